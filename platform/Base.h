@@ -5,3 +5,4 @@
 #include "platform/base/Macros.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/base/Utf.h"
