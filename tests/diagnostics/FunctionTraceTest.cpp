@@ -58,7 +58,7 @@ TEST(FunctionTrace, NestedCallsAsGoldenLines) {
       "\u250C Kiv::Test::CKivSampleWidget::IsReady()",
       "\u2514 Kiv::Test::CKivSampleWidget::IsReady() : return false",
       "\u250C Kiv::Test::CKivSampleWidget::Fail()",
-      "\u2514 Kiv::Test::CKivSampleWidget::Fail() : return -2147158012 [0x8004F004]",
+      "\u2514 Kiv::Test::CKivSampleWidget::Fail() : return -2147160060 [0x8004F004]",
   });
   EXPECT_EQ(capture.TraceLines(), Tagged(expected));
 }
