@@ -18,6 +18,7 @@ errno_t Fail(WCHAR* pszDest, errno_t e) {
 }  // namespace
 
 errno_t wcscpy_s(WCHAR* pszDest, size_t nDestSize, const WCHAR* pszSrc) {
+  if (pszDest && nDestSize && !pszSrc) return Fail(pszDest, EINVAL);
   return wcsncpy_s(pszDest, nDestSize, pszSrc, KivWcsLen(pszSrc));
 }
 

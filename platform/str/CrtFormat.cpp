@@ -28,7 +28,13 @@ int _vsnwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCH
   return n < text.size() ? -1 : static_cast<int>(n);
 }
 
-int _snwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, ...) {
+int vswprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, va_list args) {
+  return _vsnwprintf_s(pszBuffer, nBufferSize, nBufferSize, pszFormat, args);
+}
+
+namespace kiv::platform {
+
+int SnwprintfArgs(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   const int n = _vsnwprintf_s(pszBuffer, nBufferSize, nCount, pszFormat, args);
@@ -36,15 +42,4 @@ int _snwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHA
   return n;
 }
 
-int vswprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, va_list args) {
-  // Without truncation: the whole text fits or the buffer stays empty.
-  return _vsnwprintf_s(pszBuffer, nBufferSize, nBufferSize, pszFormat, args);
-}
-
-int swprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, ...) {
-  va_list args;
-  va_start(args, pszFormat);
-  const int n = vswprintf_s(pszBuffer, nBufferSize, pszFormat, args);
-  va_end(args);
-  return n;
-}
+}  // namespace kiv::platform

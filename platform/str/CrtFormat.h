@@ -8,26 +8,36 @@
 #include <cstdarg>
 
 #include "platform/str/CrtCopy.h"
+#include "platform/str/Formatter.h"
 
 int _vsnwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, va_list args);
-int _snwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, ...);
 int vswprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, va_list args);
-int swprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, ...);
 
-template <size_t N>
-int swprintf_s(WCHAR (&szBuffer)[N], const WCHAR* pszFormat, ...) {
-  va_list args;
-  va_start(args, pszFormat);
-  const int n = vswprintf_s(szBuffer, N, pszFormat, args);
-  va_end(args);
-  return n;
+namespace kiv::platform {
+int SnwprintfArgs(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, ...);
 }
 
-template <size_t N>
-int _snwprintf_s(WCHAR (&szBuffer)[N], size_t nCount, const WCHAR* pszFormat, ...) {
-  va_list args;
-  va_start(args, pszFormat);
-  const int n = _vsnwprintf_s(szBuffer, N, nCount, pszFormat, args);
-  va_end(args);
-  return n;
+template <typename... Args>
+int _snwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  return kiv::platform::SnwprintfArgs(pszBuffer, nBufferSize, nCount, pszFormat, args...);
+}
+
+template <size_t N, typename... Args>
+int _snwprintf_s(WCHAR (&szBuffer)[N], size_t nCount, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  return kiv::platform::SnwprintfArgs(szBuffer, N, nCount, pszFormat, args...);
+}
+
+// Without truncation: the whole text fits or the buffer stays empty.
+template <typename... Args>
+int swprintf_s(WCHAR* pszBuffer, size_t nBufferSize, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  return kiv::platform::SnwprintfArgs(pszBuffer, nBufferSize, nBufferSize, pszFormat, args...);
+}
+
+template <size_t N, typename... Args>
+int swprintf_s(WCHAR (&szBuffer)[N], const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  return kiv::platform::SnwprintfArgs(szBuffer, N, N, pszFormat, args...);
 }

@@ -8,10 +8,21 @@
 // A malformed conversion is copied to the output as it stands.
 
 #include <cstdarg>
+#include <type_traits>
 
 #include "platform/str/StringAllocator.h"
 
 namespace kiv::platform {
+
+// Only scalars and pointers travel through "...": a string object passed by
+// value would be read as garbage, so the variadic entry points refuse it at
+// compile time (pass GetString()).
+template <typename T>
+inline constexpr bool kFormatArgument = !std::is_class_v<std::remove_cvref_t<T>> && !std::is_union_v<std::remove_cvref_t<T>>;
+
+#define KIV_CHECK_FORMAT_ARGUMENTS(Args)                                       \
+  static_assert((::kiv::platform::kFormatArgument<Args> && ...),               \
+                "formatting arguments must be scalars or pointers; pass a string object as GetString()")
 
 void AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args);
 void AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args);

@@ -164,7 +164,7 @@ void CStringT<B>::ReleaseBuffer(int nNewLength) {
 }
 
 template <typename B>
-void CStringT<B>::Format(PCXSTR pszFormat, ...) {
+void CStringT<B>::FormatArgs(PCXSTR pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   FormatV(pszFormat, args);
@@ -181,7 +181,7 @@ void CStringT<B>::FormatV(PCXSTR pszFormat, va_list args) {
 }
 
 template <typename B>
-void CStringT<B>::AppendFormat(PCXSTR pszFormat, ...) {
+void CStringT<B>::AppendFormatArgs(PCXSTR pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   AppendFormatV(pszFormat, args);

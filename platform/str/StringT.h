@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "platform/base/Types.h"
+#include "platform/str/Formatter.h"
 #include "platform/str/StringAllocator.h"
 
 template <typename BaseType>
@@ -69,9 +70,17 @@ class CStringT {
   PXSTR GetBufferSetLength(int nLength);
   void ReleaseBuffer(int nNewLength = -1);
 
-  void Format(PCXSTR pszFormat, ...);
+  template <typename... Args>
+  void Format(PCXSTR pszFormat, const Args&... args) {
+    KIV_CHECK_FORMAT_ARGUMENTS(Args);
+    FormatArgs(pszFormat, args...);
+  }
+  template <typename... Args>
+  void AppendFormat(PCXSTR pszFormat, const Args&... args) {
+    KIV_CHECK_FORMAT_ARGUMENTS(Args);
+    AppendFormatArgs(pszFormat, args...);
+  }
   void FormatV(PCXSTR pszFormat, va_list args);
-  void AppendFormat(PCXSTR pszFormat, ...);
   void AppendFormatV(PCXSTR pszFormat, va_list args);
 
   // Negative, zero or positive, unit by unit (narrow units unsigned); a null
@@ -115,9 +124,17 @@ class CStringT {
 
   friend CStringT operator+(const CStringT& a, const CStringT& b) { return Concat(a, b.GetString(), b.GetLength()); }
   friend CStringT operator+(const CStringT& a, PCXSTR b) { return Concat(a, b, -1); }
-  friend CStringT operator+(PCXSTR a, const CStringT& b) { return CStringT(a) += b; }
+  friend CStringT operator+(PCXSTR a, const CStringT& b) {
+    CStringT r(a);
+    r += b;
+    return r;
+  }
   friend CStringT operator+(const CStringT& a, XCHAR b) { return Concat(a, &b, 1); }
-  friend CStringT operator+(XCHAR a, const CStringT& b) { return CStringT(a) += b; }
+  friend CStringT operator+(XCHAR a, const CStringT& b) {
+    CStringT r(a);
+    r += b;
+    return r;
+  }
 
   friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_str == b.m_str; }
   friend bool operator==(const CStringT& a, PCXSTR b) { return a.Compare(b) == 0; }
@@ -126,6 +143,8 @@ class CStringT {
 
  private:
   using Storage = kiv::platform::StringStorage<XCHAR>;
+  void FormatArgs(PCXSTR pszFormat, ...);
+  void AppendFormatArgs(PCXSTR pszFormat, ...);
   static CStringT Concat(const CStringT& a, PCXSTR b, int nLength);
   XCHAR At(long long iChar) const;
   void TrimLeftWhere(bool (*pred)(XCHAR, PCXSTR), PCXSTR pszTargets);

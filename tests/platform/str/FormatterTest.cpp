@@ -99,6 +99,11 @@ TEST(Formatter, FloatsIgnoreTheLocale) {
   if (!bGerman) GTEST_LOG_(INFO) << "de_DE locale not installed; checked in the current locale only";
 }
 
+// Format(u"%s", str) with the object itself must not compile.
+static_assert(!kiv::platform::kFormatArgument<CStringW>);
+static_assert(!kiv::platform::kFormatArgument<const CStringA&>);
+static_assert(kiv::platform::kFormatArgument<const char16_t*> && kiv::platform::kFormatArgument<double>);
+
 TEST(Formatter, AppendsAndKeepsArgumentsThatPointIntoTheTarget) {
   CStringW s(u"abc");
   s.Format(u"<%s>", s.GetString());
