@@ -127,7 +127,6 @@ size_t WideLength(const WCHAR* psz) {
   return n;
 }
 
-
 std::optional<size_t> Utf8ToUtf16(std::string_view s, char16_t* pOut, bool bStrict) {
   Sink<char16_t> out{pOut};
   if (!Decode8(s, out, bStrict)) return std::nullopt;

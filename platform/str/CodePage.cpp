@@ -70,7 +70,8 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCCH lpMultiByteStr, int 
   if (!lpMultiByteStr || cbMultiByte == 0 || cbMultiByte < -1 || cchWideChar < 0 ||
       (cchWideChar > 0 && !lpWideCharStr) || static_cast<const void*>(lpMultiByteStr) == lpWideCharStr)
     return Fail(ERROR_INVALID_PARAMETER);
-  const size_t n = cbMultiByte == -1 ? std::char_traits<char>::length(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
+  const size_t n =
+      cbMultiByte == -1 ? std::char_traits<char>::length(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
   try {
     std::u16string text(kiv::platform::Utf16Bound(n), u'\0');
     auto nDone = kiv::platform::Utf8ToUtf16(std::string_view(lpMultiByteStr, n), text.data(),

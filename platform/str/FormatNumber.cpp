@@ -32,7 +32,8 @@ const char* SignOf(const FormatSpec& spec, bool bNegative) {
 template <typename T>
 AsciiText ToChars(T value, std::chars_format fmt, int nPrecision) {
   // Room for the longest fixed form of the type.
-  const size_t nRoom = std::numeric_limits<T>::max_exponent10 + 40 + static_cast<size_t>(nPrecision < 0 ? 0 : nPrecision);
+  const size_t nRoom =
+      std::numeric_limits<T>::max_exponent10 + 40 + static_cast<size_t>(nPrecision < 0 ? 0 : nPrecision);
   AsciiText buf(nRoom, '\0');
   auto r = nPrecision < 0 ? std::to_chars(buf.data(), buf.data() + buf.size(), value, fmt)
                           : std::to_chars(buf.data(), buf.data() + buf.size(), value, fmt, nPrecision);

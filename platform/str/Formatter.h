@@ -18,7 +18,8 @@ namespace kiv::platform {
 // value would be read as garbage, so the variadic entry points refuse it at
 // compile time (pass GetString()).
 template <typename T>
-inline constexpr bool kFormatArgument = !std::is_class_v<std::remove_cvref_t<T>> && !std::is_union_v<std::remove_cvref_t<T>>;
+inline constexpr bool kFormatArgument =
+    !std::is_class_v<std::remove_cvref_t<T>> && !std::is_union_v<std::remove_cvref_t<T>>;
 
 #define KIV_CHECK_FORMAT_ARGUMENTS(Args)                                       \
   static_assert((::kiv::platform::kFormatArgument<Args> && ...),               \

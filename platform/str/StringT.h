@@ -138,7 +138,9 @@ class CStringT {
 
   friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_str == b.m_str; }
   friend bool operator==(const CStringT& a, PCXSTR b) { return a.Compare(b) == 0; }
-  friend std::strong_ordering operator<=>(const CStringT& a, const CStringT& b) { return a.m_str.compare(b.m_str) <=> 0; }
+  friend std::strong_ordering operator<=>(const CStringT& a, const CStringT& b) {
+    return a.m_str.compare(b.m_str) <=> 0;
+  }
   friend std::strong_ordering operator<=>(const CStringT& a, PCXSTR b) { return a.Compare(b) <=> 0; }
 
  private:

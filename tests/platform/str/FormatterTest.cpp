@@ -65,7 +65,8 @@ TEST(Formatter, WideFormatTable) {
       {W(u"%y|%-5q|tail%"), u"%y|%-5q|tail%"},
       {W(u"%d%y%d", 1, 2), u"1%y2"},
       // the error log's prefix
-      {W(u"[%X][%05d][%s(%s)] ", 0x1A2Cu, 1434, u"KivUIWindowFramePanel", u"Kiv::UX::UI::Panel::CKivUIWindowFramePanel::SetMouseCapture"),
+      {W(u"[%X][%05d][%s(%s)] ", 0x1A2Cu, 1434, u"KivUIWindowFramePanel",
+         u"Kiv::UX::UI::Panel::CKivUIWindowFramePanel::SetMouseCapture"),
        u"[1A2C][01434][KivUIWindowFramePanel(Kiv::UX::UI::Panel::CKivUIWindowFramePanel::SetMouseCapture)] "},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
