@@ -1,6 +1,6 @@
 // BitBlt between DCs of any drawable depth: rows of the same depth are
-// moved with memmove (then alpha cleared or bits inverted), rows of
-// different depths go through XRGB.
+// moved whole (32-bit rows with alpha cleared), rows of different depths go
+// through XRGB.
 
 #include <cstring>
 
@@ -26,14 +26,24 @@ void ConvertRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
   }
 }
 
+// 32 bits: one pass that clears alpha, backwards when the destination
+// overlaps the source further right.
+void MoveRow32(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
+  auto* d = reinterpret_cast<uint32_t*>(pDst);
+  const auto* s = reinterpret_cast<const uint32_t*>(pSrc);
+  const uint32_t flip = bInvert ? ValueMask(32) : 0u;
+  const auto at = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+  if (at(d) > at(s) && at(d) < at(s + n)) {
+    for (int64_t i = n - 1; i >= 0; --i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+  } else {
+    for (int64_t i = 0; i < n; ++i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+  }
+}
+
 template <int B>
 void MoveRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
   std::memmove(pDst, pSrc, static_cast<size_t>(n) * (B / 8));
-  if (B == 32) {
-    auto* p = reinterpret_cast<uint32_t*>(pDst);
-    const uint32_t flip = bInvert ? ValueMask(32) : 0u;
-    for (int64_t i = 0; i < n; ++i) p[i] = (p[i] & 0x00FFFFFFu) ^ flip;
-  } else if (bInvert) {
+  if (bInvert) {
     for (int64_t i = 0; i < n * (B / 8); ++i) pDst[i] = static_cast<BYTE>(~pDst[i]);
   }
 }
@@ -44,7 +54,7 @@ RowFn RowFunction(int nSrcBpp, int nDstBpp) {
   static constexpr RowFn table[3][3] = {
       {MoveRow<16>, ConvertRow<16, 24>, ConvertRow<16, 32>},
       {ConvertRow<24, 16>, MoveRow<24>, ConvertRow<24, 32>},
-      {ConvertRow<32, 16>, ConvertRow<32, 24>, MoveRow<32>},
+      {ConvertRow<32, 16>, ConvertRow<32, 24>, MoveRow32},
   };
   return table[DepthIndex(nSrcBpp)][DepthIndex(nDstBpp)];
 }

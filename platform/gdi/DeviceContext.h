@@ -3,7 +3,11 @@
 // background mode, viewport origin, clip), the stack of states that SaveDC
 // keeps, and the pixels it draws on: a memory DC draws on its selected
 // bitmap, a surface DC on a window surface, the screen DC on nothing.
-// The text module reads the font, colours, mode and raster from here.
+// The text module finds a DC with FindDC and reads its font (Font()),
+// colours and background mode (State()), and the pixels and clip to draw on
+// (GetRaster(), in device coordinates: device = logical + viewport origin),
+// writing through RasterOps.h or the raster directly. As on the platform, a
+// DC is used by one thread at a time.
 
 #include <memory>
 #include <vector>

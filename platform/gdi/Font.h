@@ -3,7 +3,8 @@
 // (registered with RegisterGdiObject) and overrides Describe to hand out a
 // LOGFONTW. The stock fonts are bare CGdiFont objects that carry only their
 // stock index (SYSTEM_FONT, DEFAULT_GUI_FONT ...); the text module resolves
-// them to its default faces.
+// them to its default faces. Until the text module describes them,
+// GetObjectW of a stock font fails (0).
 
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiTypes.h"

@@ -53,8 +53,9 @@ bool CGdiObject::TryMarkDeleted() {
 HGDIOBJ RegisterGdiObject(std::shared_ptr<CGdiObject> pObject, bool bStock) {
   CGdiObject* p = pObject.get();
   p->m_bStock = bStock;
-  p->m_hHandle = ToHandle<HGDIOBJ>(RegisterHandle(std::move(pObject)));
-  return p->m_hHandle;
+  const HGDIOBJ h = ToHandle<HGDIOBJ>(RegisterHandle(std::move(pObject)));
+  p->m_hHandle.store(h, std::memory_order_relaxed);
+  return h;
 }
 
 std::shared_ptr<CGdiObject> FindGdiObject(HGDIOBJ hObject) {
@@ -63,7 +64,12 @@ std::shared_ptr<CGdiObject> FindGdiObject(HGDIOBJ hObject) {
     return nullptr;
   }
   auto p = HandleCast<CGdiObject>(hObject, HandleKind::Any);
-  if (!p) SetLastError(ERROR_INVALID_HANDLE);
+  if (!p) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  HGDIOBJ none = nullptr;
+  p->m_hHandle.compare_exchange_strong(none, hObject, std::memory_order_relaxed);
   return p;
 }
 

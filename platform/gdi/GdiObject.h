@@ -5,6 +5,7 @@
 // from CGdiObject so that SelectObject, DeleteObject and GetObjectW treat
 // them like the gdi module's own.
 
+#include <atomic>
 #include <memory>
 
 #include "platform/base/Handles.h"
@@ -19,7 +20,7 @@ class CGdiObject : public HandleObject {
   CGdiObject(HandleKind eKind, DWORD dwObjType);
 
   DWORD ObjectType() const { return m_dwObjType; }
-  HGDIOBJ Handle() const { return m_hHandle; }
+  HGDIOBJ Handle() const { return m_hHandle.load(std::memory_order_relaxed); }
   bool IsStock() const { return m_bStock; }
 
   // What GetObjectW copies out: with pv null the size it would write, else
@@ -39,8 +40,9 @@ class CGdiObject : public HandleObject {
 
  private:
   friend HGDIOBJ RegisterGdiObject(std::shared_ptr<CGdiObject>, bool);
+  friend std::shared_ptr<CGdiObject> FindGdiObject(HGDIOBJ);
   DWORD m_dwObjType;
-  HGDIOBJ m_hHandle = nullptr;
+  std::atomic<HGDIOBJ> m_hHandle{nullptr};
   bool m_bStock = false;
   // Guarded by one lock shared by every object (see GdiObject.cpp).
   int m_nSelections = 0;
@@ -49,7 +51,8 @@ class CGdiObject : public HandleObject {
 };
 
 // Registers the object in the handle table and returns its handle. Stock
-// objects survive DeleteObject.
+// objects survive DeleteObject. (An object registered with RegisterHandle
+// directly learns its handle on its first lookup.)
 HGDIOBJ RegisterGdiObject(std::shared_ptr<CGdiObject> pObject, bool bStock = false);
 
 // The graphics object behind a live handle (any kind of CGdiObject); null

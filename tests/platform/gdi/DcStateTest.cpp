@@ -3,6 +3,8 @@
 #include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Font.h"
 
 namespace {
 
@@ -200,6 +202,43 @@ TEST_F(DcState, RegionIsCopiedOnSelection) {
   m_hRegions[0] = CreateRectRgn(0, 0, 0, 0);
   SelectObject(m_hDC, old);
   DeleteObject(bm);
+}
+
+TEST_F(DcState, FontsOfTheTextModuleSelectLikeOwnObjects) {
+  // The text module's fonts derive from CGdiFont; the DC hands them back.
+  struct TextFont : kiv::platform::CGdiFont {
+    int nHeight = 12;
+  };
+  auto pFont = std::make_shared<TextFont>();
+  HFONT font = static_cast<HFONT>(kiv::platform::RegisterGdiObject(pFont));
+  auto pBare = std::make_shared<kiv::platform::CGdiFont>();
+  HFONT bare = kiv::platform::ToHandle<HFONT>(kiv::platform::RegisterHandle(pBare));  // registered directly
+  EXPECT_EQ(GetObjectType(font), OBJ_FONT);
+  EXPECT_EQ(SelectObject(m_hDC, font), GetStockObject(SYSTEM_FONT));
+  auto pDC = kiv::platform::FindDC(m_hDC);
+  ASSERT_NE(pDC, nullptr);
+  EXPECT_EQ(static_cast<TextFont*>(pDC->Font())->nHeight, 12);
+  EXPECT_EQ(pDC->Font()->StockIndex(), -1);
+  EXPECT_EQ(SelectObject(m_hDC, bare), font);
+  EXPECT_EQ(SelectObject(m_hDC, GetStockObject(DEFAULT_GUI_FONT)), bare);
+  EXPECT_EQ(pDC->Font()->StockIndex(), DEFAULT_GUI_FONT);
+  SelectObject(m_hDC, font);
+  SaveDC(m_hDC);
+  SelectObject(m_hDC, GetStockObject(SYSTEM_FONT));
+  EXPECT_FALSE(DeleteObject(font));  // held by the saved state
+  RestoreDC(m_hDC, 1);
+  EXPECT_EQ(GetCurrentObject(m_hDC, OBJ_FONT), font);
+  SelectObject(m_hDC, GetStockObject(SYSTEM_FONT));
+  EXPECT_TRUE(DeleteObject(font));
+  EXPECT_TRUE(DeleteObject(bare));
+  // A font-kind handle object of another class is refused.
+  struct Foreign : kiv::platform::HandleObject {
+    Foreign() : HandleObject(kiv::platform::HandleKind::Font) {}
+  };
+  const uintptr_t foreign = kiv::platform::RegisterHandle(std::make_shared<Foreign>());
+  EXPECT_EQ(SelectObject(m_hDC, reinterpret_cast<HGDIOBJ>(foreign)), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  kiv::platform::UnregisterHandle(foreign);
 }
 
 }  // namespace

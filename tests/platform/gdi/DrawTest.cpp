@@ -183,6 +183,10 @@ TEST(GdiDraw, OverlappingBitBltWithinOneBitmap) {
     ASSERT_TRUE(BitBlt(dib.dc(), 0, 0, 3, 3, dib.dc(), 1, 1, SRCCOPY));  // back up and left
     EXPECT_EQ(dib.Raw(0, 0), 1u) << bpp;
     EXPECT_EQ(dib.Raw(2, 2), 11u) << bpp;
+    for (int x = 0; x < 4; ++x) dib.SetRaw(x, 3, static_cast<uint32_t>(20 + x));
+    ASSERT_TRUE(BitBlt(dib.dc(), 1, 3, 3, 1, dib.dc(), 0, 3, SRCCOPY));  // within one row, rightwards
+    ASSERT_TRUE(BitBlt(dib.dc(), 0, 3, 1, 1, dib.dc(), 3, 3, SRCCOPY));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(dib.Raw(x, 3), static_cast<uint32_t>(x ? 19 + x : 22)) << bpp << " x " << x;
   }
 }
 
