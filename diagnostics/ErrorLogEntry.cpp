@@ -47,14 +47,14 @@ void WriteErrorLogV(const WCHAR* pszFormat, const SErrorLogLocation& location, v
   if (pThreadLog) ForEachLine(sMessage, [&](const CStringW& sLine) { pThreadLog->Write(CStringW(u" ") + sLine); });
 }
 
-void WriteErrorLog(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
+void WriteErrorLogArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   CArgumentListEnd end(args);
   WriteErrorLogV(pszFormat, location, args);
 }
 
-void WriteErrorLogAndThrow(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
+void WriteErrorLogAndThrowArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
   {
     va_list args;
     va_start(args, pszFormat);
@@ -65,7 +65,7 @@ void WriteErrorLogAndThrow(const SErrorLogLocation& location, const WCHAR* pszFo
   throw *static_cast<const CKivException*>(location.pExtra);
 }
 
-void WriteWarningLog(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
+void WriteWarningLogArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...) {
   if (location.pExtra && *static_cast<const bool*>(location.pExtra)) return;
   va_list args;
   va_start(args, pszFormat);

@@ -10,6 +10,7 @@
 
 #include "diagnostics/KivException.h"
 #include "diagnostics/LogContext.h"
+#include "platform/Str.h"
 
 namespace Kiv {
 
@@ -23,12 +24,34 @@ struct SErrorLogLocation {
   const void* pExtra;          // the CKivException to throw, or the bool that silences a warning
 };
 
-// A null format writes nothing (the "Judge" reports rely on it).
-void WriteErrorLog(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
 void WriteErrorLogV(const WCHAR* pszFormat, const SErrorLogLocation& location, va_list args);
+
+// The C-style entry points behind the checked templates below.
+void WriteErrorLogArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
+[[noreturn]] void WriteErrorLogAndThrowArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
+void WriteWarningLogArgs(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
+
+// Arguments travel through "...", so string objects are refused at compile
+// time (pass GetString()).
+//
+// A null format writes nothing (the "Judge" reports rely on it).
+template <typename... Args>
+void WriteErrorLog(const SErrorLogLocation& location, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  WriteErrorLogArgs(location, pszFormat, args...);
+}
 // Writes the record, then throws a copy of the CKivException in location.pExtra.
-[[noreturn]] void WriteErrorLogAndThrow(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
+template <typename... Args>
+[[noreturn]] void WriteErrorLogAndThrow(const SErrorLogLocation& location, const WCHAR* pszFormat,
+                                        const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  WriteErrorLogAndThrowArgs(location, pszFormat, args...);
+}
 // Writes the record unless the bool in location.pExtra is true; the caller goes on.
-void WriteWarningLog(const SErrorLogLocation& location, const WCHAR* pszFormat, ...);
+template <typename... Args>
+void WriteWarningLog(const SErrorLogLocation& location, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);
+  WriteWarningLogArgs(location, pszFormat, args...);
+}
 
 }  // namespace Kiv

@@ -77,7 +77,7 @@ CFunctionTrace::~CFunctionTrace() {
   if (IsWriting()) ClosePlain(m_pszFunction);
 }
 
-int WriteTraceMessage(const CFunctionTraceBase* pScope, const WCHAR* pszFormat, ...) {
+int WriteTraceMessageArgs(const CFunctionTraceBase* pScope, const WCHAR* pszFormat, ...) {
   if (!pszFormat) return 0;
   if (!pScope || !pScope->IsWriting()) return 1;
   va_list args;

@@ -100,7 +100,12 @@ class CFunctionResultTrace : public CFunctionTraceBase {
 // Writes a message inside an open scope. A null format writes nothing and
 // returns 0; a null or silent scope returns 1 without formatting; a filter
 // that refuses the subject returns 0.
-int WriteTraceMessage(const CFunctionTraceBase* pScope, const WCHAR* pszFormat, ...);
+int WriteTraceMessageArgs(const CFunctionTraceBase* pScope, const WCHAR* pszFormat, ...);
+template <typename... Args>
+int WriteTraceMessage(const CFunctionTraceBase* pScope, const WCHAR* pszFormat, const Args&... args) {
+  KIV_CHECK_FORMAT_ARGUMENTS(Args);  // no string objects through "..."
+  return WriteTraceMessageArgs(pScope, pszFormat, args...);
+}
 
 // Holders that make a scope only while tracing is on, so that with tracing
 // off a traced method pays one atomic read and nothing else.

@@ -63,7 +63,7 @@ int CLogContext::WriteV(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFor
   }
 }
 
-int CLogContext::WriteFormat(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, ...) {
+int CLogContext::WriteFormatArgs(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, ...) {
   va_list args;
   va_start(args, pszFormat);
   const int nResult = WriteV(pszSubject, nLevel, pszFormat, args);

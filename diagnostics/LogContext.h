@@ -31,7 +31,12 @@ class CLogContext {
   int Write(const WCHAR* pszSubject, int nLevel, const WCHAR* pszText);
   // Asks the filter before formatting, so a refused line costs no formatting.
   int WriteV(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, va_list args);
-  int WriteFormat(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, ...);
+  template <typename... Args>
+  int WriteFormat(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, const Args&... args) {
+    KIV_CHECK_FORMAT_ARGUMENTS(Args);  // no string objects through "..."
+    return WriteFormatArgs(pszSubject, nLevel, pszFormat, args...);
+  }
+  int WriteFormatArgs(const WCHAR* pszSubject, int nLevel, const WCHAR* pszFormat, ...);
 
   const CStringW m_strName;
   const CComPtr<Log::ILogSetting> m_pSetting;
