@@ -5,6 +5,7 @@
 #include "diagnostics/log/ILog.h"
 #include "diagnostics/log/ILogIO.h"
 #include "diagnostics/log/Unknown.h"
+#include "platform/Str.h"
 
 namespace Kiv::Log {
 

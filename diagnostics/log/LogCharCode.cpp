@@ -1,5 +1,7 @@
 #include "diagnostics/log/LogCharCode.h"
 
+#include "platform/base/Utf.h"
+
 namespace Kiv::Log {
 namespace {
 

@@ -19,11 +19,15 @@ struct SProbe {
 };
 
 struct SFactory {
-  enum Kind { Null, File, Ods } kind;
-  bool autoFlush = false;
+  enum Kind { Null, File, Ods };
+  SFactory(Kind k, bool bAutoFlush = false, std::u16string sLocation = u"", LogCharCode nCharCode = 0,
+           std::u16string sSuffix = u"[%DATETIME%]")
+      : kind(k), autoFlush(bAutoFlush), location(std::move(sLocation)), charCode(nCharCode), suffix(std::move(sSuffix)) {}
+  Kind kind;
+  bool autoFlush;
   std::u16string location;
-  LogCharCode charCode = 0;
-  std::u16string suffix = u"[%DATETIME%]";
+  LogCharCode charCode;
+  std::u16string suffix;
 };
 
 struct SCase {

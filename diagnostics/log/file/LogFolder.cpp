@@ -1,5 +1,7 @@
 #include "diagnostics/log/file/LogFolder.h"
 
+#include <algorithm>
+
 #include "platform/Sys.h"
 
 namespace Kiv::Log::File {
