@@ -6,6 +6,7 @@
 // Readers are never refused and never refuse anyone. Overlapped I/O is not
 // supported.
 
+#include "platform/base/Errors.h"
 #include "platform/base/Types.h"
 #include "platform/sys/LargeInteger.h"
 #include "platform/sys/Security.h"

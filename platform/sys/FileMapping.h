@@ -6,6 +6,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/sys/Security.h"
+#include "platform/sys/SysErrors.h"
 
 #define PAGE_READONLY 0x02u
 #define PAGE_READWRITE 0x04u

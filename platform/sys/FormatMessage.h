@@ -9,6 +9,7 @@
 
 #include "platform/base/Macros.h"  // LANG_USER_DEFAULT
 #include "platform/base/Types.h"
+#include "platform/sys/SysErrors.h"
 
 #define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100u
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u

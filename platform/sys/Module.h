@@ -3,6 +3,7 @@
 // of kind Module, registered on first use and never closed (CloseHandle
 // refuses it); the resources of a module attach to it.
 
+#include "platform/base/Errors.h"
 #include "platform/base/Types.h"
 #include "platform/sys/Path.h"
 

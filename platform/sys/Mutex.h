@@ -8,6 +8,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/sys/Security.h"
+#include "platform/sys/SysErrors.h"
 
 // A name already open in this process gives another handle to the same
 // mutex with ERROR_ALREADY_EXISTS (bInitialOwner is then ignored); a named

@@ -201,10 +201,7 @@ errno_t _wsplitpath_s(const WCHAR* path, WCHAR* drive, size_t driveNumberOfEleme
                   {fname, nameNumberOfElements, {}},
                   {ext, extNumberOfElements, {}}};
   for (const auto& part : parts) {
-    if (!path || (part.buffer == nullptr) != (part.size == 0)) {
-      for (auto& q : parts) if (q.buffer && q.size) q.buffer[0] = 0;
-      return EINVAL;
-    }
+    if (!path || (part.buffer == nullptr) != (part.size == 0)) return EINVAL;
   }
   auto rest = View(path);
   const size_t driveLen = HasDrive(rest) ? 2 : 0;
@@ -219,7 +216,9 @@ errno_t _wsplitpath_s(const WCHAR* path, WCHAR* drive, size_t driveNumberOfEleme
   parts[3].text = dot == std::u16string_view::npos ? std::u16string_view() : rest.substr(dot);
   for (const auto& part : parts) {
     if (part.buffer && part.text.size() >= part.size) {
-      for (auto& q : parts) if (q.buffer) q.buffer[0] = 0;
+      for (auto& q : parts) {
+        if (q.buffer) q.buffer[0] = 0;
+      }
       return ERANGE;
     }
   }

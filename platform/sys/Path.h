@@ -48,8 +48,8 @@ BOOL PathFileExistsW(LPCWSTR pszPath);
 
 // Splits a path into drive, folder (with its trailing separator), file name
 // and extension (with its '.'). A null buffer must come with size 0. EINVAL
-// for a null path or a mismatched buffer, ERANGE (all buffers emptied) when
-// a part does not fit.
+// (buffers untouched) for a null path or a mismatched buffer, ERANGE (all
+// buffers emptied) when a part does not fit.
 errno_t _wsplitpath_s(const WCHAR* path, WCHAR* drive, size_t driveNumberOfElements, WCHAR* dir,
                       size_t dirNumberOfElements, WCHAR* fname, size_t nameNumberOfElements, WCHAR* ext,
                       size_t extNumberOfElements);

@@ -2,6 +2,7 @@
 // The user's special folders. Only the desktop exists here: $KIV_DESKTOP_DIR
 // (for tests), else $XDG_DESKTOP_DIR, else $HOME/Desktop.
 
+#include "platform/base/Errors.h"
 #include "platform/base/Types.h"
 #include "platform/sys/Path.h"
 
