@@ -5,6 +5,7 @@
 #include "diagnostics/log/ods/LogFactory.h"
 #include "platform/Sys.h"
 #include "platform/Xml.h"
+#include "platform/base/Utf.h"
 
 namespace Kiv::Log {
 namespace {

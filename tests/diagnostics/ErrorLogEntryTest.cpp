@@ -72,7 +72,7 @@ TEST(ErrorLogEntry, PrefixFieldsAndTheHeader) {
     const std::regex stamp(R"(^\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\])");
     for (const auto& line : lines) EXPECT_TRUE(std::regex_search(line, stamp)) << line;
     EXPECT_EQ(lines[0].substr(21), "[" + Pid() + "] ------------------------------");
-    EXPECT_EQ(lines[1].substr(21, Pid().size() + 3), "[" + Pid() + "] /");
+    EXPECT_EQ(lines[1].substr(21, Pid().size() + 4), "[" + Pid() + "] /");
     EXPECT_EQ(lines[2], lines[0]);
   }
 }
