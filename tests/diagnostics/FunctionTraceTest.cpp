@@ -63,6 +63,26 @@ TEST(FunctionTrace, NestedCallsAsGoldenLines) {
   EXPECT_EQ(capture.TraceLines(), Tagged(expected));
 }
 
+TEST(FunctionTrace, TheDebuggerOutputShowsTheSameLines) {
+  CLogCapture capture(
+      "<LOG><FACTORY class=\"Kiv::Log::Ods::CLogFactory\"/><FILTERLIST><FILTER subject=\"CKivSampleWidget\" "
+      "minlevel=\"0\" maxlevel=\"100\"/></FILTERLIST></LOG>");
+  std::vector<std::string> texts;
+  auto previous = kiv::platform::SetDebugOutputSink(
+      [&](std::u16string_view text) { texts.push_back(kiv::platform::Utf16ToUtf8(text)); });
+  CKivSampleWidget widget;
+  EXPECT_EQ(widget.Run(2), S_OK);
+  kiv::platform::SetDebugOutputSink(previous);
+
+  std::string joined;
+  for (const auto& text : texts) {
+    EXPECT_TRUE(text.ends_with("\r\n")) << text;  // one line per output
+    joined += text;
+  }
+  EXPECT_EQ(texts.size(), kRunTwoSteps.size());
+  EXPECT_EQ(CLogCapture::MaskTraceLines(joined), Tagged(kRunTwoSteps));
+}
+
 TEST(FunctionTrace, ErrorLinesReachTheTraceOfUnlistedClasses) {
   CLogCapture capture(CLogCapture::TraceSettings({"CKivSomethingElse"}));
   CKivSampleWidget widget;
