@@ -9,6 +9,7 @@
 #include <string>
 
 #include "diagnostics/KivMethod.h"
+#include "platform/base/Utf.h"
 
 #define KIV_LOG_NAMESPACE Kiv::Bench
 

@@ -14,9 +14,7 @@ bool IsFolder(const CStringW& sPath) {
 
 CStringW GetDesktopFolder() {
   WCHAR szPath[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
-                              szPath)))
-    return CStringW();
+  if (!SHGetSpecialFolderPathW(nullptr, szPath, CSIDL_DESKTOP, TRUE)) return CStringW();
   return szPath;
 }
 
