@@ -15,13 +15,13 @@
 namespace Kiv {
 
 struct SErrorLogLocation {
-  CLogContext* pContext;       // the current context at the moment of the report
-  const WCHAR* pszFunction;    // qualified name, "Kiv::UX::UI::Panel::CKivUIPanel::SetRect"
+  CLogContext* pContext;     // the current context at the moment of the report
+  const WCHAR* pszFunction;  // qualified name, "Kiv::UX::UI::Panel::CKivUIPanel::SetRect"
   int nLine;
-  const WCHAR* pszFile;        // the source file as the caller names it
-  const WCHAR* pszCategory;    // "Assert", "Exception", "Warning", "Judge", "Error"; not written
-  BYTE bAssert;                // 1 with "Assert"
-  const void* pExtra;          // the CKivException to throw, or the bool that silences a warning
+  const WCHAR* pszFile;      // the source file as the caller names it
+  const WCHAR* pszCategory;  // "Assert", "Exception", "Warning", "Judge", "Error"; not written
+  BYTE bAssert;              // 1 with "Assert"
+  const void* pExtra;        // the CKivException to throw, or the bool that silences a warning
 };
 
 void WriteErrorLogV(const WCHAR* pszFormat, const SErrorLogLocation& location, va_list args);

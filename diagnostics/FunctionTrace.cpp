@@ -25,8 +25,8 @@ void CFunctionTraceBase::Open(const WCHAR* pszFunction) {
 
 void CFunctionTraceBase::Close32(const WCHAR* pszFunction, uint32_t nValue) {
   m_pContext->Unindent();
-  const WCHAR* pszFormat = static_cast<int32_t>(nValue) > 0 ? u"\u2514 %s() : return %u [0x%08X]"
-                                                            : u"\u2514 %s() : return %d [0x%08X]";
+  const WCHAR* pszFormat =
+      static_cast<int32_t>(nValue) > 0 ? u"\u2514 %s() : return %u [0x%08X]" : u"\u2514 %s() : return %d [0x%08X]";
   m_pContext->WriteFormat(m_pszSubject, m_nLevel, pszFormat, pszFunction, nValue, nValue);
 }
 

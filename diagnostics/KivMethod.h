@@ -74,20 +74,21 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_STRINGIZE_(x) KIV_STRINGIZE2_(x)
 
 // ---- names -----------------------------------------------------------------
-#define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
-  static constexpr const WCHAR* kivSubject_ = subject;                         \
-  static constexpr const WCHAR* kivFunction_ = qualifiedName;                  \
+#define KIV_FUNCTION_NAMED(subject, qualifiedName)            \
+  static constexpr const WCHAR* kivSubject_ = subject;        \
+  static constexpr const WCHAR* kivFunction_ = qualifiedName; \
   static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" __FILE__)
 
-#define KIV_FUNCTION(cls, method)                                                              \
-  static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),               \
-                "#define KIV_LOG_NAMESPACE before the first traced operation of the file");   \
+#define KIV_FUNCTION(cls, method)                                                           \
+  static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),            \
+                "#define KIV_LOG_NAMESPACE before the first traced operation of the file"); \
   KIV_FUNCTION_NAMED(u"" #cls, u"" KIV_STRINGIZE_(KIV_LOG_NAMESPACE) "::" #cls "::" #method)
 
 // ---- scopes ----------------------------------------------------------------
 #define KIV_TRACE_SCOPE_() ::Kiv::CFunctionTraceScope kivTrace_(kivSubject_, kivFunction_)
-#define KIV_RESULT_SCOPE_(result) \
-  ::Kiv::CFunctionResultTraceScope<std::remove_reference_t<decltype(result)>> kivTrace_(kivSubject_, &(result), kivFunction_)
+#define KIV_RESULT_SCOPE_(result)                                                                               \
+  ::Kiv::CFunctionResultTraceScope<std::remove_reference_t<decltype(result)>> kivTrace_(kivSubject_, &(result), \
+                                                                                        kivFunction_)
 
 #define KIV_TRACE(cls, method) \
   KIV_FUNCTION(cls, method);   \
@@ -111,8 +112,10 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_TRACE_MESSAGE(...) ::Kiv::WriteTraceMessage(kivTrace_.Get(), __VA_ARGS__)
 
 // ---- reports ---------------------------------------------------------------
-#define KIV_LOCATION_(category, bAssert, pExtra) \
-  ::Kiv::SErrorLogLocation { ::Kiv::GetReportLogContext(), kivFunction_, __LINE__, kivSourceFile_.m_sz, category, bAssert, pExtra }
+#define KIV_LOCATION_(category, bAssert, pExtra)                                                         \
+  ::Kiv::SErrorLogLocation {                                                                             \
+    ::Kiv::GetReportLogContext(), kivFunction_, __LINE__, kivSourceFile_.m_sz, category, bAssert, pExtra \
+  }
 
 #define KIV_ASSERT(cond, hrCode, ...)                                          \
   do {                                                                         \
@@ -124,25 +127,25 @@ inline CLogContext* GetReportLogContext() {
   } while (0)
 #define KIV_ASSERT_POINTER(p) KIV_ASSERT(p, E_POINTER, u"" #p " is null.")
 #define KIV_ASSERT_MEMBER(p) KIV_ASSERT(p, E_UNEXPECTED, u"" #p " is null.")
-#define KIV_ASSERT_HR(hrCall, pszFormat)                                            \
-  do {                                                                              \
-    const HRESULT kivCode_ = (hrCall);                                              \
-    if (FAILED(kivCode_)) {                                                         \
+#define KIV_ASSERT_HR(hrCall, pszFormat)                                               \
+  do {                                                                                 \
+    const HRESULT kivCode_ = (hrCall);                                                 \
+    if (FAILED(kivCode_)) {                                                            \
       ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), pszFormat, kivCode_); \
-      throw ::Kiv::CKivException(kivCode_);                                         \
-    }                                                                               \
+      throw ::Kiv::CKivException(kivCode_);                                            \
+    }                                                                                  \
   } while (0)
 
-#define KIV_THROW_EXCEPTION(hrCode, ...)                                                     \
-  do {                                                                                       \
-    const ::Kiv::CKivException kivException_(hrCode);                                        \
+#define KIV_THROW_EXCEPTION(hrCode, ...)                                                       \
+  do {                                                                                         \
+    const ::Kiv::CKivException kivException_(hrCode);                                          \
     ::Kiv::WriteErrorLogAndThrow(KIV_LOCATION_(u"Exception", 0, &kivException_), __VA_ARGS__); \
   } while (0)
 
-#define KIV_WARNING(...)                                                                 \
-  do {                                                                                   \
-    const bool kivSilent_ = false;                                                       \
-    ::Kiv::WriteWarningLog(KIV_LOCATION_(u"Warning", 0, &kivSilent_), __VA_ARGS__);      \
+#define KIV_WARNING(...)                                                            \
+  do {                                                                              \
+    const bool kivSilent_ = false;                                                  \
+    ::Kiv::WriteWarningLog(KIV_LOCATION_(u"Warning", 0, &kivSilent_), __VA_ARGS__); \
   } while (0)
 #define KIV_WARNING_HR(hrCall, pszFormat)                                                     \
   do {                                                                                        \
@@ -153,30 +156,30 @@ inline CLogContext* GetReportLogContext() {
     }                                                                                         \
   } while (0)
 
-#define KIV_JUDGE_MESSAGE(hrCode, ...)                                        \
-  do {                                                                        \
-    const HRESULT kivCode_ = (hrCode);                                        \
-    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Judge", 0, nullptr), __VA_ARGS__);   \
-    throw ::Kiv::CKivException(kivCode_);                                     \
+#define KIV_JUDGE_MESSAGE(hrCode, ...)                                      \
+  do {                                                                      \
+    const HRESULT kivCode_ = (hrCode);                                      \
+    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Judge", 0, nullptr), __VA_ARGS__); \
+    throw ::Kiv::CKivException(kivCode_);                                   \
   } while (0)
 #define KIV_JUDGE(hrCode) KIV_JUDGE_MESSAGE(hrCode, static_cast<const WCHAR*>(nullptr))
-#define KIV_JUDGE_HR(hrCall)                      \
-  do {                                            \
-    const HRESULT kivJudged_ = (hrCall);          \
+#define KIV_JUDGE_HR(hrCall)                       \
+  do {                                             \
+    const HRESULT kivJudged_ = (hrCall);           \
     if (FAILED(kivJudged_)) KIV_JUDGE(kivJudged_); \
   } while (0)
 
-#define KIV_SYSTEM_ERROR(pszFormat)                                                    \
-  do {                                                                                 \
-    const HRESULT kivCode_ = HRESULT_FROM_WIN32(GetLastError());                       \
-    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Error", 0, nullptr), pszFormat, kivCode_);    \
+#define KIV_SYSTEM_ERROR(pszFormat)                                                 \
+  do {                                                                              \
+    const HRESULT kivCode_ = HRESULT_FROM_WIN32(GetLastError());                    \
+    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Error", 0, nullptr), pszFormat, kivCode_); \
   } while (0)
 
 // ---- the boundary ----------------------------------------------------------
-#define KIV_CATCH(result)                                                     \
-  catch (const std::exception& kivCaught_) {                                  \
-    (result) = ::Kiv::ExceptionToHResult(kivCaught_);                         \
-  }                                                                           \
-  catch (const CAtlException& kivCaught_) {                                   \
-    (result) = kivCaught_.m_hr;                                               \
+#define KIV_CATCH(result)                             \
+  catch (const std::exception& kivCaught_) {          \
+    (result) = ::Kiv::ExceptionToHResult(kivCaught_); \
+  }                                                   \
+  catch (const CAtlException& kivCaught_) {           \
+    (result) = kivCaught_.m_hr;                       \
   }

@@ -32,7 +32,7 @@ class CLogRegistry {
   CLogRegistry() = default;
 
   std::map<std::u16string, SLogRegistryEntry> m_Entries;  // ordinal, case-sensitive names
-  Log::Common::CCriticalSection m_cs;  // re-entrant; guards both map levels
+  Log::Common::CCriticalSection m_cs;                     // re-entrant; guards both map levels
 };
 
 inline SLogRegistryEntry& GetLogRegistryEntry(CLogContext* pContext) {

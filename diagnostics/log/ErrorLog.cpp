@@ -25,8 +25,7 @@ int CErrorLog::Write(const WCHAR* pszText) {
   SYSTEMTIME st;
   GetLocalTime(&st);
   CStringW sTimeStamp;
-  sTimeStamp.Format(u"[%04d/%02d/%02d %02d:%02d:%02d]", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute,
-                    st.wSecond);
+  sTimeStamp.Format(u"[%04d/%02d/%02d %02d:%02d:%02d]", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
   if (m_bFirstWrite) {
     m_pLogIO->Write(MakeHeader(sTimeStamp));
     m_bFirstWrite = false;

@@ -9,7 +9,7 @@
 namespace Kiv::Log {
 
 using LogCharCode = int;
-constexpr LogCharCode LOG_CHARCODE_ANSI = 0;     // the ANSI code page (UTF-8 here)
+constexpr LogCharCode LOG_CHARCODE_ANSI = 0;  // the ANSI code page (UTF-8 here)
 constexpr LogCharCode LOG_CHARCODE_UTF8 = 1;
 constexpr LogCharCode LOG_CHARCODE_UTF16LE = 2;
 

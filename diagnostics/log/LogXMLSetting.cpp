@@ -39,8 +39,10 @@ void CLogXMLSetting::Read(const WCHAR* pszSettingPath) {
   kiv::platform::CXmlDocument document;
   if (FAILED(document.Load(pszSettingPath))) return;
   for (const CXmlElement& child : document.DocumentElement()->Children()) {
-    if (child.Name() == "FACTORY") ApplyFactory(child);
-    else if (child.Name() == "FILTERLIST") ApplyFilterList(child);
+    if (child.Name() == "FACTORY")
+      ApplyFactory(child);
+    else if (child.Name() == "FILTERLIST")
+      ApplyFilterList(child);
   }
 }
 

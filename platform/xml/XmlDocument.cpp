@@ -14,9 +14,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Decoded names and values must still be text: a character reference can
 // produce a NUL or an encoded surrogate, which no caller could handle.
-bool IsCleanText(const std::string& s) {
-  return s.find('\0') == std::string::npos && Utf8ToUtf16Strict(s).has_value();
-}
+bool IsCleanText(const std::string& s) { return s.find('\0') == std::string::npos && Utf8ToUtf16Strict(s).has_value(); }
 
 bool IsUtf8EncodingName(const char* psz) {
   std::string name(psz ? psz : "");

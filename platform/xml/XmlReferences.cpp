@@ -17,9 +17,12 @@ bool IsCharacterReference(std::string_view body) {  // body: after "&#", before 
   uint32_t value = 0;
   for (char c : body) {
     int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
     if (digit < 0) return false;
     value = value * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
   }

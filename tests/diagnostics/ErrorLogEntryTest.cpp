@@ -18,8 +18,13 @@ std::string Pid() {
 }
 
 Kiv::SErrorLogLocation Location(int nLine, const WCHAR* pszFile) {
-  return {Kiv::GetCurrentLogContext(), u"Kiv::UX::UI::Panel::CKivUIWindowFramePanel::SetMouseCapture", nLine, pszFile,
-          u"Assert", 1, nullptr};
+  return {Kiv::GetCurrentLogContext(),
+          u"Kiv::UX::UI::Panel::CKivUIWindowFramePanel::SetMouseCapture",
+          nLine,
+          pszFile,
+          u"Assert",
+          1,
+          nullptr};
 }
 
 TEST(ErrorLogEntry, SplitsTheMessageIntoPrefixedLines) {
@@ -110,18 +115,28 @@ TEST(ErrorLogEntry, EachKindOfReport) {
     HRESULT hr;
     std::vector<std::string> records;  // the text after the prefix's line field
   } cases[] = {
-      {"Assert", [](auto& w) { return w.SetName(nullptr); }, E_POINTER,
+      {"Assert",
+       [](auto& w) { return w.SetName(nullptr); },
+       E_POINTER,
        {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::SetName)] pszName is null."}},
       {"Assert passes", [](auto& w) { return w.SetName(u"a"); }, S_OK, {}},
-      {"Exception", [](auto& w) { return w.Find(u"font"); }, KIV_E_NOT_FOUND,
+      {"Exception",
+       [](auto& w) { return w.Find(u"font"); },
+       KIV_E_NOT_FOUND,
        {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Find)] font is not found."}},
       {"Judge", [](auto& w) { return w.Forward(KIV_E_NOT_FOUND); }, KIV_E_NOT_FOUND, {}},
       {"Judge lets success through", [](auto& w) { return w.Forward(S_FALSE); }, S_FALSE, {}},
-      {"Warning", [](auto& w) { return w.Notify(E_FAIL); }, S_OK,
+      {"Warning",
+       [](auto& w) { return w.Notify(E_FAIL); },
+       S_OK,
        {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Notify)] pChild->OnUIEvent() failed.[0x80004005]"}},
-      {"Error", [](auto& w) { return w.Move(ERROR_ACCESS_DENIED); }, S_OK,
+      {"Error",
+       [](auto& w) { return w.Move(ERROR_ACCESS_DENIED); },
+       S_OK,
        {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Move)] MoveWindow() failed.[0x80070005]"}},
-      {"Error without a code", [](auto& w) { return w.Move(0); }, S_OK,
+      {"Error without a code",
+       [](auto& w) { return w.Move(0); },
+       S_OK,
        {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Move)] MoveWindow() failed.[0x00000000]"}},
       {"allocation failure", [](auto& w) { return w.Fail(0); }, E_POINTER, {}},
       {"other standard exception", [](auto& w) { return w.Fail(1); }, KIV_E_UNEXPECTED_EXCEPTION, {}},

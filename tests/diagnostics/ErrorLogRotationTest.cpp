@@ -33,7 +33,10 @@ TEST(ErrorLogIO, ByteOrderMarkOnlyIntoAnEmptyFile) {
       {LOG_CHARCODE_UTF8, "<none>", kBom + "a\r\nb\r\n"},
       {LOG_CHARCODE_UTF8, "", kBom + "a\r\nb\r\n"},
       {LOG_CHARCODE_UTF8, "old\r\n", "old\r\na\r\nb\r\n"},
-      {LOG_CHARCODE_UTF16LE, "<none>", std::string("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14)},
+      {LOG_CHARCODE_UTF16LE, "<none>",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0b\0\r\0\n\0",
+                   14)},
       {LOG_CHARCODE_ANSI, "<none>", "a\r\nb\r\n"},
   };
   for (const auto& c : cases) {
@@ -162,9 +165,12 @@ TEST(ErrorLogIO, TwoProcessesWriteAcrossTheLimit) {
     ASSERT_TRUE(text.ends_with("\r\n")) << file;
     for (const auto& line : kiv::test::SplitLines(text)) {
       std::smatch m;
-      if (std::regex_match(line, m, record)) ++seen[m[1].str() + m[2].str()];
-      else if (std::regex_match(line, header)) ++nHeaderLines;
-      else ADD_FAILURE() << "torn line in " << file << ": " << line;
+      if (std::regex_match(line, m, record))
+        ++seen[m[1].str() + m[2].str()];
+      else if (std::regex_match(line, header))
+        ++nHeaderLines;
+      else
+        ADD_FAILURE() << "torn line in " << file << ": " << line;
     }
   }
   EXPECT_EQ(nHeaderLines, 6);

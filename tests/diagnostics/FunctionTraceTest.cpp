@@ -46,20 +46,20 @@ TEST(FunctionTrace, NestedCallsAsGoldenLines) {
 
   std::vector<std::string> expected = kRunTwoSteps;
   expected.insert(expected.end(), {
-      "\u250C Kiv::Test::CKivSampleWidget::Step()",
-      "\u2502 step 0",
-      "\u2502 of the run",
-      "\u2514 Kiv::Test::CKivSampleWidget::Step() : return 0 [0x00000000]",
-      "\u250C Kiv::Test::CKivSampleWidget::SetName()",
-      "\u2502 pszName is null.",  // the error line, at the scope's depth
-      "\u2514 Kiv::Test::CKivSampleWidget::SetName() : return -2147467261 [0x80004003]",
-      "\u250C Kiv::Test::CKivSampleWidget::Touch()",
-      "\u2514 Kiv::Test::CKivSampleWidget::Touch()",
-      "\u250C Kiv::Test::CKivSampleWidget::IsReady()",
-      "\u2514 Kiv::Test::CKivSampleWidget::IsReady() : return false",
-      "\u250C Kiv::Test::CKivSampleWidget::Fail()",
-      "\u2514 Kiv::Test::CKivSampleWidget::Fail() : return -2147160060 [0x8004F004]",
-  });
+                                      "\u250C Kiv::Test::CKivSampleWidget::Step()",
+                                      "\u2502 step 0",
+                                      "\u2502 of the run",
+                                      "\u2514 Kiv::Test::CKivSampleWidget::Step() : return 0 [0x00000000]",
+                                      "\u250C Kiv::Test::CKivSampleWidget::SetName()",
+                                      "\u2502 pszName is null.",  // the error line, at the scope's depth
+                                      "\u2514 Kiv::Test::CKivSampleWidget::SetName() : return -2147467261 [0x80004003]",
+                                      "\u250C Kiv::Test::CKivSampleWidget::Touch()",
+                                      "\u2514 Kiv::Test::CKivSampleWidget::Touch()",
+                                      "\u250C Kiv::Test::CKivSampleWidget::IsReady()",
+                                      "\u2514 Kiv::Test::CKivSampleWidget::IsReady() : return false",
+                                      "\u250C Kiv::Test::CKivSampleWidget::Fail()",
+                                      "\u2514 Kiv::Test::CKivSampleWidget::Fail() : return -2147160060 [0x8004F004]",
+                                  });
   EXPECT_EQ(capture.TraceLines(), Tagged(expected));
 }
 
@@ -133,7 +133,8 @@ TEST(FunctionTrace, ClosingLineOfEachResultType) {
   EXPECT_EQ(ClosingLine<UINT>(0x7FFFFFFFu), kName + " : return 2147483647 [0x7FFFFFFF]");
   EXPECT_EQ(ClosingLine<LONGLONG>(5), kName + " : return 5 [0x0000000000000005]");
   EXPECT_EQ(ClosingLine<LONGLONG>(-1), kName + " : return -1 [0xFFFFFFFFFFFFFFFF]");
-  EXPECT_EQ(ClosingLine<ULONGLONG>(0x8000000000000000ull), kName + " : return -9223372036854775808 [0x8000000000000000]");
+  EXPECT_EQ(ClosingLine<ULONGLONG>(0x8000000000000000ull),
+            kName + " : return -9223372036854775808 [0x8000000000000000]");
   EXPECT_EQ(ClosingLine<double>(1.0), kName + " : return 4607182418800017408 [0x3FF0000000000000]");
   EXPECT_EQ(ClosingLine<SIZE>(SIZE{1, 2}), kName + " : return 8589934593 [0x0000000200000001]");
   EXPECT_EQ(ClosingLine<bool>(true), kName + " : return true");

@@ -15,7 +15,9 @@ using namespace Kiv::Log::File;
 using kiv::test::CTempDir;
 using kiv::test::Wide;
 
-std::string Narrow(const CStringW& s) { return kiv::platform::Utf16ToUtf8(std::u16string_view(s.GetString(), s.GetLength())); }
+std::string Narrow(const CStringW& s) {
+  return kiv::platform::Utf16ToUtf8(std::u16string_view(s.GetString(), s.GetLength()));
+}
 CStringW W(const std::string& s) { return CStringW(kiv::platform::Utf8ToUtf16(s).c_str()); }
 
 std::string Pid() {
@@ -111,8 +113,8 @@ TEST_F(LogFileNameTest, Locations) {
       {base + "/", m_Dir.Path(), false},
       {base + "\\new\\one", m_Dir / "new" / "one", true},
       {base + "//runs//of/slashes", m_Dir / "runs" / "of" / "slashes", true},
-      {base + "/afile", module, false},          // names a file
-      {base + "/afile/sub", module, false},      // cannot be created
+      {base + "/afile", module, false},      // names a file
+      {base + "/afile/sub", module, false},  // cannot be created
   };
   for (const auto& c : cases) {
     const bool bExisted = fs::exists(c.folder);

@@ -22,7 +22,11 @@ struct SFactory {
   enum Kind { Null, File, Ods };
   SFactory(Kind k, bool bAutoFlush = false, std::u16string sLocation = u"", LogCharCode nCharCode = 0,
            std::u16string sSuffix = u"[%DATETIME%]")
-      : kind(k), autoFlush(bAutoFlush), location(std::move(sLocation)), charCode(nCharCode), suffix(std::move(sSuffix)) {}
+      : kind(k),
+        autoFlush(bAutoFlush),
+        location(std::move(sLocation)),
+        charCode(nCharCode),
+        suffix(std::move(sSuffix)) {}
   Kind kind;
   bool autoFlush;
   std::u16string location;
@@ -39,7 +43,8 @@ struct SCase {
 };
 
 std::string Filter(const char* subject, const char* minlevel, const char* maxlevel) {
-  return std::string("<FILTER subject=\"") + subject + "\" minlevel=\"" + minlevel + "\" maxlevel=\"" + maxlevel + "\"/>";
+  return std::string("<FILTER subject=\"") + subject + "\" minlevel=\"" + minlevel + "\" maxlevel=\"" + maxlevel +
+         "\"/>";
 }
 
 const std::string kFileFactory = "<FACTORY class=\"Kiv::Log::File::CLogFactory\"/>";
@@ -73,62 +78,112 @@ TEST(LogXMLSetting, TableOfSettingsFiles) {
       {"no file", "<none>", null, false, {{u"CKivUIPanel", 10, E_FAIL}}},
       {"empty file", "", null, false, {}},
       {"malformed", "<LOG><FACTORY class=\"Kiv::Log::File::CLogFactory\"/>", null, false, {}},
-      {"not UTF-8", "<LOG>" + kFileFactory + "<FILTERLIST>" + Filter("CKivUI\xE9", "0", "100") + "</FILTERLIST></LOG>",
-       null, false, {}},
-      {"DTD", "<!DOCTYPE LOG><LOG>" + kFileFactory + "<FILTERLIST>" + Filter("A", "0", "100") + "</FILTERLIST></LOG>",
-       null, false, {}},
+      {"not UTF-8",
+       "<LOG>" + kFileFactory + "<FILTERLIST>" + Filter("CKivUI\xE9", "0", "100") + "</FILTERLIST></LOG>",
+       null,
+       false,
+       {}},
+      {"DTD",
+       "<!DOCTYPE LOG><LOG>" + kFileFactory + "<FILTERLIST>" + Filter("A", "0", "100") + "</FILTERLIST></LOG>",
+       null,
+       false,
+       {}},
       {"file factory with every attribute, no filter",
        "<LOG><FACTORY class=\"Kiv::Log::File::CLogFactory\" autoflush=\"true\" location=\".\\logs\" charcode=\"utf8\""
        " filename-suffix=\"-%PID%\"/></LOG>",
-       {SFactory::File, true, u".\\logs", LOG_CHARCODE_UTF8, u"-%PID%"}, false, {}},
+       {SFactory::File, true, u".\\logs", LOG_CHARCODE_UTF8, u"-%PID%"},
+       false,
+       {}},
       {"autoflush True, charcode UTF16LE",
        "<x><FACTORY class=\"Kiv::Log::File::CLogFactory\" autoflush=\"True\" charcode=\"UTF16LE\"/></x>",
-       {SFactory::File, false, u"", LOG_CHARCODE_UTF16LE}, false, {}},
+       {SFactory::File, false, u"", LOG_CHARCODE_UTF16LE},
+       false,
+       {}},
       {"unknown charcode, empty suffix",
        "<x><FACTORY class=\"Kiv::Log::File::CLogFactory\" charcode=\"sjis\" filename-suffix=\"\"/></x>",
-       {SFactory::File, false, u"", LOG_CHARCODE_ANSI, u""}, false, {}},
+       {SFactory::File, false, u"", LOG_CHARCODE_ANSI, u""},
+       false,
+       {}},
       {"class in lower case", "<x><FACTORY class=\"kiv::log::file::clogfactory\"/></x>", null, false, {}},
       {"missing class keeps the earlier factory",
-       "<x>" + kFileFactory + "<FACTORY location=\"elsewhere\"/><FACTORY class=\"Unknown\"/></x>", file, false, {}},
-      {"later factory replaces", "<x>" + kFileFactory + "<FACTORY class=\"Kiv::Log::Ods::CLogFactory\"/></x>",
-       {SFactory::Ods}, false, {}},
-      {"null class replaces", "<x>" + kFileFactory + "<FACTORY class=\"Kiv::Log::Null::CLogFactory\"/></x>", null,
-       false, {}},
+       "<x>" + kFileFactory + "<FACTORY location=\"elsewhere\"/><FACTORY class=\"Unknown\"/></x>",
+       file,
+       false,
+       {}},
+      {"later factory replaces",
+       "<x>" + kFileFactory + "<FACTORY class=\"Kiv::Log::Ods::CLogFactory\"/></x>",
+       {SFactory::Ods},
+       false,
+       {}},
+      {"null class replaces",
+       "<x>" + kFileFactory + "<FACTORY class=\"Kiv::Log::Null::CLogFactory\"/></x>",
+       null,
+       false,
+       {}},
       {"one subject",
        "<LOG><FILTERLIST>" + Filter("CKivUIButton", "0", "100") + "</FILTERLIST></LOG>",
-       null, true,
-       {{u"CKivUIButton", 10, S_OK}, {u"CKivUIButton", 0, S_OK}, {u"CKivUIButton", 100, S_OK},
-        {u"CKivUIButton", 101, S_FALSE}, {u"CKivUIButton", -1, S_FALSE}, {u"ckivuibutton", 10, E_FAIL},
+       null,
+       true,
+       {{u"CKivUIButton", 10, S_OK},
+        {u"CKivUIButton", 0, S_OK},
+        {u"CKivUIButton", 100, S_OK},
+        {u"CKivUIButton", 101, S_FALSE},
+        {u"CKivUIButton", -1, S_FALSE},
+        {u"ckivuibutton", 10, E_FAIL},
         {u"CKivUIPanel", 10, E_FAIL}}},
       {"missing attributes skip the filter",
        "<LOG><FILTERLIST><FILTER subject=\"A\" minlevel=\"0\"/><FILTER minlevel=\"0\" maxlevel=\"9\"/>"
        "<FILTER subject=\"B\" maxlevel=\"9\"/></FILTERLIST></LOG>",
-       null, false, {{u"A", 0, E_FAIL}, {u"B", 0, E_FAIL}}},
-      {"empty subject is a subject", "<LOG><FILTERLIST>" + Filter("", "0", "10") + "</FILTERLIST></LOG>", null, true,
+       null,
+       false,
+       {{u"A", 0, E_FAIL}, {u"B", 0, E_FAIL}}},
+      {"empty subject is a subject",
+       "<LOG><FILTERLIST>" + Filter("", "0", "10") + "</FILTERLIST></LOG>",
+       null,
+       true,
        {{u"", 10, S_OK}}},
       {"duplicate subject keeps the first range",
        "<LOG><FILTERLIST>" + Filter("A", "0", "9") + "</FILTERLIST><FILTERLIST>" + Filter("A", "0", "100") +
            "</FILTERLIST></LOG>",
-       null, true, {{u"A", 10, S_FALSE}, {u"A", 9, S_OK}}},
+       null,
+       true,
+       {{u"A", 10, S_FALSE}, {u"A", 9, S_OK}}},
       {"levels as the C library reads them",
        "<LOG><FILTERLIST>" + Filter("abc", "abc", "  12x") + Filter("neg", "-5", "+7") +
            Filter("big", "-99999999999", "99999999999") + Filter("reversed", "20", "5") + "</FILTERLIST></LOG>",
-       null, true,
-       {{u"abc", 0, S_OK}, {u"abc", 12, S_OK}, {u"abc", 13, S_FALSE}, {u"neg", -5, S_OK}, {u"neg", -6, S_FALSE},
-        {u"neg", 7, S_OK}, {u"big", INT_MIN, S_OK}, {u"big", INT_MAX, S_OK}, {u"reversed", 10, S_FALSE},
-        {u"reversed", 20, S_FALSE}, {u"reversed", 5, S_FALSE}}},
+       null,
+       true,
+       {{u"abc", 0, S_OK},
+        {u"abc", 12, S_OK},
+        {u"abc", 13, S_FALSE},
+        {u"neg", -5, S_OK},
+        {u"neg", -6, S_FALSE},
+        {u"neg", 7, S_OK},
+        {u"big", INT_MIN, S_OK},
+        {u"big", INT_MAX, S_OK},
+        {u"reversed", 10, S_FALSE},
+        {u"reversed", 20, S_FALSE},
+        {u"reversed", 5, S_FALSE}}},
       {"FILTERLIST one level too deep and FILTER outside a list are not read",
        "<LOG><GROUP><FILTERLIST>" + Filter("A", "0", "100") + "</FILTERLIST></GROUP>" + Filter("B", "0", "100") +
            "<FILTERLIST><GROUP>" + Filter("C", "0", "100") + "</GROUP></FILTERLIST></LOG>",
-       null, false, {{u"A", 10, E_FAIL}, {u"B", 10, E_FAIL}, {u"C", 10, E_FAIL}}},
+       null,
+       false,
+       {{u"A", 10, E_FAIL}, {u"B", 10, E_FAIL}, {u"C", 10, E_FAIL}}},
       {"element names are case-sensitive",
-       "<LOG><filterlist>" + Filter("A", "0", "100") + "</filterlist><FILTERLIST><filter subject=\"B\" minlevel=\"0\""
-       " maxlevel=\"100\"/></FILTERLIST><factory class=\"Kiv::Log::File::CLogFactory\"/></LOG>",
-       null, false, {}},
+       "<LOG><filterlist>" + Filter("A", "0", "100") +
+           "</filterlist><FILTERLIST><filter subject=\"B\" minlevel=\"0\""
+           " maxlevel=\"100\"/></FILTERLIST><factory class=\"Kiv::Log::File::CLogFactory\"/></LOG>",
+       null,
+       false,
+       {}},
       {"text, comments and other elements are ignored",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><ANY>text<OTHER/>" + kFileFactory +
-           "<FILTERLIST>t<!-- c -->" + Filter("\xE3\x83\x9C\xE3\x82\xBF\xE3\x83\xB3", "10", "10") + "<X/></FILTERLIST></ANY>",
-       file, true, {{u"\u30DC\u30BF\u30F3", 10, S_OK}}},
+           "<FILTERLIST>t<!-- c -->" + Filter("\xE3\x83\x9C\xE3\x82\xBF\xE3\x83\xB3", "10", "10") +
+           "<X/></FILTERLIST></ANY>",
+       file,
+       true,
+       {{u"\u30DC\u30BF\u30F3", 10, S_OK}}},
   };
   for (const auto& c : cases) {
     CTempDir dir;

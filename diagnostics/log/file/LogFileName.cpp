@@ -12,8 +12,7 @@ CStringW ExpandFileNameSuffix(const CStringW& sSuffix, UINT nCounter) {
     SYSTEMTIME st;
     GetLocalTime(&st);
     CStringW sDateTime;
-    sDateTime.Format(u"%04d-%02d-%02d %02d.%02d.%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute,
-                     st.wSecond);
+    sDateTime.Format(u"%04d-%02d-%02d %02d.%02d.%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
     sExpanded.Replace(u"%DATETIME%", sDateTime);
   }
   CStringW sProcessId;
@@ -23,8 +22,7 @@ CStringW ExpandFileNameSuffix(const CStringW& sSuffix, UINT nCounter) {
   return sExpanded;
 }
 
-HANDLE CreateUniqueLogFile(const CStringW& sFolder, const WCHAR* pszName, const CStringW& sSuffix,
-                           CStringW& sPath) {
+HANDLE CreateUniqueLogFile(const CStringW& sFolder, const WCHAR* pszName, const CStringW& sSuffix, CStringW& sPath) {
   for (UINT nCounter = 0;; ++nCounter) {
     sPath = sFolder + (pszName ? pszName : u"") + ExpandFileNameSuffix(sSuffix, nCounter) + u".log";
     const HANDLE hFile = OpenLogFile(sPath, CREATE_NEW);

@@ -17,7 +17,6 @@ CStringW ExpandFileNameSuffix(const CStringW& sSuffix, UINT nCounter);
 // so no other process can take the same name; a taken name moves the counter
 // on. Returns its handle and path; when the file cannot be created for
 // another reason, INVALID_HANDLE_VALUE and the path that was tried.
-HANDLE CreateUniqueLogFile(const CStringW& sFolder, const WCHAR* pszName, const CStringW& sSuffix,
-                           CStringW& sPath);
+HANDLE CreateUniqueLogFile(const CStringW& sFolder, const WCHAR* pszName, const CStringW& sSuffix, CStringW& sPath);
 
 }  // namespace Kiv::Log::File

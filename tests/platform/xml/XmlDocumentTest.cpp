@@ -37,7 +37,8 @@ TEST(XmlDocument, ReadsElementsAndAttributesInDocumentOrder) {
 
 TEST(XmlDocument, LiteralAmpersandsInCommentsCdataAndInstructions) {
   CXmlDocument doc;
-  ASSERT_EQ(doc.LoadText("<?pi a&b?><r v=\"&#65;&#x42;&apos;&quot;\"><!-- & --><![CDATA[ & ]]><?pi & ?><c/></r>"), S_OK);
+  ASSERT_EQ(doc.LoadText("<?pi a&b?><r v=\"&#65;&#x42;&apos;&quot;\"><!-- & --><![CDATA[ & ]]><?pi & ?><c/></r>"),
+            S_OK);
   EXPECT_EQ(*doc.DocumentElement()->FindAttribute("v"), "AB'\"");
   EXPECT_EQ(doc.DocumentElement()->Children().size(), 1u);
 }
