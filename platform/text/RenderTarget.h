@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/Macros.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
