@@ -15,7 +15,10 @@ class Canvas {
   // Every pixel starts as the given colour with the given alpha.
   Canvas(int width, int height, int bpp = 32, COLORREF fill = 0, uint8_t alpha = 0xFF);
 
-  platform::text::RenderTarget& Target() { return m_target; }
+  platform::text::RenderTarget& Target() {
+    m_target.pBits = m_pixels.data();  // copies of a canvas draw on their own pixels
+    return m_target;
+  }
   int Width() const { return m_nWidth; }
   int Height() const { return m_nHeight; }
   int Bpp() const { return m_nBpp; }
