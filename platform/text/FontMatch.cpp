@@ -7,9 +7,18 @@
 namespace kiv::platform::text {
 namespace {
 
+// Loaded on first use and released at exit: fontconfig keeps some of its
+// pointers as offsets, so a config left alive reads as a leak to checkers.
+struct ConfigHolder {
+  FcConfig* pConfig = FcInitLoadConfigAndFonts();
+  ~ConfigHolder() {
+    if (pConfig) FcConfigDestroy(pConfig);
+  }
+};
+
 FcConfig* Config() {
-  static FcConfig* config = FcInitLoadConfigAndFonts();  // kept for the process's life
-  return config;
+  static ConfigHolder holder;
+  return holder.pConfig;
 }
 
 // A pattern for the logical font with the configuration's substitutions
