@@ -9,15 +9,18 @@ namespace kiv::platform::text {
 namespace {
 
 constexpr int kDefaultPixelEm = 12;  // what a height of 0 gets: 9 points at 96 dpi
+// Glyph bitmaps grow with the square of the size: a height from a broken
+// definition file must not ask for gigabytes.
+constexpr int kMaxPixelEm = 2048;
 
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
 
 }  // namespace
 
 int PixelEmFor(const LOGFONTW& lf, const FaceSpec& face) {
-  if (lf.lfHeight < 0) return static_cast<int>(std::min<long>(-static_cast<long>(lf.lfHeight), 0x7FFF));
+  if (lf.lfHeight < 0) return static_cast<int>(std::min<int64_t>(-static_cast<int64_t>(lf.lfHeight), kMaxPixelEm));
   if (lf.lfHeight == 0) return kDefaultPixelEm;
-  return FaceInstance::EmForCellHeight(face, std::min<LONG>(lf.lfHeight, 0x7FFF));
+  return std::min(kMaxPixelEm, FaceInstance::EmForCellHeight(face, std::min<LONG>(lf.lfHeight, 2 * kMaxPixelEm)));
 }
 
 std::shared_ptr<FontObject> FontObject::Create(const LOGFONTW& lf) {

@@ -1,6 +1,7 @@
 #include "platform/text/RenderTarget.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/base/Macros.h"
 
@@ -29,9 +30,14 @@ bool CanDraw(const RenderTarget& target) {
   return target.pBits && (target.nBitsPerPixel == 24 || target.nBitsPerPixel == 32);
 }
 
+LONG ToDevice(LONG v, LONG origin) {
+  // Far outside every bitmap either way; kept small enough to add text widths to.
+  return static_cast<LONG>(std::clamp<int64_t>(int64_t{v} + origin, -(int64_t{1} << 29), int64_t{1} << 29));
+}
+
 RECT ToDevice(const RenderTarget& target, const RECT& rc) {
-  return RECT{rc.left + target.ptOrigin.x, rc.top + target.ptOrigin.y, rc.right + target.ptOrigin.x,
-              rc.bottom + target.ptOrigin.y};
+  return RECT{ToDevice(rc.left, target.ptOrigin.x), ToDevice(rc.top, target.ptOrigin.y),
+              ToDevice(rc.right, target.ptOrigin.x), ToDevice(rc.bottom, target.ptOrigin.y)};
 }
 
 void FillDeviceRect(const RenderTarget& t, const RECT& rcDevice, const RECT& rcClip, COLORREF color) {

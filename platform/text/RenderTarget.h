@@ -32,7 +32,9 @@ struct RenderTarget {
 // Whether the target has pixels of a depth this module draws.
 bool CanDraw(const RenderTarget& target);
 
-// The logical rectangle in device pixels.
+// A logical coordinate or rectangle in device pixels, saturated far outside
+// any bitmap.
+LONG ToDevice(LONG v, LONG origin);
 RECT ToDevice(const RenderTarget& target, const RECT& rcLogical);
 
 // Writes the colour over rcDevice inside rcClip; alpha bytes become 0.

@@ -29,7 +29,7 @@ size_t WrapEnd(const TextUnits& units, size_t nStart, int nWidth, bool bBreakWor
       if (best > nStart) return best;
       if (bBreakWords) return i;
     }
-    x += advance;
+    x = std::min(x + advance, 1 << 28);
   }
   return units.size();
 }

@@ -1,6 +1,7 @@
 #include "platform/text/TextPlacement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/text/DrawTextFlags.h"
 
@@ -43,14 +44,17 @@ TextPlacement PlaceText(const TextLayout& layout, const RECT& rc, UINT format, i
                  std::max(rc.top, rc.bottom)};
   const int boxWidth = p.rcBox.right - p.rcBox.left;
   const int boxHeight = p.rcBox.bottom - p.rcBox.top;
-  const int height = static_cast<int>(layout.lines.size()) * nLineHeight;
+  const int height = static_cast<int>(
+      std::min<int64_t>(static_cast<int64_t>(layout.lines.size()) * nLineHeight, int64_t{1} << 28));
   const Align h = Horizontal(format, rc.left > rc.right);
   const Align v = Vertical(format, rc.top > rc.bottom);
   const int top = p.rcBox.top + Offset(v, boxHeight, height);
   // An edit control shows no line that is cut off at the top or bottom.
   const bool wholeLinesOnly = (format & DT_EDITCONTROL) && !(format & DT_SINGLELINE);
   for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const int y = top + static_cast<int>(i) * nLineHeight;
+    const int64_t y64 = top + static_cast<int64_t>(i) * nLineHeight;
+    if (y64 > p.rcBox.bottom + (int64_t{1} << 28)) break;  // far below anything visible
+    const int y = static_cast<int>(y64);
     if (wholeLinesOnly && (y < p.rcBox.top || y + nLineHeight > p.rcBox.bottom)) continue;
     p.origins.push_back(POINT{p.rcBox.left + Offset(h, boxWidth, layout.lines[i].nWidth), y});
     p.lines.push_back(i);

@@ -53,7 +53,7 @@ void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& 
   if (!(format & DT_NOCLIP)) clip = Intersect(clip, ToDevice(target, placement.rcBox));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   for (size_t i = 0; i < placement.origins.size(); ++i) {
-    POINT origin{placement.origins[i].x + target.ptOrigin.x, placement.origins[i].y + target.ptOrigin.y};
+    POINT origin{ToDevice(placement.origins[i].x, target.ptOrigin.x), ToDevice(placement.origins[i].y, target.ptOrigin.y)};
     DrawLine(target, font, layout.lines[placement.lines[i]], origin, clip, format);
   }
 }

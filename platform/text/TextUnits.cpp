@@ -1,6 +1,14 @@
 #include "platform/text/TextUnits.h"
 
+#include <algorithm>
+
 namespace kiv::platform::text {
+namespace {
+
+// Positions stop growing here, far beyond any bitmap, so that no sum overflows.
+constexpr int kMaxLineWidth = 1 << 28;
+
+}  // namespace
 
 std::vector<std::u16string_view> SplitHardLines(std::u16string_view text, bool bSingleLine) {
   std::vector<std::u16string_view> lines;
@@ -73,7 +81,7 @@ LayoutLine LinePlacer::Place(const TextUnit* p, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     const int advance = AdvanceAt(p[i].cp, x);
     line.glyphs.push_back({p[i].cp, x, advance, p[i].bPrefixed});
-    x += advance;
+    x = std::min(x + advance, kMaxLineWidth);
   }
   line.nWidth = x;
   return line;

@@ -146,3 +146,32 @@ TEST(DrawTextPixels, JapaneseTextHasRealGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawTextPixels, ExtremeCoordinatesAndSizesAreSafe) {
+  auto font = kiv::test::Dejavu(-16);
+  Canvas canvas(160, 40);
+  const RECT huge{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  for (UINT format : {0u, static_cast<UINT>(DT_SINGLELINE | DT_CENTER | DT_VCENTER),
+                      static_cast<UINT>(DT_WORDBREAK | DT_RIGHT), static_cast<UINT>(DT_CALCRECT | DT_WORDBREAK)}) {
+    RECT rc = huge;
+    kiv::test::DrawOn(canvas, *font, u"Far\taway", &rc, format | DT_EXPANDTABS);
+    rc = RECT{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    kiv::test::DrawOn(canvas, *font, u"Far away", &rc, format);
+  }
+  canvas.Target().ptOrigin = POINT{INT32_MAX, INT32_MIN};
+  RECT rc{0, 0, 100, 30};
+  kiv::test::DrawOn(canvas, *font, u"Far away", &rc, DT_SINGLELINE);
+  RECT calc{INT32_MAX - 5, INT32_MAX - 5, 0, 0};
+  kiv::test::DrawOn(canvas, *font, u"Far away", &calc, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_EQ(calc.right, INT32_MAX);
+
+  for (LONG height : {INT32_MIN, INT32_MAX, -100000}) {
+    auto big = kiv::platform::text::FontObject::Create(kiv::test::MakeLogFont(height, u"DejaVu Sans"));
+    ASSERT_TRUE(big);
+    EXPECT_LE(big->PixelEm(), 2048);
+  }
+}
+
+}  // namespace
