@@ -1,49 +1,53 @@
-// A label's line of 20 characters drawn into a 200 x 24 bitmap, as a label
-// does on every state change: glyphs per second once the glyph cache is warm.
+// A label's line of 20 characters drawn with DrawTextW into a 200 x 24 DIB
+// section, as a label does on every state change: glyphs per second once
+// the glyph cache is warm.
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <string_view>
 
+#include "platform/Gdi.h"
 #include "platform/Text.h"
-#include "platform/text/DrawTextCore.h"
-#include "platform/text/FontObject.h"
 
 namespace {
 
-using namespace kiv::platform::text;
-
-LOGFONTW LabelFont(BYTE charset) {
+void DrawLabelLine(benchmark::State& state, BYTE charset, std::u16string_view line) {
   LOGFONTW lf{};
   lf.lfHeight = -12;
   lf.lfWeight = FW_NORMAL;
   lf.lfCharSet = charset;
-  return lf;
-}
-
-void DrawLabelLine(benchmark::State& state, BYTE charset, const char16_t* text) {
-  auto font = FontObject::Create(LabelFont(charset));
-  if (!font) {
-    state.SkipWithError("no font");
+  HFONT font = CreateFontIndirectW(&lf);
+  BITMAPINFO bmi{};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = 200;
+  bmi.bmiHeader.biHeight = -24;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!font || !bitmap || !dc) {
+    state.SkipWithError("no font, bitmap or DC");
     return;
   }
-  std::vector<uint8_t> pixels(200 * 24 * 4);
-  RenderTarget target;
-  target.pBits = pixels.data();
-  target.nStride = 200 * 4;
-  target.nWidth = 200;
-  target.nHeight = 24;
-  target.rcClip = RECT{0, 0, 200, 24};
-  target.crText = RGB(255, 255, 255);
-  target.nBkMode = TRANSPARENT;
-  const std::u16string_view line(text);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  const UINT format = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
   RECT rc{0, 0, 200, 24};
-  DrawTextOnTarget(&target, *font, line, &rc, DT_SINGLELINE | DT_CENTER | DT_VCENTER);  // warms the cache
+  DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rc, format);  // warms the cache
   for (auto _ : state) {
     rc = RECT{0, 0, 200, 24};
-    benchmark::DoNotOptimize(DrawTextOnTarget(&target, *font, line, &rc, DT_SINGLELINE | DT_CENTER | DT_VCENTER));
+    benchmark::DoNotOptimize(DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rc, format));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  DeleteObject(font);
 }
 
 void BM_LabelLineLatin(benchmark::State& state) { DrawLabelLine(state, ANSI_CHARSET, u"Open configuration.."); }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Errors.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Objects.h"
+
 namespace kiv::platform {
 namespace {
 
@@ -18,7 +22,7 @@ class Painter {
  public:
   Painter(const RenderTarget& t) : m_t(t) {}
   void Fill(LONG l, LONG t, LONG r, LONG b, COLORREF c) const {
-    text::FillDeviceRect(m_t, text::ToDevice(m_t, RECT{l, t, r, b}), m_t.rcClip, c);
+    text::FillDeviceRect(m_t, text::ToDevice(m_t, RECT{l, t, r, b}), m_t.raster.rcClip, c);
   }
   void Pixel(LONG x, LONG y, COLORREF c) const { Fill(x, y, x + 1, y + 1, c); }
   // A one-pixel frame just inside rc: top and left in tl, bottom and right in br.
@@ -184,3 +188,21 @@ bool PaintFrameControl(const RenderTarget& target, const FramePalette& palette, 
 }
 
 }  // namespace kiv::platform
+
+BOOL DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState) {
+  using namespace kiv::platform;
+  auto pDC = FindDC(hdc);
+  if (!pDC) return FALSE;
+  if (!lprc) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  const FramePalette palette{GetSysColor(COLOR_BTNFACE),   GetSysColor(COLOR_BTNSHADOW),  GetSysColor(COLOR_3DDKSHADOW),
+                             GetSysColor(COLOR_3DLIGHT),   GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_WINDOW),
+                             GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT),  GetSysColor(COLOR_BTNTEXT)};
+  if (!PaintFrameControl(text::TargetOf(*pDC), palette, *lprc, uType, uState)) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+  }
+  return TRUE;
+}

@@ -34,6 +34,11 @@
 #define DFCS_FLAT 0x4000
 #define DFCS_MONO 0x8000
 
+// Draws with the system colours into the DC, in logical coordinates, inside
+// its clip. FALSE with ERROR_NOT_SUPPORTED for DFC_CAPTION, DFC_MENU,
+// DFC_POPUPMENU and scroll kinds other than the four arrows.
+BOOL DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState);
+
 namespace kiv::platform {
 
 // The system colours a frame control is drawn in.

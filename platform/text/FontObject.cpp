@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/text/FontMatch.h"
 
@@ -34,7 +35,15 @@ std::shared_ptr<FontObject> FontObject::Create(const LOGFONTW& lf) {
 }
 
 FontObject::FontObject(const LOGFONTW& lf, std::shared_ptr<FaceInstance> pPrimary)
-    : HandleObject(HandleKind::Font), m_lf(lf), m_pPrimary(std::move(pPrimary)) {}
+    : m_lf(lf), m_pPrimary(std::move(pPrimary)) {}
+
+int FontObject::Describe(int cb, void* pv) const {
+  if (!pv) return static_cast<int>(sizeof(LOGFONTW));
+  if (cb <= 0) return 0;
+  const size_t n = std::min(static_cast<size_t>(cb), sizeof(LOGFONTW));
+  std::memcpy(pv, &m_lf, n);
+  return static_cast<int>(n);
+}
 
 FaceInstance* FontObject::FaceFor(char32_t cp) {
   if (m_pPrimary->HasChar(cp)) return m_pPrimary.get();

@@ -7,18 +7,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/Handles.h"
+#include "platform/gdi/Font.h"
 #include "platform/text/FaceInstance.h"
 #include "platform/text/LogFont.h"
 
 namespace kiv::platform::text {
 
-class FontObject : public HandleObject {
+class FontObject : public CGdiFont {
  public:
   // Null when no installed face matches at all.
   static std::shared_ptr<FontObject> Create(const LOGFONTW& lf);
 
   const LOGFONTW& LogFont() const { return m_lf; }
+  // GetObjectW: the LOGFONTW as created, or as much of it as cb holds.
+  int Describe(int cb, void* pv) const override;
   // The rendering face's file and synthesis, for diagnostics and tests.
   const FaceSpec& Face() const { return m_pPrimary->Spec(); }
   bool IsMono() const { return m_pPrimary->IsMono(); }

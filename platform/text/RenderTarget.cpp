@@ -1,34 +1,43 @@
 #include "platform/text/RenderTarget.h"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "platform/base/Macros.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/PixelFormat.h"
+
+// Every pixel written into a 32-bit bitmap gets alpha 0, as with every GDI write.
 
 namespace kiv::platform::text {
 namespace {
 
-inline uint8_t Mix(uint8_t dst, uint8_t src, unsigned a) {
-  return static_cast<uint8_t>((dst * (255u - a) + src * a + 127u) / 255u);
+inline uint32_t Mix(uint32_t dst, uint32_t src, uint32_t a) { return (dst * (255u - a) + src * a + 127u) / 255u; }
+
+inline uint32_t MixXrgb(uint32_t dst, uint32_t src, uint32_t a) {
+  return (Mix((dst >> 16) & 0xFF, (src >> 16) & 0xFF, a) << 16) | (Mix((dst >> 8) & 0xFF, (src >> 8) & 0xFF, a) << 8) |
+         Mix(dst & 0xFF, src & 0xFF, a);
 }
 
-// rcDevice ∩ rcClip ∩ the bitmap.
-RECT Visible(const RenderTarget& t, const RECT& rcDevice, const RECT& rcClip) {
-  RECT r{std::max({rcDevice.left, rcClip.left, LONG{0}}), std::max({rcDevice.top, rcClip.top, LONG{0}}),
-         std::min({rcDevice.right, rcClip.right, static_cast<LONG>(t.nWidth)}),
-         std::min({rcDevice.bottom, rcClip.bottom, static_cast<LONG>(t.nHeight)})};
-  return r;
-}
-
-inline uint8_t* PixelAt(const RenderTarget& t, int x, int y) {
-  return t.pBits + y * t.nStride + x * (t.nBitsPerPixel / 8);
+// rcDevice ∩ rcClip ∩ the raster's clip.
+RECT Visible(const Raster& r, const RECT& rcDevice, const RECT& rcClip) {
+  return RECT{std::max({rcDevice.left, rcClip.left, r.rcClip.left}), std::max({rcDevice.top, rcClip.top, r.rcClip.top}),
+              std::min({rcDevice.right, rcClip.right, r.rcClip.right}),
+              std::min({rcDevice.bottom, rcClip.bottom, r.rcClip.bottom})};
 }
 
 }  // namespace
 
-bool CanDraw(const RenderTarget& target) {
-  return target.pBits && (target.nBitsPerPixel == 24 || target.nBitsPerPixel == 32);
+RenderTarget TargetOf(const CDeviceContext& dc) {
+  RenderTarget t;
+  t.raster = dc.GetRaster();
+  const DCState& s = dc.State();
+  t.ptOrigin = s.ptViewportOrg;
+  t.crText = s.crText;
+  t.crBk = s.crBk;
+  t.nBkMode = s.nBkMode;
+  return t;
 }
+
+bool CanDraw(const RenderTarget& target) { return target.raster.Drawable(); }
 
 LONG ToDevice(LONG v, LONG origin) {
   // Far outside every bitmap either way; kept small enough to add text widths to.
@@ -42,36 +51,28 @@ RECT ToDevice(const RenderTarget& target, const RECT& rc) {
 
 void FillDeviceRect(const RenderTarget& t, const RECT& rcDevice, const RECT& rcClip, COLORREF color) {
   if (!CanDraw(t)) return;
-  const RECT r = Visible(t, rcDevice, rcClip);
-  const uint8_t b = GetBValue(color), g = GetGValue(color), rr = GetRValue(color);
-  const int bytes = t.nBitsPerPixel / 8;
-  for (LONG y = r.top; y < r.bottom; ++y) {
-    uint8_t* p = PixelAt(t, r.left, y);
-    for (LONG x = r.left; x < r.right; ++x, p += bytes) {
-      p[0] = b;
-      p[1] = g;
-      p[2] = rr;
-      if (bytes == 4) p[3] = 0;
-    }
-  }
+  const Raster& r = t.raster;
+  const RECT v = Visible(r, rcDevice, rcClip);
+  const uint32_t value = PackXrgb(ColorToXrgb(color), r.nBpp);
+  for (LONG y = v.top; y < v.bottom; ++y)
+    for (LONG x = v.left; x < v.right; ++x) StorePixel(r.PixelAt(x, y), r.nBpp, value);
 }
 
 void BlendCoverage(const RenderTarget& t, int x, int y, const uint8_t* pCoverage, int nWidth, int nHeight,
                    const RECT& rcClip, COLORREF color) {
   if (!CanDraw(t)) return;
-  const RECT r = Visible(t, RECT{x, y, x + nWidth, y + nHeight}, rcClip);
-  const uint8_t b = GetBValue(color), g = GetGValue(color), rr = GetRValue(color);
-  const int bytes = t.nBitsPerPixel / 8;
-  for (LONG py = r.top; py < r.bottom; ++py) {
-    const uint8_t* cov = pCoverage + static_cast<ptrdiff_t>(py - y) * nWidth + (r.left - x);
-    uint8_t* p = PixelAt(t, r.left, py);
-    for (LONG px = r.left; px < r.right; ++px, p += bytes, ++cov) {
-      const unsigned a = *cov;
+  const Raster& r = t.raster;
+  const RECT v = Visible(r, RECT{x, y, x + nWidth, y + nHeight}, rcClip);
+  const uint32_t src = ColorToXrgb(color);
+  const int bytes = r.nBpp / 8;
+  for (LONG py = v.top; py < v.bottom; ++py) {
+    const uint8_t* cov = pCoverage + static_cast<ptrdiff_t>(py - y) * nWidth + (v.left - x);
+    BYTE* p = r.PixelAt(v.left, py);
+    for (LONG px = v.left; px < v.right; ++px, p += bytes, ++cov) {
+      const uint32_t a = *cov;
       if (a == 0) continue;
-      p[0] = Mix(p[0], b, a);
-      p[1] = Mix(p[1], g, a);
-      p[2] = Mix(p[2], rr, a);
-      if (bytes == 4) p[3] = 0;
+      const uint32_t dst = PixelToXrgb(LoadPixel(p, r.nBpp), r.nBpp);
+      StorePixel(p, r.nBpp, PackXrgb(a == 255 ? src : MixXrgb(dst, src, a), r.nBpp));
     }
   }
 }

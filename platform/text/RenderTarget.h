@@ -1,6 +1,7 @@
 #pragma once
-// What text and frame-control drawing need from a device context: the
-// selected bitmap's pixels, the clip, the viewport origin and the colours.
+// What text and frame-control drawing need from a device context: its
+// pixels and clip (the gdi module's raster), the viewport origin and the
+// text attributes.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,28 +9,27 @@
 #include "platform/base/Macros.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Raster.h"
 
-#ifndef TRANSPARENT
-#define TRANSPARENT 1
-#define OPAQUE 2
-#endif
+namespace kiv::platform {
+class CDeviceContext;
+}
 
 namespace kiv::platform::text {
 
 struct RenderTarget {
-  uint8_t* pBits = nullptr;  // top row; null: nothing to draw on (measuring only)
-  ptrdiff_t nStride = 0;     // bytes from a row to the one below it
-  int nWidth = 0;
-  int nHeight = 0;
-  int nBitsPerPixel = 32;    // 24 (B, G, R) or 32 (B, G, R, A)
-  RECT rcClip{};             // device pixels, inside the bitmap
-  POINT ptOrigin{};          // device = logical + ptOrigin
+  Raster raster;      // device pixels; no pixels: measuring only
+  POINT ptOrigin{};   // device = logical + ptOrigin
   COLORREF crText = 0;
   COLORREF crBk = 0xFFFFFF;
   int nBkMode = OPAQUE;
 };
 
-// Whether the target has pixels of a depth this module draws.
+// The target of a device context's current state.
+RenderTarget TargetOf(const CDeviceContext& dc);
+
+// Whether the target has pixels of a depth that is drawn on (16, 24, 32).
 bool CanDraw(const RenderTarget& target);
 
 // A logical coordinate or rectangle in device pixels, saturated far outside
@@ -37,12 +37,12 @@ bool CanDraw(const RenderTarget& target);
 LONG ToDevice(LONG v, LONG origin);
 RECT ToDevice(const RenderTarget& target, const RECT& rcLogical);
 
-// Writes the colour over rcDevice inside rcClip; alpha bytes become 0.
+// Writes the colour over rcDevice inside rcClip and the raster's clip.
 void FillDeviceRect(const RenderTarget& target, const RECT& rcDevice, const RECT& rcClip, COLORREF color);
 
 // Blends color into the pixels under a coverage map whose top-left lies at
 // device (x, y): each channel moves from its value towards the colour by
-// coverage / 255. Pixels of coverage 0 are left alone; written ones get alpha 0.
+// coverage / 255. Pixels of coverage 0 are left alone.
 void BlendCoverage(const RenderTarget& target, int x, int y, const uint8_t* pCoverage, int nWidth, int nHeight,
                    const RECT& rcClip, COLORREF color);
 

@@ -49,7 +49,7 @@ void DrawLine(const RenderTarget& t, FontObject& font, const LayoutLine& line, P
 void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& layout,
                 const TextPlacement& placement, UINT format) {
   if (!CanDraw(target)) return;
-  RECT clip = target.rcClip;
+  RECT clip = target.raster.rcClip;
   if (!(format & DT_NOCLIP)) clip = Intersect(clip, ToDevice(target, placement.rcBox));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   for (size_t i = 0; i < placement.origins.size(); ++i) {

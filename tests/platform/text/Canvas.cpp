@@ -2,45 +2,64 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
-#include "platform/base/Macros.h"
+#include "platform/gdi/PixelFormat.h"
 
 namespace kiv::test {
 
-Canvas::Canvas(int width, int height, int bpp, COLORREF fill, uint8_t alpha)
-    : m_nWidth(width), m_nHeight(height), m_nBpp(bpp), m_fill(fill) {
-  const int bytes = bpp / 8;
-  m_pixels.resize(static_cast<size_t>(width) * height * bytes);
-  for (size_t i = 0; i < m_pixels.size(); i += bytes) {
-    m_pixels[i] = GetBValue(fill);
-    m_pixels[i + 1] = GetGValue(fill);
-    m_pixels[i + 2] = GetRValue(fill);
-    if (bytes == 4) m_pixels[i + 3] = alpha;
-  }
-  m_target.pBits = m_pixels.data();
-  m_target.nStride = static_cast<ptrdiff_t>(width) * bytes;
-  m_target.nWidth = width;
-  m_target.nHeight = height;
-  m_target.nBitsPerPixel = bpp;
-  m_target.rcClip = RECT{0, 0, width, height};
-  m_target.crText = RGB(255, 255, 255);
-  m_target.nBkMode = TRANSPARENT;
+Canvas::Canvas(int width, int height, int bpp, COLORREF fill, uint8_t alpha, bool bTopDown)
+    : m_nWidth(width), m_nHeight(height), m_nBpp(bpp), m_bTopDown(bTopDown), m_fill(fill) {
+  BITMAPINFO bmi{};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = width;
+  bmi.bmiHeader.biHeight = bTopDown ? -height : height;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = static_cast<WORD>(bpp);
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* pv = nullptr;
+  m_hBitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+  m_pBits = static_cast<BYTE*>(pv);
+  m_hDC = CreateCompatibleDC(nullptr);
+  m_hOld = SelectObject(m_hDC, m_hBitmap);
+  const uint32_t value = platform::PackXrgb(platform::ColorToXrgb(fill), bpp) | (bpp == 32 ? uint32_t{alpha} << 24 : 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) platform::StorePixel(const_cast<uint8_t*>(Pixel(x, y)), bpp, value);
+  SetTextColor(m_hDC, RGB(255, 255, 255));
+  SetBkMode(m_hDC, TRANSPARENT);
+}
+
+Canvas::Canvas(Canvas&& o) noexcept
+    : m_nWidth(o.m_nWidth), m_nHeight(o.m_nHeight), m_nBpp(o.m_nBpp), m_bTopDown(o.m_bTopDown), m_fill(o.m_fill),
+      m_hBitmap(o.m_hBitmap), m_pBits(o.m_pBits), m_hDC(o.m_hDC), m_hOld(o.m_hOld) {
+  o.m_hBitmap = nullptr;
+  o.m_hDC = nullptr;
+}
+
+Canvas::~Canvas() {
+  if (!m_hDC) return;
+  SelectObject(m_hDC, m_hOld);
+  DeleteDC(m_hDC);
+  DeleteObject(m_hBitmap);
 }
 
 const uint8_t* Canvas::Pixel(int x, int y) const {
-  return m_pixels.data() + (static_cast<size_t>(y) * m_nWidth + x) * (m_nBpp / 8);
+  const int stride = ((m_nWidth * m_nBpp + 31) / 32) * 4;
+  const int row = m_bTopDown ? y : m_nHeight - 1 - y;
+  return m_pBits + static_cast<ptrdiff_t>(row) * stride + x * (m_nBpp / 8);
 }
 
 COLORREF Canvas::Color(int x, int y) const {
-  const uint8_t* p = Pixel(x, y);
-  return RGB(p[2], p[1], p[0]);
+  return platform::XrgbToColor(platform::PixelToXrgb(platform::LoadPixel(Pixel(x, y), m_nBpp), m_nBpp));
 }
 
 RECT Canvas::InkBox() const {
+  const COLORREF fill = platform::XrgbToColor(
+      platform::PixelToXrgb(platform::PackXrgb(platform::ColorToXrgb(m_fill), m_nBpp), m_nBpp));
   RECT box{m_nWidth, m_nHeight, 0, 0};
   for (int y = 0; y < m_nHeight; ++y)
     for (int x = 0; x < m_nWidth; ++x) {
-      if (Color(x, y) == m_fill) continue;
+      if (Color(x, y) == fill) continue;
       box.left = std::min<LONG>(box.left, x);
       box.top = std::min<LONG>(box.top, y);
       box.right = std::max<LONG>(box.right, x + 1);
@@ -48,6 +67,13 @@ RECT Canvas::InkBox() const {
     }
   if (box.right == 0) box = RECT{0, 0, 0, 0};
   return box;
+}
+
+std::vector<uint8_t> Canvas::Bytes() const {
+  std::vector<uint8_t> out;
+  const size_t row = static_cast<size_t>(m_nWidth) * (m_nBpp / 8);
+  for (int y = 0; y < m_nHeight; ++y) out.insert(out.end(), Pixel(0, y), Pixel(0, y) + row);
+  return out;
 }
 
 bool Canvas::SaveBmp(const std::string& path) const {
@@ -70,8 +96,12 @@ bool Canvas::SaveBmp(const std::string& path) const {
   std::fwrite(header, 1, sizeof header, f);
   std::vector<uint8_t> row(rowBytes, 0);
   for (int y = m_nHeight - 1; y >= 0; --y) {
-    for (int x = 0; x < m_nWidth; ++x)
-      for (int c = 0; c < 3; ++c) row[x * 3 + c] = Pixel(x, y)[c];
+    for (int x = 0; x < m_nWidth; ++x) {
+      const COLORREF c = Color(x, y);
+      row[x * 3] = GetBValue(c);
+      row[x * 3 + 1] = GetGValue(c);
+      row[x * 3 + 2] = GetRValue(c);
+    }
     std::fwrite(row.data(), 1, row.size(), f);
   }
   return std::fclose(f) == 0;

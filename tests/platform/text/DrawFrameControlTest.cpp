@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
-#include "FrameControlTestUtil.h"
+#include "platform/Base.h"
+#include "platform/gdi/DrawFrameControl.h"
 
 namespace {
 
@@ -9,8 +10,8 @@ using kiv::test::Canvas;
 
 Canvas Paint(UINT type, UINT state, int w = 16, int h = 16) {
   Canvas canvas(w, h, 32, RGB(1, 2, 3), 0x80);
-  EXPECT_TRUE(kiv::platform::PaintFrameControl(canvas.Target(), kiv::test::ClassicPalette(), RECT{0, 0, w, h}, type,
-                                               state));
+  RECT rc{0, 0, w, h};
+  EXPECT_TRUE(DrawFrameControl(canvas.Dc(), &rc, type, state));
   return canvas;
 }
 
@@ -102,13 +103,17 @@ TEST(DrawFrameControl, ScrollArrowsPointTheirWay) {
 
 TEST(DrawFrameControl, UnsupportedTypesDrawNothing) {
   Canvas canvas(16, 16, 32, RGB(1, 2, 3), 0x80);
-  const Canvas before = canvas;
-  for (UINT type : {0u, static_cast<UINT>(DFC_CAPTION), static_cast<UINT>(DFC_MENU), static_cast<UINT>(DFC_POPUPMENU), 99u})
-    EXPECT_FALSE(kiv::platform::PaintFrameControl(canvas.Target(), kiv::test::ClassicPalette(), RECT{0, 0, 16, 16},
-                                                  type, 0));
-  EXPECT_FALSE(kiv::platform::PaintFrameControl(canvas.Target(), kiv::test::ClassicPalette(), RECT{0, 0, 16, 16},
-                                                DFC_SCROLL, 0x05));
-  EXPECT_TRUE(canvas.SameAs(before));
+  const auto before = canvas.Bytes();
+  RECT rc{0, 0, 16, 16};
+  for (UINT type : {0u, static_cast<UINT>(DFC_CAPTION), static_cast<UINT>(DFC_MENU), static_cast<UINT>(DFC_POPUPMENU), 99u}) {
+    SetLastError(0);
+    EXPECT_FALSE(DrawFrameControl(canvas.Dc(), &rc, type, 0));
+    EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
+  }
+  EXPECT_FALSE(DrawFrameControl(canvas.Dc(), &rc, DFC_SCROLL, 0x05));
+  EXPECT_FALSE(DrawFrameControl(canvas.Dc(), nullptr, DFC_BUTTON, DFCS_BUTTONPUSH));
+  EXPECT_FALSE(DrawFrameControl(nullptr, &rc, DFC_BUTTON, DFCS_BUTTONPUSH));
+  EXPECT_EQ(canvas.Bytes(), before);
 }
 
 }  // namespace

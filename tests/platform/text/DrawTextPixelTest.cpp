@@ -17,7 +17,7 @@ const RECT kRect{4, 4, 156, 36};
 Canvas Draw(kiv::platform::text::FontObject& font, std::u16string_view text, COLORREF text_color, COLORREF fill,
             int bpp = 32, UINT format = DT_SINGLELINE) {
   Canvas canvas(160, 40, bpp, fill, 0xFF);
-  canvas.Target().crText = text_color;
+  SetTextColor(canvas.Dc(), text_color);
   RECT rc = kRect;
   kiv::test::DrawOn(canvas, font, text, &rc, format);
   return canvas;
@@ -58,10 +58,9 @@ TEST(DrawTextPixels, NonAntialiasedQualityDrawsOneBitGlyphs) {
 TEST(DrawTextPixels, OpaqueModeFillsTheTextCell) {
   auto font = kiv::test::Dejavu(-16);
   Canvas canvas(160, 40, 32, RGB(0, 0, 0));
-  auto& t = canvas.Target();
-  t.nBkMode = OPAQUE;
-  t.crBk = RGB(0, 0, 200);
-  t.crText = RGB(255, 255, 0);
+  SetBkMode(canvas.Dc(), OPAQUE);
+  SetBkColor(canvas.Dc(), RGB(0, 0, 200));
+  SetTextColor(canvas.Dc(), RGB(255, 255, 0));
   RECT rc = kRect;
   kiv::test::DrawOn(canvas, *font, u"Cell", &rc, DT_SINGLELINE);
   const RECT calc = kiv::test::Measure(*font, u"Cell", kRect, DT_SINGLELINE);
@@ -86,7 +85,7 @@ TEST(DrawTextPixels, ClippedToTheRectangleUnlessNoClip) {
 
   // The device context's own clip holds even with DT_NOCLIP.
   Canvas dcClip(200, 40);
-  dcClip.Target().rcClip = RECT{0, 0, 40, 40};
+  IntersectClipRect(dcClip.Dc(), 0, 0, 40, 40);
   kiv::test::DrawOn(dcClip, *font, u"WWWWWWWWWW", &rc, DT_SINGLELINE | DT_NOCLIP);
   EXPECT_EQ(dcClip.InkBox().right, 40);
 }
@@ -94,7 +93,7 @@ TEST(DrawTextPixels, ClippedToTheRectangleUnlessNoClip) {
 TEST(DrawTextPixels, ViewportOriginMovesTheText) {
   auto font = kiv::test::Dejavu(-16);
   Canvas plain(200, 60), moved(200, 60);
-  moved.Target().ptOrigin = POINT{7, 5};
+  SetViewportOrgEx(moved.Dc(), 7, 5, nullptr);
   RECT rc = kRect;
   kiv::test::DrawOn(plain, *font, u"Origin", &rc, DT_SINGLELINE);
   kiv::test::DrawOn(moved, *font, u"Origin", &rc, DT_SINGLELINE);
@@ -105,12 +104,12 @@ TEST(DrawTextPixels, ViewportOriginMovesTheText) {
 
 TEST(DrawTextPixels, UnderlineAndStrikeOutDrawLines) {
   LOGFONTW lf = kiv::test::MakeLogFont(-16, u"DejaVu Sans");
-  auto plain = kiv::platform::text::FontObject::Create(lf);
+  auto plain = kiv::test::MakeFont(lf);
   lf.lfUnderline = TRUE;
-  auto underlined = kiv::platform::text::FontObject::Create(lf);
+  auto underlined = kiv::test::MakeFont(lf);
   lf.lfUnderline = FALSE;
   lf.lfStrikeOut = TRUE;
-  auto struck = kiv::platform::text::FontObject::Create(lf);
+  auto struck = kiv::test::MakeFont(lf);
   const RECT letters = Draw(*plain, u"ace", RGB(255, 255, 255), 0).InkBox();
   EXPECT_GT(Draw(*underlined, u"ace", RGB(255, 255, 255), 0).InkBox().bottom, letters.bottom);
   // Spaces show nothing but the lines.
@@ -126,7 +125,7 @@ TEST(DrawTextPixels, UnderlineAndStrikeOutDrawLines) {
 }
 
 TEST(DrawTextPixels, JapaneseTextHasRealGlyphs) {
-  auto font = kiv::platform::text::FontObject::Create(kiv::test::MakeLogFont(-16, u"", SHIFTJIS_CHARSET));
+  auto font = kiv::test::MakeFont(kiv::test::MakeLogFont(-16, u"", SHIFTJIS_CHARSET));
   auto latin = kiv::test::Dejavu(-16);
   ASSERT_TRUE(font && latin);
   EXPECT_EQ(kiv::test::FaceFileName(*font), "ipag.ttf");
@@ -160,7 +159,7 @@ TEST(DrawTextPixels, ExtremeCoordinatesAndSizesAreSafe) {
     rc = RECT{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     kiv::test::DrawOn(canvas, *font, u"Far away", &rc, format);
   }
-  canvas.Target().ptOrigin = POINT{INT32_MAX, INT32_MIN};
+  SetViewportOrgEx(canvas.Dc(), INT32_MAX, INT32_MIN, nullptr);
   RECT rc{0, 0, 100, 30};
   kiv::test::DrawOn(canvas, *font, u"Far away", &rc, DT_SINGLELINE);
   RECT calc{INT32_MAX - 5, INT32_MAX - 5, 0, 0};
@@ -168,7 +167,7 @@ TEST(DrawTextPixels, ExtremeCoordinatesAndSizesAreSafe) {
   EXPECT_EQ(calc.right, INT32_MAX);
 
   for (LONG height : {INT32_MIN, INT32_MAX, -100000}) {
-    auto big = kiv::platform::text::FontObject::Create(kiv::test::MakeLogFont(height, u"DejaVu Sans"));
+    auto big = kiv::test::MakeFont(kiv::test::MakeLogFont(height, u"DejaVu Sans"));
     ASSERT_TRUE(big);
     EXPECT_LE(big->PixelEm(), 2048);
   }

@@ -6,34 +6,31 @@
 #include "Canvas.h"
 #include "TextTestUtil.h"
 #include "platform/Text.h"
-#include "platform/text/DrawTextCore.h"
 
 namespace {
 
-using kiv::platform::text::DrawTextOnTarget;
-using kiv::platform::text::FontObject;
 
 TEST(TextSample, LatinAndJapaneseAreDrawnReadably) {
   kiv::test::Canvas canvas(360, 150, 32, RGB(255, 255, 255));
-  auto& target = canvas.Target();
-  target.crText = RGB(0, 0, 0);
+  HDC dc = canvas.Dc();
+  SetTextColor(dc, RGB(0, 0, 0));
   auto latin = kiv::test::Dejavu(-16);
-  auto japanese = FontObject::Create(kiv::test::MakeLogFont(-16, u"", SHIFTJIS_CHARSET));
-  auto mono = FontObject::Create(kiv::test::MakeLogFont(-14, u"", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL,
+  auto japanese = kiv::test::MakeFont(kiv::test::MakeLogFont(-16, u"", SHIFTJIS_CHARSET));
+  auto mono = kiv::test::MakeFont(kiv::test::MakeLogFont(-14, u"", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL,
                                                         NONANTIALIASED_QUALITY));
   ASSERT_TRUE(latin && japanese && mono);
 
   RECT rc{10, 5, 350, 30};
-  DrawTextOnTarget(&target, *latin, u"The quick brown fox &jumps.", &rc, DT_SINGLELINE | DT_VCENTER);
+  kiv::test::DrawOn(canvas, *latin, u"The quick brown fox &jumps.", &rc, DT_SINGLELINE | DT_VCENTER);
   rc = RECT{10, 35, 350, 60};
-  target.crText = RGB(0, 0, 160);
-  DrawTextOnTarget(&target, *japanese, u"日本語のテキスト表示（ひらがな・カタカナ）", &rc, DT_SINGLELINE);
+  SetTextColor(dc, RGB(0, 0, 160));
+  kiv::test::DrawOn(canvas, *japanese, u"日本語のテキスト表示（ひらがな・カタカナ）", &rc, DT_SINGLELINE);
   rc = RECT{10, 65, 350, 90};
-  target.crText = RGB(160, 0, 0);
-  DrawTextOnTarget(&target, *latin, u"Mixed: 設定ファイルを開く...", &rc, DT_SINGLELINE | DT_CENTER);
+  SetTextColor(dc, RGB(160, 0, 0));
+  kiv::test::DrawOn(canvas, *latin, u"Mixed: 設定ファイルを開く...", &rc, DT_SINGLELINE | DT_CENTER);
   rc = RECT{10, 95, 350, 145};
-  target.crText = RGB(0, 0, 0);
-  DrawTextOnTarget(&target, *mono, u"Monochrome\tcolumns\t1-bit", &rc, DT_EXPANDTABS | DT_WORDBREAK);
+  SetTextColor(dc, RGB(0, 0, 0));
+  kiv::test::DrawOn(canvas, *mono, u"Monochrome\tcolumns\t1-bit", &rc, DT_EXPANDTABS | DT_WORDBREAK);
   EXPECT_TRUE(canvas.SaveBmp("text_sample.bmp"));
 
   const RECT ink = canvas.InkBox();
