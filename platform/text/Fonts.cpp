@@ -1,5 +1,7 @@
 #include "platform/text/Fonts.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +45,16 @@ bool StockFontLogFont(int nStockIndex, LOGFONTW* pLogFont) {
   }
   *pLogFont = lf;
   return true;
+}
+
+int DescribeStockFont(int nStockIndex, int cb, void* pv) {
+  LOGFONTW lf{};
+  if (!StockFontLogFont(nStockIndex, &lf)) return 0;
+  if (!pv) return static_cast<int>(sizeof(LOGFONTW));
+  if (cb <= 0) return 0;
+  const size_t n = std::min(static_cast<size_t>(cb), sizeof(LOGFONTW));
+  std::memcpy(pv, &lf, n);
+  return static_cast<int>(n);
 }
 
 FontObject* ResolveFont(CGdiFont* pSelected) {

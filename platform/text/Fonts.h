@@ -28,4 +28,8 @@ FontObject* ResolveFont(CGdiFont* pSelected);
 // dpi, sans, Japanese charset); false for indices that are no stock font.
 bool StockFontLogFont(int nStockIndex, LOGFONTW* pLogFont);
 
+// GetObjectW for a stock font: as FontObject::Describe with that
+// description; 0 for indices that are no stock font.
+int DescribeStockFont(int nStockIndex, int cb, void* pv);
+
 }  // namespace kiv::platform::text
