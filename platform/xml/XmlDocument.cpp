@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Utf.h"
+#include "platform/xml/XmlDepth.h"
 #include "platform/xml/XmlReferences.h"
 
 namespace kiv::platform {
@@ -53,6 +54,7 @@ HRESULT CXmlDocument::LoadText(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return E_FAIL;
   if (!Utf8ToUtf16Strict(text)) return HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
   if (!xml_detail::HasOnlyWellFormedReferences(text)) return E_FAIL;
+  if (XmlNestingExceeds(text)) return E_FAIL;
 
   TiXmlDocument doc;
   const std::string buffer(text);
