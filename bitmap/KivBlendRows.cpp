@@ -36,6 +36,21 @@ void BlendSampledRow(const SBlendPlan& plan, BYTE* pDesRow, const BYTE* pSrcRow,
   }
 }
 
+// Whole rows of images whose rows follow each other without padding: one block.
+bool CopyAsOneBlock(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE* pDesPixel, const RECT& rcDes,
+                    const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const SStretchSampling& sampling) {
+  const LONGLONG nRowBytes = static_cast<LONGLONG>(rcDes.right - rcDes.left) * plan.m_nDesBytes;
+  if (!plan.m_bPlainCopy || sampling.m_nStepX != 256 || sampling.m_nStepY != 256 || desInfo.m_nStride != nRowBytes ||
+      srcInfo.m_nStride != nRowBytes) {
+    return false;
+  }
+  std::memcpy(PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top),
+              PixelAddress(pSrcPixel, srcInfo, plan.m_nSrcBytes, static_cast<LONG>(sampling.m_nStartX >> 8),
+                           static_cast<LONG>(sampling.m_nStartY >> 8)),
+              static_cast<size_t>(nRowBytes) * (rcDes.bottom - rcDes.top));
+  return true;
+}
+
 }  // namespace
 
 SBlendPlan MakeBlendPlan(const SPixelFormat& desFormat, const SPixelFormat& srcFormat, const BlendInfo& blendInfo) {
@@ -52,6 +67,7 @@ SBlendPlan MakeBlendPlan(const SPixelFormat& desFormat, const SPixelFormat& srcF
   const PixelFormatKind eSrc = ClassifyPixelFormat(srcFormat);
   if (eDes != PIXEL_KIND_OTHER && eSrc != PIXEL_KIND_OTHER) {
     plan.m_pfnRow = kernels.m_pfnBlend[nOperation][eDes][eSrc];
+    plan.m_bPlainCopy = nOperation == BLENDOP_COPY && eDes == eSrc;
   } else {
     plan.m_pfnRow = BlendRowGeneric;
     plan.m_Params.m_pfnPixel = ChooseGenericPixelRoutine(nOperation);
@@ -62,6 +78,7 @@ SBlendPlan MakeBlendPlan(const SPixelFormat& desFormat, const SPixelFormat& srcF
 void RunBlendRows(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE* pDesPixel, const RECT& rcDes,
                   const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const SStretchSampling& sampling) {
   if (plan.m_pfnRow == nullptr) return;
+  if (CopyAsOneBlock(plan, desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, sampling)) return;
   const int nWidth = rcDes.right - rcDes.left;
   const size_t nRowBytes = static_cast<size_t>(nWidth) * plan.m_nDesBytes;
   BYTE* pDesRow = PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top);

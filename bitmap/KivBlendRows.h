@@ -15,6 +15,7 @@ struct SBlendPlan {
   int m_nDesBytes;
   int m_nSrcBytes;
   bool m_bSourceOnly;  // the result depends on the source alone
+  bool m_bPlainCopy;   // the result is the source's bytes
 };
 
 // The dedicated kernel when both formats are the predefined 24- or 32-bit
