@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "bitmap/KivBlendRoutines.h"
@@ -221,25 +222,36 @@ const OurBenchmark kOurs[] = {
 // Split variants, run in bands on the device's worker pool, join here as
 // "<name>/split" once the band operations exist; the summary lists them like the others.
 
+// Medians of several repetitions: the machine may be busy with other work.
+constexpr int kRepetitions = 5;
+
+benchmark::internal::Benchmark* Configure(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
 void RegisterAll() {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
-  for (const OurBenchmark& b : kOurs) {
-    benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level")->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::RegisterBenchmark("PixmanSrc", PixmanSrc)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("PixmanOver", PixmanOver)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("PixmanAdd", PixmanAdd)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Memcpy", Memcpy)->Unit(benchmark::kMicrosecond);
+  for (const OurBenchmark& b : kOurs) Configure(benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level"));
+  Configure(benchmark::RegisterBenchmark("PixmanSrc", PixmanSrc));
+  Configure(benchmark::RegisterBenchmark("PixmanOver", PixmanOver));
+  Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
+  Configure(benchmark::RegisterBenchmark("PixmanAdd", PixmanAdd));
+  Configure(benchmark::RegisterBenchmark("Memcpy", Memcpy));
 }
 
 // Keeps every run's time per iteration while printing as usual.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const std::string& args = run.run_name.args;
+      const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+      if (median || (run.run_type == Run::RT_Iteration && !m_Times.count(name))) {
+        m_Times[name] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -255,8 +267,8 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 void PrintSummary(const RecordingReporter& reporter) {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
   const double memcpyTime = reporter.Time("Memcpy");
-  std::printf("\nTime ratios at %ldx%ld, single thread (ours / reference; below 1.00 ours is faster)\n", long(kWidth),
-              long(kHeight));
+  std::printf("\nMedian time ratios at %ldx%ld, single thread (ours / reference; below 1.00 ours is faster)\n",
+              long(kWidth), long(kHeight));
   std::printf("%-20s %10s %10s %10s %16s %8s %8s %8s %8s\n", "ours", "us", "scalar us", "reference", "vs reference",
               "vs SRC", "vs OVER", "vs ADD", "vs memcpy");
   for (const OurBenchmark& b : kOurs) {

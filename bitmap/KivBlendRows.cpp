@@ -81,16 +81,26 @@ void RunBlendRows(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE*
   if (CopyAsOneBlock(plan, desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, sampling)) return;
   const int nWidth = rcDes.right - rcDes.left;
   const size_t nRowBytes = static_cast<size_t>(nWidth) * plan.m_nDesBytes;
+  // A sampled row that fits is kept, so that rows sampling the same source row reuse it.
+  const bool bKeepSampledRow = sampling.m_nStepX != 256 && nWidth <= kKeptRowPixels;
+  alignas(32) BYTE sampledRow[kKeptRowPixels * 4];
   BYTE* pDesRow = PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top);
   LONGLONG nFy = sampling.m_nStartY;
   LONG nPrevSy = -1;
   for (LONG y = rcDes.top; y < rcDes.bottom; ++y, pDesRow += desInfo.m_nStride, nFy += sampling.m_nStepY) {
     const LONG nSy = static_cast<LONG>(nFy >> 8);
+    const BYTE* pSrcRow = PixelAddress(pSrcPixel, srcInfo, plan.m_nSrcBytes, 0, nSy);
     if (plan.m_bSourceOnly && nSy == nPrevSy) {
       // Same source row, and the result depends on it alone: repeat the row above.
       std::memcpy(pDesRow, pDesRow - desInfo.m_nStride, nRowBytes);
+    } else if (bKeepSampledRow) {
+      if (nSy != nPrevSy) {
+        SampleRow(plan, sampledRow, pSrcRow, static_cast<LONG>(sampling.m_nStartX),
+                  static_cast<LONG>(sampling.m_nStepX), nWidth);
+      }
+      plan.m_pfnRow(pDesRow, sampledRow, nWidth, plan.m_Params);
     } else {
-      BlendSampledRow(plan, pDesRow, PixelAddress(pSrcPixel, srcInfo, plan.m_nSrcBytes, 0, nSy), sampling, nWidth);
+      BlendSampledRow(plan, pDesRow, pSrcRow, sampling, nWidth);
     }
     nPrevSy = nSy;
   }

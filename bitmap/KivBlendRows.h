@@ -38,5 +38,7 @@ inline const BYTE* PixelAddress(const BYTE* pPixel, const SImageStreamInfo& info
 
 // Pixels per run when a row is sampled into a buffer first.
 inline constexpr int kSampleRunPixels = 256;
+// Rows up to this width are sampled whole, once per source row.
+inline constexpr int kKeptRowPixels = 2048;
 
 }  // namespace Kiv::UX::UI::Bitmap
