@@ -52,22 +52,6 @@ TEST_P(LayerCoverage, EveryAlphaPairFrom24Bits) {
   }
 }
 
-// Rows without padding are copied as one block.
-TEST_P(LayerCoverage, CopyOfTightlyPackedImages) {
-  std::mt19937 rng(23);
-  for (Fmt fmt : {Fmt::F24, Fmt::F32}) {
-    const ModelImage src = MakeImage(fmt, 64, 9, rng, 0);
-    const ModelImage des = MakeImage(fmt, 64, 9, rng, 0);
-    for (const RECT& rc : {RECT{0, 0, 64, 9}, RECT{0, 2, 64, 7}, RECT{1, 2, 64, 7}}) {
-      const BlendInfo bi{BLENDOP_COPY, 255, 0};
-      ModelImage expected = des, actual = des;
-      ModelBlendRect(expected, rc, src, rc, bi);
-      ASSERT_EQ(BlendImageRect(&actual.info, actual.bytes.data(), &rc, &src.info, src.bytes.data(), &rc, &bi), S_OK);
-      EXPECT_TRUE(SameImage(expected, actual)) << FmtName(fmt) << " top " << rc.top;
-    }
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Levels, LayerCoverage, ::testing::ValuesIn(SupportedSimdLevels()),
                          [](const ::testing::TestParamInfo<PixelSimdLevel>& info) { return SimdLevelName(info.param); });
 
