@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "panel/KivUIPanel.h"
+#include "panel/KivUIPanelDefines.h"
 #include "panel/KivUIPanelHelper.h"
 #include "panel/KivUIPanelMethod.h"
 #include "panel/KivUIPanelRect.h"

@@ -8,7 +8,6 @@
 namespace Kiv::UX::UI::Panel {
 
 void CKivUIPanelSystemObject::CreateImageServices() {
-  KIV_FUNCTION(CKivUIPanelSystemObject, CKivUIPanelSystemObject);
   // The image stream factory arrives with the image subsystem; until then
   // the object answers GetImageStreamFactory and GetImageStreamDevice with
   // E_UNEXPECTED.
