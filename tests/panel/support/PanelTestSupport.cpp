@@ -63,7 +63,16 @@ HRESULT CTestControl::InvalidateRect(const RECT* prc) {
 
 HRESULT CTestControl::NotifyEvent(CPanelEvent* pEvent) {
   if (m_Journal && pEvent) m_Journal->push_back(m_sName + ".NotifyEvent:" + std::to_string(pEvent->m_nId));
+  if (FAILED(m_hrNotify)) return m_hrNotify;
   return CKivUIPanelT::NotifyEvent(pEvent);
+}
+
+HRESULT CTestControl::GetBackgroundImage(std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream>* ppImage,
+                                         RECT* prcImage, RECT* prcClient) {
+  if (!m_bBackground) return CKivUIPanelT::GetBackgroundImage(ppImage, prcImage, prcClient);
+  *prcImage = m_rcImage;
+  *prcClient = m_rcClient;
+  return S_OK;
 }
 
 std::shared_ptr<CTestControl> MakeControl(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,

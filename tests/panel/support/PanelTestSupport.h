@@ -83,8 +83,16 @@ class CTestControl : public CKivUIPanelT<ITestControl> {
   int GetControlValue() override { return 7; }
   HRESULT InvalidateRect(const RECT* prc) override;
   HRESULT NotifyEvent(CPanelEvent* pEvent) override;
+  HRESULT GetBackgroundImage(std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream>* ppImage, RECT* prcImage,
+                             RECT* prcClient) override;
+
+  // The inner panel, which the control owns.
+  const PanelPtr& Inner() const { return m_pInner; }
 
   std::vector<RECT> m_InvalidRects;
+  HRESULT m_hrNotify = S_OK;     // NotifyEvent records, then fails with this code
+  bool m_bBackground = false;    // GetBackgroundImage reports the two rectangles below
+  RECT m_rcImage = {}, m_rcClient = {};
 
  private:
   Journal m_Journal;
