@@ -40,14 +40,14 @@ void CheckDeferredLeave() {
   PostMessageW(tracked, WM_MOUSELEAVE, 0, 0);
 }
 
-void BeginMoveSize(HWND hwnd, int nHitCode, POINT) {
+void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen) {
   auto w = PeekWindow(hwnd);
-  if (!w || w->IsChild() || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;
+  if (!w || w->IsChild() || !(GetKeyState(VK_LBUTTON) & 0x8000)) return;
   if (backend::CurrentBackend().BeginNativeMoveSize(hwnd, nHitCode)) return;
   auto& ui = Ui();
   Send(w, WM_ENTERSIZEMOVE, 0, 0);
   if (w->bDead) return;
-  ui.sizing = SizeTracking{hwnd, nHitCode, ui.ptCursor, w->rcWindow};
+  ui.sizing = SizeTracking{hwnd, nHitCode, ptScreen, w->rcWindow};  // from where the press was
 }
 
 }  // namespace kiv::platform::win
