@@ -50,43 +50,50 @@ size_t DecodeOne(std::string_view s, size_t i, char32_t* cp, size_t* bad) {
   return need + 1;
 }
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
+// Output through a plain pointer: the string forms size their buffer to the
+// bound first, so the same code serves both.
+template <typename Unit>
+struct Sink {
+  Unit* p;
+  void Put(char32_t u) { *p++ = static_cast<Unit>(u); }
+};
+
+void AppendUtf16(Sink<char16_t>& out, char32_t cp) {
   if (cp >= 0x10000) {
     cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    out.Put(0xD800 + (cp >> 10));
+    out.Put(0xDC00 + (cp & 0x3FF));
   } else {
-    out.push_back(static_cast<char16_t>(cp));
+    out.Put(cp);
   }
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(Sink<char>& out, char32_t cp) {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
+    out.Put(cp);
   } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.Put(0xC0 | (cp >> 6));
+    out.Put(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.Put(0xE0 | (cp >> 12));
+    out.Put(0x80 | ((cp >> 6) & 0x3F));
+    out.Put(0x80 | (cp & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out.Put(0xF0 | (cp >> 18));
+    out.Put(0x80 | ((cp >> 12) & 0x3F));
+    out.Put(0x80 | ((cp >> 6) & 0x3F));
+    out.Put(0x80 | (cp & 0x3F));
   }
 }
 
-bool Decode8(std::string_view s, std::u16string& out, bool strict) {
-  out.reserve(out.size() + s.size());
+bool Decode8(std::string_view s, Sink<char16_t>& out, bool strict) {
   for (size_t i = 0; i < s.size();) {
     char32_t cp = 0;
     size_t bad = 0;
     size_t n = DecodeOne(s, i, &cp, &bad);
     if (n == 0) {
       if (strict) return false;
-      out.push_back(static_cast<char16_t>(kReplacement));
+      out.Put(kReplacement);
       i += bad;
       continue;
     }
@@ -96,8 +103,7 @@ bool Decode8(std::string_view s, std::u16string& out, bool strict) {
   return true;
 }
 
-bool Decode16(std::u16string_view s, std::string& out, bool strict) {
-  out.reserve(out.size() + s.size());
+bool Decode16(std::u16string_view s, Sink<char>& out, bool strict) {
   for (size_t i = 0; i < s.size(); ++i) {
     char32_t cp = s[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
@@ -121,28 +127,44 @@ size_t WideLength(const WCHAR* psz) {
   return n;
 }
 
-std::u16string Utf8ToUtf16(std::string_view s) {
-  std::u16string out;
-  Decode8(s, out, false);
+std::optional<size_t> Utf8ToUtf16(std::string_view s, char16_t* pOut, bool bStrict) {
+  Sink<char16_t> out{pOut};
+  if (!Decode8(s, out, bStrict)) return std::nullopt;
+  return static_cast<size_t>(out.p - pOut);
+}
+
+std::optional<size_t> Utf16ToUtf8(std::u16string_view s, char* pOut, bool bStrict) {
+  Sink<char> out{pOut};
+  if (!Decode16(s, out, bStrict)) return std::nullopt;
+  return static_cast<size_t>(out.p - pOut);
+}
+
+namespace {
+
+std::optional<std::u16string> To16(std::string_view s, bool bStrict) {
+  std::u16string out(Utf16Bound(s.size()), u'\0');
+  auto n = Utf8ToUtf16(s, out.data(), bStrict);
+  if (!n) return std::nullopt;
+  out.resize(*n);
   return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view s) {
-  std::string out;
-  Decode16(s, out, false);
+std::optional<std::string> To8(std::u16string_view s, bool bStrict) {
+  std::string out(Utf8Bound(s.size()), '\0');
+  auto n = Utf16ToUtf8(s, out.data(), bStrict);
+  if (!n) return std::nullopt;
+  out.resize(*n);
   return out;
 }
 
-std::optional<std::u16string> Utf8ToUtf16Strict(std::string_view s) {
-  std::u16string out;
-  if (!Decode8(s, out, true)) return std::nullopt;
-  return out;
-}
+}  // namespace
 
-std::optional<std::string> Utf16ToUtf8Strict(std::u16string_view s) {
-  std::string out;
-  if (!Decode16(s, out, true)) return std::nullopt;
-  return out;
-}
+std::u16string Utf8ToUtf16(std::string_view s) { return *To16(s, false); }
+
+std::string Utf16ToUtf8(std::u16string_view s) { return *To8(s, false); }
+
+std::optional<std::u16string> Utf8ToUtf16Strict(std::string_view s) { return To16(s, true); }
+
+std::optional<std::string> Utf16ToUtf8Strict(std::u16string_view s) { return To8(s, true); }
 
 }  // namespace kiv::platform

@@ -14,16 +14,45 @@ namespace kiv::platform {
 struct Surface {
   int nWidth = 0;
   int nHeight = 0;
-  std::vector<uint32_t> pixels;  // top-down, BGRA words, stride nWidth * 4
-  void Resize(int width, int height);  // keeps nothing; fills with 0
+  // Top-down, BGRA words, stride nWidth * 4. Pixels written by GDI calls
+  // have alpha 0 (as in every 32-bit bitmap), so present them as XRGB.
+  std::vector<uint32_t> pixels;
+  void Resize(int width, int height);  // keeps nothing; fills with 0; a negative size counts as 0
 };
+
+// The desktop window: a fixed value that the handle table never hands out.
+// GetDesktopWindow returns it; GetDC and GetWindowDC of it (and of NULL)
+// give a screen DC without pixels (drawing on it is discarded). The
+// windowing module treats this value as the desktop (IsWindow, geometry,
+// parent of top-level windows).
+constexpr uintptr_t kDesktopWindowValue = 0xFFF0;
+inline HWND DesktopWindowHandle() { return reinterpret_cast<HWND>(kDesktopWindowValue); }
+
+// Supplies the DCs of real windows: GetDC, GetWindowDC and ReleaseDC of any
+// window other than the desktop go here. The windowing module implements
+// it (with KivCreateSurfaceDC / KivDeleteSurfaceDC) and installs it.
+class IWindowDCProvider {
+ public:
+  virtual ~IWindowDCProvider() = default;
+  // A DC over hWnd's client area, or with bWholeWindow over the whole
+  // window; NULL with the last error set when hWnd is no window.
+  virtual HDC GetWindowDC(HWND hWnd, bool bWholeWindow) = 0;
+  // Ends a DC handed out by GetWindowDC: 1 when released, 0 otherwise.
+  virtual int ReleaseWindowDC(HWND hWnd, HDC hDC) = 0;
+};
+
+// Installs the provider (not owned; it must outlive its use); null removes
+// it, after which GetDC of a window fails with ERROR_INVALID_WINDOW_HANDLE.
+void SetWindowDCProvider(IWindowDCProvider* pProvider);
 
 }  // namespace kiv::platform
 
 // A device context over a window's surface. The windowing module calls this
 // for GetDC, GetWindowDC and BeginPaint: drawing lands at surface position
-// (ptOrigin + logical point), clipped to rcClip (surface coordinates).
-// Implemented by the gdi module; release with ReleaseDC/EndPaint's path
-// through DeleteSurfaceDC.
+// (ptOrigin + device point), clipped to rcClip (surface coordinates) and to
+// the surface. Clip regions selected into it are in device coordinates.
+// Bitmaps cannot be selected into it. NULL with ERROR_INVALID_PARAMETER for
+// a null surface. Release it with KivDeleteSurfaceDC (DeleteDC refuses it).
 HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT ptOrigin, RECT rcClip);
+// FALSE with ERROR_INVALID_HANDLE for anything but a live surface DC.
 BOOL KivDeleteSurfaceDC(HDC hdc);

@@ -1,0 +1,3 @@
+#include "platform/com/AtlException.h"
+
+void AtlThrow(HRESULT hr) { throw CAtlException(hr); }

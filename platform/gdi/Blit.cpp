@@ -1,0 +1,111 @@
+// BitBlt between DCs of any drawable depth: rows of the same depth are
+// moved whole (32-bit rows with alpha cleared), rows of different depths go
+// through XRGB.
+
+#include <cstring>
+
+#include "platform/base/Errors.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Draw.h"
+#include "platform/gdi/PixelFormat.h"
+
+namespace kiv::platform {
+namespace {
+
+using RowFn = void (*)(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert);
+
+// The bits a pixel of the depth keeps; at 32 bits alpha stays 0.
+constexpr uint32_t ValueMask(int nBpp) { return nBpp == 16 ? 0xFFFFu : 0x00FFFFFFu; }
+
+template <int S, int D>
+void ConvertRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
+  const uint32_t flip = bInvert ? ValueMask(D) : 0u;
+  for (int64_t i = 0; i < n; ++i) {
+    const uint32_t xrgb = PixelToXrgb(LoadPixel(pSrc + i * (S / 8), S), S);
+    StorePixel(pDst + i * (D / 8), D, PackXrgb(xrgb, D) ^ flip);
+  }
+}
+
+// 32 bits: one pass that clears alpha, backwards when the destination
+// overlaps the source further right.
+void MoveRow32(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
+  auto* d = reinterpret_cast<uint32_t*>(pDst);
+  const auto* s = reinterpret_cast<const uint32_t*>(pSrc);
+  const uint32_t flip = bInvert ? ValueMask(32) : 0u;
+  const auto at = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+  if (at(d) > at(s) && at(d) < at(s + n)) {
+    for (int64_t i = n - 1; i >= 0; --i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+  } else {
+    for (int64_t i = 0; i < n; ++i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+  }
+}
+
+template <int B>
+void MoveRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
+  std::memmove(pDst, pSrc, static_cast<size_t>(n) * (B / 8));
+  if (bInvert) {
+    for (int64_t i = 0; i < n * (B / 8); ++i) pDst[i] = static_cast<BYTE>(~pDst[i]);
+  }
+}
+
+int DepthIndex(int nBpp) { return nBpp == 16 ? 0 : nBpp == 24 ? 1 : 2; }
+
+RowFn RowFunction(int nSrcBpp, int nDstBpp) {
+  static constexpr RowFn table[3][3] = {
+      {MoveRow<16>, ConvertRow<16, 24>, ConvertRow<16, 32>},
+      {ConvertRow<24, 16>, MoveRow<24>, ConvertRow<24, 32>},
+      {ConvertRow<32, 16>, ConvertRow<32, 24>, MoveRow32},
+  };
+  return table[DepthIndex(nSrcBpp)][DepthIndex(nDstBpp)];
+}
+
+void CopyRows(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+  const RowFn fn = RowFunction(src.nBpp, dst.nBpp);
+  const int64_t rows = rc.bottom - rc.top;
+  const int64_t width = rc.right - rc.left;
+  auto dstRow = [&](int64_t i) { return dst.PixelAt(static_cast<LONG>(rc.left), static_cast<LONG>(rc.top + i)); };
+  auto srcRow = [&](int64_t i) {
+    return src.PixelAt(static_cast<LONG>(rc.left + dx), static_cast<LONG>(rc.top + dy + i));
+  };
+  // Within one buffer, copy downward rows from the bottom up so that no
+  // source row is overwritten before it is read.
+  const bool bBottomUp = dst.pTop == src.pTop && dstRow(0) > srcRow(0);
+  for (int64_t k = 0; k < rows; ++k) {
+    const int64_t i = bBottomUp ? rows - 1 - k : k;
+    fn(dstRow(i), srcRow(i), width, bInvert);
+  }
+}
+
+}  // namespace
+}  // namespace kiv::platform
+
+BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+  using namespace kiv::platform;
+  auto pDst = FindDC(hdc);
+  if (!pDst) return FALSE;
+  if (rop != SRCCOPY && rop != NOTSRCCOPY) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+  }
+  auto pSrc = FindDC(hdcSrc);
+  if (!pSrc) return FALSE;
+  const Raster dst = pDst->GetRaster();
+  const Raster src = pSrc->GetRaster();
+  if ((dst.HasPixels() && !dst.Drawable()) || (src.HasPixels() && !src.Drawable())) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+  }
+  if (cx <= 0 || cy <= 0 || !dst.HasPixels() || !src.HasPixels()) return TRUE;
+
+  const POINT dOrg = pDst->State().ptViewportOrg;
+  const POINT sOrg = pSrc->State().ptViewportOrg;
+  const int64_t left = static_cast<int64_t>(x) + dOrg.x;
+  const int64_t top = static_cast<int64_t>(y) + dOrg.y;
+  // Offset from a destination device point to its source device point.
+  const int64_t dx = static_cast<int64_t>(x1) + sOrg.x - left;
+  const int64_t dy = static_cast<int64_t>(y1) + sOrg.y - top;
+  Rect64 rc = Intersect(Rect64{left, top, left + cx, top + cy}, ToRect64(dst.rcClip));
+  rc = Intersect(rc, Offset(ToRect64(src.rcBounds), -dx, -dy));
+  if (!rc.Empty()) CopyRows(dst, src, rc, dx, dy, rop == NOTSRCCOPY);
+  return TRUE;
+}

@@ -1,0 +1,34 @@
+#include "platform/gdi/Screen.h"
+
+#include <mutex>
+
+namespace kiv::platform {
+namespace {
+
+struct ScreenState {
+  std::mutex lock;
+  ScreenMetrics metrics;
+};
+
+ScreenState& State() {
+  static ScreenState* state = new ScreenState;  // read by DCs that statics may hold at exit
+  return *state;
+}
+
+}  // namespace
+
+ScreenMetrics CurrentScreenMetrics() {
+  auto& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  return s.metrics;
+}
+
+bool SetScreenMetrics(const ScreenMetrics& metrics) {
+  if (metrics.nWidth <= 0 || metrics.nHeight <= 0 || metrics.nDpi <= 0) return false;
+  auto& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.metrics = metrics;
+  return true;
+}
+
+}  // namespace kiv::platform

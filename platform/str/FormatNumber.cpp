@@ -1,0 +1,150 @@
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/str/FormatSpec.h"
+
+namespace kiv::platform::detail {
+namespace {
+
+int BaseOf(char c) {
+  switch (c) {
+    case 'o': return 8;
+    case 'x':
+    case 'X': return 16;
+    default: return 10;
+  }
+}
+
+void ToUpper(AsciiText& s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
+}
+
+const char* SignOf(const FormatSpec& spec, bool bNegative) {
+  if (bNegative) return "-";
+  if (spec.bPlus) return "+";
+  if (spec.bSpace) return " ";
+  return "";
+}
+
+template <typename T>
+AsciiText ToChars(T value, std::chars_format fmt, int nPrecision) {
+  // Room for the longest fixed form of the type.
+  const size_t nRoom =
+      std::numeric_limits<T>::max_exponent10 + 40 + static_cast<size_t>(nPrecision < 0 ? 0 : nPrecision);
+  AsciiText buf(nRoom, '\0');
+  auto r = nPrecision < 0 ? std::to_chars(buf.data(), buf.data() + buf.size(), value, fmt)
+                          : std::to_chars(buf.data(), buf.data() + buf.size(), value, fmt, nPrecision);
+  buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+// Puts a decimal point into a form that has none ('#' flag), before the exponent.
+void ForcePoint(AsciiText& s, char cExponent) {
+  if (s.find('.') != AsciiText::npos) return;
+  const size_t e = s.find(cExponent);
+  s.insert(e == AsciiText::npos ? s.size() : e, 1, '.');
+}
+
+// %g keeping its trailing zeros: fixed or scientific by the exponent that
+// the scientific form with P - 1 digits would show.
+template <typename T>
+AsciiText GeneralKeepingZeros(T value, int nPrecision) {
+  AsciiText sci = ToChars(value, std::chars_format::scientific, nPrecision - 1);
+  const int nExp = std::atoi(sci.c_str() + sci.find('e') + 1);
+  if (nPrecision > nExp && nExp >= -4) return ToChars(value, std::chars_format::fixed, nPrecision - 1 - nExp);
+  return sci;
+}
+
+template <typename T>
+AsciiText FiniteBody(const FormatSpec& spec, T value) {
+  const int nPrec = spec.nPrecision < 0 ? 6 : spec.nPrecision;
+  AsciiText body;
+  switch (spec.cConversion | 0x20) {
+    case 'f':
+      body = ToChars(value, std::chars_format::fixed, nPrec);
+      break;
+    case 'e':
+      body = ToChars(value, std::chars_format::scientific, nPrec);
+      break;
+    case 'g': {
+      const int nP = nPrec == 0 ? 1 : nPrec;
+      body = spec.bAlt ? GeneralKeepingZeros(value, nP) : ToChars(value, std::chars_format::general, nP);
+      break;
+    }
+    default:
+      body = ToChars(value, std::chars_format::hex, spec.nPrecision);
+      break;
+  }
+  if (spec.bAlt) ForcePoint(body, (spec.cConversion | 0x20) == 'a' ? 'p' : 'e');
+  return body;
+}
+
+template <typename T>
+AsciiText FormatFloatT(const FormatSpec& spec, T value) {
+  const bool bNegative = std::signbit(value);
+  const T magnitude = std::fabs(value);
+  AsciiText prefix = SignOf(spec, bNegative);
+  const bool bFinite = std::isfinite(magnitude);
+  AsciiText body;
+  if (!bFinite) {
+    body = std::isnan(magnitude) ? "nan" : "inf";
+  } else {
+    body = FiniteBody(spec, magnitude);
+    if ((spec.cConversion | 0x20) == 'a') prefix += "0x";
+  }
+  AsciiText text = prefix + body;
+  if (spec.cConversion >= 'A' && spec.cConversion <= 'Z') ToUpper(text);
+  PadField(text, spec, prefix.size(), bFinite);
+  return text;
+}
+
+}  // namespace
+
+void PadField(AsciiText& text, const FormatSpec& spec, size_t nPrefix, bool bZeroAllowed) {
+  if (spec.nWidth <= 0 || text.size() >= static_cast<size_t>(spec.nWidth)) return;
+  const size_t nPad = static_cast<size_t>(spec.nWidth) - text.size();
+  if (spec.bLeft)
+    text.append(nPad, ' ');
+  else if (spec.bZero && bZeroAllowed)
+    text.insert(nPrefix, nPad, '0');
+  else
+    text.insert(0, nPad, ' ');
+}
+
+AsciiText FormatInteger(const FormatSpec& spec, uint64_t nMagnitude, bool bNegative) {
+  const int nBase = BaseOf(spec.cConversion);
+  AsciiText digits;
+  if (nMagnitude != 0 || spec.nPrecision != 0) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof(buf), nMagnitude, nBase);
+    digits.assign(buf, r.ptr);
+  }
+  if (spec.cConversion == 'X') ToUpper(digits);
+  if (spec.nPrecision > 0 && digits.size() < static_cast<size_t>(spec.nPrecision))
+    digits.insert(0, static_cast<size_t>(spec.nPrecision) - digits.size(), '0');
+  AsciiText prefix;
+  const bool bSigned = spec.cConversion == 'd' || spec.cConversion == 'i';
+  if (bSigned) prefix = SignOf(spec, bNegative);
+  if (spec.bAlt && nBase == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, 1, '0');
+  if (spec.bAlt && nBase == 16 && nMagnitude != 0) prefix = spec.cConversion == 'X' ? "0X" : "0x";
+  AsciiText text = prefix + digits;
+  PadField(text, spec, prefix.size(), spec.nPrecision < 0);
+  return text;
+}
+
+AsciiText FormatPointer(const FormatSpec& spec, uintptr_t nAddress) {
+  FormatSpec digits = spec;
+  digits.cConversion = 'X';
+  digits.nPrecision = static_cast<int>(2 * sizeof(void*));
+  digits.bAlt = false;
+  return FormatInteger(digits, nAddress, false);
+}
+
+AsciiText FormatFloat(const FormatSpec& spec, double value) { return FormatFloatT(spec, value); }
+
+AsciiText FormatFloat(const FormatSpec& spec, long double value) { return FormatFloatT(spec, value); }
+
+}  // namespace kiv::platform::detail

@@ -1,0 +1,39 @@
+#pragma once
+// One parsed conversion of the formatter, and the numeric conversions, which
+// produce ASCII already padded to the field width.
+
+#include <cstdint>
+
+#include "platform/str/StringAllocator.h"
+
+namespace kiv::platform::detail {
+
+using AsciiText = StringStorage<char>;
+
+enum class FormatSize { Default, Char, Short, Long, LongLong, Pointer, LongDouble, Wide };
+
+struct FormatSpec {
+  bool bLeft = false;
+  bool bPlus = false;
+  bool bSpace = false;
+  bool bZero = false;
+  bool bAlt = false;
+  int nWidth = 0;
+  int nPrecision = -1;  // -1: not given
+  FormatSize eSize = FormatSize::Default;
+  char cConversion = 0;
+};
+
+// d i u o x X: the magnitude with its sign (unsigned conversions pass false).
+AsciiText FormatInteger(const FormatSpec& spec, uint64_t nMagnitude, bool bNegative);
+// p: the address as upper-case hexadecimal, two digits per byte.
+AsciiText FormatPointer(const FormatSpec& spec, uintptr_t nAddress);
+// f F e E g G a A, with the C locale's decimal point whatever the process locale.
+AsciiText FormatFloat(const FormatSpec& spec, double value);
+AsciiText FormatFloat(const FormatSpec& spec, long double value);
+
+// Pads text to the width (left or right justified, with spaces or zeros
+// inserted after the first nPrefix characters).
+void PadField(AsciiText& text, const FormatSpec& spec, size_t nPrefix, bool bZeroAllowed);
+
+}  // namespace kiv::platform::detail

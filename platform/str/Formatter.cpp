@@ -1,0 +1,268 @@
+#include "platform/str/Formatter.h"
+
+#include <climits>
+#include <cstddef>
+#include <type_traits>
+
+#include "platform/str/FormatSpec.h"
+#include "platform/str/TextConvert.h"
+
+namespace kiv::platform {
+namespace {
+
+using detail::AsciiText;
+using detail::FormatSize;
+using detail::FormatSpec;
+
+template <typename C>
+constexpr bool kWide = std::is_same_v<C, char16_t>;
+
+template <typename S>
+size_t BoundedLength(const S* p, int nMax) {
+  size_t n = 0;
+  while ((nMax < 0 || n < static_cast<size_t>(nMax)) && p[n]) ++n;
+  return n;
+}
+
+template <typename C>
+class Formatter {
+ public:
+  Formatter(StringStorage<C>& out, va_list args) : m_out(out) { va_copy(m_args, args); }
+  ~Formatter() { va_end(m_args); }
+  Formatter(const Formatter&) = delete;
+  Formatter& operator=(const Formatter&) = delete;
+
+  void Run(const C* p) {
+    while (*p) {
+      if (*p != C('%')) {
+        const C* q = p;
+        while (*q && *q != C('%')) ++q;
+        m_out.append(p, static_cast<size_t>(q - p));
+        p = q;
+        continue;
+      }
+      const C* pStart = p;
+      FormatSpec spec;
+      p = Parse(p + 1, spec);
+      if (spec.cConversion) {
+        Convert(spec);
+        ++p;
+      } else {
+        if (*p) ++p;  // the offending character goes out with the rest
+        m_out.append(pStart, static_cast<size_t>(p - pStart));
+      }
+    }
+  }
+
+ private:
+  static bool IsDigit(C c) { return c >= C('0') && c <= C('9'); }
+
+  // A decimal count, saturating instead of overflowing.
+  static int ReadNumber(const C*& p) {
+    long long n = 0;
+    while (IsDigit(*p)) {
+      n = n * 10 + (*p++ - C('0'));
+      if (n > INT_MAX) n = INT_MAX;
+    }
+    return static_cast<int>(n);
+  }
+
+  void ReadFlags(const C*& p, FormatSpec& spec) {
+    for (;; ++p) {
+      switch (*p) {
+        case C('-'): spec.bLeft = true; continue;
+        case C('+'): spec.bPlus = true; continue;
+        case C(' '): spec.bSpace = true; continue;
+        case C('0'): spec.bZero = true; continue;
+        case C('#'): spec.bAlt = true; continue;
+        default: return;
+      }
+    }
+  }
+
+  void ReadWidth(const C*& p, FormatSpec& spec) {
+    if (*p == C('*')) {
+      ++p;
+      const int n = va_arg(m_args, int);
+      if (n < 0) spec.bLeft = true;
+      spec.nWidth = n == INT_MIN ? INT_MAX : (n < 0 ? -n : n);
+    } else {
+      spec.nWidth = ReadNumber(p);
+    }
+  }
+
+  void ReadPrecision(const C*& p, FormatSpec& spec) {
+    if (*p != C('.')) return;
+    ++p;
+    if (*p == C('*')) {
+      ++p;
+      const int n = va_arg(m_args, int);
+      spec.nPrecision = n < 0 ? -1 : n;
+    } else {
+      spec.nPrecision = ReadNumber(p);
+    }
+  }
+
+  static void ReadSize(const C*& p, FormatSpec& spec) {
+    auto at = [&](int i, char c) { return p[i] == C(c); };
+    if (at(0, 'h')) {
+      spec.eSize = at(1, 'h') ? FormatSize::Char : FormatSize::Short;
+      p += at(1, 'h') ? 2 : 1;
+    } else if (at(0, 'l')) {
+      spec.eSize = at(1, 'l') ? FormatSize::LongLong : FormatSize::Long;
+      p += at(1, 'l') ? 2 : 1;
+    } else if (at(0, 'I') && at(1, '6') && at(2, '4')) {
+      spec.eSize = FormatSize::LongLong;
+      p += 3;
+    } else if (at(0, 'I') && at(1, '3') && at(2, '2')) {
+      spec.eSize = FormatSize::Default;
+      p += 3;
+    } else if (at(0, 'I') || at(0, 'z') || at(0, 't')) {
+      spec.eSize = FormatSize::Pointer;
+      ++p;
+    } else if (at(0, 'L')) {
+      spec.eSize = FormatSize::LongDouble;
+      ++p;
+    } else if (at(0, 'w')) {
+      spec.eSize = FormatSize::Wide;
+      ++p;
+    }
+  }
+
+  static bool IsConversion(C c) {
+    if (c <= 0 || c > 0x7F) return false;
+    for (const char* k = "diuoxXcCsSpfFeEgGaA%"; *k; ++k)
+      if (c == C(*k)) return true;
+    return false;
+  }
+
+  // Reads flags, width, precision and size; on return p is at the conversion
+  // letter, and spec.cConversion is set when it is a valid one.
+  const C* Parse(const C* p, FormatSpec& spec) {
+    ReadFlags(p, spec);
+    ReadWidth(p, spec);
+    ReadPrecision(p, spec);
+    ReadSize(p, spec);
+    if (IsConversion(*p)) spec.cConversion = static_cast<char>(*p);
+    return p;
+  }
+
+  // Whether a %s or %c argument is wide, by conversion, size and format width.
+  static bool WideArgument(const FormatSpec& spec) {
+    if (spec.eSize == FormatSize::Long || spec.eSize == FormatSize::Wide) return true;
+    if (spec.eSize == FormatSize::Short) return false;
+    const bool bNatural = spec.cConversion == 's' || spec.cConversion == 'c';
+    return bNatural == kWide<C>;
+  }
+
+  void Convert(const FormatSpec& spec) {
+    switch (spec.cConversion) {
+      case '%': m_out.push_back(C('%')); return;
+      case 'd':
+      case 'i': return Signed(spec);
+      case 'u':
+      case 'o':
+      case 'x':
+      case 'X': return Unsigned(spec);
+      case 'p': return PutAscii(detail::FormatPointer(spec, reinterpret_cast<uintptr_t>(va_arg(m_args, void*))));
+      case 's':
+      case 'S': return String(spec);
+      case 'c':
+      case 'C': return Char(spec);
+      default: return Float(spec);
+    }
+  }
+
+  void Signed(const FormatSpec& spec) {
+    long long v;
+    switch (spec.eSize) {
+      case FormatSize::Char: v = static_cast<signed char>(va_arg(m_args, int)); break;
+      case FormatSize::Short: v = static_cast<short>(va_arg(m_args, int)); break;
+      case FormatSize::LongLong: v = va_arg(m_args, long long); break;
+      case FormatSize::Pointer: v = va_arg(m_args, ptrdiff_t); break;
+      default: v = va_arg(m_args, int); break;
+    }
+    const uint64_t nMagnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    PutAscii(detail::FormatInteger(spec, nMagnitude, v < 0));
+  }
+
+  void Unsigned(const FormatSpec& spec) {
+    uint64_t v;
+    switch (spec.eSize) {
+      case FormatSize::Char: v = static_cast<unsigned char>(va_arg(m_args, unsigned)); break;
+      case FormatSize::Short: v = static_cast<unsigned short>(va_arg(m_args, unsigned)); break;
+      case FormatSize::LongLong: v = va_arg(m_args, unsigned long long); break;
+      case FormatSize::Pointer: v = va_arg(m_args, size_t); break;
+      default: v = va_arg(m_args, unsigned); break;
+    }
+    PutAscii(detail::FormatInteger(spec, v, false));
+  }
+
+  void Float(const FormatSpec& spec) {
+    if (spec.eSize == FormatSize::LongDouble)
+      PutAscii(detail::FormatFloat(spec, va_arg(m_args, long double)));
+    else
+      PutAscii(detail::FormatFloat(spec, va_arg(m_args, double)));
+  }
+
+  void String(const FormatSpec& spec) {
+    StringStorage<C> text;
+    if (WideArgument(spec)) {
+      const char16_t* p = va_arg(m_args, const char16_t*);
+      if (!p) p = u"(null)";
+      AppendText(text, p, BoundedLength(p, spec.nPrecision));
+    } else {
+      const char* p = va_arg(m_args, const char*);
+      if (!p) p = "(null)";
+      AppendText(text, p, BoundedLength(p, spec.nPrecision));
+    }
+    PutPadded(spec, text);
+  }
+
+  void Char(const FormatSpec& spec) {
+    StringStorage<C> text;
+    const int v = va_arg(m_args, int);
+    if (WideArgument(spec)) {
+      const char16_t ch = static_cast<char16_t>(v);
+      AppendText(text, &ch, 1);
+    } else {
+      const char ch = static_cast<char>(v);
+      AppendText(text, &ch, 1);
+    }
+    PutPadded(spec, text);
+  }
+
+  // Strings and characters pad with zeros too when asked, as the platform does.
+  void PutPadded(const FormatSpec& spec, const StringStorage<C>& text) {
+    const size_t nWidth = static_cast<size_t>(spec.nWidth);
+    const size_t nPad = text.size() < nWidth ? nWidth - text.size() : 0;
+    const C cPad = spec.bZero && !spec.bLeft ? C('0') : C(' ');
+    if (!spec.bLeft) m_out.append(nPad, cPad);
+    m_out.append(text);
+    if (spec.bLeft) m_out.append(nPad, cPad);
+  }
+
+  void PutAscii(const AsciiText& s) {
+    if constexpr (kWide<C>)
+      m_out.append(s.begin(), s.end());
+    else
+      m_out.append(s);
+  }
+
+  StringStorage<C>& m_out;
+  va_list m_args;
+};
+
+}  // namespace
+
+void AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args) {
+  if (!pszFormat) return;
+  Formatter<char16_t>(out, args).Run(pszFormat);
+}
+
+void AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args) {
+  if (!pszFormat) return;
+  Formatter<char>(out, args).Run(pszFormat);
+}
+
+}  // namespace kiv::platform
