@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/WinInternal.h"
 
 namespace kiv::platform::backend {
 namespace {
@@ -47,6 +48,7 @@ IBackend& CurrentBackend() {
     static WindowingSink sink;
     IBackend* be = Choose().release();  // lives as long as the process: windows may outlive main
     be->SetInputSink(&sink);
+    win::InstallWindowDCProvider();
     return be;
   }();
   return *backend;

@@ -84,10 +84,14 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
     }
     parent = LookupWindow(hWndParent);
     if (!parent) return nullptr;
+    if (IsDesktop(parent)) {
+      SetLastError(ERROR_TLW_WITH_WSCHILD);
+      return nullptr;
+    }
   } else if (hWndParent && hWndParent != HWND_MESSAGE) {
     auto o = LookupWindow(hWndParent);
     if (!o) return nullptr;
-    owner = RootOf(o)->hwnd;
+    if (!IsDesktop(o)) owner = RootOf(o)->hwnd;  // owned by the desktop means owned by nobody
   }
   if (!child && hMenu && !menu::IsMenuHandle(hMenu)) {
     SetLastError(ERROR_INVALID_MENU_HANDLE);

@@ -57,7 +57,7 @@ using namespace kiv::platform::win;
 BOOL DestroyWindow(HWND hWnd) {
   auto w = LookupWindow(hWnd);
   if (!w) return FALSE;
-  if (w->thread != std::this_thread::get_id()) {
+  if (w->thread != std::this_thread::get_id() || IsDesktop(w)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }

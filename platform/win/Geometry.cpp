@@ -113,7 +113,7 @@ HWND GetAncestor(HWND hwnd, UINT gaFlags) {
   auto w = LookupWindow(hwnd);
   if (!w) return nullptr;
   switch (gaFlags) {
-    case GA_PARENT: return w->IsChild() ? w->hwndParent : nullptr;
+    case GA_PARENT: return w->IsChild() ? w->hwndParent : IsDesktop(w) ? nullptr : GetDesktopWindow();
     case GA_ROOT: return RootOf(w)->hwnd;
     case GA_ROOTOWNER: {
       auto cur = RootOf(w);

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/base/Errors.h"
-#include "platform/win/DesktopDC.h"
+#include "platform/gdi/WindowDC.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
 
@@ -43,7 +43,32 @@ void FinishDC(HDC hdc) {
   if (auto w = PeekWindow(rec.hwnd)) PresentArea(w, rec.rcSurface);
 }
 
+// Device contexts of windows, handed out through gdi's GetDC, GetWindowDC
+// and ReleaseDC.
+class WindowDCProvider : public IWindowDCProvider {
+ public:
+  HDC GetWindowDC(HWND hWnd, bool bWholeWindow) override {
+    auto w = LookupWindow(hWnd);
+    if (!w) return nullptr;
+    POINT org = bWholeWindow ? WindowOriginOnSurface(w) : ClientOriginOnSurface(w);
+    return MakeDC(w, org, VisibleSurfaceRect(w, bWholeWindow));
+  }
+  int ReleaseWindowDC(HWND, HDC hDC) override {
+    if (!WindowDCs().count(hDC)) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return 0;
+    }
+    FinishDC(hDC);
+    return 1;
+  }
+};
+
 }  // namespace
+
+void InstallWindowDCProvider() {
+  static WindowDCProvider provider;
+  SetWindowDCProvider(&provider);
+}
 
 void SyncSurface(const WindowPtr& w, bool bKeepContent) {
   if (w->IsChild() || !w->pSurface) return;
@@ -171,27 +196,4 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* lpPaint) {
   if (!lpPaint || !lpPaint->hdc) return FALSE;
   FinishDC(lpPaint->hdc);
   return TRUE;
-}
-
-HDC GetDC(HWND hWnd) {
-  if (!hWnd) return KivGetDesktopDC();
-  auto w = LookupWindow(hWnd);
-  if (!w) return nullptr;
-  return MakeDC(w, ClientOriginOnSurface(w), VisibleSurfaceRect(w, false));
-}
-
-HDC GetWindowDC(HWND hWnd) {
-  if (!hWnd) return KivGetDesktopDC();
-  auto w = LookupWindow(hWnd);
-  if (!w) return nullptr;
-  return MakeDC(w, WindowOriginOnSurface(w), VisibleSurfaceRect(w, true));
-}
-
-int ReleaseDC(HWND, HDC hDC) {
-  if (!hDC) return 0;
-  if (WindowDCs().count(hDC)) {
-    FinishDC(hDC);
-    return 1;
-  }
-  return KivReleaseDesktopDC(hDC);
 }

@@ -5,6 +5,7 @@
 #include "platform/base/Macros.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/gdi/WindowDC.h"  // GetDC, GetWindowDC, ReleaseDC, GetDesktopWindow
 #include "platform/win/InputDefs.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Metrics.h"
@@ -84,9 +85,6 @@ BOOL UpdateWindow(HWND hWnd);
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags);
 HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
-HDC GetDC(HWND hWnd);
-HDC GetWindowDC(HWND hWnd);
-int ReleaseDC(HWND hWnd, HDC hDC);
 
 // Input state, capture, cursor
 HWND SetCapture(HWND hWnd);

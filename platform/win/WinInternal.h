@@ -28,6 +28,7 @@ void SubtractUpdate(const WindowPtr& w, const RECT* pRect, bool bChildren);
 RECT UpdateBounds(const WindowPtr& w);
 bool NeedsPaint(const WindowPtr& w);
 void PresentArea(const WindowPtr& w, const RECT& rcSurface);
+void InstallWindowDCProvider();
 
 // Geometry
 BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int cx, int cy, UINT flags);

@@ -55,6 +55,10 @@ LONG_PTR GetWindowLongPtrW(HWND hWnd, int nIndex) {
 LONG_PTR SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   auto w = LookupWindow(hWnd);
   if (!w) return 0;
+  if (IsDesktop(w)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return 0;
+  }
   LONG_PTR old = 0;
   switch (nIndex) {
     case GWLP_WNDPROC:

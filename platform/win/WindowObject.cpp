@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
@@ -14,10 +15,34 @@ std::vector<HWND>& Registry() {
   return *windows;
 }
 
+// The desktop: gdi's fixed handle value, a window as large as the screen
+// that is the parent of every top-level window and cannot be changed.
+WindowPtr Desktop() {
+  static WindowPtr desktop = [] {
+    auto cls = std::make_shared<WindowClass>();
+    cls->sName = u"#32769";
+    cls->pfnProc = DefWindowProcW;
+    auto w = std::make_shared<WindowObject>();
+    w->hwnd = DesktopWindowHandle();
+    w->pClass = cls;
+    w->pfnProc = DefWindowProcW;
+    w->dwStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    return w;
+  }();
+  RECT screen = backend::CurrentBackend().ScreenRect();
+  desktop->rcWindow = screen;
+  desktop->rcClient = RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
+  desktop->thread = std::this_thread::get_id();
+  return desktop;
+}
+
 }  // namespace
+
+bool IsDesktop(const WindowPtr& w) { return w && w->hwnd == DesktopWindowHandle(); }
 
 WindowPtr PeekWindow(HWND hwnd) {
   if (!hwnd) return nullptr;
+  if (hwnd == DesktopWindowHandle()) return Desktop();
   DWORD saved = GetLastError();
   auto w = HandleCast<WindowObject>(hwnd, HandleKind::Window);
   SetLastError(saved);

@@ -78,6 +78,8 @@ using WindowPtr = std::shared_ptr<WindowObject>;
 WindowPtr LookupWindow(HWND hwnd);
 // The same without touching the last error, for internal walks.
 WindowPtr PeekWindow(HWND hwnd);
+// The desktop window (GetDesktopWindow) can be asked but not changed.
+bool IsDesktop(const WindowPtr& w);
 
 // The top-level window that a window lives in (itself for top-level ones).
 WindowPtr RootOf(const WindowPtr& w);

@@ -77,6 +77,10 @@ void Repaint(const WindowPtr& w, const RECT& oldWin, const RECT& oldClient, bool
 }  // namespace
 
 BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int cx, int cy, UINT flags) {
+  if (IsDesktop(w)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   WINDOWPOS wp{w->hwnd, hwndAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
   if (flags & SWP_NOMOVE) {
     wp.x = w->rcWindow.left;
@@ -143,6 +147,10 @@ BOOL BringWindowToTop(HWND hWnd) { return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   auto w = LookupWindow(hWnd);
   if (!w) return FALSE;
+  if (IsDesktop(w)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   BOOL wasVisible = w->IsVisibleSelf() ? TRUE : FALSE;
   const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
   switch (nCmdShow) {

@@ -1,5 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include "platform/gdi/Screen.h"
+
 namespace kiv::platform::backend {
 namespace {
 
@@ -16,7 +18,15 @@ constexpr uint64_t kClockStart = 0x10000;  // a tick count well away from zero
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart) { SetClock(&m_Clock); }
+HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart) {
+  SetClock(&m_Clock);
+  PublishScreen();
+}
+
+void HeadlessBackend::PublishScreen() {
+  SetScreenMetrics(ScreenMetrics{m_rcScreen.right - m_rcScreen.left, m_rcScreen.bottom - m_rcScreen.top,
+                                 static_cast<int>(m_nDpi)});
+}
 
 HeadlessBackend::~HeadlessBackend() { SetClock(nullptr); }
 

@@ -31,12 +31,18 @@ class HeadlessBackend : public IBackend {
   void SetScreen(const RECT& rcScreen, const RECT& rcWork) {
     m_rcScreen = rcScreen;
     m_rcWork = rcWork;
+    PublishScreen();
   }
-  void SetDpi(UINT nDpi) { m_nDpi = nDpi; }
+  void SetDpi(UINT nDpi) {
+    m_nDpi = nDpi;
+    PublishScreen();
+  }
   void SetIdleHandler(std::function<bool()> handler) { m_Idle = std::move(handler); }
   UINT CursorShape() const { return m_nCursorId; }
 
  private:
+  void PublishScreen();  // what gdi's GetDeviceCaps reports
+
   CVirtualClock m_Clock;
   IInputSink* m_pSink = nullptr;
   RECT m_rcScreen{0, 0, 1920, 1080};
