@@ -4,6 +4,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/gdi/Draw.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
@@ -152,7 +153,12 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
       if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
       return 0;
     }
-    case WM_ERASEBKGND: return w->pClass->hbrBackground ? 1 : 0;
+    case WM_ERASEBKGND: {
+      if (!w->pClass->hbrBackground) return 0;
+      RECT rc{0, 0, w->rcClient.right - w->rcClient.left, w->rcClient.bottom - w->rcClient.top};
+      FillRect(reinterpret_cast<HDC>(wParam), &rc, w->pClass->hbrBackground);
+      return 1;
+    }
     case WM_WINDOWPOSCHANGING: ClampToTrackSize(w, reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
     case WM_WINDOWPOSCHANGED: {
       auto* wp = reinterpret_cast<WINDOWPOS*>(lParam);
