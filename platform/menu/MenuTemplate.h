@@ -18,4 +18,8 @@ struct MenuTemplateItem {
 
 std::vector<BYTE> BuildMenuTemplate(const std::vector<MenuTemplateItem>& items);
 
+// Menu objects from a template of nBytes bytes (LoadMenuIndirectW without a
+// size); null with ERROR_INVALID_DATA for a malformed or truncated one.
+HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes);
+
 }  // namespace kiv::platform::menu
