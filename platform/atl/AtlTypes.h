@@ -20,6 +20,12 @@ class _U_MENUorID {
   HMENU m_hMenu;
 };
 
+// A rectangle's width or height as ATL passes it to CreateWindowExW: with
+// wrap-around, so rcDefault's (CW_USEDEFAULT, 0) gives CW_USEDEFAULT.
+inline int CreateExtent(LONG from, LONG to) {
+  return static_cast<int>(static_cast<DWORD>(to) - static_cast<DWORD>(from));
+}
+
 template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0>
 class CWinTraits {
  public:

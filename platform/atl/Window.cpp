@@ -9,8 +9,8 @@ RECT CWindow::rcDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 HWND CWindow::Create(LPCWSTR lpstrWndClass, HWND hWndParent, _U_RECT rect, LPCWSTR szWindowName, DWORD dwStyle,
                      DWORD dwExStyle, _U_MENUorID MenuOrID, LPVOID lpCreateParam) {
   RECT* rc = rect.m_lpRect ? rect.m_lpRect : &rcDefault;
-  m_hWnd = ::CreateWindowExW(dwExStyle, lpstrWndClass, szWindowName, dwStyle, rc->left, rc->top, rc->right - rc->left,
-                             rc->bottom - rc->top, hWndParent, MenuOrID.m_hMenu, _AtlBaseModule.GetModuleInstance(),
+  m_hWnd = ::CreateWindowExW(dwExStyle, lpstrWndClass, szWindowName, dwStyle, rc->left, rc->top, CreateExtent(rc->left, rc->right),
+                             CreateExtent(rc->top, rc->bottom), hWndParent, MenuOrID.m_hMenu, _AtlBaseModule.GetModuleInstance(),
                              lpCreateParam);
   return m_hWnd;
 }

@@ -57,7 +57,7 @@ class CWindowImplBaseT : public CWindowImplRoot<TBase>, public IThunkTarget {
     RECT* rc = rect.m_lpRect ? rect.m_lpRect : &TBase::rcDefault;
     _AtlWinModule.AddCreateWndData(this);
     HWND hWnd = ::CreateWindowExW(dwExStyle, MAKEINTATOM(atom), szWindowName, dwStyle, rc->left, rc->top,
-                                  rc->right - rc->left, rc->bottom - rc->top, hWndParent, MenuOrID.m_hMenu,
+                                  CreateExtent(rc->left, rc->right), CreateExtent(rc->top, rc->bottom), hWndParent, MenuOrID.m_hMenu,
                                   _AtlBaseModule.GetModuleInstance(), lpCreateParam);
     if (!this->m_hWnd) _AtlWinModule.ExtractCreateWndData();  // no message reached the object
     return hWnd;
