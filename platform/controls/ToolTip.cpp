@@ -7,6 +7,8 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/gdi/Draw.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowClass.h"
 
@@ -159,6 +161,19 @@ LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM
   }
 }
 
+// The tip's face: the info background inside a one-pixel frame.
+void PaintTip(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  if (!hdc) return;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOTEXT + 1)));
+  InflateRect(&rc, -1, -1);
+  FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
+  EndPaint(hwnd, &ps);
+}
+
 LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) {
     auto it = States().find(hwnd);
@@ -172,6 +187,8 @@ LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
       return TRUE;
     case WM_NCDESTROY: States().erase(hwnd); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_PAINT: PaintTip(hwnd); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_SETFONT:
       if (auto it = States().find(hwnd); it != States().end()) it->second.hFont = reinterpret_cast<HFONT>(wParam);

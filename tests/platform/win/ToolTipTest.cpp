@@ -1,5 +1,6 @@
 #include "WinTestSupport.h"
 
+#include "platform/Gdi.h"
 #include "platform/controls/CommCtrl.h"
 
 namespace kiv::test {
@@ -54,6 +55,11 @@ TEST_F(ToolTip, TracksAtAScreenPointWithoutTakingFocus) {
   EXPECT_EQ(GetActiveWindow(), active);
   EXPECT_EQ(TipText(), u"Open a file");
   EXPECT_TRUE(SendMessageW(m_hTip, TTM_GETCURRENTTOOLW, 0, 0));
+  Pump();
+  auto face = hl::SnapshotWindow(m_hTip);
+  COLORREF bk = GetSysColor(COLOR_INFOBK);
+  EXPECT_EQ(face.At(face.nWidth / 2, face.nHeight / 2) & 0xFFFFFFu,
+            (static_cast<uint32_t>(GetRValue(bk)) << 16) | (static_cast<uint32_t>(GetGValue(bk)) << 8) | GetBValue(bk));
   // A click where the tip shows reaches the window below it.
   Log().Clear();
   hl::Click(160, 180);
