@@ -1,0 +1,4 @@
+#include "bitmap/KivRowKernels.h"
+namespace Kiv::UX::UI::Bitmap {
+void InstallSse2RowKernels(SRowKernelTable&) {}
+}
