@@ -2,6 +2,8 @@
 // One clock behind GetTickCount, Sleep, GetLocalTime and the window timers,
 // so the headless backend can run time virtually and tests stay deterministic.
 
+#include <mutex>
+
 #include "platform/base/Types.h"
 
 struct SYSTEMTIME {
@@ -32,7 +34,9 @@ IClock& CurrentClock();
 // Installs pClock (not owned; it must outlive its use); null restores the real clock.
 void SetClock(IClock* pClock);
 
-// A clock that moves only when told to; Sleep advances it.
+// A clock that moves only when told to; Sleep advances it. Its local time
+// starts at 2000-01-01 00:00:00.000 (a Saturday) unless set. Safe to use
+// from several threads.
 class CVirtualClock : public IClock {
  public:
   explicit CVirtualClock(uint64_t nStart = 0);
@@ -43,10 +47,10 @@ class CVirtualClock : public IClock {
   void SetLocalTime(const SYSTEMTIME& time);  // the local time at the current instant
 
  private:
-  // Implemented by the sys module; state kept simple for the tests' sake.
+  std::mutex m_lock;
   uint64_t m_nNow;
-  SYSTEMTIME m_Base;
-  uint64_t m_nBaseAt;
+  int64_t m_nLocalAtStart;  // local time at m_nNow == m_nStart, ms since 1970-01-01
+  uint64_t m_nStart;
 };
 
 }  // namespace kiv::platform

@@ -1,0 +1,117 @@
+#include "platform/sys/File.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/base/Errors.h"
+#include "platform/sys/FileObject.h"
+#include "platform/sys/NativePath.h"
+
+namespace kiv::platform {
+
+CFileObject::~CFileObject() { ::close(m_fd); }
+
+std::shared_ptr<CFileObject> FindFile(HANDLE hFile) {
+  auto p = HandleCast<CFileObject>(hFile, HandleKind::File);
+  if (!p) SetLastError(ERROR_INVALID_HANDLE);
+  return p;
+}
+
+namespace {
+
+struct OpenResult {
+  int fd = -1;
+  bool bExisted = false;
+};
+
+// Opens without truncating: truncation waits until the sharing check passed.
+OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisposition) {
+  const int base = accessFlags | O_CLOEXEC;
+  const bool bMayCreate = dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS || dwDisposition == OPEN_ALWAYS;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (dwDisposition != CREATE_NEW) {
+      int fd = ::open(path.c_str(), base);
+      if (fd >= 0 || errno != ENOENT || !bMayCreate) return {fd, fd >= 0};
+    }
+    int fd = ::open(path.c_str(), base | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0 || errno != EEXIST) return {fd, false};
+    if (dwDisposition == CREATE_NEW) {
+      errno = EEXIST;
+      return {-1, true};
+    }
+    // Another opener created it between the two calls: open it as existing.
+  }
+  return {-1, false};
+}
+
+bool IsFolder(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writers lock the file: shared when they share writing, exclusive when not.
+bool TakeSharingLock(int fd, DWORD dwShareMode) {
+  const int mode = (dwShareMode & FILE_SHARE_WRITE) ? LOCK_SH : LOCK_EX;
+  while (::flock(fd, mode | LOCK_NB) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+int AccessFlags(DWORD dwDesiredAccess, bool* pRead, bool* pWrite) {
+  *pRead = (dwDesiredAccess & (GENERIC_READ | GENERIC_ALL)) != 0;
+  *pWrite = (dwDesiredAccess & (GENERIC_WRITE | GENERIC_ALL)) != 0;
+  if (*pRead && *pWrite) return O_RDWR;
+  return *pWrite ? O_WRONLY : O_RDONLY;
+}
+
+}  // namespace
+}  // namespace kiv::platform
+
+using namespace kiv::platform;
+
+HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
+                   DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {
+  if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING ||
+      (dwFlagsAndAttributes & FILE_FLAG_OVERLAPPED)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  auto path = ToNativePath(lpFileName);
+  if (!path) return INVALID_HANDLE_VALUE;
+  bool bRead = false, bWrite = false;
+  int flags = AccessFlags(dwDesiredAccess, &bRead, &bWrite);
+  if (dwCreationDisposition == TRUNCATE_EXISTING && !bWrite) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  if (dwFlagsAndAttributes & FILE_FLAG_WRITE_THROUGH) flags |= O_DSYNC;
+  OpenResult opened = OpenDescriptor(*path, flags, dwCreationDisposition);
+  if (opened.fd < 0) {
+    if (errno == EEXIST) SetLastError(ERROR_FILE_EXISTS);
+    else SetLastErrorForPath(errno, *path);
+    return INVALID_HANDLE_VALUE;
+  }
+  auto file = std::make_shared<CFileObject>(opened.fd, bRead, bWrite);  // closes on every early return
+  if (IsFolder(opened.fd)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  if (bWrite && !TakeSharingLock(opened.fd, dwShareMode)) {
+    SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
+    return INVALID_HANDLE_VALUE;
+  }
+  const bool bTruncate = dwCreationDisposition == TRUNCATE_EXISTING ||
+                         (dwCreationDisposition == CREATE_ALWAYS && opened.bExisted);
+  if (bTruncate && ::ftruncate(opened.fd, 0) != 0) {
+    SetLastErrorFromErrno();
+    return INVALID_HANDLE_VALUE;
+  }
+  const bool bReportsExisting = dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS;
+  SetLastError(bReportsExisting && opened.bExisted ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+  return ToHandle<HANDLE>(RegisterHandle(std::move(file)));
+}

@@ -1,0 +1,116 @@
+#include "platform/sys/Wait.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <optional>
+#include <vector>
+
+#include "platform/sys/Thread.h"
+#include "platform/sys/Waitable.h"
+
+namespace kiv::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using WaitList = std::vector<std::shared_ptr<CWaitableObject>>;
+
+std::condition_variable& WaitersSignal() {
+  static auto* signal = new std::condition_variable;  // outlives threads that wait at exit
+  return *signal;
+}
+
+// How long a wait sleeps between tries while a named mutex is held by
+// another process, whose release nothing here can announce.
+constexpr auto kFirstPoll = std::chrono::milliseconds(1);
+constexpr auto kLongestPoll = std::chrono::milliseconds(10);
+
+// One attempt under the lock: the result code, or nullopt to wait on.
+std::optional<DWORD> TryAny(const WaitList& objects, DWORD tid, bool* pBusy) {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!objects[i]->IsReady(tid)) continue;
+    const AcquireResult r = objects[i]->Acquire(tid);
+    if (r == AcquireResult::Busy) {
+      *pBusy = true;
+      continue;
+    }
+    return static_cast<DWORD>(i) + (r == AcquireResult::Abandoned ? WAIT_ABANDONED_0 : WAIT_OBJECT_0);
+  }
+  return std::nullopt;
+}
+
+std::optional<DWORD> TryAll(const WaitList& objects, DWORD tid, bool* pBusy) {
+  for (const auto& object : objects) {
+    if (!object->IsReady(tid)) return std::nullopt;
+  }
+  std::optional<size_t> abandoned;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const AcquireResult r = objects[i]->Acquire(tid);
+    if (r == AcquireResult::Busy) {
+      while (i-- > 0) objects[i]->Unacquire(tid);
+      *pBusy = true;
+      return std::nullopt;
+    }
+    if (r == AcquireResult::Abandoned && !abandoned) abandoned = i;
+  }
+  return abandoned ? WAIT_ABANDONED_0 + static_cast<DWORD>(*abandoned) : WAIT_OBJECT_0;
+}
+
+DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
+  const DWORD tid = GetCurrentThreadId();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
+  auto poll = kFirstPoll;
+  std::unique_lock<std::mutex> lock(WaitStateLock());
+  for (;;) {
+    bool bBusy = false;
+    const auto result = bAll ? TryAll(objects, tid, &bBusy) : TryAny(objects, tid, &bBusy);
+    if (result) return *result;
+    const auto now = Clock::now();
+    if (dwMilliseconds != INFINITE && now >= deadline) return WAIT_TIMEOUT;
+    auto until = dwMilliseconds == INFINITE ? Clock::time_point::max() : deadline;
+    if (bBusy) {
+      until = std::min(until, now + poll);
+      poll = std::min(poll * 2, kLongestPoll);
+    }
+    if (until == Clock::time_point::max()) WaitersSignal().wait(lock);
+    else WaitersSignal().wait_until(lock, until);
+  }
+}
+
+}  // namespace
+
+std::mutex& WaitStateLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+void WakeWaiters() { WaitersSignal().notify_all(); }
+
+}  // namespace kiv::platform
+
+using namespace kiv::platform;
+
+DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll, DWORD dwMilliseconds) {
+  if (nCount == 0 || nCount > MAXIMUM_WAIT_OBJECTS || !lpHandles) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return WAIT_FAILED;
+  }
+  WaitList objects;
+  for (DWORD i = 0; i < nCount; ++i) {
+    auto object = std::dynamic_pointer_cast<CWaitableObject>(FindHandle(reinterpret_cast<uintptr_t>(lpHandles[i]), HandleKind::Any));
+    if (!object) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return WAIT_FAILED;
+    }
+    if (bWaitAll && std::find(objects.begin(), objects.end(), object) != objects.end()) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return WAIT_FAILED;
+    }
+    objects.push_back(std::move(object));
+  }
+  return Wait(objects, bWaitAll != FALSE, dwMilliseconds);
+}
+
+DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
+  return WaitForMultipleObjects(1, &hHandle, FALSE, dwMilliseconds);
+}
