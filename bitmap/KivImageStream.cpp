@@ -28,6 +28,21 @@ PixelChannels ColorToChannels(DWORD dwColor) {
                        static_cast<BYTE>(dwColor >> 24)};
 }
 
+BITMAPINFO MakeTopDownBitmapInfo(LONG lWidth, LONG lHeight, LONG lBpp, const SDibSize& size) {
+  BITMAPINFO bmi{};
+  BITMAPINFOHEADER& header = bmi.bmiHeader;
+  header.biSize = sizeof(BITMAPINFOHEADER);
+  header.biWidth = lWidth;
+  header.biHeight = -lHeight;  // rows top-down
+  header.biPlanes = 1;
+  header.biBitCount = static_cast<WORD>(lBpp);
+  header.biCompression = BI_RGB;
+  header.biSizeImage = static_cast<DWORD>(size.nBytes);
+  header.biXPelsPerMeter = PELS_PER_METER;
+  header.biYPelsPerMeter = PELS_PER_METER;
+  return bmi;
+}
+
 }  // namespace
 
 class CKivImageStream::CDesktopDC {
@@ -67,57 +82,34 @@ HRESULT CKivImageStream::CreateDIB(LONG lWidth, LONG lHeight, LONG lBpp) {
     // device context has them selected.
     KIV_ASSERT(!m_LockHandle, E_UNEXPECTED, u"m_LockHandle is not 0.");
     KIV_ASSERT(!m_hDC, E_UNEXPECTED, u"m_hDC is not null.");
-    CheckDIBSize(lWidth, lHeight, lBpp);
+    const SDibSize size = ComputeDibSize(lWidth, lHeight, lBpp);
+    KIV_ASSERT(size.nStride <= MAX_DIB_STRIDE, E_INVALIDARG, u"stride overflows.(lWidth %d, lBpp %d)", lWidth, lBpp);
+    KIV_ASSERT(size.nBytes <= MAX_DIB_SIZE_FIELD, E_INVALIDARG, u"image size overflows.(%d x %d, lBpp %d)", lWidth,
+               lHeight, lBpp);
+    KIV_ASSERT(size.nBytes <= MAX_DIB_BYTES, E_OUTOFMEMORY, u"image size is too large.(%I64d bytes)", size.nBytes);
 
-    BYTE* pPixel = nullptr;
-    const HBITMAP hBitmap = CreateDIBSectionOf(lWidth, lHeight, lBpp, &pPixel);
-    if (m_hBitmap) ::DeleteObject(m_hBitmap);
+    const BITMAPINFO bmi = MakeTopDownBitmapInfo(lWidth, lHeight, lBpp, size);
+    const CDesktopDC desktopDC;
+    KIV_ASSERT(desktopDC.Get(), E_FAIL, u"GetWindowDC() failed.[%u]", desktopDC.Error());
+    void* pvBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(desktopDC.Get(), &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);
+    const DWORD dwError = GetLastError();
+    KIV_ASSERT(hBitmap, E_FAIL, u"CreateDIBSection() failed.[%u]", dwError);
+    if (!pvBits) ::DeleteObject(hBitmap);
+    KIV_ASSERT(pvBits, E_FAIL, u"CreateDIBSection() failed.[%u] (pPixel is null)", dwError);
+
+    if (m_hBitmap) ::DeleteObject(m_hBitmap);  // nobody holds the previous pixels
     m_hBitmap = hBitmap;
-    m_pPixel = pPixel;
+    m_pPixel = static_cast<BYTE*>(pvBits);
     m_ImageInfo.m_nWidth = lWidth;
     m_ImageInfo.m_nHeight = lHeight;
-    m_ImageInfo.m_nStride = static_cast<LONG>(ComputeDibSize(lWidth, lHeight, lBpp).nStride);
+    m_ImageInfo.m_nStride = static_cast<LONG>(size.nStride);
     m_ImageInfo.m_PixelFormat = GetPredefinedPixelFormat(lBpp);
     m_vecEnableRect.clear();
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
-}
-
-void CKivImageStream::CheckDIBSize(LONG lWidth, LONG lHeight, LONG lBpp) {
-  KIV_FUNCTION(CKivImageStream, CreateDIB);
-  const SDibSize size = ComputeDibSize(lWidth, lHeight, lBpp);
-  KIV_ASSERT(size.nStride <= MAX_DIB_STRIDE, E_INVALIDARG, u"stride overflows.(lWidth %d, lBpp %d)", lWidth, lBpp);
-  KIV_ASSERT(size.nBytes <= MAX_DIB_SIZE_FIELD, E_INVALIDARG, u"image size overflows.(%d x %d, lBpp %d)", lWidth,
-             lHeight, lBpp);
-  KIV_ASSERT(size.nBytes <= MAX_DIB_BYTES, E_OUTOFMEMORY, u"image size is too large.(%I64d bytes)", size.nBytes);
-}
-
-HBITMAP CKivImageStream::CreateDIBSectionOf(LONG lWidth, LONG lHeight, LONG lBpp, BYTE** ppPixel) {
-  KIV_FUNCTION(CKivImageStream, CreateDIB);
-  BITMAPINFO bmi{};
-  BITMAPINFOHEADER& header = bmi.bmiHeader;
-  header.biSize = sizeof(BITMAPINFOHEADER);
-  header.biWidth = lWidth;
-  header.biHeight = -lHeight;  // top-down rows
-  header.biPlanes = 1;
-  header.biBitCount = static_cast<WORD>(lBpp);
-  header.biCompression = BI_RGB;
-  header.biSizeImage = static_cast<DWORD>(ComputeDibSize(lWidth, lHeight, lBpp).nBytes);
-  header.biXPelsPerMeter = PELS_PER_METER;
-  header.biYPelsPerMeter = PELS_PER_METER;
-
-  const CDesktopDC desktopDC;
-  KIV_ASSERT(desktopDC.Get(), E_FAIL, u"GetWindowDC() failed.[%u]", desktopDC.Error());
-  void* pvBits = nullptr;
-  const HBITMAP hBitmap = ::CreateDIBSection(desktopDC.Get(), &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);
-  const DWORD dwError = GetLastError();
-  KIV_ASSERT(hBitmap, E_FAIL, u"CreateDIBSection() failed.[%u]", dwError);
-  if (!pvBits) ::DeleteObject(hBitmap);
-  KIV_ASSERT(pvBits, E_FAIL, u"CreateDIBSection() failed.[%u] (pPixel is null)", dwError);
-  *ppPixel = static_cast<BYTE*>(pvBits);
-  return hBitmap;
 }
 
 HRESULT CKivImageStream::Close() {

@@ -51,8 +51,6 @@ class CKivImageStream : public IKivImageStream, public std::enable_shared_from_t
   // The desktop window's DC, released on every way out of CreateDIB.
   class CDesktopDC;
 
-  HBITMAP CreateDIBSectionOf(LONG lWidth, LONG lHeight, LONG lBpp, BYTE** ppPixel);
-  void CheckDIBSize(LONG lWidth, LONG lHeight, LONG lBpp);
   // Deletes the device context whatever its nesting; the count becomes 0.
   void DestroyDC();
   // The buffer position of a logical point; false outside the image.
