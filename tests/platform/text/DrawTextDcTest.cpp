@@ -79,7 +79,7 @@ TEST(DrawTextDc, TheDefaultAndStockFontsCoverJapanese) {
   EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), static_cast<DWORD>(OBJ_FONT));
 
   LOGFONTW lf{};
-  EXPECT_EQ(kiv::platform::text::DescribeStockFont(DEFAULT_GUI_FONT, sizeof lf, &lf), static_cast<int>(sizeof lf));
+  EXPECT_EQ(GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf), static_cast<int>(sizeof lf));
   EXPECT_EQ(lf.lfHeight, -12);
   EXPECT_EQ(lf.lfCharSet, SHIFTJIS_CHARSET);
   EXPECT_EQ(kiv::platform::text::DescribeStockFont(WHITE_BRUSH, sizeof lf, &lf), 0);
