@@ -15,6 +15,7 @@ struct SBlendPlan {
   int m_nDesBytes;
   int m_nSrcBytes;
   bool m_bSourceOnly;  // the result depends on the source alone
+  bool m_bPlainCopy;   // the result is the source's bytes
 };
 
 // The dedicated kernel when both formats are the predefined 24- or 32-bit
@@ -37,5 +38,7 @@ inline const BYTE* PixelAddress(const BYTE* pPixel, const SImageStreamInfo& info
 
 // Pixels per run when a row is sampled into a buffer first.
 inline constexpr int kSampleRunPixels = 256;
+// Rows up to this width are sampled whole, once per source row.
+inline constexpr int kKeptRowPixels = 2048;
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -4,16 +4,16 @@ namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
-constexpr SLayerAlphaTableStorage BuildLayerAlphaTable() {
-  SLayerAlphaTableStorage storage{};
+constexpr SLayerAlphaTable BuildLayerAlphaTable() {
+  SLayerAlphaTable table{};
   for (int i = 0; i < 256; ++i) {
-    for (int j = 0; j < 256; ++j) storage.m_Table[i][j] = CalcLayerAlphaWeight(i, j);
+    for (int j = 0; j < 256; ++j) table.m_Weight[i][j] = CalcLayerAlphaWeight(i, j);
   }
-  return storage;
+  return table;
 }
 
 }  // namespace
 
-constinit const SLayerAlphaTableStorage g_LayerAlphaTableStorage = BuildLayerAlphaTable();
+constinit const SLayerAlphaTable g_LayerAlphaTableData = BuildLayerAlphaTable();
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -12,16 +12,14 @@ constexpr BYTE CalcLayerAlphaWeight(int i, int j) {
   return static_cast<BYTE>(255 - ((j + (i * j) / 256) * (255 - i)) / (i + j));
 }
 
-// Four bytes of padding follow the table so that a vector gather may read a
-// 32-bit word at any entry.
-struct alignas(64) SLayerAlphaTableStorage {
-  BYTE m_Table[256][256];
-  BYTE m_Padding[4];
+struct SLayerAlphaTable {
+  BYTE m_Weight[256][256];
 };
 
-extern const SLayerAlphaTableStorage g_LayerAlphaTableStorage;
+extern const SLayerAlphaTable g_LayerAlphaTableData;
 
-// Complete at compile time: constant data, safe to read from any thread.
-inline constexpr const BYTE (&g_LayerAlphaTable)[256][256] = g_LayerAlphaTableStorage.m_Table;
+// Filled at compile time: constant data, complete before any code runs and
+// safe to read from any thread.
+inline constexpr const BYTE (&g_LayerAlphaTable)[256][256] = g_LayerAlphaTableData.m_Weight;
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -89,5 +89,24 @@ TEST_P(BlendRoutineTable, RandomPixelsMatchModel) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, BlendRoutineTable, ::testing::ValuesIn(AllPairs()), PairName);
 
+// Rows without padding are copied as one block.
+TEST(BlendCopy, TightlyPackedImages) {
+  for (PixelSimdLevel level : SupportedSimdLevels()) {
+    ScopedSimdLevel scoped(level);
+    std::mt19937 rng(23);
+    for (Fmt fmt : {Fmt::F24, Fmt::F32}) {
+      const ModelImage src = MakeImage(fmt, 64, 9, rng, 0);
+      const ModelImage des = MakeImage(fmt, 64, 9, rng, 0);
+      for (const RECT& rc : {RECT{0, 0, 64, 9}, RECT{0, 2, 64, 7}, RECT{1, 2, 64, 7}}) {
+        const BlendInfo bi{BLENDOP_COPY, 255, 0};
+        ModelImage expected = des, actual = des;
+        ModelBlendRect(expected, rc, src, rc, bi);
+        ASSERT_EQ(BlendImageRect(&actual.info, actual.bytes.data(), &rc, &src.info, src.bytes.data(), &rc, &bi), S_OK);
+        EXPECT_TRUE(SameImage(expected, actual)) << FmtName(fmt) << " left " << rc.left << " top " << rc.top;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace KivTest

@@ -75,6 +75,25 @@ TEST_P(StretchRoutineTable, MatchesModel) {
   }
 }
 
+// Rows wider than the buffer that keeps a sampled row are sampled in runs.
+TEST_P(StretchRoutineTable, RowsWiderThanTheKeptRow) {
+  std::mt19937 rng(7);
+  const ModelImage src = MakeImage(GetParam().src, 4300, 3, rng);
+  const ModelImage des = MakeImage(GetParam().des, 2103, 4, rng);
+  const RECT rcDes = {1, 0, 2101, 4};
+  for (const RECT& rcSrc : {RECT{0, 0, 1400, 2}, RECT{3, 0, 4203, 3}}) {
+    for (int32_t op : {0, 2, 6}) {
+      const BlendInfo bi{static_cast<BlendOperation>(op), 200, 0};
+      ModelImage expected = des, actual = des;
+      ModelStretchRect(expected, rcDes, src, rcSrc, bi);
+      ASSERT_EQ(StretchBlendImageRect(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(), &rcSrc,
+                                      &bi),
+                S_OK);
+      ASSERT_TRUE(SameImage(expected, actual)) << "operation " << op << ", source width " << rcSrc.right;
+    }
+  }
+}
+
 // A stretched layer blend uses the formula of the unscaled one: at 1:1 both draw the same pixels.
 TEST_P(StretchRoutineTable, OneToOneEqualsUnscaledBlend) {
   std::mt19937 rng(9);
