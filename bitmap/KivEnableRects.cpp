@@ -27,8 +27,8 @@ bool EnableRectsOverlap(const RECT& a, const RECT& b) {
 
 void MergeEnableRect(std::vector<RECT>& vecRect, RECT rc) {
   for (;;) {
-    const auto it =
-        std::find_if(vecRect.begin(), vecRect.end(), [&rc](const RECT& entry) { return EnableRectsOverlap(entry, rc); });
+    const auto overlaps = [&rc](const RECT& entry) { return EnableRectsOverlap(entry, rc); };
+    const auto it = std::find_if(vecRect.begin(), vecRect.end(), overlaps);
     if (it == vecRect.end()) break;
     const RECT rcEntry = *it;
     vecRect.erase(it);
