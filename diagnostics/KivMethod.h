@@ -80,10 +80,10 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_LOG_SOURCE_FILE __FILE__
 #endif
 
-#define KIV_FUNCTION_NAMED(subject, qualifiedName)                      \
-  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject; \
-  static constexpr const WCHAR* kivFunction_ = qualifiedName;           \
-  static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" KIV_LOG_SOURCE_FILE)
+#define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
+  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject;        \
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
+  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" KIV_LOG_SOURCE_FILE)
 
 #define KIV_FUNCTION(cls, method)                                                           \
   static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),            \
