@@ -1,0 +1,62 @@
+// A label's line of 20 characters drawn with DrawTextW into a 200 x 24 DIB
+// section, as a label does on every state change: glyphs per second once
+// the glyph cache is warm.
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "platform/Gdi.h"
+#include "platform/Text.h"
+
+namespace {
+
+void DrawLabelLine(benchmark::State& state, BYTE charset, std::u16string_view line) {
+  LOGFONTW lf{};
+  lf.lfHeight = -12;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = charset;
+  HFONT font = CreateFontIndirectW(&lf);
+  BITMAPINFO bmi{};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = 200;
+  bmi.bmiHeader.biHeight = -24;
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!font || !bitmap || !dc) {
+    state.SkipWithError("no font, bitmap or DC");
+    return;
+  }
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  const UINT format = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
+  RECT rc{0, 0, 200, 24};
+  DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rc, format);  // warms the cache
+  for (auto _ : state) {
+    rc = RECT{0, 0, 200, 24};
+    benchmark::DoNotOptimize(DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rc, format));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  DeleteObject(font);
+}
+
+void BM_LabelLineLatin(benchmark::State& state) { DrawLabelLine(state, ANSI_CHARSET, u"Open configuration.."); }
+void BM_LabelLineJapanese(benchmark::State& state) {
+  DrawLabelLine(state, SHIFTJIS_CHARSET, u"設定ファイルを開く設定ファイルを開く設定");
+}
+
+}  // namespace
+
+BENCHMARK(BM_LabelLineLatin);
+BENCHMARK(BM_LabelLineJapanese);
+BENCHMARK_MAIN();

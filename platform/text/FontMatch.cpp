@@ -1,0 +1,129 @@
+#include "platform/text/FontMatch.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "platform/base/Utf.h"
+
+namespace kiv::platform::text {
+namespace {
+
+// Loaded on first use and released at exit: fontconfig keeps some of its
+// pointers as offsets, so a config left alive reads as a leak to checkers.
+struct ConfigHolder {
+  FcConfig* pConfig = FcInitLoadConfigAndFonts();
+  ~ConfigHolder() {
+    if (pConfig) FcConfigDestroy(pConfig);
+  }
+};
+
+FcConfig* Config() {
+  static ConfigHolder holder;
+  return holder.pConfig;
+}
+
+// A pattern for the logical font with the configuration's substitutions
+// applied; the caller destroys it.
+FcPattern* BuildPattern(const LOGFONTW& lf) {
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern) return nullptr;
+  std::string face = FaceNameUtf8(lf);
+  if (!face.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericFamily(lf.lfPitchAndFamily)));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(CharsetLanguage(lf.lfCharSet)));
+  const int weight = lf.lfWeight <= 0 ? FW_NORMAL : (lf.lfWeight > 1000 ? 1000 : lf.lfWeight);
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  if ((lf.lfPitchAndFamily & 0x3) == FIXED_PITCH) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  return pattern;
+}
+
+std::optional<FaceSpec> SpecOf(FcPattern* font) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+  FaceSpec spec;
+  spec.sPath = reinterpret_cast<const char*>(file);
+  int index = 0;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) spec.nIndex = index;
+  FcBool embolden = FcFalse;
+  if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) spec.bEmbolden = embolden == FcTrue;
+  FcMatrix* matrix = nullptr;
+  if (FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix) spec.fShear = matrix->xy;
+  return spec;
+}
+
+}  // namespace
+
+std::string FaceNameUtf8(const LOGFONTW& lf) {
+  size_t n = 0;
+  while (n < LF_FACESIZE && lf.lfFaceName[n] != 0) ++n;
+  return Utf16ToUtf8(std::u16string_view(lf.lfFaceName, n));
+}
+
+const char* GenericFamily(BYTE nPitchAndFamily) {
+  if ((nPitchAndFamily & 0x3) == FIXED_PITCH) return "monospace";
+  switch (nPitchAndFamily & 0xF0) {
+    case FF_MODERN: return "monospace";
+    case FF_ROMAN: return "serif";
+    case FF_SCRIPT: return "cursive";
+    case FF_DECORATIVE: return "fantasy";
+    default: return "sans-serif";
+  }
+}
+
+const char* CharsetLanguage(BYTE nCharSet) {
+  switch (nCharSet) {
+    case SHIFTJIS_CHARSET: return "ja";
+    case HANGUL_CHARSET:
+    case JOHAB_CHARSET: return "ko";
+    case GB2312_CHARSET: return "zh-cn";
+    case CHINESEBIG5_CHARSET: return "zh-tw";
+    case GREEK_CHARSET: return "el";
+    case TURKISH_CHARSET: return "tr";
+    case VIETNAMESE_CHARSET: return "vi";
+    case HEBREW_CHARSET: return "he";
+    case ARABIC_CHARSET: return "ar";
+    case BALTIC_CHARSET: return "lt";
+    case RUSSIAN_CHARSET: return "ru";
+    case THAI_CHARSET: return "th";
+    case EASTEUROPE_CHARSET: return "pl";
+    default: return "en";
+  }
+}
+
+std::optional<FaceSpec> MatchFace(const LOGFONTW& lf) {
+  if (!Config()) return std::nullopt;
+  FcPattern* pattern = BuildPattern(lf);
+  if (!pattern) return std::nullopt;
+  FcResult result = FcResultNoMatch;
+  FcPattern* font = FcFontMatch(Config(), pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!font) return std::nullopt;
+  auto spec = SpecOf(font);
+  FcPatternDestroy(font);
+  return spec;
+}
+
+std::vector<FaceSpec> FallbackFaces(const LOGFONTW& lf) {
+  std::vector<FaceSpec> faces;
+  if (!Config()) return faces;
+  FcPattern* pattern = BuildPattern(lf);
+  if (!pattern) return faces;
+  FcResult result = FcResultNoMatch;
+  FcFontSet* set = FcFontSort(Config(), pattern, FcTrue, nullptr, &result);
+  if (set) {
+    for (int i = 0; i < set->nfont; ++i) {
+      FcPattern* font = FcFontRenderPrepare(Config(), pattern, set->fonts[i]);
+      if (!font) continue;
+      if (auto spec = SpecOf(font)) faces.push_back(*spec);
+      FcPatternDestroy(font);
+    }
+    FcFontSetDestroy(set);
+  }
+  FcPatternDestroy(pattern);
+  return faces;
+}
+
+}  // namespace kiv::platform::text

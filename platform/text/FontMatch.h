@@ -1,0 +1,30 @@
+#pragma once
+// Logical fonts to installed files through fontconfig: face name, charset
+// (its language), pitch and family (its generic family), weight and italic.
+// Call with TextLock held.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text/FaceInstance.h"
+#include "platform/text/LogFont.h"
+
+namespace kiv::platform::text {
+
+// The face name up to its terminator (at most LF_FACESIZE units), as UTF-8.
+std::string FaceNameUtf8(const LOGFONTW& lf);
+
+// The generic fontconfig family that pitch and family ask for.
+const char* GenericFamily(BYTE nPitchAndFamily);
+
+// The language a charset stands for; "en" for the Western ones.
+const char* CharsetLanguage(BYTE nCharSet);
+
+// The best installed face; nullopt when fontconfig knows no scalable font.
+std::optional<FaceSpec> MatchFace(const LOGFONTW& lf);
+
+// Faces in order of preference for characters the best face lacks.
+std::vector<FaceSpec> FallbackFaces(const LOGFONTW& lf);
+
+}  // namespace kiv::platform::text

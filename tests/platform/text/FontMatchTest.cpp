@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "TextTestUtil.h"
+
+namespace {
+
+using kiv::platform::text::FontObject;
+using kiv::test::FaceFileName;
+using kiv::test::MakeLogFont;
+
+TEST(FontMatch, LogFontVariantsChooseFaces) {
+  struct Case {
+    const char* name;
+    LOGFONTW lf;
+    const char* file;
+  } cases[] = {
+      {"named face", MakeLogFont(-12, u"DejaVu Sans"), "DejaVuSans.ttf"},
+      {"named bold", MakeLogFont(-12, u"DejaVu Sans", ANSI_CHARSET, 0, FW_BOLD), "DejaVuSans-Bold.ttf"},
+      {"swiss family", MakeLogFont(-12, u"", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS), "DejaVuSans.ttf"},
+      {"roman family", MakeLogFont(-12, u"", ANSI_CHARSET, VARIABLE_PITCH | FF_ROMAN), "DejaVuSerif.ttf"},
+      {"modern family", MakeLogFont(-12, u"", ANSI_CHARSET, FF_MODERN), "DejaVuSansMono.ttf"},
+      {"fixed pitch", MakeLogFont(-12, u"", ANSI_CHARSET, FIXED_PITCH), "DejaVuSansMono.ttf"},
+      {"unknown face, modern", MakeLogFont(-12, u"No Such Face", ANSI_CHARSET, FIXED_PITCH | FF_MODERN),
+       "DejaVuSansMono.ttf"},
+      {"unknown face", MakeLogFont(-12, u"No Such Face"), "DejaVuSans.ttf"},
+      {"shift-jis", MakeLogFont(-12, u"", SHIFTJIS_CHARSET), "ipag.ttf"},
+      // The resource manager's default text font.
+      {"shift-jis fixed modern", MakeLogFont(12, u"", SHIFTJIS_CHARSET, FIXED_PITCH | FF_MODERN), "ipag.ttf"},
+  };
+  for (const auto& c : cases) {
+    auto font = FontObject::Create(c.lf);
+    ASSERT_TRUE(font) << c.name;
+    EXPECT_EQ(FaceFileName(*font), c.file) << c.name;
+  }
+}
+
+TEST(FontMatch, ItalicUsesTheItalicFileOrSlantsTheOutlines) {
+  LOGFONTW lf = MakeLogFont(-12, u"DejaVu Sans");
+  lf.lfItalic = TRUE;
+  auto latin = FontObject::Create(lf);
+  ASSERT_TRUE(latin);
+  EXPECT_EQ(FaceFileName(*latin), "DejaVuSans-Oblique.ttf");
+  EXPECT_EQ(latin->Face().fShear, 0.0);
+
+  lf = MakeLogFont(-12, u"", SHIFTJIS_CHARSET);
+  lf.lfItalic = TRUE;
+  lf.lfWeight = FW_BOLD;
+  auto japanese = FontObject::Create(lf);
+  ASSERT_TRUE(japanese);
+  EXPECT_EQ(FaceFileName(*japanese), "ipag.ttf");
+  EXPECT_GT(japanese->Face().fShear, 0.0);
+  EXPECT_TRUE(japanese->Face().bEmbolden);
+}
+
+TEST(FontMatch, NegativeHeightIsTheEmAndPositiveTheCell) {
+  auto em = kiv::test::Dejavu(-20);
+  auto cell = kiv::test::Dejavu(20);
+  ASSERT_TRUE(em && cell);
+  std::lock_guard<std::recursive_mutex> guard(kiv::platform::text::TextLock());
+  EXPECT_EQ(em->PixelEm(), 20);
+  EXPECT_GT(em->Metrics().nHeight, 20);
+  EXPECT_LT(cell->PixelEm(), 20);
+  EXPECT_NEAR(cell->Metrics().nHeight, 20, 1);
+  EXPECT_EQ(cell->Metrics().nHeight, cell->Metrics().nAscent + cell->Metrics().nDescent);
+}
+
+TEST(FontMatch, QualityChoosesTheRenderMode) {
+  EXPECT_TRUE(kiv::test::Dejavu(-12, NONANTIALIASED_QUALITY)->IsMono());
+  for (BYTE q : {DEFAULT_QUALITY, DRAFT_QUALITY, PROOF_QUALITY, ANTIALIASED_QUALITY, CLEARTYPE_QUALITY})
+    EXPECT_FALSE(kiv::test::Dejavu(-12, q)->IsMono()) << int(q);
+}
+
+TEST(FontMatch, GlyphsMissingFromTheFaceComeFromAnother) {
+  auto font = kiv::test::Dejavu(-16);
+  std::lock_guard<std::recursive_mutex> guard(kiv::platform::text::TextLock());
+  const auto& kanji = font->Glyph(U'\u6F22');
+  EXPECT_GT(kanji.nWidth, 4);
+  EXPECT_GT(kanji.nHeight, 4);
+  EXPECT_GE(kanji.nAdvance, 14);  // a full-width ideograph
+}
+
+}  // namespace
