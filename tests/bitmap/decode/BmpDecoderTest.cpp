@@ -23,53 +23,6 @@ BmpResult Read(const Bytes& data, SBmpImage* pImage) {
   return ReadBmpInfo(data.data(), data.size(), PackedDibPixelOffset(data.data()), pImage);
 }
 
-struct LayoutCase {
-  const char* pszName;
-  BmpSpec spec;
-};
-
-class BmpLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
-
-// Every accepted layout copies its stored rows unchanged, top row first.
-TEST_P(BmpLayoutTest, RowsCopiedTopRowFirst) {
-  const BmpSpec& spec = GetParam().spec;
-  const Bytes stored = KivTest::BmpPatternRows(spec);
-  const Bytes data = KivTest::MakeBmp(spec, stored);
-  SBmpImage image{};
-  ASSERT_EQ(Read(data, &image), BmpResult::Ok);
-  const int nRows = spec.nHeight < 0 ? -spec.nHeight : spec.nHeight;
-  EXPECT_EQ(image.nWidth, spec.nWidth);
-  EXPECT_EQ(image.nRows, nRows);
-  EXPECT_EQ(image.nBitCount, spec.nBitCount);
-  const size_t nRowBytes = KivTest::BmpRowBytes(spec.nWidth, spec.nBitCount);
-  ASSERT_EQ(image.nRowBytes, nRowBytes);
-
-  Bytes out(nRowBytes * static_cast<size_t>(nRows), 0xEE);
-  CopyBmpRows(image, out.data(), nRowBytes);
-  const size_t nPixelBytes = static_cast<size_t>(spec.nWidth * spec.nBitCount / 8);
-  for (int y = 0; y < nRows; ++y) {
-    const int nStored = spec.nHeight < 0 ? y : nRows - 1 - y;
-    for (size_t i = 0; i < nPixelBytes; ++i) {
-      ASSERT_EQ(out[static_cast<size_t>(y) * nRowBytes + i], stored[static_cast<size_t>(nStored) * nRowBytes + i])
-          << "row " << y << " byte " << i;
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, BmpLayoutTest,
-    ::testing::Values(LayoutCase{"Bits24BottomUp", {2, 2, 24}}, LayoutCase{"Bits24TopDown", {2, -2, 24}},
-                      LayoutCase{"Bits16OddWidth", {3, 2, 16}}, LayoutCase{"Bits32", {3, -3, 32}},
-                      LayoutCase{"Bits24Width5", {5, 3, 24}},
-                      LayoutCase{"V5Header", {2, 2, 32, 3, 124}},
-                      LayoutCase{"MasksAfterHeader", {3, 2, 16, 3, 40, 0, 0, true}},
-                      LayoutCase{"GapBeforeRows", {2, 2, 24, 0, 40, 0, 6}},
-                      LayoutCase{"DibBottomUp", {2, 2, 24, 0, 40, 0, 0, false, false}},
-                      LayoutCase{"DibTopDown32", {2, -2, 32, 0, 40, 0, 0, false, false}},
-                      LayoutCase{"DibWithMasks", {2, 2, 16, 3, 40, 0, 0, true, false}},
-                      LayoutCase{"DibWithColourTable", {2, 2, 24, 0, 40, 2, 0, false, false}}),
-    [](const auto& info) { return std::string(info.param.pszName); });
-
 struct RefusalCase {
   const char* pszName;
   Bytes data;

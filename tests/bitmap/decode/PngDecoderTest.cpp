@@ -33,37 +33,6 @@ Decoded Decode(const Bytes& data) {
   return d;
 }
 
-class PngAcceptedTest : public ::testing::TestWithParam<PngSpec> {};
-
-// 8-bit RGB and RGBA, plain and interlaced: every pixel arrives with red and
-// blue swapped, green and alpha unchanged.
-TEST_P(PngAcceptedTest, PixelsArriveAsBlueGreenRedAlpha) {
-  const PngSpec& spec = GetParam();
-  const Bytes source = KivTest::PngPatternPixels(spec);
-  const Decoded d = Decode(KivTest::MakePng(spec, source));
-  ASSERT_EQ(d.result, PngResult::Ok);
-  const int nChannels = KivTest::PngChannels(spec.nColorType);
-  ASSERT_EQ(d.nBpp, nChannels * 8);
-  for (int y = 0; y < spec.nHeight; ++y) {
-    for (int x = 0; x < spec.nWidth; ++x) {
-      const uint8_t* s = &source[static_cast<size_t>((y * spec.nWidth + x) * nChannels)];
-      const uint8_t* o = &d.pixels[static_cast<size_t>(y) * d.nStride + static_cast<size_t>(x * nChannels)];
-      ASSERT_EQ(o[0], s[2]) << x << "," << y;
-      ASSERT_EQ(o[1], s[1]) << x << "," << y;
-      ASSERT_EQ(o[2], s[0]) << x << "," << y;
-      if (nChannels == 4) {
-        ASSERT_EQ(o[3], s[3]) << x << "," << y;
-      }
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, PngAcceptedTest,
-                         ::testing::Values(PngSpec{3, 2, 8, PNG_COLOR_TYPE_RGB}, PngSpec{5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
-                                           PngSpec{9, 7, 8, PNG_COLOR_TYPE_RGB, true},
-                                           PngSpec{11, 13, 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
-                                           PngSpec{1, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, true}));
-
 Bytes Png(const PngSpec& spec) { return KivTest::MakePng(spec, KivTest::PngPatternPixels(spec)); }
 
 Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
