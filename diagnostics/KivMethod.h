@@ -74,7 +74,7 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_STRINGIZE_(x) KIV_STRINGIZE2_(x)
 
 // ---- names -----------------------------------------------------------------
-#define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
+#define KIV_FUNCTION_NAMED(subject, qualifiedName)            \
   [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject;        \
   [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
   [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" __FILE__)
