@@ -51,6 +51,8 @@ std::unique_ptr<IBackend> CreateSdlBackend() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // A click that activates a window is still a click; WM_MOUSEACTIVATE decides.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
     std::fprintf(stderr, "kiv: SDL could not start (%s); using headless\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
