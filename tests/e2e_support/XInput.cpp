@@ -1,5 +1,7 @@
 #include "e2e_support/XInput.h"
 
+#include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "e2e_support/Process.h"
@@ -33,6 +35,30 @@ std::vector<unsigned long> FindWindows(const std::string& sNamePattern) {
 
 bool ResizeWindow(unsigned long nWindow, int cx, int cy) {
   return Ok({"windowsize", std::to_string(nWindow), std::to_string(cx), std::to_string(cy)});
+}
+
+bool MoveWindow(unsigned long nWindow, int x, int y) {
+  return Ok({"windowmove", std::to_string(nWindow), std::to_string(x), std::to_string(y)});
+}
+
+bool WindowGeometry(unsigned long nWindow, int* pX, int* pY, int* pWidth, int* pHeight) {
+  ProcessResult r = Xdotool({"getwindowgeometry", "--shell", std::to_string(nWindow)});
+  if (!r.Ok()) return false;
+  std::map<std::string, int> values;  // lines of NAME=value
+  std::istringstream lines(r.sOutput);
+  for (std::string line; std::getline(lines, line);)
+    if (auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  if (!values.count("X") || !values.count("WIDTH")) return false;
+  *pX = values["X"];
+  *pY = values["Y"];
+  *pWidth = values["WIDTH"];
+  *pHeight = values["HEIGHT"];
+  return true;
+}
+
+unsigned long FocusedWindow() {
+  ProcessResult r = Xdotool({"getwindowfocus", "-f"});
+  return r.Ok() ? std::strtoul(r.sOutput.c_str(), nullptr, 10) : 0;
 }
 
 bool FocusWindow(unsigned long nWindow) { return Ok({"windowfocus", "--sync", std::to_string(nWindow)}); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "e2e_support/XInput.h"
 #include "platform/backend/Sdl.h"
 
 namespace kiv::test {
@@ -128,6 +129,15 @@ RECT SdlWindowTest::ClientOnScreen(HWND hwnd) {
   ClientToScreen(hwnd, &origin);
   OffsetRect(&rc, origin.x, origin.y);
   return rc;
+}
+
+unsigned long SdlWindowTest::XWindowNamed(const std::string& sTitle) {
+  std::vector<unsigned long> found;
+  e2e::PumpUntil([&] {
+    found = e2e::xinput::FindWindows("^" + sTitle + "$");
+    return found.size() == 1;
+  });
+  return found.size() == 1 ? found[0] : 0;
 }
 
 std::function<void(HDC, const RECT&)> SolidFill(COLORREF color) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "e2e_support/XvfbTest.h"
@@ -45,6 +46,8 @@ class SdlWindowTest : public e2e::XvfbTest {
 
   // Where a window's client area is on the screen.
   static RECT ClientOnScreen(HWND hwnd);
+  // The X window with this exact title, once the X server has it (0: none in time).
+  static unsigned long XWindowNamed(const std::string& sTitle);
 };
 
 // One colour over the whole client area.
