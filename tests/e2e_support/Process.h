@@ -4,6 +4,7 @@
 // within a deadline.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@ struct ProcessResult {
   bool Ok() const { return bStarted && !bTimedOut && nExitCode == 0; }
 };
 
-ProcessResult RunProcess(const std::vector<std::string>& argv,
-                         std::chrono::milliseconds limit = std::chrono::seconds(10));
+// Changes to the test's environment for one program: a value sets the
+// variable, none removes it.
+using EnvironmentChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// "xdotool key a" for messages.
-std::string CommandLine(const std::vector<std::string>& argv);
+ProcessResult RunProcess(const std::vector<std::string>& argv,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10),
+                         const EnvironmentChanges& env = {});
 
 }  // namespace kiv::e2e
 

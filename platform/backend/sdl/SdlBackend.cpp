@@ -13,10 +13,23 @@ namespace {
 
 constexpr int kMaxEventsPerWait = 512;  // a flood of motion must not keep the loop from its messages
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+bool IsSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// SDL falls back to drivers that show nothing; a display that cannot be
+// opened must fail instead.
+bool ShowsWindows(const char* driver) {
+  std::string_view d = driver ? driver : "";
+  return !d.empty() && d != "offscreen" && d != "dummy" && d != "evdev";
+}
+
+// SDL's driver for the display that the environment names (SDL_VIDEODRIVER
+// still decides when it is set).
+void PreferTheNamedDisplay() {
+  bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+  if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
 }
 
 SDL_SystemCursor SystemCursorFor(UINT id) {
@@ -43,7 +56,7 @@ RECT ToRect(const SDL_Rect& r) { return RECT{r.x, r.y, r.x + r.w, r.y + r.h}; }
 std::unique_ptr<IBackend> CreateSdlBackend() {
   const char* wanted = std::getenv("KIV_PLATFORM");
   bool asked = wanted && std::string_view(wanted) == "sdl";
-  if (!HasDisplay()) {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     if (asked) std::fputs("kiv: KIV_PLATFORM=sdl, but there is no display (DISPLAY is not set); using headless\n", stderr);
     return nullptr;
   }
@@ -53,9 +66,12 @@ std::unique_ptr<IBackend> CreateSdlBackend() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // A click that activates a window is still a click; WM_MOUSEACTIVATE decides.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetNumVideoDisplays() < 1) {
-    std::fprintf(stderr, "kiv: SDL could not start (%s); using headless\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  PreferTheNamedDisplay();
+  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!started || !ShowsWindows(SDL_GetCurrentVideoDriver()) || SDL_GetNumVideoDisplays() < 1) {
+    std::fprintf(stderr, "kiv: SDL could not start on the display (%s); using headless\n",
+                 started ? "no driver that shows windows" : SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   return std::make_unique<SdlBackend>();
@@ -131,22 +147,27 @@ bool SdlBackend::WaitForInput(DWORD dwTimeout) {
 }
 
 // SDL's events belong to the GUI thread; another thread's message loop
-// waits only for its timers and for posts.
+// waits only for its timers and for posts. The wakes are counted from the
+// loop's last look (a poll, made before it looks at its queue), so a post
+// between that look and the wait is not lost.
 bool SdlBackend::WaitOffThread(DWORD dwTimeout) {
+  thread_local uint64_t t_nSeen = 0;
   std::unique_lock<std::mutex> lock(m_wakeLock);
-  auto woken = [this] { return m_bWoken; };
-  if (dwTimeout == kWaitForever)
-    m_wakeSignal.wait(lock, woken);
-  else
-    m_wakeSignal.wait_for(lock, std::chrono::milliseconds(dwTimeout), woken);
-  m_bWoken = false;
+  if (dwTimeout != 0) {
+    auto woken = [this] { return m_nWakes != t_nSeen; };
+    if (dwTimeout == kWaitForever)
+      m_wakeSignal.wait(lock, woken);
+    else
+      m_wakeSignal.wait_for(lock, std::chrono::milliseconds(dwTimeout), woken);
+  }
+  t_nSeen = m_nWakes;
   return false;
 }
 
 void SdlBackend::Wake() {
   {
     std::lock_guard<std::mutex> guard(m_wakeLock);
-    m_bWoken = true;
+    ++m_nWakes;
   }
   m_wakeSignal.notify_all();
   if (m_bWakePending.exchange(true)) return;  // one wake event in SDL's queue is enough

@@ -69,7 +69,7 @@ class SdlBackend : public IBackend {
   std::atomic<bool> m_bWakePending{false};
   std::mutex m_wakeLock;  // other threads' waits
   std::condition_variable m_wakeSignal;
-  bool m_bWoken = false;
+  uint64_t m_nWakes = 0;
 
   std::map<Uint32, SdlWindow*> m_windows;
   RECT m_rcScreen{};

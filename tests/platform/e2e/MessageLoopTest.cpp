@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 
 #include "platform/Sys.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/Sdl.h"
 #include "platform/e2e/SdlTestSupport.h"
 
@@ -82,6 +84,22 @@ TEST_F(MessageLoopE2eTest, APostFromAnotherThreadEndsTheWait) {
   EXPECT_EQ(msg.wParam, WPARAM{42});
   MSG timer;
   EXPECT_FALSE(PeekMessageW(&timer, m_hwnd, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "only the watchdog ended the wait";
+}
+
+// SDL's events are the GUI thread's: another thread's loop waits for posts
+// without them, and a wake that comes between its look at the queue (the
+// poll) and its wait still ends the wait.
+TEST_F(MessageLoopE2eTest, AnotherThreadsWaitEndsOnAWakeAfterItsLastLook) {
+  auto& be = platform::backend::CurrentBackend();
+  std::promise<void> looked;
+  std::thread worker([&] {
+    be.WaitForInput(0);
+    looked.set_value();
+    EXPECT_FALSE(be.WaitForInput(platform::backend::kWaitForever));
+  });
+  looked.get_future().wait();
+  be.Wake();
+  worker.join();
 }
 
 TEST_F(MessageLoopE2eTest, TheCloseButtonBecomesWmClose) {
