@@ -128,6 +128,8 @@ bool XvfbServer::Start(std::string* pError) {
     Stop();
     return false;
   }
+  unlink(m_sLogPath.c_str());  // the server keeps writing to it; nothing stays behind however the test ends
+  m_sLogPath.clear();
   std::string display = ":" + std::to_string(m_nDisplay);
   setenv("DISPLAY", display.c_str(), 1);
   setenv("KIV_PLATFORM", "sdl", 1);
