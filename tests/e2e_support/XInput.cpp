@@ -47,7 +47,8 @@ bool WindowGeometry(unsigned long nWindow, int* pX, int* pY, int* pWidth, int* p
   std::map<std::string, int> values;  // lines of NAME=value
   std::istringstream lines(r.sOutput);
   for (std::string line; std::getline(lines, line);)
-    if (auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    if (auto eq = line.find('='); eq != std::string::npos)
+      values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
   if (!values.count("X") || !values.count("WIDTH")) return false;
   *pX = values["X"];
   *pY = values["Y"];

@@ -21,7 +21,7 @@ bool ResizeWindow(unsigned long nWindow, int cx, int cy);
 bool MoveWindow(unsigned long nWindow, int x, int y);
 // Where the window is on the screen, and its size; false if it cannot be asked.
 bool WindowGeometry(unsigned long nWindow, int* pX, int* pY, int* pWidth, int* pHeight);
-unsigned long FocusedWindow();  // 0: none
+unsigned long FocusedWindow();            // 0: none
 bool FocusWindow(unsigned long nWindow);  // returns once the focus is there
 std::string WindowName(unsigned long nWindow);
 

@@ -95,9 +95,10 @@ bool XvfbServer::Start(std::string* pError) {
   }
   m_sLogPath = logTemplate;
   int writeFd = fcntl(fds[1], F_DUPFD, 3);  // inherited, unlike the pipe's own ends
-  std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(writeFd), "-screen", "0",
-                                   std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
-                                   "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> args = {
+      "Xvfb",      "-displayfd", std::to_string(writeFd),
+      "-screen",   "0",          std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+      "-nolisten", "tcp",        "-noreset"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -17,8 +17,7 @@ class XvfbEnvironment : public ::testing::Environment {
   void TearDown() override { XvfbServer::Get().Stop(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
 
 }  // namespace
 

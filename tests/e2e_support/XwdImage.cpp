@@ -7,9 +7,27 @@ namespace {
 
 // The file header: 25 big-endian 32-bit fields, then the window name.
 enum Field {
-  kHeaderSize, kFileVersion, kPixmapFormat, kPixmapDepth, kPixmapWidth, kPixmapHeight, kXOffset, kByteOrder,
-  kBitmapUnit, kBitmapBitOrder, kBitmapPad, kBitsPerPixel, kBytesPerLine, kVisualClass, kRedMask, kGreenMask,
-  kBlueMask, kBitsPerRgb, kColormapEntries, kNColors, kFieldCount = 25
+  kHeaderSize,
+  kFileVersion,
+  kPixmapFormat,
+  kPixmapDepth,
+  kPixmapWidth,
+  kPixmapHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitmapBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColormapEntries,
+  kNColors,
+  kFieldCount = 25
 };
 constexpr uint32_t kVersion = 7;
 constexpr uint32_t kZPixmap = 2;
@@ -53,7 +71,8 @@ bool ParseXwd(std::string_view data, XwdImage* pImage, std::string* pError) {
   if (h[kVisualClass] != kTrueColor && h[kVisualClass] != kDirectColor) return Fail(pError, "not a true-colour visual");
   uint32_t bpp = h[kBitsPerPixel], width = h[kPixmapWidth], height = h[kPixmapHeight], stride = h[kBytesPerLine];
   if (bpp != 16 && bpp != 24 && bpp != 32) return Fail(pError, "unsupported bits per pixel");
-  if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15 || uint64_t{stride} * 8 < uint64_t{width} * bpp)
+  if (width == 0 || height == 0 || width > 1u << 15 || height > 1u << 15 ||
+      uint64_t{stride} * 8 < uint64_t{width} * bpp)
     return Fail(pError, "bad image size");
   uint64_t start = uint64_t{h[kHeaderSize]} + uint64_t{h[kNColors]} * kColorSize;
   if (start + uint64_t{stride} * height > data.size()) return Fail(pError, "image data cut short");

@@ -78,8 +78,8 @@ class SdlBackend : public IBackend {
   UINT m_nCursorId = 0;
   Uint16 m_nKeyMods = 0;  // the modifiers of the last key event handled
 
-  Uint32 m_nFocusId = 0;       // the focus window last reported (0: none of ours)
-  Uint32 m_nExpectedId = 0;    // where GiveFocus sent the focus, while it has not arrived
+  Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
+  Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived
   Uint64 m_nExpectedUntil = 0;
 };
 

@@ -90,7 +90,8 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
       MouseButton button;
       if (!w || !ButtonOf(ev.button.button, &button)) return false;
       bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-      InputEvent in = PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp, w->ToScreen(ev.button.x, ev.button.y));
+      InputEvent in =
+          PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp, w->ToScreen(ev.button.x, ev.button.y));
       in.eButton = button;
       Deliver(in);
       return true;

@@ -46,7 +46,10 @@ WindowKind KindOf(const TopLevelDesc& desc) {
 }
 
 SdlWindow::SdlWindow(SdlBackend& backend, const TopLevelDesc& desc)
-    : m_backend(backend), m_hwnd(desc.hwnd), m_eKind(KindOf(desc)), m_dwStyle(desc.dwStyle),
+    : m_backend(backend),
+      m_hwnd(desc.hwnd),
+      m_eKind(KindOf(desc)),
+      m_dwStyle(desc.dwStyle),
       m_dwExStyle(desc.dwExStyle) {
   if (auto w = win::PeekWindow(desc.hwnd)) {
     m_sTitle = Utf16ToUtf8(w->sText);
@@ -113,7 +116,8 @@ void SdlWindow::Sync() {
 
 void SdlWindow::Create() {
   SDL_Rect rc = ToSdl(ShownRect());
-  m_pWindow = SDL_CreateWindow(m_sTitle.c_str(), rc.x, rc.y, rc.w, rc.h, CreationFlags(m_eKind, m_dwStyle, m_dwExStyle));
+  m_pWindow =
+      SDL_CreateWindow(m_sTitle.c_str(), rc.x, rc.y, rc.w, rc.h, CreationFlags(m_eKind, m_dwStyle, m_dwExStyle));
   if (!m_pWindow) {
     std::fprintf(stderr, "kiv: SDL could not make a window: %s\n", SDL_GetError());
     return;
@@ -168,8 +172,8 @@ void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) {
   auto* pDest = static_cast<uint8_t*>(pTarget->pixels) + static_cast<ptrdiff_t>(rc.top - off.y) * pTarget->pitch +
                 static_cast<ptrdiff_t>(rc.left - off.x) * pTarget->format->BytesPerPixel;
   // The layer's pixels are XRGB: GDI leaves alpha 0, so it is never read.
-  SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4,
-                    pTarget->format->format, pDest, pTarget->pitch);
+  SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4, pTarget->format->format,
+                    pDest, pTarget->pitch);
   SDL_Rect area{rc.left - off.x, rc.top - off.y, Width(rc), Height(rc)};
   SDL_UpdateWindowSurfaceRects(m_pWindow, &area, 1);
 }

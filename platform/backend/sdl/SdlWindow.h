@@ -11,8 +11,8 @@
 #include <deque>
 #include <string>
 
-#include "platform/backend/IBackendWindow.h"
 #include "platform/backend/IBackend.h"
+#include "platform/backend/IBackendWindow.h"
 
 namespace kiv::platform::backend::sdl {
 
@@ -55,7 +55,7 @@ class SdlWindow : public IBackendWindow {
   SDL_HitTestResult HitTest(const SDL_Point& pt);
 
  private:
-  RECT ShownRect() const;  // screen coordinates of what the SDL window shows
+  RECT ShownRect() const;     // screen coordinates of what the SDL window shows
   POINT ShownOffset() const;  // its place on the layer's surface
   bool WantsShown() const;
   void Create();

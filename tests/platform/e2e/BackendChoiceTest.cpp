@@ -57,10 +57,12 @@ TEST_F(BackendChoice, FollowsTheSettingAndTheDisplay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    e2e::ProcessResult r = e2e::RunProcess(
-        {"/proc/self/exe"}, e2e::kWaitLimit,
-        {{kChildVariable, "1"}, {"KIV_PLATFORM", c.platform}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", std::nullopt},
-         {"SDL_VIDEODRIVER", std::nullopt}});
+    e2e::ProcessResult r = e2e::RunProcess({"/proc/self/exe"}, e2e::kWaitLimit,
+                                           {{kChildVariable, "1"},
+                                            {"KIV_PLATFORM", c.platform},
+                                            {"DISPLAY", c.display},
+                                            {"WAYLAND_DISPLAY", std::nullopt},
+                                            {"SDL_VIDEODRIVER", std::nullopt}});
     ASSERT_TRUE(r.Ok()) << r.sOutput;
     EXPECT_NE(r.sOutput.find(std::string("backend=") + c.backend + "\n"), std::string::npos) << r.sOutput;
     if (c.message)

@@ -52,7 +52,8 @@ TEST_F(GeometryE2eTest, AResizeByTheWindowSystemBecomesWmSizeAndIsRepainted) {
   EXPECT_EQ(window.top, before.top);
   XwdImage shot;
   RECT onScreen = ClientOnScreen(hwnd);
-  EXPECT_TRUE(e2e::WaitForScreen([&](const XwdImage& img) { return Mismatches(img, onScreen, 0x285078u) == 0; }, &shot));
+  EXPECT_TRUE(
+      e2e::WaitForScreen([&](const XwdImage& img) { return Mismatches(img, onScreen, 0x285078u) == 0; }, &shot));
 }
 
 TEST_F(GeometryE2eTest, AMoveByTheWindowSystemMovesTheWindow) {

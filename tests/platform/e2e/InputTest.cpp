@@ -29,11 +29,13 @@ class InputE2eTest : public SdlWindowTest {
   // Key presses and characters, with their wParam, in arrival order.
   std::vector<std::pair<UINT, WPARAM>> PressesAndChars() const {
     std::vector<std::pair<UINT, WPARAM>> out;
-    for (const auto& r : Messages({WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN, WM_SYSCHAR}, m_hwnd)) out.push_back({r.msg, r.wParam});
+    for (const auto& r : Messages({WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN, WM_SYSCHAR}, m_hwnd))
+      out.push_back({r.msg, r.wParam});
     return out;
   }
   bool WaitForKeyUps(size_t n) {
-    return e2e::PumpUntil([&] { return Messages(WM_KEYUP, m_hwnd).size() + Messages(WM_SYSKEYUP, m_hwnd).size() >= n; });
+    return e2e::PumpUntil(
+        [&] { return Messages(WM_KEYUP, m_hwnd).size() + Messages(WM_SYSKEYUP, m_hwnd).size() >= n; });
   }
   // The messages of one kind, in order, with their wParam.
   std::vector<WPARAM> Params(UINT msg) const {
@@ -90,9 +92,8 @@ TEST_F(InputE2eTest, KeysBecomeVirtualKeysAndTheirCharacters) {
   ASSERT_TRUE(xi::Key("ctrl+c"));
   ASSERT_TRUE(WaitForKeyUps(6));
   std::vector<std::pair<UINT, WPARAM>> expected{
-      {WM_KEYDOWN, 'A'},        {WM_CHAR, u'a'},           {WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'B'},
-      {WM_CHAR, u'B'},          {WM_KEYDOWN, VK_RETURN},   {WM_CHAR, u'\r'},       {WM_KEYDOWN, VK_CONTROL},
-      {WM_KEYDOWN, 'C'},        {WM_CHAR, 0x03}};
+      {WM_KEYDOWN, 'A'},       {WM_CHAR, u'a'},  {WM_KEYDOWN, VK_SHIFT},   {WM_KEYDOWN, 'B'}, {WM_CHAR, u'B'},
+      {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, u'\r'}, {WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, 'C'}, {WM_CHAR, 0x03}};
   EXPECT_EQ(PressesAndChars(), expected);
 }
 

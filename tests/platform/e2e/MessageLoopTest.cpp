@@ -2,7 +2,6 @@
 // and for posts from other threads; the close button becomes WM_CLOSE.
 
 #include <SDL.h>
-
 #include <sys/syscall.h>
 #include <unistd.h>
 

@@ -51,7 +51,9 @@ TEST_F(PaintE2eTest, APatternBlittedInWmPaintShowsInTheClientArea) {
   ASSERT_FALSE(IsRectEmpty(&client));
   XwdImage shot;
   EXPECT_TRUE(e2e::WaitForScreen(
-      [&](const XwdImage& img) { return Mismatches(img, client, [](int x, int y) { return Pattern(x, y) & 0xFFFFFF; }) == 0; },
+      [&](const XwdImage& img) {
+        return Mismatches(img, client, [](int x, int y) { return Pattern(x, y) & 0xFFFFFF; }) == 0;
+      },
       &shot))
       << Mismatches(shot, client, [](int x, int y) { return Pattern(x, y) & 0xFFFFFF; }) << " pixels differ";
 }

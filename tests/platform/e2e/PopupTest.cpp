@@ -81,13 +81,15 @@ TEST_F(PopupE2eTest, ATooltipShowsWhereItTracksAndClicksPassThroughIt) {
   EXPECT_EQ(rc.top, 260);
   COLORREF bk = GetSysColor(COLOR_INFOBK);
   XwdImage shot;
-  EXPECT_TRUE(e2e::WaitForScreen([&](const XwdImage& img) { return img.At(rc.left + 1, rc.bottom - 2) == Xrgb(bk); }, &shot));
+  EXPECT_TRUE(
+      e2e::WaitForScreen([&](const XwdImage& img) { return img.At(rc.left + 1, rc.bottom - 2) == Xrgb(bk); }, &shot));
   // The tip answers HTTRANSPARENT: a click on it is the owner's.
   ASSERT_TRUE(xi::MoveMouse(rc.left + 3, rc.top + 3));
   ASSERT_TRUE(xi::Click(1));
   POINT inOwner{rc.left + 3, rc.top + 3};
   ScreenToClient(m_owner, &inOwner);
-  EXPECT_TRUE(WaitForMessage(WM_LBUTTONDOWN, m_owner, [&](const Received& r) { return r.lParam == MAKELPARAM(inOwner.x, inOwner.y); }));
+  EXPECT_TRUE(WaitForMessage(WM_LBUTTONDOWN, m_owner,
+                             [&](const Received& r) { return r.lParam == MAKELPARAM(inOwner.x, inOwner.y); }));
   EXPECT_TRUE(Messages(WM_LBUTTONDOWN, tip).empty());
   ExpectOwnerKeepsTheKeyboard();
 }

@@ -13,7 +13,8 @@ inline uint32_t Xrgb(COLORREF c) { return uint32_t{GetRValue(c)} << 16 | uint32_
 
 // The pixels of rcScreen that differ from expected(x, y), x and y relative
 // to rcScreen's corner; pixels off the screen count as differing.
-inline int Mismatches(const e2e::XwdImage& img, const RECT& rcScreen, const std::function<uint32_t(int, int)>& expected) {
+inline int Mismatches(const e2e::XwdImage& img, const RECT& rcScreen,
+                      const std::function<uint32_t(int, int)>& expected) {
   int bad = 0;
   for (int y = rcScreen.top; y < rcScreen.bottom; ++y)
     for (int x = rcScreen.left; x < rcScreen.right; ++x) {

@@ -63,8 +63,7 @@ void SdlWindowTest::TearDown() {
   Rec().paints.clear();
 }
 
-HWND SdlWindowTest::Open(const char16_t* pszTitle, RECT rc, DWORD dwStyle, DWORD dwExStyle, HWND hwndOwner,
-                         int nShow) {
+HWND SdlWindowTest::Open(const char16_t* pszTitle, RECT rc, DWORD dwStyle, DWORD dwExStyle, HWND hwndOwner, int nShow) {
   HWND hwnd = CreateWindowExW(dwExStyle, kClassName, pszTitle, dwStyle, rc.left, rc.top, rc.right - rc.left,
                               rc.bottom - rc.top, hwndOwner, nullptr, nullptr, nullptr);
   EXPECT_NE(hwnd, nullptr);

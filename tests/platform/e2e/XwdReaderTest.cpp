@@ -31,9 +31,31 @@ std::string MakeDump(const Layout& l, int width, int height, const std::vector<u
   const std::string name = "dump";
   uint32_t bytes = l.nBitsPerPixel / 8, stride = (width * bytes + 3) / 4 * 4, colors = 2;
   std::string s;
-  uint32_t header[25] = {100 + static_cast<uint32_t>(name.size() + 1), 7, 2, 24, uint32_t(width), uint32_t(height), 0,
-                         l.bMsbFirst ? 1u : 0u, 32, 0, 32, l.nBitsPerPixel, stride, l.nVisualClass, l.nRed, l.nGreen,
-                         l.nBlue, 8, 256, colors, uint32_t(width), uint32_t(height), 0, 0, 0};
+  uint32_t header[25] = {100 + static_cast<uint32_t>(name.size() + 1),
+                         7,
+                         2,
+                         24,
+                         uint32_t(width),
+                         uint32_t(height),
+                         0,
+                         l.bMsbFirst ? 1u : 0u,
+                         32,
+                         0,
+                         32,
+                         l.nBitsPerPixel,
+                         stride,
+                         l.nVisualClass,
+                         l.nRed,
+                         l.nGreen,
+                         l.nBlue,
+                         8,
+                         256,
+                         colors,
+                         uint32_t(width),
+                         uint32_t(height),
+                         0,
+                         0,
+                         0};
   for (uint32_t v : header) Put32(s, v);
   s += name;
   s.push_back('\0');
@@ -60,16 +82,20 @@ TEST(XwdReader, ReadsEveryPixelLayoutOfATrueColourScreen) {
     std::vector<uint32_t> values;    // 3 x 2 pixels as stored
     std::vector<uint32_t> expected;  // as 0x00RRGGBB
   } cases[] = {
-      {"32 bits, LSB first", {32, false, 0xFF0000, 0x00FF00, 0x0000FF},
+      {"32 bits, LSB first",
+       {32, false, 0xFF0000, 0x00FF00, 0x0000FF},
        {0x00123456, 0xFFABCDEF, 0x00000000, 0x00FFFFFF, 0x00010203, 0x00808080},
        {0x123456, 0xABCDEF, 0x000000, 0xFFFFFF, 0x010203, 0x808080}},
-      {"32 bits, MSB first", {32, true, 0xFF0000, 0x00FF00, 0x0000FF},
+      {"32 bits, MSB first",
+       {32, true, 0xFF0000, 0x00FF00, 0x0000FF},
        {0x00123456, 0x00ABCDEF, 0, 0x00FFFFFF, 0x00010203, 0x00808080},
        {0x123456, 0xABCDEF, 0x000000, 0xFFFFFF, 0x010203, 0x808080}},
-      {"24 bits, channels swapped", {24, false, 0x0000FF, 0x00FF00, 0xFF0000},
+      {"24 bits, channels swapped",
+       {24, false, 0x0000FF, 0x00FF00, 0xFF0000},
        {0x563412, 0xEFCDAB, 0, 0xFFFFFF, 0x030201, 0x808080},
        {0x123456, 0xABCDEF, 0x000000, 0xFFFFFF, 0x010203, 0x808080}},
-      {"16 bits 5-6-5", {16, false, 0xF800, 0x07E0, 0x001F},
+      {"16 bits 5-6-5",
+       {16, false, 0xF800, 0x07E0, 0x001F},
        {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410},
        {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x848284}},
   };
