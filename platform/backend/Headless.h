@@ -54,8 +54,14 @@ struct Snapshot {
 // The client area of a window as it shows on its top-level window's surface.
 Snapshot SnapshotWindow(HWND hwnd);
 
-// Destroys every window, empties the queues and timers and restores the
-// default screen (1920 x 1080, work area without the bottom 40 rows, 96 dpi).
+// Destroys every window, empties the queues and timers, restores the
+// default screen (1920 x 1080, work area without the bottom 40 rows, 96 dpi)
+// and installs the backend's virtual clock and the windows' device contexts
+// again, should another test have replaced them.
 void Reset();
+
+// Takes the virtual clock and the windows' device contexts out again until
+// the next Reset, for test programs that also test the clock and gdi alone.
+void Detach();
 
 }  // namespace kiv::platform::headless

@@ -7,8 +7,12 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/gdi/Dc.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Objects.h"
+#include "platform/text/DrawText.h"
+#include "platform/text/DrawTextFlags.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowClass.h"
 
@@ -50,18 +54,31 @@ std::u16string TextOf(const TOOLINFOW* ti) {
   return std::u16string(win::View(ti->lpszText));
 }
 
-// Fixed metrics of the tip's single line: the layer's tooltip font is 8 pixels
-// per character cell and 16 pixels high, inside a one-pixel border and a
-// three-pixel margin.
-SIZE TipSize(const std::u16string& text) {
-  constexpr int kCell = 8, kLine = 16, kPad = 4;
-  return SIZE{static_cast<LONG>(text.size()) * kCell + 2 * kPad, kLine + 2 * kPad};
+constexpr int kBorder = 1, kMargin = 3;
+constexpr UINT kTextFormat = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
+
+HFONT TipFont(const ToolTipState& st) {
+  return st.hFont ? st.hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// One line of text inside a one-pixel frame and a three-pixel margin.
+SIZE TipSize(const ToolTipState& st, const std::u16string& text) {
+  RECT rc{0, 0, 0, 0};
+  HDC hdc = CreateCompatibleDC(nullptr);
+  if (hdc) {
+    HGDIOBJ old = SelectObject(hdc, TipFont(st));
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &rc, kTextFormat | DT_CALCRECT);
+    SelectObject(hdc, old);
+    DeleteDC(hdc);
+  }
+  int pad = 2 * (kBorder + kMargin);
+  return SIZE{rc.right - rc.left + pad, rc.bottom - rc.top + pad};
 }
 
 void Place(HWND hwnd, ToolTipState& st) {
   if (st.nTracking < 0 || !st.bActive) return;
   const Tool& tool = st.tools[static_cast<size_t>(st.nTracking)];
-  SIZE sz = TipSize(tool.sText);
+  SIZE sz = TipSize(st, tool.sText);
   POINT pt = st.ptTrack;
   if (!(tool.uFlags & TTF_ABSOLUTE)) {  // kept on the screen unless placed absolutely
     RECT work;
@@ -161,16 +178,25 @@ LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM
   }
 }
 
-// The tip's face: the info background inside a one-pixel frame.
-void PaintTip(HWND hwnd) {
+// The tip's face: the text on the info background inside a one-pixel frame.
+void PaintTip(HWND hwnd, const ToolTipState& st) {
   PAINTSTRUCT ps;
   HDC hdc = BeginPaint(hwnd, &ps);
   if (!hdc) return;
   RECT rc;
   GetClientRect(hwnd, &rc);
   FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOTEXT + 1)));
-  InflateRect(&rc, -1, -1);
+  InflateRect(&rc, -kBorder, -kBorder);
   FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
+  if (st.nTracking >= 0) {
+    const std::u16string& text = st.tools[static_cast<size_t>(st.nTracking)].sText;
+    InflateRect(&rc, -kMargin, -kMargin);
+    HGDIOBJ old = SelectObject(hdc, TipFont(st));
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(COLOR_INFOTEXT));
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &rc, kTextFormat);
+    SelectObject(hdc, old);
+  }
   EndPaint(hwnd, &ps);
 }
 
@@ -187,11 +213,16 @@ LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
       return TRUE;
     case WM_NCDESTROY: States().erase(hwnd); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_PAINT: PaintTip(hwnd); return 0;
+    case WM_PAINT:
+      if (auto it = States().find(hwnd); it != States().end()) PaintTip(hwnd, it->second);
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_SETFONT:
-      if (auto it = States().find(hwnd); it != States().end()) it->second.hFont = reinterpret_cast<HFONT>(wParam);
+      if (auto it = States().find(hwnd); it != States().end()) {
+        it->second.hFont = reinterpret_cast<HFONT>(wParam);
+        Place(hwnd, it->second);
+      }
       return 0;
     case WM_GETFONT: {
       auto it = States().find(hwnd);

@@ -115,7 +115,11 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
   w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
   w->thread = std::this_thread::get_id();
   PlaceDefault(dwStyle, X, Y, nWidth, nHeight);
-  w->rcWindow = RECT{X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)};
+  X = ClampCoord(X);
+  Y = ClampCoord(Y);
+  nWidth = ClampExtent(nWidth);
+  nHeight = ClampExtent(nHeight);
+  w->rcWindow = RECT{X, Y, X + nWidth, Y + nHeight};
   w->hwnd = ToHandle<HWND>(RegisterHandle(w));
   TrackWindow(w);
   if (child) {
@@ -142,8 +146,8 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
   if (UsesTrackSize(w)) {
     int cx = w->Width(), cy = w->Height();
     ClampTrackSize(w, cx, cy);
-    w->rcWindow.right = w->rcWindow.left + cx;
-    w->rcWindow.bottom = w->rcWindow.top + cy;
+    w->rcWindow.right = w->rcWindow.left + ClampExtent(cx);
+    w->rcWindow.bottom = w->rcWindow.top + ClampExtent(cy);
   }
   cs.cx = w->Width();
   cs.cy = w->Height();

@@ -10,6 +10,12 @@
 
 namespace kiv::platform::win {
 
+// Window positions stay within 16-bit message coordinates and sizes within
+// what a backing surface may take (8192 x 8192 pixels).
+inline constexpr int kMaxExtent = 8192;
+inline int ClampCoord(int v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
+inline int ClampExtent(int v) { return v < 0 ? 0 : v > kMaxExtent ? kMaxExtent : v; }
+
 LRESULT DefaultHitTest(const WindowPtr& w, POINT pt);
 
 MINMAXINFO DefaultMinMaxInfo(const WindowPtr& w);

@@ -81,7 +81,7 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
-  WINDOWPOS wp{w->hwnd, hwndAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
+  WINDOWPOS wp{w->hwnd, hwndAfter, ClampCoord(x), ClampCoord(y), ClampExtent(cx), ClampExtent(cy), flags};
   if (flags & SWP_NOMOVE) {
     wp.x = w->rcWindow.left;
     wp.y = w->rcWindow.top;
@@ -95,11 +95,11 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
   flags = wp.flags;
   RECT oldWin = w->rcWindow, oldClient = w->rcClient;
   bool wasVisible = w->IsVisibleSelf();
-  RECT rc = oldWin;
-  if (!(flags & SWP_NOMOVE)) OffsetRect(&rc, wp.x - rc.left, wp.y - rc.top);
+  RECT rc = oldWin;  // what WM_WINDOWPOSCHANGING left is bounded again
+  if (!(flags & SWP_NOMOVE)) OffsetRect(&rc, ClampCoord(wp.x) - rc.left, ClampCoord(wp.y) - rc.top);
   if (!(flags & SWP_NOSIZE)) {
-    rc.right = rc.left + std::max(wp.cx, 0);
-    rc.bottom = rc.top + std::max(wp.cy, 0);
+    rc.right = rc.left + ClampExtent(wp.cx);
+    rc.bottom = rc.top + ClampExtent(wp.cy);
   }
   w->rcWindow = rc;
   bool sized = rc.right - rc.left != oldWin.right - oldWin.left || rc.bottom - rc.top != oldWin.bottom - oldWin.top;

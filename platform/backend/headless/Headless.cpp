@@ -4,6 +4,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/gdi/Surface.h"
 #include "platform/win/KeyChars.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
@@ -153,12 +154,24 @@ Snapshot SnapshotWindow(HWND hwnd) {
 }
 
 void Reset() {
+  win::InstallWindowDCProvider();
+  if (auto* be = Backend()) SetClock(&be->VirtualClock());
   win::ResetWindowing();
   if (auto* be = Backend()) {
     be->SetScreen(RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040});
     be->SetDpi(96);
     be->SetIdleHandler(nullptr);
   }
+}
+
+}  // namespace kiv::platform::headless
+
+namespace kiv::platform::headless {
+
+void Detach() {
+  win::ResetWindowing();
+  SetWindowDCProvider(nullptr);
+  SetClock(nullptr);
 }
 
 }  // namespace kiv::platform::headless

@@ -49,7 +49,7 @@ class AtlWindow : public ::testing::Test {
     m_hWnd = CreateWindowExW(0, u"KivAtlTestTarget", u"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                              nullptr, nullptr);
   }
-  void TearDown() override { hl::Reset(); }
+  void TearDown() override { hl::Detach(); }
   std::vector<std::string> Send() {
     Trail().clear();
     SendMessageW(m_hWnd, WM_USER, 0, 0);

@@ -169,3 +169,21 @@ TEST_F(Geometry, StylesThroughWindowLongs) {
 
 }  // namespace
 }  // namespace kiv::test
+
+namespace kiv::test {
+namespace {
+
+TEST_F(Geometry, HugeOrNegativeSizesAreBounded) {
+  HWND p = Top("P", {0, 0, 10, 10}, WS_POPUP);
+  MoveWindow(p, -100000, 100000, 1 << 30, -5, FALSE);
+  RECT rc;
+  GetWindowRect(p, &rc);
+  EXPECT_EQ(rc, (RECT{-32768, 32767, -32768 + 8192, 32767}));
+  HWND q = CreateWindowExW(0, kTestClass, u"", WS_POPUP, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, nullptr, nullptr, nullptr,
+                           nullptr);
+  GetClientRect(q, &rc);
+  EXPECT_EQ(rc, (RECT{0, 0, 8192, 8192}));
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -58,8 +58,11 @@ TEST_F(ToolTip, TracksAtAScreenPointWithoutTakingFocus) {
   Pump();
   auto face = hl::SnapshotWindow(m_hTip);
   COLORREF bk = GetSysColor(COLOR_INFOBK);
-  EXPECT_EQ(face.At(face.nWidth / 2, face.nHeight / 2) & 0xFFFFFFu,
-            (static_cast<uint32_t>(GetRValue(bk)) << 16) | (static_cast<uint32_t>(GetGValue(bk)) << 8) | GetBValue(bk));
+  uint32_t bkWord = (static_cast<uint32_t>(GetRValue(bk)) << 16) | (static_cast<uint32_t>(GetGValue(bk)) << 8) | GetBValue(bk);
+  EXPECT_EQ(face.At(2, 2) & 0xFFFFFFu, bkWord);  // the margin
+  int inked = 0;
+  for (uint32_t px : face.pixels) inked += (px & 0xFFFFFFu) != bkWord;
+  EXPECT_GT(inked, 2 * (face.nWidth + face.nHeight));  // more than the frame: the text
   // A click where the tip shows reaches the window below it.
   Log().Clear();
   hl::Click(160, 180);

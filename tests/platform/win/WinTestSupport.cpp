@@ -88,7 +88,7 @@ void WinTest::SetUp() {
 }
 
 void WinTest::TearDown() {
-  platform::headless::Reset();
+  platform::headless::Detach();
   Log().ClearHandlers();
   Log().Clear();
 }

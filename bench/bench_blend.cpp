@@ -1,0 +1,300 @@
+// Blend routines at 1920 x 1080 over raw buffers, next to pixman's SRC, OVER
+// and ADD and memcpy on the same buffers. After the runs a summary gives each
+// of ours as a time ratio to those references (below 1.00: ours is faster).
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "bitmap/KivBlendRoutines.h"
+#include "bitmap/KivFillRoutines.h"
+#include "bitmap/KivMergeRoutines.h"
+#include "bitmap/KivRowKernels.h"
+#include "bitmap/KivStretchRoutines.h"
+
+namespace {
+
+using namespace Kiv::UX::UI::Bitmap;
+
+constexpr LONG kWidth = 1920;
+constexpr LONG kHeight = 1080;
+
+struct AlignedFree {
+  void operator()(BYTE* p) const { std::free(p); }
+};
+
+struct Image {
+  SImageStreamInfo info{};
+  std::unique_ptr<BYTE, AlignedFree> pixels;
+  BYTE* Bits() const { return pixels.get(); }
+  RECT Rect() const { return RECT{0, 0, info.m_nWidth, info.m_nHeight}; }
+  size_t Bytes() const { return static_cast<size_t>(info.m_nStride) * info.m_nHeight; }
+};
+
+enum class Content { Random, Interface };
+
+// Random: every byte random, so no run of opaque or transparent pixels to skip.
+// Interface: what panels look like: runs of opaque and transparent pixels with
+// a few anti-aliased ones at their edges.
+Image MakeImage(LONG width, LONG height, LONG bpp, Content content, unsigned seed) {
+  Image image;
+  image.info = SImageStreamInfo{width, height, CalcImageStride(width, bpp), GetPredefinedPixelFormat(bpp)};
+  const size_t size = (image.Bytes() + 63) / 64 * 64;
+  image.pixels.reset(static_cast<BYTE*>(std::aligned_alloc(64, size)));
+  std::mt19937 rng(seed);
+  BYTE* p = image.Bits();
+  for (size_t i = 0; i < size; ++i) p[i] = static_cast<BYTE>(rng());
+  if (content == Content::Interface && bpp == 32) {
+    for (LONG y = 0; y < height; ++y) {
+      BYTE* row = p + static_cast<size_t>(y) * image.info.m_nStride;
+      LONG x = 0;
+      while (x < width) {
+        const LONG run = 16 + static_cast<LONG>(rng() % 240);
+        const unsigned kind = rng() % 10;
+        const BYTE alpha = kind < 6 ? 255 : 0;
+        for (LONG i = 0; i < run && x < width; ++i, ++x) row[x * 4 + 3] = alpha;
+        for (int i = 0; i < 2 && x < width; ++i, ++x) row[x * 4 + 3] = static_cast<BYTE>(rng());
+      }
+    }
+  }
+  return image;
+}
+
+struct Buffers {
+  Image des = MakeImage(kWidth, kHeight, 32, Content::Random, 1);
+  Image src = MakeImage(kWidth, kHeight, 32, Content::Random, 2);
+  Image srcInterface = MakeImage(kWidth, kHeight, 32, Content::Interface, 3);
+  Image src24 = MakeImage(kWidth, kHeight, 24, Content::Random, 4);
+  Image second = MakeImage(kWidth, kHeight, 32, Content::Random, 5);
+  Image half = MakeImage(kWidth / 2, kHeight / 2, 32, Content::Random, 6);
+  Image twice = MakeImage(kWidth * 2, kHeight * 2, 32, Content::Random, 7);
+};
+
+Buffers& Bufs() {
+  static Buffers buffers;
+  return buffers;
+}
+
+void SetThroughput(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Bufs().des.Bytes());
+}
+
+// Our benchmarks take the kernel level as their argument.
+struct Level {
+  explicit Level(benchmark::State& state)
+      : m_eSaved(GetPixelSimdLevel()) {
+    SetPixelSimdLevel(static_cast<PixelSimdLevel>(state.range(0)));
+  }
+  ~Level() { SetPixelSimdLevel(m_eSaved); }
+  PixelSimdLevel m_eSaved;
+};
+
+void RunBlend(benchmark::State& state, const Image& src, BlendOperation op, BYTE alpha) {
+  Level level(state);
+  Image& des = Bufs().des;
+  const RECT rc = des.Rect();
+  const BlendInfo bi{op, alpha, 0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BlendImageRect(&des.info, des.Bits(), &rc, &src.info, src.Bits(), &rc, &bi));
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+void RunStretch(benchmark::State& state, const Image& src, BlendOperation op) {
+  Level level(state);
+  Image& des = Bufs().des;
+  const RECT rcDes = des.Rect(), rcSrc = src.Rect();
+  const BlendInfo bi{op, 255, 0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StretchBlendImageRect(&des.info, des.Bits(), &rcDes, &src.info, src.Bits(), &rcSrc, &bi));
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+void RunFill(benchmark::State& state, BlendOperation op, DWORD color) {
+  Level level(state);
+  Image& des = Bufs().des;
+  const RECT rc = des.Rect();
+  const BlendInfo bi{op, 255, 0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FillImageRect(&des.info, des.Bits(), &rc, &color, &bi));
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+void RunMerge(benchmark::State& state, MergeOperation op) {
+  Level level(state);
+  Buffers& b = Bufs();
+  const RECT rc = b.des.Rect();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MergeImageRect(&b.des.info, b.des.Bits(), &rc, &b.src.info, b.src.Bits(), &rc,
+                                            &b.second.info, b.second.Bits(), &rc, op, 37.5));
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+void Copy32(benchmark::State& s) { RunBlend(s, Bufs().src, BLENDOP_COPY, 255); }
+void Normal32(benchmark::State& s) { RunBlend(s, Bufs().src, BLENDOP_ALPHABLEND_NORMAL, 255); }
+void Normal32Interface(benchmark::State& s) { RunBlend(s, Bufs().srcInterface, BLENDOP_ALPHABLEND_NORMAL, 255); }
+void Normal32HalfAlpha(benchmark::State& s) { RunBlend(s, Bufs().src, BLENDOP_ALPHABLEND_NORMAL, 128); }
+void Layer32(benchmark::State& s) { RunBlend(s, Bufs().src, BLENDOP_ALPHABLEND_LAYER, 255); }
+void Layer32Interface(benchmark::State& s) { RunBlend(s, Bufs().srcInterface, BLENDOP_ALPHABLEND_LAYER, 255); }
+void Normal32From24(benchmark::State& s) { RunBlend(s, Bufs().src24, BLENDOP_ALPHABLEND_NORMAL, 200); }
+void Add32(benchmark::State& s) { RunBlend(s, Bufs().src, BLENDOP_ADD, 255); }
+void StretchCopyX2(benchmark::State& s) { RunStretch(s, Bufs().half, BLENDOP_COPY); }
+void StretchCopyHalf(benchmark::State& s) { RunStretch(s, Bufs().twice, BLENDOP_COPY); }
+void StretchNormalX2(benchmark::State& s) { RunStretch(s, Bufs().half, BLENDOP_ALPHABLEND_NORMAL); }
+void StretchNormalHalf(benchmark::State& s) { RunStretch(s, Bufs().twice, BLENDOP_ALPHABLEND_NORMAL); }
+void FillCopy(benchmark::State& s) { RunFill(s, BLENDOP_COPY, 0xFF336699u); }
+void FillNormal(benchmark::State& s) { RunFill(s, BLENDOP_ALPHABLEND_NORMAL, 0x80336699u); }
+void MergeNormal(benchmark::State& s) { RunMerge(s, MERGEOP_NORMAL); }
+void MergeLayer(benchmark::State& s) { RunMerge(s, MERGEOP_LAYER_BLEND); }
+
+pixman_image_t* Wrap(const Image& image) {
+  return pixman_image_create_bits(PIXMAN_a8r8g8b8, image.info.m_nWidth, image.info.m_nHeight,
+                                  reinterpret_cast<uint32_t*>(image.Bits()), image.info.m_nStride);
+}
+
+void RunPixman(benchmark::State& state, pixman_op_t op, const Image& src) {
+  pixman_image_t* pDes = Wrap(Bufs().des);
+  pixman_image_t* pSrc = Wrap(src);
+  for (auto _ : state) {
+    pixman_image_composite32(op, pSrc, nullptr, pDes, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(pSrc);
+  pixman_image_unref(pDes);
+  SetThroughput(state);
+}
+
+void PixmanSrc(benchmark::State& s) { RunPixman(s, PIXMAN_OP_SRC, Bufs().src); }
+void PixmanOver(benchmark::State& s) { RunPixman(s, PIXMAN_OP_OVER, Bufs().src); }
+void PixmanOverInterface(benchmark::State& s) { RunPixman(s, PIXMAN_OP_OVER, Bufs().srcInterface); }
+void PixmanAdd(benchmark::State& s) { RunPixman(s, PIXMAN_OP_ADD, Bufs().src); }
+
+void Memcpy(benchmark::State& state) {
+  Buffers& b = Bufs();
+  for (auto _ : state) {
+    std::memcpy(b.des.Bits(), b.src.Bits(), b.des.Bytes());
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+struct OurBenchmark {
+  const char* name;
+  void (*fn)(benchmark::State&);
+  const char* reference;  // the pixman operation it is naturally compared with
+};
+
+const OurBenchmark kOurs[] = {
+    {"Copy32", Copy32, "PixmanSrc"},
+    {"Normal32", Normal32, "PixmanOver"},
+    {"Normal32Interface", Normal32Interface, "PixmanOverInterface"},
+    {"Normal32HalfAlpha", Normal32HalfAlpha, "PixmanOver"},
+    {"Layer32", Layer32, "PixmanOver"},
+    {"Layer32Interface", Layer32Interface, "PixmanOverInterface"},
+    {"Normal32From24", Normal32From24, "PixmanOver"},
+    {"Add32", Add32, "PixmanAdd"},
+    {"StretchCopyX2", StretchCopyX2, "PixmanSrc"},
+    {"StretchCopyHalf", StretchCopyHalf, "PixmanSrc"},
+    {"StretchNormalX2", StretchNormalX2, "PixmanOver"},
+    {"StretchNormalHalf", StretchNormalHalf, "PixmanOver"},
+    {"FillCopy", FillCopy, "PixmanSrc"},
+    {"FillNormal", FillNormal, "PixmanOver"},
+    {"MergeNormal", MergeNormal, "PixmanOver"},
+    {"MergeLayer", MergeLayer, "PixmanOver"},
+};
+
+// Split variants, run in bands on the device's worker pool, join here as
+// "<name>/split" once the band operations exist; the summary lists them like the others.
+
+// Medians of several repetitions: the machine may be busy with other work.
+constexpr int kRepetitions = 5;
+
+benchmark::internal::Benchmark* Configure(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
+void RegisterAll() {
+  const int best = static_cast<int>(GetSupportedPixelSimdLevel());
+  for (const OurBenchmark& b : kOurs) Configure(benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level"));
+  Configure(benchmark::RegisterBenchmark("PixmanSrc", PixmanSrc));
+  Configure(benchmark::RegisterBenchmark("PixmanOver", PixmanOver));
+  Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
+  Configure(benchmark::RegisterBenchmark("PixmanAdd", PixmanAdd));
+  Configure(benchmark::RegisterBenchmark("Memcpy", Memcpy));
+}
+
+// Keeps every run's time per iteration while printing as usual.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      const std::string& args = run.run_name.args;
+      const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+      if (median || (run.run_type == Run::RT_Iteration && !m_Times.count(name))) {
+        m_Times[name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Time(const std::string& name) const {
+    const auto it = m_Times.find(name);
+    return it == m_Times.end() ? 0.0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> m_Times;
+};
+
+void PrintSummary(const RecordingReporter& reporter) {
+  const int best = static_cast<int>(GetSupportedPixelSimdLevel());
+  const double memcpyTime = reporter.Time("Memcpy");
+  std::printf("\nMedian time ratios at %ldx%ld, single thread (ours / reference; below 1.00 ours is faster)\n",
+              long(kWidth), long(kHeight));
+  std::printf("%-20s %10s %10s %10s %16s %8s %8s %8s %8s\n", "ours", "us", "scalar us", "reference", "vs reference",
+              "vs SRC", "vs OVER", "vs ADD", "vs memcpy");
+  for (const OurBenchmark& b : kOurs) {
+    const double t = reporter.Time(std::string(b.name) + "/level:" + std::to_string(best));
+    const double scalar = reporter.Time(std::string(b.name) + "/level:0");
+    if (t == 0.0) continue;
+    auto ratio = [&](const std::string& ref) {
+      const double r = reporter.Time(ref);
+      return r == 0.0 ? 0.0 : t / r;
+    };
+    std::printf("%-20s %10.0f %10.0f %10s %16.2f %8.2f %8.2f %8.2f %8.2f\n", b.name, t, scalar,
+                std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"),
+                ratio("PixmanOver"), ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
+  }
+  std::printf("Targets: Normal32 vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RegisterAll();
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintSummary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A setting read from an XML settings file: FACTORY chooses the output and
+// FILTERLIST/FILTER lists the traced subjects. A missing, empty, malformed or
+// non-UTF-8 file leaves the defaults (nothing traced), silently.
+
+#include "diagnostics/log/LogSetting.h"
+
+namespace kiv::platform {
+class CXmlElement;
+}
+
+namespace Kiv::Log {
+
+class CLogXMLSetting : public CLogSetting {
+ public:
+  CLogXMLSetting(DWORD nMaxErrorLogSize, const WCHAR* pszErrorLogPath, const WCHAR* pszSettingPath,
+                 LogCharCode nErrorLogCharCode);
+
+ private:
+  void Read(const WCHAR* pszSettingPath);
+  void ApplyFactory(const kiv::platform::CXmlElement& factory);
+  void ApplyFilterList(const kiv::platform::CXmlElement& filterList);
+  void ApplyFilter(const kiv::platform::CXmlElement& filter);
+};
+
+}  // namespace Kiv::Log

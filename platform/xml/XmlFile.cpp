@@ -1,0 +1,30 @@
+#include <string>
+
+#include "platform/Sys.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace kiv::platform {
+
+HRESULT CXmlDocument::Load(const WCHAR* pszPath) {
+  m_Root.reset();
+  if (!pszPath) return E_POINTER;
+  const HANDLE hFile =
+      CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return HRESULT_FROM_WIN32(GetLastError());
+  std::string bytes;
+  char buffer[16384];
+  HRESULT hr = S_OK;
+  for (;;) {
+    DWORD dwRead = 0;
+    if (!ReadFile(hFile, buffer, sizeof(buffer), &dwRead, nullptr)) {
+      hr = HRESULT_FROM_WIN32(GetLastError());
+      break;
+    }
+    if (dwRead == 0) break;
+    bytes.append(buffer, dwRead);
+  }
+  CloseHandle(hFile);
+  return FAILED(hr) ? hr : LoadText(bytes);
+}
+
+}  // namespace kiv::platform
