@@ -75,9 +75,9 @@ inline CLogContext* GetReportLogContext() {
 
 // ---- names -----------------------------------------------------------------
 #define KIV_FUNCTION_NAMED(subject, qualifiedName)            \
-  static constexpr const WCHAR* kivSubject_ = subject;        \
-  static constexpr const WCHAR* kivFunction_ = qualifiedName; \
-  static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" __FILE__)
+  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject;        \
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
+  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" __FILE__)
 
 #define KIV_FUNCTION(cls, method)                                                           \
   static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),            \

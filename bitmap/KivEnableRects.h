@@ -1,0 +1,33 @@
+#pragma once
+// The arithmetic of enable rectangles and of the coordinate moves between a
+// stream's logical and buffer coordinates (and between a clipped stream and
+// its parent). Moves are computed in 64 bits and saturate at the 32-bit
+// limits, so that no origin or rectangle can overflow.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Rect.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+LONG SaturateToLong(int64_t nValue);
+
+RECT OffsetRectSaturated(const RECT& rc, int64_t dx, int64_t dy);
+
+// Moved by (dx, dy), then left and top raised to at least 0 and right and
+// bottom lowered to at most the size. An empty or inverted result is kept as it is.
+RECT MoveAndClampEnableRect(const RECT& rc, int64_t dx, int64_t dy, LONG nWidth, LONG nHeight);
+
+// Strict overlap: rectangles that only touch do not overlap.
+bool EnableRectsOverlap(const RECT& a, const RECT& b);
+
+// Adds rc to a list of rectangles that do not overlap each other: while an
+// entry overlaps it, that entry is removed and rc grows to their union
+// (an empty rectangle adds nothing); then rc is appended.
+void MergeEnableRect(std::vector<RECT>& vecRect, RECT rc);
+
+// The union of the entries, (0, 0, 0, 0) when every entry is empty.
+RECT UnionOfEnableRects(const std::vector<RECT>& vecRect);
+
+}  // namespace Kiv::UX::UI::Bitmap

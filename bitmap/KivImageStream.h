@@ -1,0 +1,74 @@
+#pragma once
+// The framework's offscreen picture: a top-down, zero-filled DIB section of
+// 16 (5-6-5), 24 or 32 bits per pixel (8 to 32 bits are accepted; other
+// depths keep an all-zero pixel format), owned by the stream.
+//
+// The enable rectangles are held in buffer coordinates; the device context
+// of GetDC applies neither the viewport origin nor the enable rectangles.
+
+#include <memory>
+#include <vector>
+
+#include "bitmap/IKivImageStream.h"
+#include "platform/Gdi.h"
+#include "platform/Sys.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+class CKivImageStream : public IKivImageStream, public std::enable_shared_from_this<IKivImageStream> {
+ public:
+  // An empty stream: no pixels, origin (0, 0).
+  CKivImageStream();
+  ~CKivImageStream();
+  CKivImageStream(const CKivImageStream&) = delete;
+  CKivImageStream& operator=(const CKivImageStream&) = delete;
+
+  HRESULT GetImageInfo(SImageStreamInfo* pInfo) override;
+  HRESULT LockImage(BYTE** ppPixel, HIMAGELOCK* phLock) override;
+  HRESULT UnlockImage(HIMAGELOCK hLock) override;
+  HRESULT GetPixel(int x, int y, DWORD* pColor) override;
+  HRESULT SetPixel(int x, int y, const DWORD* pColor) override;
+  HRESULT SetEnableRect(const RECT* pRect) override;
+  HRESULT GetEnableRect(RECT* pRect) override;
+  HRESULT SetEnableRectList(const RECT* pRects, int nCount) override;
+  HRESULT GetEnableRectCount(int* pnCount) override;
+  HRESULT GetEnableRectByIndex(int nIndex, RECT* pRect) override;
+  HRESULT SetViewportOrg(const POINT* pptViewportOrg) override;
+  HRESULT GetViewportOrg(POINT* pptViewportOrg) override;
+  HRESULT GetDC(HDC* phDC) override;
+  HRESULT ReleaseDC(HDC hDC) override;
+  HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
+
+  // Creates the DIB section. On a stream that already holds pixels the new
+  // section replaces them (and the enable rectangles) once it exists; a
+  // stream that is locked or has a device context out refuses.
+  HRESULT CreateDIB(LONG lWidth, LONG lHeight, LONG lBpp);
+  // Releases the device context and the DIB section and clears the image
+  // information and the enable rectangles; always succeeds.
+  HRESULT Close();
+
+ private:
+  // The desktop window's DC, released on every way out of CreateDIB.
+  class CDesktopDC;
+
+  // Deletes the device context whatever its nesting; the count becomes 0.
+  void DestroyDC();
+  // The buffer position of a logical point; false outside the image.
+  bool ToBuffer(int x, int y, LONG* pnX, LONG* pnY) const;
+  BYTE* PixelAddress(LONG x, LONG y) const;
+  bool IsEnabledAt(LONG x, LONG y) const;
+  RECT WholeImageRect() const;
+  RECT ToLogical(const RECT& rcBuffer) const;
+
+  CRITICAL_SECTION m_CriticalSection;
+  SImageStreamInfo m_ImageInfo{};
+  HIMAGELOCK m_LockHandle = nullptr;
+  BYTE* m_pPixel = nullptr;
+  std::vector<RECT> m_vecEnableRect;
+  HBITMAP m_hBitmap = nullptr;
+  HDC m_hDC = nullptr;
+  int m_nDCNest = 0;
+  POINT m_ptViewportOrg{0, 0};
+};
+
+}  // namespace Kiv::UX::UI::Bitmap

@@ -1,0 +1,57 @@
+#pragma once
+// What the windowing module needs from the machine: top-level surfaces,
+// presenting painted areas, input and clock sources, the screen and its work
+// area. The headless backend implements it in memory; the SDL backend over
+// real windows.
+
+#include <memory>
+
+#include "platform/backend/IBackendWindow.h"
+#include "platform/backend/InputEvent.h"
+#include "platform/base/Rect.h"
+#include "platform/sys/Clock.h"
+
+namespace kiv::platform::backend {
+
+inline constexpr DWORD kWaitForever = 0xFFFFFFFFu;
+
+struct TopLevelDesc {
+  HWND hwnd = nullptr;
+  DWORD dwStyle = 0;
+  DWORD dwExStyle = 0;
+  HWND hwndOwner = nullptr;
+};
+
+class IBackend {
+ public:
+  virtual ~IBackend() = default;
+  virtual const char* Name() const = 0;
+
+  virtual std::unique_ptr<IBackendWindow> CreateTopLevel(const TopLevelDesc& desc) = 0;
+
+  // Input arrives through the sink, from WaitForInput or at any time on the
+  // GUI thread (the headless backend's injection).
+  virtual void SetInputSink(IInputSink* pSink) = 0;
+  // Waits up to dwTimeout ms (kWaitForever: no limit) for input, delivering what
+  // came; returns whether anything was delivered. Returns early on Wake.
+  virtual bool WaitForInput(DWORD dwTimeout) = 0;
+  // Called from any thread when a message was posted to a waiting thread.
+  virtual void Wake() = 0;
+
+  // A virtual clock never passes by itself: the message loop moves it to the
+  // next due timer instead of waiting.
+  virtual bool IsVirtualTime() const = 0;
+  virtual IClock& Clock() = 0;
+
+  virtual RECT ScreenRect() const = 0;
+  virtual RECT WorkArea() const = 0;
+  virtual UINT Dpi() const = 0;
+
+  // The pointer's shape (a standard cursor id, IDC_ARROW ...).
+  virtual void SetCursorShape(UINT nCursorId) = 0;
+  // Let the backend move or resize the window natively (nHitCode HTCAPTION,
+  // HTLEFT ...); false: the windowing module tracks the drag itself.
+  virtual bool BeginNativeMoveSize(HWND hwnd, int nHitCode) = 0;
+};
+
+}  // namespace kiv::platform::backend

@@ -1,0 +1,43 @@
+#pragma once
+// One raw input event as a backend reports it: screen coordinates, the
+// pressed button or key. The windowing module turns it into window messages
+// (hit testing, capture, focus) when the message loop reaches it.
+
+#include "platform/base/Rect.h"
+#include "platform/base/Types.h"
+
+namespace kiv::platform::backend {
+
+enum class InputKind : uint8_t {
+  MouseMove,
+  ButtonDown,
+  ButtonUp,
+  Wheel,
+  KeyDown,
+  KeyUp,
+  Char,         // text input: one UTF-16 unit, to the focus window as WM_CHAR
+  AppActivate,  // another application gave the foreground back (bActive) or took it
+};
+
+enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2 };
+
+struct InputEvent {
+  InputKind eKind = InputKind::MouseMove;
+  POINT pt{0, 0};  // screen coordinates of the pointer for mouse events
+  MouseButton eButton = MouseButton::Left;
+  int nWheelDelta = 0;  // multiples of WHEEL_DELTA, positive away from the user
+  UINT nVirtualKey = 0;
+  UINT nScanCode = 0;
+  bool bExtendedKey = false;
+  WCHAR chCharacter = 0;  // KeyDown: what TranslateMessage makes of it (0: nothing); Char: the unit
+  bool bActive = false;   // AppActivate
+};
+
+// Where a backend delivers its input: the windowing module's raw input queue.
+class IInputSink {
+ public:
+  virtual ~IInputSink() = default;
+  virtual void OnInput(const InputEvent& event) = 0;
+};
+
+}  // namespace kiv::platform::backend

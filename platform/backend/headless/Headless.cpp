@@ -1,0 +1,177 @@
+// The test controls of the headless backend.
+
+#include "platform/backend/Headless.h"
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/gdi/Surface.h"
+#include "platform/win/KeyChars.h"
+#include "platform/win/UiState.h"
+#include "platform/win/WinInternal.h"
+
+namespace kiv::platform::headless {
+namespace {
+
+using backend::HeadlessBackend;
+using backend::InputEvent;
+using backend::InputKind;
+using backend::MouseButton;
+
+HeadlessBackend* Backend() { return dynamic_cast<HeadlessBackend*>(&backend::CurrentBackend()); }
+
+void Inject(InputEvent ev) {
+  auto* be = Backend();
+  if (!be || !be->Sink()) return;
+  be->Sink()->OnInput(ev);
+}
+
+MouseButton Button(int n) { return n == 1 ? MouseButton::Right : n == 2 ? MouseButton::Middle : MouseButton::Left; }
+
+POINT Cursor() {
+  POINT pt;
+  GetCursorPos(&pt);
+  return pt;
+}
+
+}  // namespace
+
+bool IsActive() { return Backend() != nullptr; }
+
+CVirtualClock& Clock() {
+  static CVirtualClock fallback;  // only when another backend is in force
+  auto* be = Backend();
+  return be ? be->VirtualClock() : fallback;
+}
+
+void AdvanceClock(uint64_t nMilliseconds) { Clock().Advance(nMilliseconds); }
+
+void SetScreenSize(int cx, int cy) {
+  if (auto* be = Backend()) be->SetScreen(RECT{0, 0, cx, cy}, RECT{0, 0, cx, cy});
+}
+
+void SetWorkArea(const RECT& rcWork) {
+  if (auto* be = Backend()) be->SetScreen(be->ScreenRect(), rcWork);
+}
+
+void SetDpi(UINT nDpi) {
+  if (auto* be = Backend()) be->SetDpi(nDpi);
+}
+
+void MouseMove(int x, int y) {
+  InputEvent ev;
+  ev.eKind = InputKind::MouseMove;
+  ev.pt = POINT{x, y};
+  Inject(ev);
+}
+
+void MouseDown(int nButton) {
+  InputEvent ev;
+  ev.eKind = InputKind::ButtonDown;
+  ev.pt = Cursor();
+  ev.eButton = Button(nButton);
+  Inject(ev);
+}
+
+void MouseUp(int nButton) {
+  InputEvent ev;
+  ev.eKind = InputKind::ButtonUp;
+  ev.pt = Cursor();
+  ev.eButton = Button(nButton);
+  Inject(ev);
+}
+
+void Click(int x, int y, int nButton) {
+  MouseMove(x, y);
+  MouseDown(nButton);
+  MouseUp(nButton);
+}
+
+void Wheel(int nDelta) {
+  InputEvent ev;
+  ev.eKind = InputKind::Wheel;
+  ev.pt = Cursor();
+  ev.nWheelDelta = nDelta;
+  Inject(ev);
+}
+
+void KeyDown(UINT nVirtualKey) {
+  InputEvent ev;
+  ev.eKind = InputKind::KeyDown;
+  ev.pt = Cursor();
+  ev.nVirtualKey = nVirtualKey;
+  ev.chCharacter = win::kDeriveChar;
+  Inject(ev);
+}
+
+void KeyUp(UINT nVirtualKey) {
+  InputEvent ev;
+  ev.eKind = InputKind::KeyUp;
+  ev.pt = Cursor();
+  ev.nVirtualKey = nVirtualKey;
+  Inject(ev);
+}
+
+void Text(std::u16string_view sText) {
+  for (char16_t ch : sText) {
+    InputEvent ev;
+    ev.eKind = InputKind::Char;
+    ev.chCharacter = ch;
+    Inject(ev);
+  }
+}
+
+void SetAppActive(bool bActive) {
+  InputEvent ev;
+  ev.eKind = InputKind::AppActivate;
+  ev.bActive = bActive;
+  Inject(ev);
+}
+
+void SetIdleHandler(std::function<bool()> handler) {
+  if (auto* be = Backend()) be->SetIdleHandler(std::move(handler));
+}
+
+int PumpMessages() {
+  constexpr int kLimit = 100000;  // a window that never validates would repaint forever
+  int n = 0;
+  MSG msg;
+  while (n < kLimit && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // left for the loop that owns it
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    ++n;
+  }
+  return n;
+}
+
+Snapshot SnapshotWindow(HWND hwnd) {
+  Snapshot s;
+  win::CopyClientPixels(hwnd, s.nWidth, s.nHeight, s.pixels);
+  return s;
+}
+
+void Reset() {
+  win::InstallWindowDCProvider();
+  if (auto* be = Backend()) SetClock(&be->VirtualClock());
+  win::ResetWindowing();
+  if (auto* be = Backend()) {
+    be->SetScreen(RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040});
+    be->SetDpi(96);
+    be->SetIdleHandler(nullptr);
+  }
+}
+
+}  // namespace kiv::platform::headless
+
+namespace kiv::platform::headless {
+
+void Detach() {
+  win::ResetWindowing();
+  SetWindowDCProvider(nullptr);
+  SetClock(nullptr);
+}
+
+}  // namespace kiv::platform::headless

@@ -1,0 +1,55 @@
+#pragma once
+// The backend for tests and machines without a display: top-level windows
+// are their memory surfaces, time is a virtual clock, input is injected.
+
+#include <functional>
+
+#include "platform/backend/IBackend.h"
+
+namespace kiv::platform::backend {
+
+class HeadlessBackend : public IBackend {
+ public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  const char* Name() const override { return "headless"; }
+  std::unique_ptr<IBackendWindow> CreateTopLevel(const TopLevelDesc& desc) override;
+  void SetInputSink(IInputSink* pSink) override { m_pSink = pSink; }
+  bool WaitForInput(DWORD dwTimeout) override;
+  void Wake() override {}
+  bool IsVirtualTime() const override { return true; }
+  IClock& Clock() override { return m_Clock; }
+  RECT ScreenRect() const override { return m_rcScreen; }
+  RECT WorkArea() const override { return m_rcWork; }
+  UINT Dpi() const override { return m_nDpi; }
+  void SetCursorShape(UINT nCursorId) override { m_nCursorId = nCursorId; }
+  bool BeginNativeMoveSize(HWND, int) override { return false; }
+
+  CVirtualClock& VirtualClock() { return m_Clock; }
+  IInputSink* Sink() const { return m_pSink; }
+  void SetScreen(const RECT& rcScreen, const RECT& rcWork) {
+    m_rcScreen = rcScreen;
+    m_rcWork = rcWork;
+    PublishScreen();
+  }
+  void SetDpi(UINT nDpi) {
+    m_nDpi = nDpi;
+    PublishScreen();
+  }
+  void SetIdleHandler(std::function<bool()> handler) { m_Idle = std::move(handler); }
+  UINT CursorShape() const { return m_nCursorId; }
+
+ private:
+  void PublishScreen();  // what gdi's GetDeviceCaps reports
+
+  CVirtualClock m_Clock;
+  IInputSink* m_pSink = nullptr;
+  RECT m_rcScreen{0, 0, 1920, 1080};
+  RECT m_rcWork{0, 0, 1920, 1040};
+  UINT m_nDpi = 96;
+  UINT m_nCursorId = 32512;
+  std::function<bool()> m_Idle;
+};
+
+}  // namespace kiv::platform::backend

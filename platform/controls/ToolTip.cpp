@@ -1,0 +1,256 @@
+#include "platform/controls/ToolTip.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Macros.h"
+#include "platform/gdi/Dc.h"
+#include "platform/gdi/Draw.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/Objects.h"
+#include "platform/text/DrawText.h"
+#include "platform/text/DrawTextFlags.h"
+#include "platform/win/WinApi.h"
+#include "platform/win/WindowClass.h"
+
+namespace kiv::platform::controls {
+namespace {
+
+struct Tool {
+  UINT uFlags;
+  HWND hwnd;
+  UINT_PTR uId;
+  RECT rect;
+  std::u16string sText;
+  LPARAM lParam;
+};
+
+struct ToolTipState {
+  std::vector<Tool> tools;
+  bool bActive = true;      // TTM_ACTIVATE
+  int nTracking = -1;       // the tool whose tip is tracked, -1 for none
+  POINT ptTrack{0, 0};
+  int nMaxWidth = -1;
+  HFONT hFont = nullptr;
+};
+
+std::map<HWND, ToolTipState>& States() {
+  static std::map<HWND, ToolTipState>* s = new std::map<HWND, ToolTipState>;
+  return *s;
+}
+
+int FindTool(const ToolTipState& st, const TOOLINFOW* ti) {
+  if (!ti) return -1;
+  for (size_t i = 0; i < st.tools.size(); ++i)
+    if (st.tools[i].hwnd == ti->hwnd && st.tools[i].uId == ti->uId) return static_cast<int>(i);
+  return -1;
+}
+
+std::u16string TextOf(const TOOLINFOW* ti) {
+  if (!ti->lpszText || ti->lpszText == LPSTR_TEXTCALLBACKW || IS_INTRESOURCE(ti->lpszText)) return {};
+  return std::u16string(win::View(ti->lpszText));
+}
+
+constexpr int kBorder = 1, kMargin = 3;
+constexpr UINT kTextFormat = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
+
+HFONT TipFont(const ToolTipState& st) {
+  return st.hFont ? st.hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// One line of text inside a one-pixel frame and a three-pixel margin.
+SIZE TipSize(const ToolTipState& st, const std::u16string& text) {
+  RECT rc{0, 0, 0, 0};
+  HDC hdc = CreateCompatibleDC(nullptr);
+  if (hdc) {
+    HGDIOBJ old = SelectObject(hdc, TipFont(st));
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &rc, kTextFormat | DT_CALCRECT);
+    SelectObject(hdc, old);
+    DeleteDC(hdc);
+  }
+  int pad = 2 * (kBorder + kMargin);
+  return SIZE{rc.right - rc.left + pad, rc.bottom - rc.top + pad};
+}
+
+void Place(HWND hwnd, ToolTipState& st) {
+  if (st.nTracking < 0 || !st.bActive) return;
+  const Tool& tool = st.tools[static_cast<size_t>(st.nTracking)];
+  SIZE sz = TipSize(st, tool.sText);
+  POINT pt = st.ptTrack;
+  if (!(tool.uFlags & TTF_ABSOLUTE)) {  // kept on the screen unless placed absolutely
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    pt.x = std::clamp<LONG>(pt.x, work.left, std::max(work.left, work.right - sz.cx));
+    pt.y = std::clamp<LONG>(pt.y, work.top, std::max(work.top, work.bottom - sz.cy));
+  }
+  SetWindowPos(hwnd, HWND_TOPMOST, pt.x, pt.y, sz.cx, sz.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Hide(HWND hwnd, ToolTipState& st) {
+  st.nTracking = -1;
+  if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
+}
+
+void FillInfo(const Tool& tool, TOOLINFOW* ti) {
+  ti->uFlags = tool.uFlags;
+  ti->hwnd = tool.hwnd;
+  ti->uId = tool.uId;
+  ti->rect = tool.rect;
+  ti->lParam = tool.lParam;
+}
+
+LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* ti = reinterpret_cast<TOOLINFOW*>(lParam);
+  switch (msg) {
+    case TTM_ADDTOOLW: {
+      if (!ti || ti->cbSize == 0) return FALSE;
+      if (int i = FindTool(st, ti); i >= 0) st.tools.erase(st.tools.begin() + i);
+      st.tools.push_back(Tool{ti->uFlags, ti->hwnd, ti->uId, ti->rect, TextOf(ti), ti->lParam});
+      return TRUE;
+    }
+    case TTM_DELTOOLW: {
+      int i = FindTool(st, ti);
+      if (i < 0) return 0;
+      if (i == st.nTracking) Hide(hwnd, st);
+      st.tools.erase(st.tools.begin() + i);
+      if (st.nTracking > i) --st.nTracking;
+      return 0;
+    }
+    case TTM_UPDATETIPTEXTW: {
+      int i = FindTool(st, ti);
+      if (i < 0) return 0;
+      st.tools[static_cast<size_t>(i)].sText = TextOf(ti);
+      if (i == st.nTracking) Place(hwnd, st);
+      return 0;
+    }
+    case TTM_TRACKACTIVATE: {
+      int i = FindTool(st, ti);
+      if (!wParam) {
+        if (i >= 0 && i == st.nTracking) Hide(hwnd, st);
+        return 0;
+      }
+      if (i < 0 || !(st.tools[static_cast<size_t>(i)].uFlags & TTF_TRACK)) return 0;
+      st.nTracking = i;
+      Place(hwnd, st);
+      return 0;
+    }
+    case TTM_TRACKPOSITION:
+      st.ptTrack = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      Place(hwnd, st);
+      return 0;
+    case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(st.tools.size());
+    case TTM_GETTEXTW: {
+      int i = FindTool(st, ti);
+      if (i < 0 || !ti->lpszText) return 0;
+      const auto& text = st.tools[static_cast<size_t>(i)].sText;
+      size_t cap = wParam ? static_cast<size_t>(wParam) : 80;  // the platform's old buffer size when none is given
+      size_t n = std::min(text.size(), cap - 1);
+      std::copy_n(text.data(), n, ti->lpszText);
+      ti->lpszText[n] = 0;
+      return static_cast<LRESULT>(n);
+    }
+    case TTM_GETTOOLINFOW: {
+      int i = FindTool(st, ti);
+      if (i < 0) return FALSE;
+      FillInfo(st.tools[static_cast<size_t>(i)], ti);
+      return TRUE;
+    }
+    case TTM_GETCURRENTTOOLW:
+      if (st.nTracking < 0) return FALSE;
+      if (ti) FillInfo(st.tools[static_cast<size_t>(st.nTracking)], ti);
+      return TRUE;
+    case TTM_ACTIVATE:
+      st.bActive = wParam != 0;
+      if (!st.bActive && IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
+      return 0;
+    case TTM_POP: Hide(hwnd, st); return 0;
+    case TTM_SETMAXTIPWIDTH: {
+      int old = st.nMaxWidth;
+      st.nMaxWidth = static_cast<int>(lParam);
+      return old;
+    }
+    case TTM_GETMAXTIPWIDTH: return st.nMaxWidth;
+    default: return 0;
+  }
+}
+
+// The tip's face: the text on the info background inside a one-pixel frame.
+void PaintTip(HWND hwnd, const ToolTipState& st) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  if (!hdc) return;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOTEXT + 1)));
+  InflateRect(&rc, -kBorder, -kBorder);
+  FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
+  if (st.nTracking >= 0) {
+    const std::u16string& text = st.tools[static_cast<size_t>(st.nTracking)].sText;
+    InflateRect(&rc, -kMargin, -kMargin);
+    HGDIOBJ old = SelectObject(hdc, TipFont(st));
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(COLOR_INFOTEXT));
+    DrawTextW(hdc, text.c_str(), static_cast<int>(text.size()), &rc, kTextFormat);
+    SelectObject(hdc, old);
+  }
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) {
+    auto it = States().find(hwnd);
+    return it == States().end() ? 0 : ToolMessage(hwnd, it->second, msg, wParam, lParam);
+  }
+  switch (msg) {
+    case WM_NCCREATE:
+      States()[hwnd] = ToolTipState{};
+      SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                        GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+      return TRUE;
+    case WM_NCDESTROY: States().erase(hwnd); return 0;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_PAINT:
+      if (auto it = States().find(hwnd); it != States().end()) PaintTip(hwnd, it->second);
+      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_SETFONT:
+      if (auto it = States().find(hwnd); it != States().end()) {
+        it->second.hFont = reinterpret_cast<HFONT>(wParam);
+        Place(hwnd, it->second);
+      }
+      return 0;
+    case WM_GETFONT: {
+      auto it = States().find(hwnd);
+      return it == States().end() ? 0 : reinterpret_cast<LRESULT>(it->second.hFont);
+    }
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool RegisterToolTipClass() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_SAVEBITS;
+  wc.lpfnWndProc = ToolTipProc;
+  wc.lpszClassName = TOOLTIPS_CLASSW;
+  if (RegisterClassExW(&wc)) return true;
+  return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace kiv::platform::controls
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce) {
+  if (!picce || picce->dwSize != sizeof(INITCOMMONCONTROLSEX)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (picce->dwICC & (ICC_BAR_CLASSES | ICC_WIN95_CLASSES)) kiv::platform::controls::RegisterToolTipClass();
+  return TRUE;
+}

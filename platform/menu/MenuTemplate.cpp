@@ -1,0 +1,114 @@
+// Menu templates in their binary form: building one from a table, and
+// LoadMenuIndirectW reading one into menu objects.
+
+#include "platform/menu/MenuTemplate.h"
+
+#include <cstdint>
+
+#include "platform/base/Errors.h"
+#include "platform/menu/MenuApi.h"
+
+namespace kiv::platform::menu {
+namespace {
+
+void PutWord(std::vector<BYTE>& out, WORD w) {
+  out.push_back(static_cast<BYTE>(w & 0xFF));
+  out.push_back(static_cast<BYTE>(w >> 8));
+}
+
+void PutItems(std::vector<BYTE>& out, const std::vector<MenuTemplateItem>& items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& it = items[i];
+    WORD option = static_cast<WORD>(it.nFlags & ~MF_END);
+    if (!it.children.empty()) option |= MF_POPUP;
+    if (i + 1 == items.size()) option |= MF_END;
+    PutWord(out, option);
+    if (!(option & MF_POPUP)) PutWord(out, static_cast<WORD>(it.nId));
+    for (char16_t ch : it.sText) PutWord(out, ch);
+    PutWord(out, 0);
+    if (option & MF_POPUP) PutItems(out, it.children);
+  }
+}
+
+struct Reader {
+  const BYTE* p;
+  size_t left;  // SIZE_MAX: the caller gave no size
+  bool ok = true;
+  WORD Word() {
+    if (left < 2) {
+      ok = false;
+      return 0;
+    }
+    WORD w = static_cast<WORD>(p[0] | (p[1] << 8));
+    p += 2;
+    if (left != SIZE_MAX) left -= 2;
+    return w;
+  }
+  bool Skip(size_t n) {
+    if (left != SIZE_MAX && n > left) return false;
+    p += n;
+    if (left != SIZE_MAX) left -= n;
+    return true;
+  }
+};
+
+bool ReadLevel(Reader& r, HMENU hMenu, int depth) {
+  if (depth > 32) return false;
+  for (;;) {
+    WORD option = r.Word();
+    WORD id = (option & MF_POPUP) ? 0 : r.Word();
+    std::u16string text;
+    for (WORD ch = r.Word(); r.ok && ch; ch = r.Word()) text.push_back(ch);
+    if (!r.ok) return false;
+    UINT flags = option & ~(MF_END | MF_POPUP);
+    if (text.empty() && !(option & MF_POPUP) && id == 0) flags |= MF_SEPARATOR;
+    if (option & MF_POPUP) {
+      HMENU sub = CreatePopupMenu();
+      if (!ReadLevel(r, sub, depth + 1)) {
+        DestroyMenu(sub);
+        return false;
+      }
+      AppendMenuW(hMenu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), text.c_str());
+    } else {
+      AppendMenuW(hMenu, flags, id, text.c_str());
+    }
+    if (option & MF_END) return true;
+  }
+}
+
+}  // namespace
+
+std::vector<BYTE> BuildMenuTemplate(const std::vector<MenuTemplateItem>& items) {
+  std::vector<BYTE> out;
+  PutWord(out, 0);  // version
+  PutWord(out, 0);  // offset of the items after the header
+  if (!items.empty()) PutItems(out, items);
+  return out;
+}
+
+// Reads a template of nBytes bytes (no limit when nBytes is 0).
+HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes) {
+  if (!pTemplate) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const BYTE* p = static_cast<const BYTE*>(pTemplate);
+  Reader r{p, nBytes ? nBytes : SIZE_MAX};
+  WORD version = r.Word(), offset = r.Word();
+  if (!r.ok || version != 0 || !r.Skip(offset)) {
+    SetLastError(ERROR_INVALID_DATA);  // the extended template form is not read
+    return nullptr;
+  }
+  HMENU hMenu = CreateMenu();
+  if (r.left == 0) return hMenu;  // a template without items
+  if (!ReadLevel(r, hMenu, 0)) {
+    DestroyMenu(hMenu);
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
+  return hMenu;
+}
+
+}  // namespace kiv::platform::menu
+
+HMENU LoadMenuIndirectW(LPCMENUTEMPLATEW lpMenuTemplate) { return kiv::platform::menu::LoadMenuTemplate(lpMenuTemplate, 0); }

@@ -1,0 +1,199 @@
+// Invalidation, WM_PAINT synthesis, BeginPaint/EndPaint and window device
+// contexts over the top-level window's surface.
+
+#include <algorithm>
+#include <map>
+
+#include "platform/base/Errors.h"
+#include "platform/gdi/WindowDC.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/WinInternal.h"
+
+namespace kiv::platform::win {
+namespace {
+
+struct DcRecord {
+  HWND hwnd;
+  RECT rcSurface;  // what drawing through it can have changed
+};
+
+std::map<HDC, DcRecord>& WindowDCs() {
+  static std::map<HDC, DcRecord>* dcs = new std::map<HDC, DcRecord>;
+  return *dcs;
+}
+
+HDC MakeDC(const WindowPtr& w, POINT origin, RECT clip) {
+  auto root = RootOf(w);
+  if (!root || !root->pSurface) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  HDC hdc = KivCreateSurfaceDC(root->pSurface, origin, clip);
+  if (hdc) WindowDCs()[hdc] = DcRecord{w->hwnd, clip};
+  return hdc;
+}
+
+void FinishDC(HDC hdc) {
+  auto& dcs = WindowDCs();
+  auto it = dcs.find(hdc);
+  if (it == dcs.end()) return;
+  DcRecord rec = it->second;
+  dcs.erase(it);
+  KivDeleteSurfaceDC(hdc);
+  if (auto w = PeekWindow(rec.hwnd)) PresentArea(w, rec.rcSurface);
+}
+
+// Device contexts of windows, handed out through gdi's GetDC, GetWindowDC
+// and ReleaseDC.
+class WindowDCProvider : public IWindowDCProvider {
+ public:
+  HDC GetWindowDC(HWND hWnd, bool bWholeWindow) override {
+    auto w = LookupWindow(hWnd);
+    if (!w) return nullptr;
+    POINT org = bWholeWindow ? WindowOriginOnSurface(w) : ClientOriginOnSurface(w);
+    return MakeDC(w, org, VisibleSurfaceRect(w, bWholeWindow));
+  }
+  int ReleaseWindowDC(HWND, HDC hDC) override {
+    if (!WindowDCs().count(hDC)) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return 0;
+    }
+    FinishDC(hDC);
+    return 1;
+  }
+};
+
+}  // namespace
+
+void InstallWindowDCProvider() {
+  static WindowDCProvider provider;
+  SetWindowDCProvider(&provider);
+}
+
+void SyncSurface(const WindowPtr& w, bool bKeepContent) {
+  if (w->IsChild() || !w->pSurface) return;
+  int cx = std::max(w->Width(), 0), cy = std::max(w->Height(), 0);
+  if (w->pSurface->nWidth == cx && w->pSurface->nHeight == cy) return;
+  // A new surface: contexts still open on the old one keep drawing into it.
+  auto fresh = std::make_shared<Surface>();
+  fresh->nWidth = cx;
+  fresh->nHeight = cy;
+  fresh->pixels.assign(static_cast<size_t>(cx) * static_cast<size_t>(cy), 0);
+  if (bKeepContent) {
+    const Surface& old = *w->pSurface;
+    int rows = std::min(cy, old.nHeight), cols = std::min(cx, old.nWidth);
+    for (int y = 0; y < rows; ++y)
+      std::copy_n(old.pixels.begin() + static_cast<ptrdiff_t>(y) * old.nWidth, cols,
+                  fresh->pixels.begin() + static_cast<ptrdiff_t>(y) * cx);
+  }
+  w->pSurface = fresh;
+}
+
+void PresentArea(const WindowPtr& w, const RECT& rcSurface) {
+  auto root = RootOf(w);
+  if (!root || !root->pBackend || !root->pSurface || IsRectEmpty(&rcSurface)) return;
+  root->pBackend->Present(*root->pSurface, rcSurface);
+}
+
+bool TakePaintMessage(MSG* pMsg, HWND hwndFilter) {
+  for (auto& w : AllWindows()) {
+    if (w->thread != std::this_thread::get_id() || !NeedsPaint(w) || !IsReallyVisible(w)) continue;
+    if (!MatchesFilter(w->hwnd, hwndFilter)) continue;
+    *pMsg = MSG{w->hwnd, WM_PAINT, 0, 0, NowForMessages(), {0, 0}};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kiv::platform::win
+
+using namespace kiv::platform::win;
+
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+  if (!hWnd) {  // the whole screen: every top-level window
+    for (auto& w : AllWindows())
+      if (!w->IsChild()) AddUpdate(w, nullptr, bErase != FALSE, true);
+    return TRUE;
+  }
+  auto w = LookupWindow(hWnd);
+  if (!w) return FALSE;
+  AddUpdate(w, lpRect, bErase != FALSE, true);
+  return TRUE;
+}
+
+BOOL ValidateRect(HWND hWnd, const RECT* lpRect) {
+  auto w = LookupWindow(hWnd);
+  if (!w) return FALSE;
+  SubtractUpdate(w, lpRect, false);
+  if (!lpRect) w->bInternalPaint = false;
+  return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  auto w = LookupWindow(hWnd);
+  if (!w) return FALSE;
+  RECT b = UpdateBounds(w);
+  if (lpRect) *lpRect = b;
+  if (bErase && w->bErasePending && !IsRectEmpty(&b)) {
+    HDC hdc = GetDC(hWnd);
+    if (hdc) {
+      if (Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0)) w->bErasePending = false;
+      ReleaseDC(hWnd, hdc);
+    }
+  }
+  return !IsRectEmpty(&b);
+}
+
+BOOL UpdateWindow(HWND hWnd) {
+  auto w = LookupWindow(hWnd);
+  if (!w) return FALSE;
+  if (IsReallyVisible(w) && NeedsPaint(w)) Send(w, WM_PAINT, 0, 0);
+  return TRUE;
+}
+
+BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags) {
+  auto w = LookupWindow(hWnd);
+  if (!w) return FALSE;
+  bool children = (flags & RDW_ALLCHILDREN) != 0;
+  if (flags & RDW_INVALIDATE) AddUpdate(w, lprcUpdate, (flags & RDW_ERASE) != 0, children);
+  if (flags & RDW_INTERNALPAINT) w->bInternalPaint = true;
+  if (flags & RDW_VALIDATE) SubtractUpdate(w, lprcUpdate, children);
+  if (flags & RDW_NOINTERNALPAINT) w->bInternalPaint = false;
+  if (flags & RDW_UPDATENOW) {
+    UpdateWindow(hWnd);
+    if (children)
+      for (HWND h : std::vector<HWND>(w->children)) RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  return TRUE;
+}
+
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+  auto w = LookupWindow(hWnd);
+  if (!w) return nullptr;
+  if (!lpPaint) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  *lpPaint = PAINTSTRUCT{};
+  RECT rcPaint = UpdateBounds(w);
+  bool erase = w->bErasePending;
+  SubtractUpdate(w, nullptr, false);
+  w->bInternalPaint = false;
+  POINT org = ClientOriginOnSurface(w);
+  RECT clip = rcPaint;
+  OffsetRect(&clip, org.x, org.y);
+  RECT visible = VisibleSurfaceRect(w, false);
+  IntersectRect(&clip, &clip, &visible);
+  HDC hdc = MakeDC(w, org, clip);
+  if (!hdc) return nullptr;
+  lpPaint->hdc = hdc;
+  lpPaint->rcPaint = rcPaint;
+  lpPaint->fErase = erase && !Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? TRUE : FALSE;
+  return hdc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* lpPaint) {
+  if (!lpPaint || !lpPaint->hdc) return FALSE;
+  FinishDC(lpPaint->hdc);
+  return TRUE;
+}
