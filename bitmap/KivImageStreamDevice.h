@@ -14,6 +14,8 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
+struct SDevicePart;
+
 class CKivImageStreamDevice : public IKivImageStreamDevice,
                               public std::enable_shared_from_this<IKivImageStreamDevice> {
  public:
@@ -46,19 +48,11 @@ class CKivImageStreamDevice : public IKivImageStreamDevice,
   DWORD GetProcessorCount() const { return m_nProcessorCount; }
 
  private:
-  // One source rectangle laid onto one destination rectangle, both already
-  // in pixel-buffer coordinates.
-  struct SBlendPart {
-    RECT m_rcDes;
-    RECT m_rcSrc;
-  };
-  class CBlendTarget;
-
   // The frame shared by the plain, nine-part and frame blends: locks, image
-  // information, and per destination enable rectangle the clipped parts.
-  HRESULT BlendParts(IKivImageStream* pDesImageStream, IKivImageStream* pSrcImageStream, const SBlendPart* pParts,
-                     int nParts, const BlendInfo* pBlendInfo);
-  HRESULT BlendClippedPart(const CBlendTarget& target, const SBlendPart& part, const BlendInfo& blendInfo);
+  // information and, per destination enable rectangle, each part (logical
+  // coordinates) clipped and blended. Reports as pszOperation.
+  HRESULT BlendParts(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, IKivImageStream* pSrcImageStream,
+                     const SDevicePart* pParts, int nParts, const BlendInfo& blendInfo);
 
   // Band operations: rectangles in pixel-buffer coordinates, clipped to both images.
   HRESULT Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,

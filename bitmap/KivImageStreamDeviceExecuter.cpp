@@ -1,22 +1,12 @@
 #include "bitmap/KivImageStreamDeviceAsyncExecuter.h"
 #include "bitmap/KivRowKernels.h"
+#include "bitmap/KivSectionLock.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
 std::atomic<int> g_nRunningWorkers{0};
-
-class CEntered {
- public:
-  explicit CEntered(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
-  ~CEntered() { LeaveCriticalSection(&m_cs); }
-  CEntered(const CEntered&) = delete;
-  CEntered& operator=(const CEntered&) = delete;
-
- private:
-  CRITICAL_SECTION& m_cs;
-};
 
 void CloseIfOpen(HANDLE h) {
   if (h) CloseHandle(h);
@@ -65,7 +55,7 @@ CExecuter& CExecuter::GetProcessExecuter() {
 void CExecuter::EnterBatch() { EnterCriticalSection(&m_csBatch); }
 
 HRESULT CExecuter::HandOut(PFNBANDJOB pfnJob, void* pJob) {
-  CEntered lock(m_csBatch);
+  CKivSectionLock lock(m_csBatch);
   if (m_vecThreadInfo.empty()) StartWorkers();
   // No worker could be started: there is nothing to wait for.
   if (m_vecReadyEvent.empty()) return E_FAIL;
@@ -89,7 +79,7 @@ void CExecuter::LeaveBatch() {
 }
 
 int CExecuter::GetWorkerCount() {
-  CEntered lock(m_csBatch);
+  CKivSectionLock lock(m_csBatch);
   return static_cast<int>(m_vecThreadInfo.size());
 }
 
@@ -113,7 +103,7 @@ void CExecuter::StartWorkers() {
 }
 
 void CExecuter::StopWorkers() {
-  CEntered lock(m_csBatch);
+  CKivSectionLock lock(m_csBatch);
   for (const auto& pInfo : m_vecThreadInfo) {
     pInfo->m_bRunning = false;
     SetEvent(pInfo->m_hGoEvent);

@@ -4,6 +4,7 @@
 //
 //   KIV_DEVICE_METHOD(ImageStreamBlend);   HRESULT hr = E_FAIL, result trace scope
 //   KIV_DEVICE_FUNCTION(Blend);            the names only, for untraced operations that report
+//   KIV_DEVICE_REPORTS_AS(pszOperation);   a helper reporting as its caller
 
 #include "diagnostics/KivMethod.h"
 
@@ -16,3 +17,9 @@
   HRESULT hr = E_FAIL;            \
   KIV_DEVICE_FUNCTION(method);    \
   KIV_RESULT_SCOPE_(hr)
+
+// A helper that reports in the name of the operation that called it, which
+// passes its own kivFunction_.
+#define KIV_DEVICE_REPORTS_AS(pszOperation)         \
+  const WCHAR* const kivFunction_ = (pszOperation); \
+  static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
