@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any
-# failure and ends with CTest's summary.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then the worker-pool
+# tests under ThreadSanitizer. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,4 +22,11 @@ run_tree build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKIV_SANITIZE=ON -DKIV_BUILD_BENCH=OFF
+
+# ThreadSanitizer over the image device's worker pool and band splits only.
+echo "== build build/tsan (pool tests)"
+cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BUILD_BENCH=OFF >/dev/null
+cmake --build build/tsan -j "$jobs" --target test_bitmap
+echo "== test build/tsan (pool tests)"
+(cd build/tsan && ctest -L bitmap -R "WorkerPool|ImageBand|DeviceSplit" -j "$jobs" --output-on-failure --timeout 600) || status=1
 exit $status
