@@ -15,7 +15,7 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
-class CKivImageStream : public IKivImageStream, public std::enable_shared_from_this<IKivImageStream> {
+class CKivImageStream final : public IKivImageStream, public std::enable_shared_from_this<IKivImageStream> {
  public:
   // An empty stream: no pixels, origin (0, 0).
   CKivImageStream();
@@ -47,7 +47,21 @@ class CKivImageStream : public IKivImageStream, public std::enable_shared_from_t
   // information and the enable rectangles; always succeeds.
   HRESULT Close();
 
+  // Decoding an image into the stream (KivImageStreamLoad.cpp): a BMP or PNG
+  // file, or BMP (with or without file header) or PNG bytes.
+  HRESULT LoadImage(LPCWSTR pszFilePath);
+  HRESULT LoadImageOnMemory(const BYTE* pData, int nLength);
+
  private:
+  // The decoders (KivImageStreamLoad.cpp, KivImageStreamBmp.cpp,
+  // KivImageStreamPng.cpp). The BMP decoder is given the bytes available from
+  // the information header on, and where the rows start after it.
+  HRESULT OpenBMP(LPCWSTR pszFilePath);
+  HRESULT OpenPNG(LPCWSTR pszFilePath);
+  HRESULT CreateDIBFromBMPFile(const BYTE* pData, int nLength);
+  HRESULT CreateDIBFromBMPINFO(const BYTE* pInfo, int nLength, size_t nPixelOffset);
+  HRESULT CreateDIBFromPNGData(const BYTE* pData, int nLength);
+
   // The desktop window's DC, released on every way out of CreateDIB.
   class CDesktopDC;
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the
 # AddressSanitizer + UndefinedBehaviorSanitizer build. Exits non-zero on any
-# failure and ends with CTest's summary.
+# failure. The fuzzing step comes last.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,4 +22,10 @@ run_tree build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKIV_SANITIZE=ON -DKIV_BUILD_BENCH=OFF
+
+# Last, in a tree of its own: the image decoders under libFuzzer (clang,
+# AddressSanitizer + UndefinedBehaviorSanitizer) for KIV_FUZZ_SECONDS (60).
+# A crash, leak or timeout fails the run.
+echo "== fuzz build/fuzz"
+bash scripts/fuzz.sh || status=1
 exit $status

@@ -1,0 +1,34 @@
+#pragma once
+// Resource ids and the standard resource types. A resource type or name is
+// either a text or a 16-bit number carried in the pointer itself.
+
+#include "platform/base/Types.h"
+
+#ifndef MAKEINTRESOURCEW
+#define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#endif
+#ifndef IS_INTRESOURCE
+#define IS_INTRESOURCE(r) ((reinterpret_cast<ULONG_PTR>(r) >> 16) == 0)
+#endif
+
+#define RT_CURSOR MAKEINTRESOURCEW(1)
+#define RT_BITMAP MAKEINTRESOURCEW(2)
+#define RT_ICON MAKEINTRESOURCEW(3)
+#define RT_MENU MAKEINTRESOURCEW(4)
+#define RT_DIALOG MAKEINTRESOURCEW(5)
+#define RT_STRING MAKEINTRESOURCEW(6)
+#define RT_FONTDIR MAKEINTRESOURCEW(7)
+#define RT_FONT MAKEINTRESOURCEW(8)
+#define RT_ACCELERATOR MAKEINTRESOURCEW(9)
+#define RT_RCDATA MAKEINTRESOURCEW(10)
+#define RT_MESSAGETABLE MAKEINTRESOURCEW(11)
+#define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
+#define RT_GROUP_ICON MAKEINTRESOURCEW(14)
+#define RT_VERSION MAKEINTRESOURCEW(16)
+#define RT_DLGINCLUDE MAKEINTRESOURCEW(17)
+#define RT_PLUGPLAY MAKEINTRESOURCEW(19)
+#define RT_VXD MAKEINTRESOURCEW(20)
+#define RT_ANICURSOR MAKEINTRESOURCEW(21)
+#define RT_ANIICON MAKEINTRESOURCEW(22)
+#define RT_HTML MAKEINTRESOURCEW(23)
+#define RT_MANIFEST MAKEINTRESOURCEW(24)

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "bitmap/KivBmpDecoder.h"
+#include "bitmap/fixtures/ImageFixtures.h"
+
+namespace {
+
+using namespace Kiv::UX::UI::Bitmap;
+using KivTest::BmpSpec;
+using KivTest::Bytes;
+
+// Reads a BMP file or a DIB as LoadImageOnMemory would route it.
+BmpResult Read(const Bytes& data, SBmpImage* pImage) {
+  if (HasBmpSignature(data.data(), data.size())) {
+    size_t nOffset = 0;
+    const BmpResult r = ReadBmpFilePixelOffset(data.data(), data.size(), &nOffset);
+    if (r != BmpResult::Ok) return r;
+    return ReadBmpInfo(data.data() + kBmpFileHeaderSize, data.size() - kBmpFileHeaderSize, nOffset, pImage);
+  }
+  if (data.size() < kBmpInfoHeaderSize) return BmpResult::HeaderTooShort;
+  return ReadBmpInfo(data.data(), data.size(), PackedDibPixelOffset(data.data()), pImage);
+}
+
+struct RefusalCase {
+  const char* pszName;
+  Bytes data;
+  BmpResult expected;
+};
+
+Bytes Truncated(Bytes data, size_t nDrop) {
+  data.resize(data.size() - nDrop);
+  return data;
+}
+
+Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
+  KivTest::PutLittleEndian32(data, nOffset, nValue);
+  return data;
+}
+
+std::vector<RefusalCase> RefusalCases() {
+  const BmpSpec file{2, 2, 24};
+  const Bytes good = KivTest::MakeBmp(file, KivTest::BmpPatternRows(file));
+  const BmpSpec dib{2, 2, 24, 0, 40, 0, 0, false, false};
+  const Bytes goodDib = KivTest::MakeBmp(dib, KivTest::BmpPatternRows(dib));
+  auto spec = [](int w, int h, int bpp, uint32_t comp) { return BmpSpec{w, h, bpp, comp}; };
+  auto bmp = [](const BmpSpec& s) { return KivTest::MakeBmp(s, KivTest::BmpPatternRows(s)); };
+  return {
+      {"FileHeaderOnly", Bytes(good.begin(), good.begin() + 14), BmpResult::HeaderTooShort},
+      {"InfoHeaderCut", Truncated(good, good.size() - 53), BmpResult::HeaderTooShort},
+      {"DibHeaderCut", Bytes(goodDib.begin(), goodDib.begin() + 39), BmpResult::HeaderTooShort},
+      {"LastRowCut", Truncated(good, 1), BmpResult::RowsTruncated},
+      {"DibLastRowCut", Truncated(goodDib, 1), BmpResult::RowsTruncated},
+      {"NoRowsAtAll", Bytes(good.begin(), good.begin() + 54), BmpResult::RowsTruncated},
+      {"CoreHeader", WithField(good, 14, 12), BmpResult::HeaderSizeUnsupported},
+      {"Bits8", bmp(spec(4, 2, 8, 0)), BmpResult::BitCountUnsupported},
+      {"Rle8", bmp(spec(4, 2, 8, 1)), BmpResult::BitCountUnsupported},
+      {"Rle4", bmp(spec(4, 2, 4, 2)), BmpResult::BitCountUnsupported},
+      {"Bits24MarkedRle8", bmp(spec(2, 2, 24, 1)), BmpResult::CompressionUnsupported},
+      {"Jpeg", bmp(spec(2, 2, 24, 4)), BmpResult::CompressionUnsupported},
+      {"HeightIntMin", WithField(good, 22, 0x80000000u), BmpResult::HeightInvalid},
+      {"HugeWidth", WithField(good, 18, 0x7FFFFFFFu), BmpResult::ImageTooLarge},
+      {"HugeArea", WithField(WithField(good, 18, 20000), 22, 20000), BmpResult::ImageTooLarge},
+      {"OffsetInsideHeader", WithField(good, 10, 40), BmpResult::PixelOffsetInvalid},
+      {"OffsetInsideInfoHeader", WithField(good, 10, 53), BmpResult::PixelOffsetInvalid},
+      {"OffsetPastEnd", WithField(good, 10, static_cast<uint32_t>(good.size() + 1)), BmpResult::PixelOffsetInvalid},
+      {"OffsetLeavesTooFewRows", WithField(good, 10, 56), BmpResult::RowsTruncated},
+      {"DibColourTablePastEnd", WithField(goodDib, 32, 0x40000000u), BmpResult::PixelOffsetInvalid},
+  };
+}
+
+TEST(BmpDecoderTest, MalformedHeadersAreRefused) {
+  for (const RefusalCase& c : RefusalCases()) {
+    SBmpImage image{};
+    EXPECT_EQ(Read(c.data, &image), c.expected) << c.pszName;
+    EXPECT_EQ(image.pRows, nullptr) << c.pszName;
+  }
+}
+
+TEST(BmpDecoderTest, EmptySizesPassWithoutRows) {
+  // Creating the image refuses a width below 1 or a height of 0.
+  for (auto [w, h] : {std::pair{0, 2}, std::pair{2, 0}, std::pair{-3, 2}}) {
+    const BmpSpec spec{2, 2, 24};
+    Bytes data = KivTest::MakeBmp(spec, KivTest::BmpPatternRows(spec));
+    KivTest::PutLittleEndian32(data, 18, static_cast<uint32_t>(w));
+    KivTest::PutLittleEndian32(data, 22, static_cast<uint32_t>(h));
+    SBmpImage image{};
+    EXPECT_EQ(Read(data, &image), BmpResult::Ok);
+    EXPECT_EQ(image.pRows, nullptr);
+  }
+}
+
+TEST(BmpDecoderTest, Signature) {
+  const BYTE bm[] = {'B', 'M'};
+  EXPECT_TRUE(HasBmpSignature(bm, 2));
+  EXPECT_FALSE(HasBmpSignature(bm, 1));
+  EXPECT_FALSE(HasBmpSignature(nullptr, 2));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "bitmap/KivPngDecoder.h"
+#include "bitmap/fixtures/ImageFixtures.h"
+
+namespace {
+
+using namespace Kiv::UX::UI::Bitmap;
+using KivTest::Bytes;
+using KivTest::PngSpec;
+
+struct Decoded {
+  PngResult result = PngResult::Ok;
+  int nBpp = 0;
+  size_t nStride = 0;
+  Bytes pixels;
+};
+
+// Open, check the depth, allocate rows of the stream's stride, read, close:
+// the steps CreateDIBFromPNGData takes.
+Decoded Decode(const Bytes& data) {
+  Decoded d;
+  SPngReader reader;
+  d.result = OpenPngReader(&reader, data.data(), data.size());
+  if (d.result == PngResult::Ok) d.result = GetPngStreamDepth(reader, &d.nBpp);
+  if (d.result == PngResult::Ok) {
+    d.nStride = KivTest::BmpRowBytes(static_cast<int>(reader.nWidth), d.nBpp);
+    d.pixels.assign(d.nStride * reader.nHeight, 0xEE);
+    d.result = ReadPngRows(&reader, d.pixels.data(), d.nStride);
+  }
+  ClosePngReader(&reader);
+  return d;
+}
+
+Bytes Png(const PngSpec& spec) { return KivTest::MakePng(spec, KivTest::PngPatternPixels(spec)); }
+
+Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
+  const size_t nIhdr = KivTest::FindPngChunk(png, "IHDR");
+  KivTest::PutBigEndian32(png, nIhdr + 8, nWidth);
+  KivTest::PutBigEndian32(png, nIhdr + 12, nHeight);
+  KivTest::FixPngChunkCrc(png, nIhdr);
+  return png;
+}
+
+Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
+  const size_t nIdat = KivTest::FindPngChunk(png, "IDAT");
+  png[nIdat + 8 + nIndex] = nValue;
+  if (bFixCrc) KivTest::FixPngChunkCrc(png, nIdat);
+  return png;
+}
+
+Bytes Cut(Bytes data, size_t nLength) {
+  data.resize(nLength);
+  return data;
+}
+
+struct RefusalCase {
+  const char* pszName;
+  Bytes data;
+  PngResult expected;
+};
+
+TEST(PngDecoderTest, MalformedAndUnsupportedImagesAreRefused) {
+  const Bytes rgb = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
+  const size_t nIdat = KivTest::FindPngChunk(rgb, "IDAT");
+  Bytes badSignature = rgb;
+  badSignature[1] = 'Q';
+  Bytes badIhdrCrc = rgb;
+  badIhdrCrc[KivTest::FindPngChunk(rgb, "IHDR") + 8] ^= 1;
+  const RefusalCase cases[] = {
+      {"Empty", {}, PngResult::TooShort},
+      {"OneByte", Cut(rgb, 1), PngResult::TooShort},
+      {"SevenBytes", Cut(rgb, 7), PngResult::TooShort},
+      {"SignatureOnly", Cut(rgb, 8), PngResult::LibpngError},
+      {"WrongSignature", badSignature, PngResult::BadSignature},
+      {"IhdrCut", Cut(rgb, 20), PngResult::LibpngError},
+      {"IdatCut", Cut(rgb, nIdat + 10), PngResult::LibpngError},
+      {"IendMissing", Cut(rgb, rgb.size() - 12), PngResult::Ok},
+      {"BadIhdrCrc", badIhdrCrc, PngResult::LibpngError},
+      {"BadIdatCrc", WithIdatByte(rgb, 4, 0x55, false), PngResult::LibpngError},
+      {"CorruptZlibHeader", WithIdatByte(rgb, 0, 0xFF, true), PngResult::LibpngError},
+      {"CorruptDeflateData", WithIdatByte(rgb, 2, 0xFF, true), PngResult::LibpngError},
+      {"HugeIhdrBeyondLibpng", WithIhdrSize(rgb, 0x7FFFFFFF, 0x7FFFFFFF), PngResult::LibpngError},
+      {"HugeIhdrBeyondCap", WithIhdrSize(rgb, 100000, 100000), PngResult::ImageTooLarge},
+      {"IhdrLargerThanData", WithIhdrSize(rgb, 64, 64), PngResult::LibpngError},
+      {"Palette", Png({4, 4, 8, PNG_COLOR_TYPE_PALETTE}), PngResult::UnsupportedDepth},
+      {"Grey", Png({4, 4, 8, PNG_COLOR_TYPE_GRAY}), PngResult::UnsupportedDepth},
+      {"GreyAlpha8", Png({4, 4, 8, PNG_COLOR_TYPE_GRAY_ALPHA}), PngResult::UnsupportedDepth},
+      {"GreyAlpha16", Png({4, 4, 16, PNG_COLOR_TYPE_GRAY_ALPHA}), PngResult::UnsupportedDepth},
+      {"Rgb16", Png({4, 4, 16, PNG_COLOR_TYPE_RGB}), PngResult::UnsupportedDepth},
+      {"Rgba16", Png({4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA}), PngResult::UnsupportedDepth},
+      {"Grey1", Png({4, 4, 1, PNG_COLOR_TYPE_GRAY}), PngResult::UnsupportedDepth},
+  };
+  for (const RefusalCase& c : cases) EXPECT_EQ(Decode(c.data).result, c.expected) << c.pszName;
+}
+
+TEST(PngDecoderTest, LibpngErrorTextIsKept) {
+  const Bytes rgb = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
+  SPngReader reader;
+  EXPECT_EQ(OpenPngReader(&reader, rgb.data(), 20), PngResult::LibpngError);
+  EXPECT_STREQ(reader.szError, "Read Error");
+  ClosePngReader(&reader);
+}
+
+TEST(PngDecoderTest, RowsShorterThanTheImageAreRefused) {
+  const Bytes rgb = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
+  SPngReader reader;
+  ASSERT_EQ(OpenPngReader(&reader, rgb.data(), rgb.size()), PngResult::Ok);
+  Bytes rows(11 * 4);
+  EXPECT_EQ(ReadPngRows(&reader, rows.data(), 11), PngResult::BufferTooSmall);
+  ClosePngReader(&reader);
+}
+
+}  // namespace
