@@ -74,10 +74,16 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_STRINGIZE_(x) KIV_STRINGIZE2_(x)
 
 // ---- names -----------------------------------------------------------------
-#define KIV_FUNCTION_NAMED(subject, qualifiedName)            \
+// A class split over several source files names one file in its records:
+// #undef and #define KIV_LOG_SOURCE_FILE "KivUIPanel" after the includes.
+#ifndef KIV_LOG_SOURCE_FILE
+#define KIV_LOG_SOURCE_FILE __FILE__
+#endif
+
+#define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
   [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject;        \
   [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
-  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" __FILE__)
+  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" KIV_LOG_SOURCE_FILE)
 
 #define KIV_FUNCTION(cls, method)                                                           \
   static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),            \

@@ -1,0 +1,123 @@
+// CKivUIPanelSystemObject: creation of panels, inner panels, window frames
+// and animations.
+#include <cstring>
+#include <utility>
+
+#include "panel/IKivUIPanelFactory.h"
+#include "panel/IKivUIPanelResourceManager.h"
+#include "panel/IKivUIPanelTemplate.h"
+#include "panel/KivUIPanel.h"
+#include "panel/KivUIPanelSystemObject.h"
+#include "panel/KivUIPanelSystemObjectMethod.h"
+
+namespace Kiv::UX::UI::Panel {
+
+HRESULT CKivUIPanelSystemObject::CreateAggregatePanel(IKivUIPanel* pOuter, int nPanelId,
+                                                      std::shared_ptr<IKivUIPanel>* ppPanel) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreateAggregatePanel);
+  try {
+    KIV_ASSERT_POINTER(pOuter);
+    KIV_ASSERT_POINTER(ppPanel);
+    auto pThis = weak_from_this().lock();
+    KIV_ASSERT(pThis, E_UNEXPECTED, u"pThis is null.");
+    *ppPanel = std::make_shared<CKivUIPanel>(std::move(pThis), pOuter, nPanelId);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::CreatePanel(int nPanelId, const char* psClassName, const char* psTemplateName,
+                                             std::shared_ptr<IKivUIPanel>* ppPanel) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreatePanel);
+  try {
+    KIV_ASSERT_POINTER(psClassName);
+    KIV_ASSERT_POINTER(ppPanel);
+    PanelFactoryList factories;
+    KIV_ASSERT_HR(GetPanelFactory(&factories), u"GetPanelFactory() failed.[0x%08X]");
+    if (factories.empty()) return hr = S_OK;
+
+    // The first factory that makes the panel wins; a failing one is passed
+    // over without a record of its own.
+    HRESULT hrFactory = E_FAIL;
+    const char* psElementName = nullptr;
+    std::shared_ptr<IKivUIPanel> pPanel;
+    for (const auto& pFactory : factories) {
+      hrFactory = pFactory->CreatePanel(this, nPanelId, psClassName, &pPanel);
+      if (SUCCEEDED(hrFactory) && !pPanel) hrFactory = E_UNEXPECTED;  // success without a panel
+      if (FAILED(hrFactory)) continue;
+      psElementName = pFactory->GetElementNameByClassName(psClassName);
+      break;
+    }
+    KIV_ASSERT(SUCCEEDED(hrFactory), hrFactory, u"CreatePanel Failed.");
+    *ppPanel = std::move(pPanel);
+    if (psElementName && *psElementName) ApplyPanelTemplate(psElementName, psTemplateName, ppPanel);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+void CKivUIPanelSystemObject::ApplyPanelTemplate(const char* psElementName, const char* psTemplateName,
+                                                 std::shared_ptr<IKivUIPanel>* ppPanel) {
+  KIV_FUNCTION(CKivUIPanelSystemObject, CreatePanel);
+  // Without a resource manager or a template nothing more happens.
+  std::shared_ptr<IKivUIPanelResourceManager> pResourceManager;
+  if (FAILED(GetResourceManager(&pResourceManager)) || !pResourceManager) return;
+  std::shared_ptr<IKivUIPanelTemplate> pTemplate;
+  const char* psName = psTemplateName ? psTemplateName : "default";
+  if (FAILED(pResourceManager->GetPanelTemplate(psElementName, psName, &pTemplate)) || !pTemplate) return;
+  KIV_WARNING_HR(pTemplate->Reflect(ppPanel), u"pTemplate->Reflect() failed.[0x%08X]");
+}
+
+HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFramePanel) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreateWindowFramePanel);
+  try {
+    KIV_ASSERT_POINTER(ppWindowFramePanel);
+    hr = E_NOTIMPL;  // the window frame panel is not part of the framework yet
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(const WCHAR* pcsXmlFilePath,
+                                                        std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFramePanel,
+                                                        HMODULE) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreateWindowFramePanel);
+  try {
+    KIV_ASSERT_POINTER(pcsXmlFilePath);
+    KIV_ASSERT_POINTER(ppWindowFramePanel);
+    hr = E_NOTIMPL;  // the window frame panel is not part of the framework yet
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::CreateAnimation(const char* psClassName,
+                                                 std::shared_ptr<IKivUIPanelAnimation>* ppAnimation) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreateAnimation);
+  try {
+    KIV_ASSERT_POINTER(psClassName);
+    KIV_ASSERT_POINTER(ppAnimation);
+    static constexpr const char* s_AnimationClassNames[] = {"MoveAnimation", "ResizeAnimation", "ImageAnimation",
+                                                            "FadeInOutAnimation"};
+    bool bKnown = false;
+    for (const char* psKnown : s_AnimationClassNames) bKnown = bKnown || std::strcmp(psClassName, psKnown) == 0;
+    if (!bKnown) KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
+    hr = E_NOTIMPL;  // the animations are not part of the framework yet
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::CreateAnimationScenario(std::shared_ptr<IKivUIPanelAnimationScenario>* ppScenario) {
+  KIV_METHOD(CKivUIPanelSystemObject, CreateAnimationScenario);
+  try {
+    KIV_ASSERT_POINTER(ppScenario);
+    hr = E_NOTIMPL;  // the animation scenario is not part of the framework yet
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Panel

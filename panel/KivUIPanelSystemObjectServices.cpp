@@ -1,0 +1,76 @@
+// CKivUIPanelSystemObject: the image stream factory and device, the resource
+// manager and the animation manager.
+#include <utility>
+
+#include "panel/KivUIPanelSystemObject.h"
+#include "panel/KivUIPanelSystemObjectMethod.h"
+
+namespace Kiv::UX::UI::Panel {
+
+void CKivUIPanelSystemObject::CreateImageServices() {
+  // The image stream factory arrives with the image subsystem; until then
+  // the object answers GetImageStreamFactory and GetImageStreamDevice with
+  // E_UNEXPECTED.
+}
+
+HRESULT CKivUIPanelSystemObject::GetImageStreamFactory(std::shared_ptr<Bitmap::IKivImageStreamFactory>* ppFactory) {
+  KIV_METHOD(CKivUIPanelSystemObject, GetImageStreamFactory);
+  try {
+    KIV_ASSERT_POINTER(ppFactory);
+    KIV_ASSERT_MEMBER(m_pImageStreamFactory);
+    *ppFactory = m_pImageStreamFactory;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::GetImageStreamDevice(std::shared_ptr<Bitmap::IKivImageStreamDevice>* ppDevice) {
+  KIV_METHOD(CKivUIPanelSystemObject, GetImageStreamDevice);
+  try {
+    KIV_ASSERT_POINTER(ppDevice);
+    KIV_ASSERT_MEMBER(m_pImageStreamDevice);
+    *ppDevice = m_pImageStreamDevice;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::GetResourceManager(std::shared_ptr<IKivUIPanelResourceManager>* ppResourceManager) {
+  KIV_METHOD(CKivUIPanelSystemObject, GetResourceManager);
+  try {
+    KIV_ASSERT_POINTER(ppResourceManager);
+    if (!m_pResourceManager) {
+      std::shared_ptr<IKivUIPanelResourceManager> pParent;
+      if (m_pDependencySystemObject)
+        KIV_ASSERT_HR(m_pDependencySystemObject->GetResourceManager(&pParent),
+                      u"m_pDependencySystemObject->GetResourceManager() failed.[0x%08X]");
+      std::shared_ptr<IKivUIPanelResourceManager> pResourceManager;
+      KIV_JUDGE_HR(CreateResourceManager(std::move(pParent), &pResourceManager));
+      KIV_ASSERT(pResourceManager, E_UNEXPECTED, u"pResourceManager is null.");
+      m_pResourceManager = std::move(pResourceManager);
+    }
+    *ppResourceManager = m_pResourceManager;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelSystemObject::CreateResourceManager(std::shared_ptr<IKivUIPanelResourceManager>,
+                                                       std::shared_ptr<IKivUIPanelResourceManager>*) {
+  return E_NOTIMPL;  // the resource manager is not part of the framework yet
+}
+
+HRESULT CKivUIPanelSystemObject::GetAnimationManager(std::shared_ptr<IKivUIPanelAnimationManager>* ppAnimationManager) {
+  KIV_METHOD(CKivUIPanelSystemObject, GetAnimationManager);
+  try {
+    KIV_ASSERT_POINTER(ppAnimationManager);
+    hr = E_NOTIMPL;  // the animation manager is not part of the framework yet
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Panel

@@ -1,0 +1,38 @@
+#pragma once
+// Pending update rectangles, kept merged: no empty rectangle and no two that
+// overlap (rectangles that only touch stay apart).
+
+#include <vector>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Rect.h"
+#include "platform/base/Types.h"
+
+namespace Kiv::UX::UI::Panel {
+
+class CUpdateRectList {
+ public:
+  // Ignores an empty rectangle; absorbs every stored one that the growing
+  // union overlaps. Always S_OK.
+  HRESULT Add(const RECT& rc);
+  // E_FAIL when the index is out of range.
+  HRESULT Get(int nIndex, RECT* prc) const;
+  int GetCount() const { return static_cast<int>(m_Rects.size()); }
+  bool IsEmpty() const { return m_Rects.empty(); }
+  void Clear() { m_Rects.clear(); }
+  const RECT* GetData() const { return m_Rects.data(); }
+
+  // Whether any stored rectangle overlaps rc.
+  bool IsOverlapped(const RECT& rc) const;
+  // Whether one stored rectangle contains rc.
+  bool Contains(const RECT& rc) const;
+
+  static bool Overlaps(const RECT& a, const RECT& b) {
+    return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
+  }
+
+ private:
+  std::vector<RECT> m_Rects;
+};
+
+}  // namespace Kiv::UX::UI::Panel
