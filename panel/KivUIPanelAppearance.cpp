@@ -1,5 +1,8 @@
 // CKivUIPanel: background colour, blend information, system object, font
 // name and text.
+#include <utility>
+
+#include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/KivUIPanel.h"
 #include "panel/KivUIPanelHelper.h"
@@ -72,6 +75,48 @@ HRESULT CopyFrameImage(const IKivUIPanelResourceManager::FrameImageInfo* pInfo,
 }
 
 }  // namespace
+
+HRESULT CKivUIPanel::SetBackgroundImage(std::shared_ptr<Bitmap::IKivImageStream> pImage, const RECT* prcImage,
+                                        const RECT* prcClient) {
+  KIV_METHOD(CKivUIPanel, SetBackgroundImage);
+  try {
+    if (pImage) {
+      KIV_ASSERT_POINTER(prcImage);
+      KIV_ASSERT_POINTER(prcClient);
+    }
+    m_pBackgroundImage.reset();  // no image: removed without a repaint
+    if (pImage) {
+      std::shared_ptr<Bitmap::IKivImageStream> pCopy;
+      KIV_ASSERT_HR(pImage->Clone(&pCopy), u"pImageStream->Clone() failed.[0x%08X]");
+      m_pBackgroundImage = std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
+      KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanel::SetFrameImage(std::shared_ptr<Bitmap::IKivImageStream> pImage, const RECT* prcImage,
+                                   const RECT* prcClient) {
+  KIV_METHOD(CKivUIPanel, SetFrameImage);
+  try {
+    if (pImage) {
+      KIV_ASSERT_POINTER(prcImage);
+      KIV_ASSERT_POINTER(prcClient);
+    }
+    m_pFrameImage.reset();  // no image: removed without a repaint
+    if (pImage) {
+      std::shared_ptr<Bitmap::IKivImageStream> pCopy;
+      KIV_ASSERT_HR(pImage->Clone(&pCopy), u"pImageStream->Clone() failed.[0x%08X]");
+      m_pFrameImage = std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
+      KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
 
 HRESULT CKivUIPanel::GetBackgroundImage(std::shared_ptr<Bitmap::IKivImageStream>* ppImage, RECT* prcImage,
                                         RECT* prcClient) {

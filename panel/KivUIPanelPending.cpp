@@ -1,6 +1,6 @@
 // CKivUIPanel: the operations whose services are not part of the framework
-// yet (drawing into image streams, images, fonts from the resource manager,
-// states and property sets). Each answers E_NOTIMPL until its service lands.
+// yet (drawing into image streams, fonts from the resource manager, states
+// and property sets). Each answers E_NOTIMPL until its service lands.
 #include "panel/KivUIPanel.h"
 #include "panel/KivUIPanelMethod.h"
 
@@ -20,12 +20,6 @@ HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<Bitmap::IKivImageStream>*
 HRESULT CKivUIPanel::SetOffscreenImageBpp(int) { KIV_PANEL_NOT_IMPLEMENTED(SetOffscreenImageBpp); }
 HRESULT CKivUIPanel::DrawChildPanels(Bitmap::IKivImageStream*) { KIV_PANEL_NOT_IMPLEMENTED(DrawChildPanels); }
 
-HRESULT CKivUIPanel::SetBackgroundImage(std::shared_ptr<Bitmap::IKivImageStream>, const RECT*, const RECT*) {
-  KIV_PANEL_NOT_IMPLEMENTED(SetBackgroundImage);
-}
-HRESULT CKivUIPanel::SetFrameImage(std::shared_ptr<Bitmap::IKivImageStream>, const RECT*, const RECT*) {
-  KIV_PANEL_NOT_IMPLEMENTED(SetFrameImage);
-}
 HRESULT CKivUIPanel::GetFont(HFONT*) { KIV_PANEL_NOT_IMPLEMENTED(GetFont); }
 
 HRESULT CKivUIPanel::GetDefinedState(std::vector<CStringA>*) { KIV_PANEL_NOT_IMPLEMENTED(GetDefinedState); }

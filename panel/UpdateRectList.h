@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/base/Errors.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 

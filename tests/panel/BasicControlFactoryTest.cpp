@@ -107,7 +107,7 @@ TEST_F(BasicControlFactory, APanelElementMakesThePanelThroughTheSystemObject) {
             S_OK);
   ASSERT_NE(pPanel, nullptr);
   EXPECT_EQ(pPanel->GetPanelId(), m_pSystemObject->RegisterPanelName("side"));
-  EXPECT_EQ(pTemplate->m_Reflected, std::vector<PanelPtr>{pPanel});
+  EXPECT_EQ(pTemplate->m_Reflected, std::vector<IKivUIPanel*>{pPanel.get()});
   EXPECT_EQ(m_Loader.m_pTarget, pPanel.get());
   EXPECT_EQ(*m_Journal, (std::vector<std::string>{"LoadPanelBasicProperties", "LoadChildPanels"}));
 

@@ -79,7 +79,7 @@ TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
 
   PanelPtr pPanel;
   ASSERT_EQ(pRoot->CreatePanel(4, "CFakePanel", nullptr, &pPanel), S_OK);
-  EXPECT_EQ(pPanel, pMaker->m_pLastPanel);
+  EXPECT_EQ(pPanel.get(), pMaker->m_pLastPanel);
   EXPECT_EQ(pPanel->GetPanelId(), 4);
   EXPECT_EQ(*journal, (std::vector<std::string>{"failing.CreatePanel:CFakePanel", "empty.CreatePanel:CFakePanel",
                                                 "maker.CreatePanel:CFakePanel"}));
@@ -145,7 +145,7 @@ TEST(SystemObject, CreatePanelAppliesTheTemplateOfTheElement) {
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pRoot->m_pManager->m_Lookups,
               std::vector<std::string>{std::string("Panel/") + (c.psTemplateName ? c.psTemplateName : "default")});
-    EXPECT_EQ(pTemplate->m_Reflected, c.bReflected ? std::vector<PanelPtr>{pPanel} : std::vector<PanelPtr>{});
+    EXPECT_EQ(pTemplate->m_Reflected, c.bReflected ? std::vector<IKivUIPanel*>{pPanel.get()} : std::vector<IKivUIPanel*>{});
     std::vector<SErrorRecord> expected;
     if (c.psWarning) expected.push_back({"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreatePanel", c.psWarning});
     EXPECT_EQ(Records(capture), expected);

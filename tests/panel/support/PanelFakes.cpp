@@ -24,8 +24,8 @@ HRESULT CFakePanelFactory::CreatePanel(IKivUIPanelSystemObject* pSystemObject, i
   if (FAILED(m_hrCreate)) return m_hrCreate;
   if (m_sClassName != psClassName) return E_INVALIDARG;
   if (m_bCreateNothing) return S_OK;
-  m_pLastPanel = std::make_shared<CKivUIPanel>(pSystemObject->weak_from_this().lock(), nPanelId);
-  *ppPanel = m_pLastPanel;
+  *ppPanel = std::make_shared<CKivUIPanel>(pSystemObject->weak_from_this().lock(), nPanelId);
+  m_pLastPanel = ppPanel->get();
   return S_OK;
 }
 

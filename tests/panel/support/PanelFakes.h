@@ -43,7 +43,7 @@ class CFakePanelFactory : public IKivUIPanelFactory {
 
   HRESULT m_hrCreate = S_OK;
   bool m_bCreateNothing = false;  // succeed without a panel
-  PanelPtr m_pLastPanel;
+  IKivUIPanel* m_pLastPanel = nullptr;  // not owned: the panel owns the system object that holds this factory
 
  private:
   Journal m_Journal;
@@ -56,11 +56,11 @@ class CFakePanelFactory : public IKivUIPanelFactory {
 class CFakePanelTemplate : public IKivUIPanelTemplate {
  public:
   HRESULT Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) override {
-    m_Reflected.push_back(ppPanel ? *ppPanel : nullptr);
+    m_Reflected.push_back(ppPanel ? ppPanel->get() : nullptr);
     return m_hrReflect;
   }
   HRESULT m_hrReflect = S_OK;
-  std::vector<PanelPtr> m_Reflected;
+  std::vector<IKivUIPanel*> m_Reflected;  // not owned, as above
 };
 
 // Holds panel templates by element and template name; nothing else.
