@@ -12,7 +12,6 @@
 #include "platform/str/StringT.h"
 
 namespace Kiv::UX::UI::Bitmap {
-class IKivImageStreamDevice;
 class IKivImageStreamFactory;
 }  // namespace Kiv::UX::UI::Bitmap
 
@@ -62,8 +61,6 @@ class CKivUIPanelResourceManager : public IKivUIPanelResourceManager {
   void CreateDefaultFonts();
   // Stops at the first image that cannot be made; the earlier ones stay.
   void CreateDefaultImages();
-  void CreateButtonImages(Bitmap::IKivImageStreamDevice* pImageStreamDevice);
-  void CreateMenuImages(Bitmap::IKivImageStreamDevice* pImageStreamDevice);
 
   std::shared_ptr<IKivUIPanelResourceManager> m_pParentResourceManager;
   std::shared_ptr<Bitmap::IKivImageStreamFactory> m_pImageStreamFactory;
