@@ -32,7 +32,8 @@ const Value* Find(const std::map<CStringA, Value>& map, const char* psName) {
 CKivUIPanelResourceManager::CKivUIPanelResourceManager(
     std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageStreamFactory,
     std::shared_ptr<IKivUIPanelResourceManager> pParentResourceManager)
-    : m_pParentResourceManager(std::move(pParentResourceManager)), m_pImageStreamFactory(std::move(pImageStreamFactory)) {
+    : m_pParentResourceManager(std::move(pParentResourceManager)),
+      m_pImageStreamFactory(std::move(pImageStreamFactory)) {
   if (!m_pParentResourceManager) CreateDefaultResources();
 }
 
@@ -123,7 +124,8 @@ HRESULT CKivUIPanelResourceManager::GetImageInfo(const char* psName, std::shared
   return hr;
 }
 
-HRESULT CKivUIPanelResourceManager::SetImageInfo(const char* psName, const std::shared_ptr<FrameImageInfo>& pImageInfo) {
+HRESULT CKivUIPanelResourceManager::SetImageInfo(const char* psName,
+                                                 const std::shared_ptr<FrameImageInfo>& pImageInfo) {
   KIV_METHOD(CKivUIPanelResourceManager, SetImageInfo);
   try {
     KIV_ASSERT_POINTER(pImageInfo);
