@@ -54,8 +54,8 @@ TEST(SystemObject, ChildFactoriesComeBeforeTheRoots) {
 }
 
 TEST(SystemObject, RegisterPanelFactoryRefusesNull) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   EXPECT_EQ(pRoot->RegisterPanelFactory(nullptr), E_POINTER);
   IKivUIPanelSystemObject::PanelFactoryList list;
   pRoot->GetPanelFactory(&list);
@@ -66,9 +66,9 @@ TEST(SystemObject, RegisterPanelFactoryRefusesNull) {
 }
 
 TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
-  CLogCapture capture;
   const auto journal = MakeJournal();
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   const auto pFailing = std::make_shared<CFakePanelFactory>(journal, "failing");
   pFailing->m_hrCreate = E_OUTOFMEMORY;
   const auto pEmpty = std::make_shared<CFakePanelFactory>(journal, "empty");
@@ -90,8 +90,8 @@ TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
 }
 
 TEST(SystemObject, CreatePanelFailsWithTheLastFactorysCode) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   const auto pFirst = std::make_shared<CFakePanelFactory>(nullptr, "first");
   pFirst->m_hrCreate = E_OUTOFMEMORY;
   const auto pLast = std::make_shared<CFakePanelFactory>(nullptr, "last");
@@ -109,8 +109,8 @@ TEST(SystemObject, CreatePanelFailsWithTheLastFactorysCode) {
 }
 
 TEST(SystemObject, CreatePanelRefusesANullClassName) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   PanelPtr pPanel;
   EXPECT_EQ(pRoot->CreatePanel(0, nullptr, nullptr, &pPanel), E_POINTER);
   EXPECT_EQ(pRoot->CreatePanel(0, "CKivUIPanel", nullptr, nullptr), E_POINTER);
@@ -134,8 +134,8 @@ TEST(SystemObject, CreatePanelAppliesTheTemplateOfTheElement) {
       {nullptr, "default", E_FAIL, true, "pTemplate->Reflect() failed.[0x80004005]"},
   };
   for (const auto& c : cases) {
-    CLogCapture capture;
     const auto pRoot = std::make_shared<CTemplateSystemObject>(nullptr);
+    CLogCapture capture;
     const auto pTemplate = std::make_shared<CFakePanelTemplate>();
     pTemplate->m_hrReflect = c.hrReflect;
     pRoot->m_pManager->SetPanelTemplate("Panel", c.psStoredName, pTemplate);
@@ -207,9 +207,9 @@ TEST(SystemObject, CreateAggregatePanelMakesTheInnerPanelOfAControl) {
 }
 
 TEST(SystemObject, NotOwnedByASharedPointerFailsInsteadOfThrowing) {
-  CLogCapture capture;
   CKivUIPanelSystemObject local(nullptr);
   const auto pControl = MakeControl(MakeRootSystemObject());
+  CLogCapture capture;
   PanelPtr pPanel;
   EXPECT_EQ(local.CreateAggregatePanel(pControl.get(), 0, &pPanel), E_UNEXPECTED);
   EXPECT_EQ(local.CreatePanel(0, "CKivUIPanel", nullptr, &pPanel), E_UNEXPECTED);
@@ -232,6 +232,29 @@ TEST(SystemObject, FrameAndAnimationServicesAreNotAvailableYet) {
   EXPECT_EQ(pRoot->CreateAnimationScenario(&pScenario), E_NOTIMPL);
   std::shared_ptr<IKivUIPanelAnimationManager> pManager;
   EXPECT_EQ(pRoot->GetAnimationManager(&pManager), E_NOTIMPL);
+}
+
+TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndTheDeviceFailsSoftUntilItExists) {
+  CLogCapture capture;
+  const auto pRoot = MakeRootSystemObject();
+  const auto pChild = std::make_shared<CKivUIPanelSystemObject>(pRoot);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pRootFactory, pChildFactory;
+  ASSERT_EQ(pRoot->GetImageStreamFactory(&pRootFactory), S_OK);
+  ASSERT_EQ(pChild->GetImageStreamFactory(&pChildFactory), S_OK);
+  ASSERT_NE(pRootFactory, nullptr);
+  EXPECT_NE(pRootFactory, pChildFactory);
+  // Construction goes on without a device; asking for it fails.
+  const SErrorRecord deviceWarning = {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CKivUIPanelSystemObject",
+                                      "m_pImageStreamFactory->CreateDevice() failed.[0x80004001]"};
+  auto records = Records(capture);
+  ASSERT_EQ(records.size(), 4u);  // the factory's own record and the warning, for each object
+  EXPECT_EQ(records[1], deviceWarning);
+  EXPECT_EQ(records[3], deviceWarning);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pDevice;
+  EXPECT_EQ(pRoot->GetImageStreamDevice(&pDevice), E_UNEXPECTED);
+  records = Records(capture);
+  EXPECT_EQ(records.back(), (SErrorRecord{"KivUIPanelSystemObject", "CKivUIPanelSystemObject::GetImageStreamDevice",
+                                          "m_pImageStreamDevice is null."}));
 }
 
 TEST(SystemFactory, EachCallMakesAnIndependentRoot) {
