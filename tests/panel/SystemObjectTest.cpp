@@ -60,9 +60,9 @@ TEST(SystemObject, RegisterPanelFactoryRefusesNull) {
   IKivUIPanelSystemObject::PanelFactoryList list;
   pRoot->GetPanelFactory(&list);
   EXPECT_EQ(list.size(), 1u);
-  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelSystemObject",
-                                                         "CKivUIPanelSystemObject::RegisterPanelFactory",
-                                                         "pPanelFactory is null."}}));
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{{"KivUIPanelSystemObject", "CKivUIPanelSystemObject::RegisterPanelFactory",
+                                        "pPanelFactory is null."}}));
 }
 
 TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
@@ -145,9 +145,11 @@ TEST(SystemObject, CreatePanelAppliesTheTemplateOfTheElement) {
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pRoot->m_pManager->m_Lookups,
               std::vector<std::string>{std::string("Panel/") + (c.psTemplateName ? c.psTemplateName : "default")});
-    EXPECT_EQ(pTemplate->m_Reflected, c.bReflected ? std::vector<IKivUIPanel*>{pPanel.get()} : std::vector<IKivUIPanel*>{});
+    EXPECT_EQ(pTemplate->m_Reflected,
+              c.bReflected ? std::vector<IKivUIPanel*>{pPanel.get()} : std::vector<IKivUIPanel*>{});
     std::vector<SErrorRecord> expected;
-    if (c.psWarning) expected.push_back({"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreatePanel", c.psWarning});
+    if (c.psWarning)
+      expected.push_back({"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreatePanel", c.psWarning});
     EXPECT_EQ(Records(capture), expected);
   }
 }
@@ -182,9 +184,9 @@ TEST(SystemObject, CreateAnimationKnowsFourClassNamesExactly) {
     CLogCapture capture;
     std::shared_ptr<IKivUIPanelAnimation> pAnimation;
     EXPECT_EQ(pRoot->CreateAnimation(psName, &pAnimation), E_INVALIDARG) << psName;
-    EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelSystemObject",
-                                                           "CKivUIPanelSystemObject::CreateAnimation",
-                                                           "psClassName is unknown."}}));
+    EXPECT_EQ(Records(capture),
+              (std::vector<SErrorRecord>{
+                  {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreateAnimation", "psClassName is unknown."}}));
   }
   // The four animations themselves arrive with the animation subsystem.
   for (const char* psName : {"MoveAnimation", "ResizeAnimation", "ImageAnimation", "FadeInOutAnimation"}) {
