@@ -1,7 +1,9 @@
 #include "bitmap/KivImageStreamFactory.h"
 
+
 #include <climits>
 
+#include "bitmap/KivImageStreamDevice.h"
 #include "bitmap/KivResourceTypeKeyword.h"
 #include "diagnostics/KivMethod.h"
 #include "platform/Res.h"
@@ -25,7 +27,8 @@ HRESULT CKivImageStreamFactory::CreateDevice(std::shared_ptr<IKivImageStreamDevi
   KIV_METHOD(CKivImageStreamFactory, CreateDevice);
   try {
     KIV_ASSERT_POINTER(ppDevice);
-    KIV_ASSERT(false, E_NOTIMPL, u"the image stream device is not available yet.");
+    *ppDevice = std::make_shared<CKivImageStreamDevice>();
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;

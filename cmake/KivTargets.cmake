@@ -49,7 +49,16 @@ function(kiv_test_suite folder)
     target_include_directories(test_${tname}_e2e PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${folder};e2e" RUN_SERIAL TRUE)
+      TEST_LIST test_${tname}_e2e_TESTS
+      PROPERTIES RUN_SERIAL TRUE
+                 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    # gtest_discover_tests flattens list values, so the two labels are set
+    # once CTest knows the discovered tests.
+    set(labels ${CMAKE_CURRENT_BINARY_DIR}/test_${tname}_e2e_labels.cmake)
+    file(WRITE ${labels} "if(test_${tname}_e2e_TESTS)\n"
+         "  set_tests_properties(\${test_${tname}_e2e_TESTS} PROPERTIES LABELS \"${folder};e2e\")\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
   endif()
 endfunction()
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
 
@@ -15,7 +16,8 @@ namespace kiv::platform::backend {
 namespace {
 
 std::map<std::string, BackendFactory>& Factories() {
-  static std::map<std::string, BackendFactory>* f = new std::map<std::string, BackendFactory>;
+  static std::map<std::string, BackendFactory>* f = new std::map<std::string, BackendFactory>{
+      {"sdl", &sdl::CreateSdlBackend}};
   return *f;
 }
 

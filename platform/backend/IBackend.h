@@ -32,8 +32,9 @@ class IBackend {
   // Input arrives through the sink, from WaitForInput or at any time on the
   // GUI thread (the headless backend's injection).
   virtual void SetInputSink(IInputSink* pSink) = 0;
-  // Waits up to dwTimeout ms (kWaitForever: no limit) for input, delivering what
-  // came; returns whether anything was delivered. Returns early on Wake.
+  // Waits up to dwTimeout ms (kWaitForever: no limit; 0: only what already
+  // came) for input, delivering what came; returns whether anything was
+  // delivered. Returns early on Wake.
   virtual bool WaitForInput(DWORD dwTimeout) = 0;
   // Called from any thread when a message was posted to a waiting thread.
   virtual void Wake() = 0;

@@ -19,6 +19,8 @@ class IBackendWindow {
   virtual void SetTitle(std::u16string_view sTitle) = 0;
   // rcDirty (surface coordinates) of the window's surface was painted.
   virtual void Present(const Surface& surface, const RECT& rcDirty) = 0;
+  // The layer made the window the active one: it takes the keyboard.
+  virtual void Activate() {}
 };
 
 }  // namespace kiv::platform::backend

@@ -17,6 +17,7 @@ enum class InputKind : uint8_t {
   KeyUp,
   Char,         // text input: one UTF-16 unit, to the focus window as WM_CHAR
   AppActivate,  // another application gave the foreground back (bActive) or took it
+  MouseLeave,   // the pointer left the application's windows
 };
 
 enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2 };
@@ -31,6 +32,7 @@ struct InputEvent {
   bool bExtendedKey = false;
   WCHAR chCharacter = 0;  // KeyDown: what TranslateMessage makes of it (0: nothing); Char: the unit
   bool bActive = false;   // AppActivate
+  HWND hwnd = nullptr;    // AppActivate: the window the system gave the foreground (null: the last active)
 };
 
 // Where a backend delivers its input: the windowing module's raw input queue.

@@ -70,6 +70,7 @@ void ActivateWindow(HWND hwnd, WORD nActiveCode) {
   }
   if (!ui.bAppActive) TellApp(true);
   RaiseTopLevel(hwnd);
+  if (w->pBackend) w->pBackend->Activate();
   Send(w, WM_NCACTIVATE, TRUE, 0);
   Send(w, WM_ACTIVATE, ActivateParam(nActiveCode, w), reinterpret_cast<LPARAM>(oldActive));
   // The focus never stays behind in a window that is no longer active.

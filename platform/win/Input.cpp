@@ -290,6 +290,11 @@ void CookChar(const InputEvent& ev) {
   Push(target, ui.hwndFocus ? WM_CHAR : WM_SYSCHAR, ev.chCharacter, 1, ui.ptCursor);
 }
 
+bool CanTakeForeground(const WindowPtr& w) {
+  return w && !w->bDead && !w->IsChild() && w->IsVisibleSelf() && !(w->dwStyle & WS_DISABLED) &&
+         !(w->dwExStyle & WS_EX_NOACTIVATE);
+}
+
 void CookAppActivate(const InputEvent& ev) {
   auto& ui = Ui();
   if (!ev.bActive) {
@@ -297,10 +302,17 @@ void CookAppActivate(const InputEvent& ev) {
     ActivateWindow(nullptr, WA_INACTIVE);
     return;
   }
-  HWND h = PeekWindow(ui.hwndLastActive) ? ui.hwndLastActive : nullptr;
+  HWND h = CanTakeForeground(PeekWindow(ev.hwnd)) ? ev.hwnd : nullptr;
+  if (!h && PeekWindow(ui.hwndLastActive)) h = ui.hwndLastActive;
   for (size_t i = 0; !h && i < ui.topLevels.size(); ++i)
     if (auto w = PeekWindow(ui.topLevels[i]); w && w->IsVisibleSelf() && !(w->dwExStyle & WS_EX_NOACTIVATE)) h = w->hwnd;
   if (h) ActivateWindow(h, WA_ACTIVE);
+}
+
+// The pointer is over no window of the application: a tracked window hears
+// of it now, unless a capture or a move decides later.
+void CookLeave() {
+  if (!Ui().sizing.hwnd) PostLeaveIfOutside(Target{});
 }
 
 }  // namespace
@@ -366,6 +378,7 @@ bool CookInput() {
     case InputKind::KeyUp: CookKey(ev, false); break;
     case InputKind::Char: CookChar(ev); break;
     case InputKind::AppActivate: CookAppActivate(ev); break;
+    case InputKind::MouseLeave: CookLeave(); break;
   }
   return true;
 }

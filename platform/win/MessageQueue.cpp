@@ -46,6 +46,7 @@ bool TakeInput(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
 }
 
 bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
+  backend::CurrentBackend().WaitForInput(0);  // what a real backend has gathered meanwhile
   MessageQueue& q = ThreadQueue();
   if (TakePosted(q, out, filter, min, max, remove)) return true;
   if (TakeInput(out, filter, min, max, remove)) return true;

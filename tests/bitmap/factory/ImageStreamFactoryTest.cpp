@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/KivImageStreamFactory.h"
 #include "bitmap/fixtures/ImageFixtures.h"
 #include "bitmap/fixtures/StreamProbe.h"
@@ -239,10 +240,13 @@ TEST_F(ImageStreamFactoryTest, StandardTypeKeywords) {
   EXPECT_EQ(m_pFactory->LoadFromResourceById(hModule, 1, RT_MANIFEST, &p), S_OK);
 }
 
-TEST_F(ImageStreamFactoryTest, CreateDeviceIsNotAvailableYet) {
-  std::shared_ptr<IKivImageStreamDevice> pDevice;
-  EXPECT_EQ(m_pFactory->CreateDevice(&pDevice), E_NOTIMPL);
-  EXPECT_EQ(pDevice, nullptr);
+TEST_F(ImageStreamFactoryTest, CreateDeviceMakesIndependentDevices) {
+  std::shared_ptr<IKivImageStreamDevice> pDevice1, pDevice2;
+  EXPECT_EQ(m_pFactory->CreateDevice(nullptr), E_POINTER);
+  ASSERT_EQ(m_pFactory->CreateDevice(&pDevice1), S_OK);
+  ASSERT_EQ(m_pFactory->CreateDevice(&pDevice2), S_OK);
+  ASSERT_NE(pDevice1, nullptr);
+  EXPECT_NE(pDevice1, pDevice2);
 }
 
 }  // namespace

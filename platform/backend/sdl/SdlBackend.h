@@ -1,0 +1,86 @@
+#pragma once
+// The backend over real windows: SDL2's video subsystem on the GUI thread
+// (the thread that first used the backend). Input, window events and the
+// keyboard focus of SDL become the layer's raw input and window calls while
+// the message loop waits; time is the real clock.
+
+#include <SDL.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/backend/IBackend.h"
+
+namespace kiv::platform::backend::sdl {
+
+class SdlWindow;
+
+// The factory that Backend.cpp registers as "sdl": null (with a message on
+// stderr when it was asked for, or SDL failed) when SDL cannot run here.
+std::unique_ptr<IBackend> CreateSdlBackend();
+
+class SdlBackend : public IBackend {
+ public:
+  SdlBackend();
+  ~SdlBackend() override;
+
+  const char* Name() const override { return "sdl"; }
+  std::unique_ptr<IBackendWindow> CreateTopLevel(const TopLevelDesc& desc) override;
+  void SetInputSink(IInputSink* pSink) override { m_pSink = pSink; }
+  bool WaitForInput(DWORD dwTimeout) override;
+  void Wake() override;
+  bool IsVirtualTime() const override { return false; }
+  IClock& Clock() override { return CurrentClock(); }
+  RECT ScreenRect() const override { return m_rcScreen; }
+  RECT WorkArea() const override { return m_rcWork; }
+  UINT Dpi() const override { return 96; }
+  void SetCursorShape(UINT nCursorId) override;
+  // Native moves go through the hit test before the press reaches the
+  // layer; a move the layer starts itself is tracked by the layer.
+  bool BeginNativeMoveSize(HWND, int) override { return false; }
+
+  // For the windows.
+  void Register(SdlWindow* pWindow);
+  void Unregister(SdlWindow* pWindow);
+  SdlWindow* Find(Uint32 nWindowId) const;
+  SdlWindow* Find(HWND hwnd) const;
+  // Moves the keyboard focus; the focus states on the way there are not
+  // taken for the user's doing.
+  void GiveFocus(SDL_Window* pWindow);
+
+ private:
+  bool Handle(const SDL_Event& ev);
+  bool HandleWindowEvent(const SDL_WindowEvent& ev);
+  bool HandleMouse(const SDL_Event& ev);
+  bool HandleKey(const SDL_KeyboardEvent& ev);
+  bool HandleText(const SDL_TextInputEvent& ev);
+  void Deliver(const InputEvent& ev);
+  void SettleFocus();
+  void RefreshScreen();
+  bool WaitOffThread(DWORD dwTimeout);
+
+  IInputSink* m_pSink = nullptr;
+  std::thread::id m_guiThread;
+  Uint32 m_nWakeEvent = 0;
+  std::atomic<bool> m_bWakePending{false};
+  std::mutex m_wakeLock;  // other threads' waits
+  std::condition_variable m_wakeSignal;
+  uint64_t m_nWakes = 0;
+
+  std::map<Uint32, SdlWindow*> m_windows;
+  RECT m_rcScreen{};
+  RECT m_rcWork{};
+  std::map<UINT, SDL_Cursor*> m_cursors;
+  UINT m_nCursorId = 0;
+  Uint16 m_nKeyMods = 0;  // the modifiers of the last key event handled
+
+  Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
+  Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived
+  Uint64 m_nExpectedUntil = 0;
+};
+
+}  // namespace kiv::platform::backend::sdl

@@ -1,0 +1,57 @@
+// SDL's keyboard focus as the application's activation: the focus leaving
+// every window of the application deactivates it (WM_ACTIVATEAPP, WM_ACTIVATE),
+// the focus coming to one of its windows activates that window. A popup
+// that got the focus without the layer activating it gives it back.
+
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/win/WinApi.h"
+
+namespace kiv::platform::backend::sdl {
+namespace {
+
+// How long a focus move of the backend's own may take to arrive before the
+// focus is taken as it is (a window manager may refuse the move).
+constexpr Uint64 kFocusMoveMs = 500;
+
+}  // namespace
+
+void SdlBackend::GiveFocus(SDL_Window* pWindow) {
+  SDL_SetWindowInputFocus(pWindow);
+  m_nExpectedId = SDL_GetWindowID(pWindow);
+  m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
+}
+
+void SdlBackend::SettleFocus() {
+  SDL_Window* pFocus = SDL_GetKeyboardFocus();
+  SdlWindow* now = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr;
+  Uint32 nowId = now ? SDL_GetWindowID(pFocus) : 0;
+  if (m_nExpectedId) {
+    if (nowId != m_nExpectedId && SDL_GetTicks64() < m_nExpectedUntil) return;  // still on its way
+    m_nExpectedId = 0;
+  }
+  if (nowId == m_nFocusId) return;
+  bool wasOurs = m_nFocusId != 0;
+  m_nFocusId = nowId;
+  InputEvent ev;
+  ev.eKind = InputKind::AppActivate;
+  if (!now) {
+    if (wasOurs) Deliver(ev);  // bActive false
+    return;
+  }
+  ev.bActive = true;
+  HWND active = GetActiveWindow();
+  if (now->Hwnd() == active) {
+    if (!wasOurs) Deliver(ev);
+    return;
+  }
+  if (now->TakesKeyboard()) {
+    ev.hwnd = now->Hwnd();
+    Deliver(ev);
+    return;
+  }
+  if (SdlWindow* holder = Find(active)) GiveFocus(holder->Window());
+  if (!wasOurs) Deliver(ev);
+}
+
+}  // namespace kiv::platform::backend::sdl

@@ -1,0 +1,211 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include <cstdio>
+
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/base/Utf.h"
+#include "platform/controls/CommCtrl.h"
+#include "platform/win/WinInternal.h"
+
+namespace kiv::platform::backend::sdl {
+namespace {
+
+constexpr size_t kMaxRequests = 8;  // geometry requests whose echo is still awaited
+
+int Width(const RECT& rc) { return rc.right - rc.left; }
+int Height(const RECT& rc) { return rc.bottom - rc.top; }
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+SDL_Rect ToSdl(const RECT& rc) { return SDL_Rect{rc.left, rc.top, Width(rc), Height(rc)}; }
+
+SDL_HitTestResult SDLCALL HitTestThunk(SDL_Window*, const SDL_Point* pArea, void* pData) {
+  return static_cast<SdlWindow*>(pData)->HitTest(*pArea);
+}
+
+Uint32 CreationFlags(WindowKind kind, DWORD dwStyle, DWORD dwExStyle) {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  bool sizable = (dwStyle & WS_THICKFRAME) != 0;
+  switch (kind) {
+    case WindowKind::Framed: flags |= sizable ? SDL_WINDOW_RESIZABLE : 0; break;
+    case WindowKind::Plain: flags |= SDL_WINDOW_BORDERLESS | (sizable ? SDL_WINDOW_RESIZABLE : 0); break;
+    case WindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU; break;
+    case WindowKind::Tooltip: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP; break;
+  }
+  if ((dwExStyle & WS_EX_TOPMOST) && (kind == WindowKind::Framed || kind == WindowKind::Plain))
+    flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  return flags;
+}
+
+}  // namespace
+
+WindowKind KindOf(const TopLevelDesc& desc) {
+  auto w = win::PeekWindow(desc.hwnd);
+  if (w && w->pClass && w->pClass->sName == TOOLTIPS_CLASSW) return WindowKind::Tooltip;
+  if ((desc.dwStyle & WS_CAPTION) == WS_CAPTION) return WindowKind::Framed;
+  if (desc.hwndOwner || (desc.dwExStyle & WS_EX_NOACTIVATE)) return WindowKind::Popup;
+  return WindowKind::Plain;
+}
+
+SdlWindow::SdlWindow(SdlBackend& backend, const TopLevelDesc& desc)
+    : m_backend(backend),
+      m_hwnd(desc.hwnd),
+      m_eKind(KindOf(desc)),
+      m_dwStyle(desc.dwStyle),
+      m_dwExStyle(desc.dwExStyle) {
+  if (auto w = win::PeekWindow(desc.hwnd)) {
+    m_sTitle = Utf16ToUtf8(w->sText);
+    m_rcWindow = w->rcWindow;
+    m_rcClient = w->rcClient;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  if (!m_pWindow) return;
+  m_backend.Unregister(this);
+  SDL_DestroyWindow(m_pWindow);
+}
+
+void SdlWindow::SetBounds(const RECT& rcWindow, const RECT& rcClient) {
+  m_rcWindow = rcWindow;
+  m_rcClient = rcClient;
+  Sync();
+}
+
+void SdlWindow::SetVisible(bool bVisible) {
+  m_bVisible = bVisible;
+  Sync();
+}
+
+void SdlWindow::SetTitle(std::u16string_view sTitle) {
+  m_sTitle = Utf16ToUtf8(sTitle);
+  if (m_pWindow) SDL_SetWindowTitle(m_pWindow, m_sTitle.c_str());
+}
+
+RECT SdlWindow::ShownRect() const {
+  if (m_eKind != WindowKind::Framed) return m_rcWindow;
+  RECT rc = m_rcClient;
+  OffsetRect(&rc, m_rcWindow.left, m_rcWindow.top);
+  return rc;
+}
+
+POINT SdlWindow::ShownOffset() const {
+  return m_eKind == WindowKind::Framed ? POINT{m_rcClient.left, m_rcClient.top} : POINT{0, 0};
+}
+
+POINT SdlWindow::ToScreen(int x, int y) const {
+  RECT rc = ShownRect();
+  return POINT{rc.left + x, rc.top + y};
+}
+
+bool SdlWindow::WantsShown() const {
+  RECT rc = ShownRect();
+  return m_bVisible && !IsRectEmpty(&rc);  // SDL has no empty windows
+}
+
+void SdlWindow::Sync() {
+  bool want = WantsShown();
+  if (want && !m_pWindow) Create();
+  if (!m_pWindow) return;
+  if (want) {
+    ApplyGeometry(ToSdl(ShownRect()));
+    if (!m_bShown) Show();
+  } else if (m_bShown) {
+    SDL_HideWindow(m_pWindow);
+    m_bShown = false;
+  }
+}
+
+void SdlWindow::Create() {
+  SDL_Rect rc = ToSdl(ShownRect());
+  m_pWindow =
+      SDL_CreateWindow(m_sTitle.c_str(), rc.x, rc.y, rc.w, rc.h, CreationFlags(m_eKind, m_dwStyle, m_dwExStyle));
+  if (!m_pWindow) {
+    std::fprintf(stderr, "kiv: SDL could not make a window: %s\n", SDL_GetError());
+    return;
+  }
+  m_rcSdl = rc;
+  SDL_SetWindowHitTest(m_pWindow, &HitTestThunk, this);
+  m_backend.Register(this);
+}
+
+void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
+  if (want.x != m_rcSdl.x || want.y != m_rcSdl.y) {
+    SDL_SetWindowPosition(m_pWindow, want.x, want.y);
+    m_rcSdl.x = want.x;
+    m_rcSdl.y = want.y;
+    m_requested.push_back(m_rcSdl);
+  }
+  if (want.w != m_rcSdl.w || want.h != m_rcSdl.h) {
+    SDL_SetWindowSize(m_pWindow, want.w, want.h);
+    m_rcSdl.w = want.w;
+    m_rcSdl.h = want.h;
+    m_requested.push_back(m_rcSdl);
+  }
+  while (m_requested.size() > kMaxRequests) m_requested.pop_front();
+}
+
+// Showing never takes the keyboard by itself (without a window manager SDL
+// focuses every window it maps); the layer activates the window if it should.
+void SdlWindow::Show() {
+  SDL_Window* pFocus = SDL_GetKeyboardFocus();
+  ApplySizeLimits();
+  SDL_ShowWindow(m_pWindow);
+  m_bShown = true;
+  if (pFocus && pFocus != m_pWindow) m_backend.GiveFocus(pFocus);
+}
+
+void SdlWindow::Activate() {
+  if (!m_bShown) return;
+  SDL_RaiseWindow(m_pWindow);
+  if (SDL_GetKeyboardFocus() != m_pWindow) m_backend.GiveFocus(m_pWindow);
+}
+
+void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) {
+  if (!m_bShown) return;
+  SDL_Surface* pTarget = SDL_GetWindowSurface(m_pWindow);
+  if (!pTarget) return;
+  POINT off = ShownOffset();
+  RECT shown{off.x, off.y, off.x + pTarget->w, off.y + pTarget->h};
+  RECT all{0, 0, surface.nWidth, surface.nHeight};
+  RECT rc;
+  if (!IntersectRect(&rc, &rcDirty, &shown) || !IntersectRect(&rc, &rc, &all)) return;
+  const uint32_t* pSource = surface.pixels.data() + static_cast<size_t>(rc.top) * surface.nWidth + rc.left;
+  auto* pDest = static_cast<uint8_t*>(pTarget->pixels) + static_cast<ptrdiff_t>(rc.top - off.y) * pTarget->pitch +
+                static_cast<ptrdiff_t>(rc.left - off.x) * pTarget->format->BytesPerPixel;
+  // The layer's pixels are XRGB: GDI leaves alpha 0, so it is never read.
+  SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4, pTarget->format->format,
+                    pDest, pTarget->pitch);
+  SDL_Rect area{rc.left - off.x, rc.top - off.y, Width(rc), Height(rc)};
+  SDL_UpdateWindowSurfaceRects(m_pWindow, &area, 1);
+}
+
+void SdlWindow::OnExposed() { InvalidateRect(m_hwnd, nullptr, TRUE); }
+
+// Geometry events also echo the backend's own requests, possibly after the
+// layer has moved on: those are dropped; anything else is the window
+// manager's doing and becomes the window's new place and size.
+bool SdlWindow::IsOwnEcho(const SDL_Rect& rc) {
+  for (auto it = m_requested.begin(); it != m_requested.end(); ++it)
+    if (Same(*it, rc)) {
+      m_requested.erase(m_requested.begin(), it + 1);
+      return true;
+    }
+  return false;
+}
+
+void SdlWindow::OnGeometryChanged() {
+  SDL_Rect now;
+  SDL_GetWindowPosition(m_pWindow, &now.x, &now.y);
+  SDL_GetWindowSize(m_pWindow, &now.w, &now.h);
+  if (IsOwnEcho(now) || Same(now, m_rcSdl)) return;
+  m_rcSdl = now;
+  RECT shown = ShownRect();
+  bool moved = now.x != shown.left || now.y != shown.top;
+  bool sized = now.w != Width(shown) || now.h != Height(shown);
+  if (sized) ApplySizeLimits();
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (moved ? 0u : static_cast<UINT>(SWP_NOMOVE)) |
+               (sized ? 0u : static_cast<UINT>(SWP_NOSIZE));
+  SetWindowPos(m_hwnd, nullptr, now.x - (shown.left - m_rcWindow.left), now.y - (shown.top - m_rcWindow.top),
+               now.w + Width(m_rcWindow) - Width(shown), now.h + Height(m_rcWindow) - Height(shown), flags);
+}
+
+}  // namespace kiv::platform::backend::sdl

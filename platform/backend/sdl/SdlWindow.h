@@ -1,0 +1,83 @@
+#pragma once
+// One top-level window of the layer as an SDL window. A captioned window is
+// framed by the window manager, and the SDL window shows its client area;
+// any other window shows whole, without a frame: owned popups as SDL's
+// popup-menu windows, tooltips as its tooltip windows. The SDL window is made
+// when the window first shows, once its class procedure has settled its
+// styles.
+
+#include <SDL.h>
+
+#include <deque>
+#include <string>
+
+#include "platform/backend/IBackend.h"
+#include "platform/backend/IBackendWindow.h"
+
+namespace kiv::platform::backend::sdl {
+
+class SdlBackend;
+
+enum class WindowKind : uint8_t {
+  Framed,   // decorated by the window manager; SDL shows the client area
+  Plain,    // a top-level window without a caption: borderless
+  Popup,    // owned or non-activating: never takes the keyboard unless activated
+  Tooltip,  // the tooltip control's window
+};
+
+WindowKind KindOf(const TopLevelDesc& desc);
+
+class SdlWindow : public IBackendWindow {
+ public:
+  SdlWindow(SdlBackend& backend, const TopLevelDesc& desc);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void SetBounds(const RECT& rcWindow, const RECT& rcClient) override;
+  void SetVisible(bool bVisible) override;
+  void SetTitle(std::u16string_view sTitle) override;
+  void Present(const Surface& surface, const RECT& rcDirty) override;
+  void Activate() override;
+
+  HWND Hwnd() const { return m_hwnd; }
+  SDL_Window* Window() const { return m_pWindow; }
+  WindowKind Kind() const { return m_eKind; }
+  // Whether the window may keep the keyboard focus that it was given
+  // without the layer activating it.
+  bool TakesKeyboard() const { return m_eKind == WindowKind::Framed || m_eKind == WindowKind::Plain; }
+  // A point of the SDL window in screen coordinates.
+  POINT ToScreen(int x, int y) const;
+
+  // What the window system did to the window.
+  void OnExposed();
+  void OnGeometryChanged();
+  SDL_HitTestResult HitTest(const SDL_Point& pt);
+
+ private:
+  RECT ShownRect() const;     // screen coordinates of what the SDL window shows
+  POINT ShownOffset() const;  // its place on the layer's surface
+  bool WantsShown() const;
+  void Create();
+  void Sync();
+  void ApplyGeometry(const SDL_Rect& want);
+  void Show();
+  void ApplySizeLimits();
+  bool IsOwnEcho(const SDL_Rect& rc);
+
+  SdlBackend& m_backend;
+  HWND m_hwnd;
+  WindowKind m_eKind;
+  DWORD m_dwStyle;
+  DWORD m_dwExStyle;
+  SDL_Window* m_pWindow = nullptr;
+  bool m_bVisible = false;  // what the layer wants
+  bool m_bShown = false;    // what SDL shows
+  RECT m_rcWindow{};
+  RECT m_rcClient{};
+  std::string m_sTitle;
+  SDL_Rect m_rcSdl{};                // the SDL window's geometry as last asked for or adopted
+  std::deque<SDL_Rect> m_requested;  // geometries asked for whose echo may still come
+};
+
+}  // namespace kiv::platform::backend::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// The fixture of every end-to-end test: the test's own Xvfb (started once
+// for the process, ended after the last test), the SDL backend in force,
+// every window destroyed after each test; and waiting by polling with a
+// bounded deadline, never by sleeping for a margin.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "e2e_support/XwdImage.h"
+
+namespace kiv::e2e {
+
+inline constexpr std::chrono::milliseconds kWaitLimit = std::chrono::seconds(10);
+
+// Dispatches what the message loop has now, without waiting.
+void DispatchPending();
+// Runs the layer's message loop until done() holds; false if the limit passed first.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kWaitLimit);
+// Runs the message loop and captures the screen until check() accepts a
+// capture; *pLast is the last capture either way.
+bool WaitForScreen(const std::function<bool(const XwdImage&)>& check, XwdImage* pLast,
+                   std::chrono::milliseconds limit = kWaitLimit);
+
+class XvfbTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+}  // namespace kiv::e2e
