@@ -236,7 +236,7 @@ TEST(SystemObject, FrameAndAnimationServicesAreNotAvailableYet) {
   EXPECT_EQ(pRoot->GetAnimationManager(&pManager), E_NOTIMPL);
 }
 
-TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndTheDeviceFailsSoftUntilItExists) {
+TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndDevice) {
   CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
   const auto pChild = std::make_shared<CKivUIPanelSystemObject>(pRoot);
@@ -245,18 +245,12 @@ TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndTheDeviceFailsSoftUntilItEx
   ASSERT_EQ(pChild->GetImageStreamFactory(&pChildFactory), S_OK);
   ASSERT_NE(pRootFactory, nullptr);
   EXPECT_NE(pRootFactory, pChildFactory);
-  // Construction goes on without a device; asking for it fails.
-  const SErrorRecord deviceWarning = {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CKivUIPanelSystemObject",
-                                      "m_pImageStreamFactory->CreateDevice() failed.[0x80004001]"};
-  auto records = Records(capture);
-  ASSERT_EQ(records.size(), 4u);  // the factory's own record and the warning, for each object
-  EXPECT_EQ(records[1], deviceWarning);
-  EXPECT_EQ(records[3], deviceWarning);
-  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pDevice;
-  EXPECT_EQ(pRoot->GetImageStreamDevice(&pDevice), E_UNEXPECTED);
-  records = Records(capture);
-  EXPECT_EQ(records.back(), (SErrorRecord{"KivUIPanelSystemObject", "CKivUIPanelSystemObject::GetImageStreamDevice",
-                                          "m_pImageStreamDevice is null."}));
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pRootDevice, pChildDevice;
+  ASSERT_EQ(pRoot->GetImageStreamDevice(&pRootDevice), S_OK);
+  ASSERT_EQ(pChild->GetImageStreamDevice(&pChildDevice), S_OK);
+  ASSERT_NE(pRootDevice, nullptr);
+  EXPECT_NE(pRootDevice, pChildDevice);
+  EXPECT_TRUE(Records(capture).empty());
 }
 
 TEST(SystemFactory, EachCallMakesAnIndependentRoot) {
