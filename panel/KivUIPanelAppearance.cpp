@@ -88,7 +88,8 @@ HRESULT CKivUIPanel::SetBackgroundImage(std::shared_ptr<Bitmap::IKivImageStream>
     if (pImage) {
       std::shared_ptr<Bitmap::IKivImageStream> pCopy;
       KIV_ASSERT_HR(pImage->Clone(&pCopy), u"pImageStream->Clone() failed.[0x%08X]");
-      m_pBackgroundImage = std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
+      m_pBackgroundImage =
+          std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
       KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
     }
     hr = S_OK;
@@ -109,7 +110,8 @@ HRESULT CKivUIPanel::SetFrameImage(std::shared_ptr<Bitmap::IKivImageStream> pIma
     if (pImage) {
       std::shared_ptr<Bitmap::IKivImageStream> pCopy;
       KIV_ASSERT_HR(pImage->Clone(&pCopy), u"pImageStream->Clone() failed.[0x%08X]");
-      m_pFrameImage = std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
+      m_pFrameImage =
+          std::make_unique<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pCopy), prcImage, prcClient);
       KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
     }
     hr = S_OK;

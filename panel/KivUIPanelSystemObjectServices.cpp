@@ -2,15 +2,25 @@
 // manager and the animation manager.
 #include <utility>
 
+#include "bitmap/IKivImageStreamFactory.h"
+#include "bitmap/KivImageStreamFactory.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/KivUIPanelSystemObjectMethod.h"
 
 namespace Kiv::UX::UI::Panel {
 
 void CKivUIPanelSystemObject::CreateImageServices() {
-  // The image stream factory arrives with the image subsystem; until then
-  // the object answers GetImageStreamFactory and GetImageStreamDevice with
-  // E_UNEXPECTED.
+  KIV_FUNCTION(CKivUIPanelSystemObject, CKivUIPanelSystemObject);
+  // Without them the object still works; GetImageStreamFactory and
+  // GetImageStreamDevice then answer E_UNEXPECTED.
+  const HRESULT hrFactory = Bitmap::CreateKivImageFactory(&m_pImageStreamFactory);
+  if (FAILED(hrFactory)) {
+    KIV_WARNING_HR(hrFactory, u"CreateKivImageFactory() failed.[0x%08X]");
+    return;
+  }
+  if (m_pImageStreamFactory)
+    KIV_WARNING_HR(m_pImageStreamFactory->CreateDevice(&m_pImageStreamDevice),
+                   u"m_pImageStreamFactory->CreateDevice() failed.[0x%08X]");
 }
 
 HRESULT CKivUIPanelSystemObject::GetImageStreamFactory(std::shared_ptr<Bitmap::IKivImageStreamFactory>* ppFactory) {

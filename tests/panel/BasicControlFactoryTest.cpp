@@ -92,9 +92,9 @@ TEST_F(BasicControlFactory, CreatesAPlainPanelByItsClassNameOnly) {
     PanelPtr pOther = pPanel;
     EXPECT_EQ(m_pFactory->CreatePanel(m_pSystemObject.get(), 3, psName, &pOther), E_INVALIDARG) << psName;
     EXPECT_EQ(pOther, pPanel);
-    EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIBasicControlFactory",
-                                                           "CKivUIBasicControlFactory::CreatePanel",
-                                                           "psClassName is unknown."}}));
+    EXPECT_EQ(Records(capture),
+              (std::vector<SErrorRecord>{
+                  {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanel", "psClassName is unknown."}}));
   }
 }
 
@@ -137,11 +137,10 @@ TEST_F(BasicControlFactory, ACreatorsFailureLeavesTheOutParameterAlone) {
             E_OUTOFMEMORY);
   EXPECT_EQ(pPanel, nullptr);
   EXPECT_EQ(Records(capture),
-            (std::vector<SErrorRecord>{
-                {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanel",
-                 "pLoader->LoadChildPanels() failed.[0x8007000E]"},
-                {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanelFromXml",
-                 "((*it).second)() failed.[0x8007000E]"}}));
+            (std::vector<SErrorRecord>{{"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanel",
+                                        "pLoader->LoadChildPanels() failed.[0x8007000E]"},
+                                       {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanelFromXml",
+                                        "((*it).second)() failed.[0x8007000E]"}}));
 }
 
 TEST_F(BasicControlFactory, UnknownElementsAndClassesFailWithoutARecord) {
@@ -153,9 +152,9 @@ TEST_F(BasicControlFactory, UnknownElementsAndClassesFailWithoutARecord) {
             E_FAIL);
   EXPECT_TRUE(Records(capture).empty());
   EXPECT_EQ(m_pFactory->CreatePanelFromXml(nullptr, m_pSystemObject.get(), &pPanel, &m_Loader), E_POINTER);
-  EXPECT_EQ(m_pFactory->CreateCustomPanelFromXml(nullptr, Parse("<CustomPanel/>"), m_pSystemObject.get(), &pPanel,
-                                                 &m_Loader),
-            E_POINTER);
+  EXPECT_EQ(
+      m_pFactory->CreateCustomPanelFromXml(nullptr, Parse("<CustomPanel/>"), m_pSystemObject.get(), &pPanel, &m_Loader),
+      E_POINTER);
   EXPECT_EQ(Records(capture).size(), 2u);
   EXPECT_EQ(Records(capture)[1].sMessage, "pClassName is null.");
 }

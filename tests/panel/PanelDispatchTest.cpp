@@ -47,8 +47,7 @@ TEST_F(PanelDispatch, RoutesAndTheHandledFlag) {
       {"a1", 7, nullptr, {"a1:64"}},  // an unknown route delivers like route 0
       {"a1", 1, nullptr, {"a1:64", "a:64", "rootcontrol.NotifyEvent:64", "root:64"}},
       {"a1", 1, "a", {"a1:64", "a:64"}},
-      {"root", 2, nullptr,
-       {"rootcontrol.NotifyEvent:64", "root:64", "a:64", "a1:64", "a2:64", "b:64", "b1:64"}},
+      {"root", 2, nullptr, {"rootcontrol.NotifyEvent:64", "root:64", "a:64", "a1:64", "a2:64", "b:64", "b1:64"}},
       // Route 2 ends at the first child that leaves the event handled, with its later siblings.
       {"root", 2, "a1", {"rootcontrol.NotifyEvent:64", "root:64", "a:64", "a1:64"}},
       {"root", 2, "root", {"rootcontrol.NotifyEvent:64", "root:64"}},
@@ -153,7 +152,8 @@ TEST_F(PanelDispatch, CallbacksMayChangeTheCallbacksAndTheTreeWhileAnEventIsDeli
     pWeakFirst = pFirst;
     pWeakSecond = pSecond;
     // The first child takes itself and its sibling out of the tree while the event goes down.
-    AddRecorder(pFirst, m_Journal, "first")->m_OnEvent = [pPanel, raw1 = pFirst.get(), raw2 = pSecond.get()](CPanelEvent*) {
+    AddRecorder(pFirst, m_Journal, "first")->m_OnEvent = [pPanel, raw1 = pFirst.get(),
+                                                          raw2 = pSecond.get()](CPanelEvent*) {
       pPanel->Remove(raw2);
       pPanel->Remove(raw1);
     };

@@ -57,14 +57,14 @@ TEST(PanelGeometry, SetRectKeepsTheCornerAndClampsTheSize) {
     SIZE szMin, szMax;
     RECT rcExpected;
   } cases[] = {
-      {{10, 10, 5, 5}, {0, 0}, {INT_MAX, INT_MAX}, {10, 10, 10, 10}},       // negative size: the minimum
-      {{0, 0, 30, 30}, {50, 20}, {40, 100}, {0, 0, 50, 30}},                // minimum above maximum: minimum wins
+      {{10, 10, 5, 5}, {0, 0}, {INT_MAX, INT_MAX}, {10, 10, 10, 10}},  // negative size: the minimum
+      {{0, 0, 30, 30}, {50, 20}, {40, 100}, {0, 0, 50, 30}},           // minimum above maximum: minimum wins
       {{0, 0, 100, 50}, {0, 0}, {80, 40}, {0, 0, 80, 40}},
       {{5, 6, 7, 8}, {10, 10}, {20, 20}, {5, 6, 15, 16}},
       {{INT_MIN, 0, INT_MAX, 10}, {0, 0}, {INT_MAX, INT_MAX}, {INT_MIN, 0, -1, 10}},  // width clamped to INT_MAX
       {{INT_MAX - 5, 0, INT_MAX, 10}, {20, 0}, {INT_MAX, INT_MAX}, {INT_MAX - 5, 0, INT_MAX, 10}},  // right clamped
       {{0, 0, 10, 10}, {-5, -5}, {INT_MAX, INT_MAX}, {0, 0, 10, 10}},
-      {{0, 0, -10, -10}, {-5, -5}, {INT_MAX, INT_MAX}, {0, 0, 0, 0}},       // never a negative size
+      {{0, 0, -10, -10}, {-5, -5}, {INT_MAX, INT_MAX}, {0, 0, 0, 0}},  // never a negative size
   };
   const auto pSystemObject = MakeRootSystemObject();
   for (const auto& c : cases) {
@@ -118,8 +118,7 @@ TEST_F(SetRectEvents, AResizeInvalidatesTheNewAreaThenTheUnionAndRaisesResizeThe
   ASSERT_EQ(m_pChild->SetRect(&rc), S_OK);
   EXPECT_EQ(m_pParent->m_InvalidRects, (std::vector<RECT>{{20, 20, 60, 40}, {10, 10, 60, 40}}));
   // Resize bubbles to the parent; PositionOfScreenChanged goes down to the grandchild.
-  EXPECT_EQ(*m_Journal,
-            (std::vector<std::string>{"child:24", "parent.NotifyEvent:24", "child:27", "grandchild:27"}));
+  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"child:24", "parent.NotifyEvent:24", "child:27", "grandchild:27"}));
 }
 
 TEST_F(SetRectEvents, AMoveInvalidatesOnlyThroughTheParent) {
@@ -193,7 +192,8 @@ TEST(PanelGeometry, SetVisibleRaisesItsEventsOnlyOnAChange) {
   std::vector<std::pair<bool, bool>> changes;
   const auto pRecorder = AddRecorder(pPanel, journal, "panel");
   pRecorder->m_OnEvent = [&](CPanelEvent* pEvent) {
-    if (auto* p = dynamic_cast<CPanelEvent_VisibleChanged*>(pEvent)) changes.emplace_back(p->m_bOldValue, p->m_bNewValue);
+    if (auto* p = dynamic_cast<CPanelEvent_VisibleChanged*>(pEvent))
+      changes.emplace_back(p->m_bOldValue, p->m_bNewValue);
   };
   AddRecorder(pChild, journal, "child");
   journal->clear();

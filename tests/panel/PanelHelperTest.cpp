@@ -84,13 +84,14 @@ TEST_F(PanelHelper, KeyFocusOrderSkipsDisabledAndHiddenSubtrees) {
     PanelPtr pCurrent;
     PanelPtr pExpected;
   } cases[] = {
-      {true, nullptr, pA}, {true, pA, pB1}, {true, pB1, pE}, {true, pE, pA},  {true, pC1, pA},
-      {false, nullptr, pE}, {false, pE, pB1}, {false, pA, pE},
+      {true, nullptr, pA}, {true, pA, pB1},      {true, pB1, pE},  {true, pE, pA},
+      {true, pC1, pA},     {false, nullptr, pE}, {false, pE, pB1}, {false, pA, pE},
   };
   for (const auto& c : cases) {
     PanelPtr pFound;
-    const HRESULT hr = c.bNext ? CKivUIPanelHelper::FindNextKeyEventReceivablePanel(m_pRoot.get(), c.pCurrent.get(), &pFound)
-                               : CKivUIPanelHelper::FindPrevKeyEventReceivablePanel(m_pRoot.get(), c.pCurrent.get(), &pFound);
+    const HRESULT hr =
+        c.bNext ? CKivUIPanelHelper::FindNextKeyEventReceivablePanel(m_pRoot.get(), c.pCurrent.get(), &pFound)
+                : CKivUIPanelHelper::FindPrevKeyEventReceivablePanel(m_pRoot.get(), c.pCurrent.get(), &pFound);
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(pFound, c.pExpected);
   }
@@ -141,8 +142,8 @@ TEST_F(PanelHelper, MouseOverPanelsRunFromTheHitPanelOutward) {
       {{15, 15}, {pInOverlapped, pOverlapped}},
       {{40, 40}, {pOverlapped}},
       {{110, 110}, {pInPlain, pPlain}},
-      {{90, 90}, {}},    // the root itself is never listed
-      {{500, 5}, {}},    // outside: nothing hit
+      {{90, 90}, {}},  // the root itself is never listed
+      {{500, 5}, {}},  // outside: nothing hit
   };
   for (const auto& c : cases) {
     IKivUIPanel::PanelList list;

@@ -50,8 +50,11 @@ TEST_F(PanelHitTest, AFullyTransparentAlphaBlendHidesTheWholeSubtree) {
     BYTE nAlpha;
     bool bHit;
   } cases[] = {
-      {BLENDOP_ALPHABLEND_NORMAL, 0, false}, {BLENDOP_ALPHABLEND_LAYER, 0, false}, {BLENDOP_ALPHABLEND_NORMAL, 1, true},
-      {BLENDOP_COPY, 0, true},               {BLENDOP_ADD, 0, true},
+      {BLENDOP_ALPHABLEND_NORMAL, 0, false},
+      {BLENDOP_ALPHABLEND_LAYER, 0, false},
+      {BLENDOP_ALPHABLEND_NORMAL, 1, true},
+      {BLENDOP_COPY, 0, true},
+      {BLENDOP_ADD, 0, true},
   };
   for (const auto& c : cases) {
     SetBlend(m_pRoot, c.eOperation, c.nAlpha);
@@ -89,8 +92,8 @@ TEST_F(PanelHitTest, TheTopmostVisibleChildWinsWithThePointInItsCoordinates) {
     int nSurfaceType;
     PanelPtr pPanel;
   } cases[] = {
-      {{50, 20}, 1, pUpper}, {{45, 15}, 11, pTitle}, {{49, 19}, 11, pTitle}, {{50, 20}, 1, pUpper},
-      {{20, 20}, 1, pLower}, {{80, 45}, 1, m_pRoot},
+      {{50, 20}, 1, pUpper}, {{45, 15}, 11, pTitle}, {{49, 19}, 11, pTitle},
+      {{50, 20}, 1, pUpper}, {{20, 20}, 1, pLower},  {{80, 45}, 1, m_pRoot},
   };
   for (const auto& c : cases) {
     const auto hit = HitAt(m_pRoot, c.pt);

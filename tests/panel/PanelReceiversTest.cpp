@@ -38,8 +38,8 @@ const SReceiverCase g_ReceiverCases[] = {
      typeid(CPanelEvent_MouseWheel), true},
     {"OnKeyDown", [](auto*, auto* k, bool* b) { return k->OnKeyDown(0x41, 1, 0x1E, b); }, 8,
      typeid(CPanelEvent_KeyEvent), true},
-    {"OnKeyUp", [](auto*, auto* k, bool* b) { return k->OnKeyUp(0x41, 1, 0xC01E, b); }, 9,
-     typeid(CPanelEvent_KeyEvent), true},
+    {"OnKeyUp", [](auto*, auto* k, bool* b) { return k->OnKeyUp(0x41, 1, 0xC01E, b); }, 9, typeid(CPanelEvent_KeyEvent),
+     true},
 };
 
 // Each receiver of a plain panel and of a control raises its event, with the

@@ -62,7 +62,8 @@ TEST_F(PanelTree, InsertBeforeAStrangerInsertsNothing) {
   EXPECT_EQ(m_pRoot->Insert(m_pB, m_pC.get()), KIV_E_NOT_FOUND);
   EXPECT_EQ(ChildrenOf(m_pRoot), (IKivUIPanel::PanelList{m_pA}));
   EXPECT_EQ(ParentOf(m_pB), nullptr);
-  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanel", "CKivUIPanel::Insert", "pPanelPos is not found."}}));
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{{"KivUIPanel", "CKivUIPanel::Insert", "pPanelPos is not found."}}));
 }
 
 TEST_F(PanelTree, RemoveTakesOutAChildAndRefusesStrangers) {
@@ -78,7 +79,7 @@ TEST_F(PanelTree, RemoveTakesOutAChildAndRefusesStrangers) {
   EXPECT_EQ(m_pA->GetParent(&pParent), KIV_E_NOT_FOUND);
   EXPECT_EQ(pParent, nullptr);
   EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanel", "CKivUIPanel::Remove", "pPanel is not found."},
-                                                        {"KivUIPanel", "CKivUIPanel::Remove", "rpPanel is null."}}));
+                                                         {"KivUIPanel", "CKivUIPanel::Remove", "rpPanel is null."}}));
 }
 
 TEST_F(PanelTree, AddAndInsertRefuseThePanelAndItsAncestors) {

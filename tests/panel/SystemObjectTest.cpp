@@ -54,21 +54,21 @@ TEST(SystemObject, ChildFactoriesComeBeforeTheRoots) {
 }
 
 TEST(SystemObject, RegisterPanelFactoryRefusesNull) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   EXPECT_EQ(pRoot->RegisterPanelFactory(nullptr), E_POINTER);
   IKivUIPanelSystemObject::PanelFactoryList list;
   pRoot->GetPanelFactory(&list);
   EXPECT_EQ(list.size(), 1u);
-  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelSystemObject",
-                                                         "CKivUIPanelSystemObject::RegisterPanelFactory",
-                                                         "pPanelFactory is null."}}));
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{{"KivUIPanelSystemObject", "CKivUIPanelSystemObject::RegisterPanelFactory",
+                                        "pPanelFactory is null."}}));
 }
 
 TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
-  CLogCapture capture;
   const auto journal = MakeJournal();
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   const auto pFailing = std::make_shared<CFakePanelFactory>(journal, "failing");
   pFailing->m_hrCreate = E_OUTOFMEMORY;
   const auto pEmpty = std::make_shared<CFakePanelFactory>(journal, "empty");
@@ -90,8 +90,8 @@ TEST(SystemObject, CreatePanelTakesTheFirstFactoryThatSucceeds) {
 }
 
 TEST(SystemObject, CreatePanelFailsWithTheLastFactorysCode) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   const auto pFirst = std::make_shared<CFakePanelFactory>(nullptr, "first");
   pFirst->m_hrCreate = E_OUTOFMEMORY;
   const auto pLast = std::make_shared<CFakePanelFactory>(nullptr, "last");
@@ -109,8 +109,8 @@ TEST(SystemObject, CreatePanelFailsWithTheLastFactorysCode) {
 }
 
 TEST(SystemObject, CreatePanelRefusesANullClassName) {
-  CLogCapture capture;
   const auto pRoot = MakeRootSystemObject();
+  CLogCapture capture;
   PanelPtr pPanel;
   EXPECT_EQ(pRoot->CreatePanel(0, nullptr, nullptr, &pPanel), E_POINTER);
   EXPECT_EQ(pRoot->CreatePanel(0, "CKivUIPanel", nullptr, nullptr), E_POINTER);
@@ -134,8 +134,8 @@ TEST(SystemObject, CreatePanelAppliesTheTemplateOfTheElement) {
       {nullptr, "default", E_FAIL, true, "pTemplate->Reflect() failed.[0x80004005]"},
   };
   for (const auto& c : cases) {
-    CLogCapture capture;
     const auto pRoot = std::make_shared<CTemplateSystemObject>(nullptr);
+    CLogCapture capture;
     const auto pTemplate = std::make_shared<CFakePanelTemplate>();
     pTemplate->m_hrReflect = c.hrReflect;
     pRoot->m_pManager->SetPanelTemplate("Panel", c.psStoredName, pTemplate);
@@ -145,9 +145,11 @@ TEST(SystemObject, CreatePanelAppliesTheTemplateOfTheElement) {
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pRoot->m_pManager->m_Lookups,
               std::vector<std::string>{std::string("Panel/") + (c.psTemplateName ? c.psTemplateName : "default")});
-    EXPECT_EQ(pTemplate->m_Reflected, c.bReflected ? std::vector<IKivUIPanel*>{pPanel.get()} : std::vector<IKivUIPanel*>{});
+    EXPECT_EQ(pTemplate->m_Reflected,
+              c.bReflected ? std::vector<IKivUIPanel*>{pPanel.get()} : std::vector<IKivUIPanel*>{});
     std::vector<SErrorRecord> expected;
-    if (c.psWarning) expected.push_back({"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreatePanel", c.psWarning});
+    if (c.psWarning)
+      expected.push_back({"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreatePanel", c.psWarning});
     EXPECT_EQ(Records(capture), expected);
   }
 }
@@ -182,9 +184,9 @@ TEST(SystemObject, CreateAnimationKnowsFourClassNamesExactly) {
     CLogCapture capture;
     std::shared_ptr<IKivUIPanelAnimation> pAnimation;
     EXPECT_EQ(pRoot->CreateAnimation(psName, &pAnimation), E_INVALIDARG) << psName;
-    EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelSystemObject",
-                                                           "CKivUIPanelSystemObject::CreateAnimation",
-                                                           "psClassName is unknown."}}));
+    EXPECT_EQ(Records(capture),
+              (std::vector<SErrorRecord>{
+                  {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreateAnimation", "psClassName is unknown."}}));
   }
   // The four animations themselves arrive with the animation subsystem.
   for (const char* psName : {"MoveAnimation", "ResizeAnimation", "ImageAnimation", "FadeInOutAnimation"}) {
@@ -207,9 +209,9 @@ TEST(SystemObject, CreateAggregatePanelMakesTheInnerPanelOfAControl) {
 }
 
 TEST(SystemObject, NotOwnedByASharedPointerFailsInsteadOfThrowing) {
-  CLogCapture capture;
   CKivUIPanelSystemObject local(nullptr);
   const auto pControl = MakeControl(MakeRootSystemObject());
+  CLogCapture capture;
   PanelPtr pPanel;
   EXPECT_EQ(local.CreateAggregatePanel(pControl.get(), 0, &pPanel), E_UNEXPECTED);
   EXPECT_EQ(local.CreatePanel(0, "CKivUIPanel", nullptr, &pPanel), E_UNEXPECTED);
@@ -232,6 +234,23 @@ TEST(SystemObject, FrameAndAnimationServicesAreNotAvailableYet) {
   EXPECT_EQ(pRoot->CreateAnimationScenario(&pScenario), E_NOTIMPL);
   std::shared_ptr<IKivUIPanelAnimationManager> pManager;
   EXPECT_EQ(pRoot->GetAnimationManager(&pManager), E_NOTIMPL);
+}
+
+TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndDevice) {
+  CLogCapture capture;
+  const auto pRoot = MakeRootSystemObject();
+  const auto pChild = std::make_shared<CKivUIPanelSystemObject>(pRoot);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pRootFactory, pChildFactory;
+  ASSERT_EQ(pRoot->GetImageStreamFactory(&pRootFactory), S_OK);
+  ASSERT_EQ(pChild->GetImageStreamFactory(&pChildFactory), S_OK);
+  ASSERT_NE(pRootFactory, nullptr);
+  EXPECT_NE(pRootFactory, pChildFactory);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pRootDevice, pChildDevice;
+  ASSERT_EQ(pRoot->GetImageStreamDevice(&pRootDevice), S_OK);
+  ASSERT_EQ(pChild->GetImageStreamDevice(&pChildDevice), S_OK);
+  ASSERT_NE(pRootDevice, nullptr);
+  EXPECT_NE(pRootDevice, pChildDevice);
+  EXPECT_TRUE(Records(capture).empty());
 }
 
 TEST(SystemFactory, EachCallMakesAnIndependentRoot) {

@@ -14,10 +14,10 @@ TEST(UpdateRectList, MergesOverlappingRectanglesAndKeepsTouchingOnesApart) {
     std::vector<RECT> added;
     std::vector<RECT> expected;
   } cases[] = {
-      {{{0, 0, 0, 10}, {0, 0, 10, -1}}, {}},                                       // empty ones are ignored
-      {{{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 10, 10}, {10, 0, 20, 10}}},      // an edge only
+      {{{0, 0, 0, 10}, {0, 0, 10, -1}}, {}},                                   // empty ones are ignored
+      {{{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 10, 10}, {10, 0, 20, 10}}},  // an edge only
       {{{0, 0, 10, 10}, {5, 5, 15, 15}}, {{0, 0, 15, 15}}},
-      {{{0, 0, 10, 10}, {20, 0, 30, 10}, {5, 5, 25, 8}}, {{0, 0, 30, 10}}},        // a bridge absorbs both
+      {{{0, 0, 10, 10}, {20, 0, 30, 10}, {5, 5, 25, 8}}, {{0, 0, 30, 10}}},  // a bridge absorbs both
       {{{0, 0, 10, 10}, {2, 2, 3, 3}}, {{0, 0, 10, 10}}},
       // The grown union meets a rectangle the scan had passed.
       {{{0, 20, 10, 30}, {20, 0, 30, 10}, {15, 5, 25, 15}, {5, 12, 18, 25}}, {{0, 0, 30, 30}}},

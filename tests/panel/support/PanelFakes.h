@@ -36,13 +36,13 @@ class CFakePanelFactory : public IKivUIPanelFactory {
                              IKivUIPanelLoader*) override {
     return E_NOTIMPL;
   }
-  HRESULT CreateCustomPanelFromXml(const char*, TiXmlElement*, IKivUIPanelSystemObject*,
-                                   std::shared_ptr<IKivUIPanel>*, IKivUIPanelLoader*) override {
+  HRESULT CreateCustomPanelFromXml(const char*, TiXmlElement*, IKivUIPanelSystemObject*, std::shared_ptr<IKivUIPanel>*,
+                                   IKivUIPanelLoader*) override {
     return E_NOTIMPL;
   }
 
   HRESULT m_hrCreate = S_OK;
-  bool m_bCreateNothing = false;  // succeed without a panel
+  bool m_bCreateNothing = false;        // succeed without a panel
   IKivUIPanel* m_pLastPanel = nullptr;  // not owned: the panel owns the system object that holds this factory
 
  private:

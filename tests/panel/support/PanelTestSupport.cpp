@@ -67,8 +67,8 @@ HRESULT CTestControl::NotifyEvent(CPanelEvent* pEvent) {
   return CKivUIPanelT::NotifyEvent(pEvent);
 }
 
-HRESULT CTestControl::GetBackgroundImage(std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream>* ppImage,
-                                         RECT* prcImage, RECT* prcClient) {
+HRESULT CTestControl::GetBackgroundImage(std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream>* ppImage, RECT* prcImage,
+                                         RECT* prcClient) {
   if (!m_bBackground) return CKivUIPanelT::GetBackgroundImage(ppImage, prcImage, prcClient);
   *prcImage = m_rcImage;
   *prcClient = m_rcClient;

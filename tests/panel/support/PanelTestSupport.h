@@ -90,8 +90,8 @@ class CTestControl : public CKivUIPanelT<ITestControl> {
   const PanelPtr& Inner() const { return m_pInner; }
 
   std::vector<RECT> m_InvalidRects;
-  HRESULT m_hrNotify = S_OK;     // NotifyEvent records, then fails with this code
-  bool m_bBackground = false;    // GetBackgroundImage reports the two rectangles below
+  HRESULT m_hrNotify = S_OK;   // NotifyEvent records, then fails with this code
+  bool m_bBackground = false;  // GetBackgroundImage reports the two rectangles below
   RECT m_rcImage = {}, m_rcClient = {};
 
  private:
