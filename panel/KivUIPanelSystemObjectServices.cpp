@@ -4,6 +4,7 @@
 
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivImageStreamFactory.h"
+#include "panel/KivUIPanelResourceManager.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/KivUIPanelSystemObjectMethod.h"
 
@@ -68,9 +69,12 @@ HRESULT CKivUIPanelSystemObject::GetResourceManager(std::shared_ptr<IKivUIPanelR
   return hr;
 }
 
-HRESULT CKivUIPanelSystemObject::CreateResourceManager(std::shared_ptr<IKivUIPanelResourceManager>,
-                                                       std::shared_ptr<IKivUIPanelResourceManager>*) {
-  return E_NOTIMPL;  // the resource manager is not part of the framework yet
+HRESULT CKivUIPanelSystemObject::CreateResourceManager(
+    std::shared_ptr<IKivUIPanelResourceManager> pParentResourceManager,
+    std::shared_ptr<IKivUIPanelResourceManager>* ppResourceManager) {
+  *ppResourceManager =
+      std::make_shared<CKivUIPanelResourceManager>(m_pImageStreamFactory, std::move(pParentResourceManager));
+  return S_OK;
 }
 
 HRESULT CKivUIPanelSystemObject::GetAnimationManager(std::shared_ptr<IKivUIPanelAnimationManager>* ppAnimationManager) {
