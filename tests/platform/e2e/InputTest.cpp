@@ -85,6 +85,24 @@ TEST_F(InputE2eTest, LeavingTheWindowPostsMouseLeave) {
   EXPECT_TRUE(WaitForMessage(WM_MOUSELEAVE, m_hwnd));
 }
 
+// WM_SETCURSOR's standard cursors become SDL's system cursors.
+TEST_F(InputE2eTest, TheCursorAWindowSetsIsShown) {
+  On(m_hwnd, [](HWND, UINT msg, WPARAM, LPARAM lParam, LRESULT* pResult) {
+    if (msg != WM_SETCURSOR || LOWORD(lParam) != HTCLIENT) return false;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    *pResult = TRUE;
+    return true;
+  });
+  SDL_Cursor* before = SDL_GetCursor();
+  ASSERT_TRUE(xi::MoveMouse(m_client.left + 30, m_client.top + 30));
+  ASSERT_TRUE(WaitForMessage(WM_SETCURSOR, m_hwnd));
+  SDL_Cursor* hand = SDL_GetCursor();
+  EXPECT_NE(hand, before);
+  EXPECT_NE(hand, SDL_GetDefaultCursor());
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_NE(SDL_GetCursor(), hand);
+}
+
 TEST_F(InputE2eTest, KeysBecomeVirtualKeysAndTheirCharacters) {
   ASSERT_TRUE(xi::Key("a"));
   ASSERT_TRUE(xi::Key("shift+b"));
