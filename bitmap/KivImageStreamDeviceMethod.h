@@ -10,8 +10,8 @@
 
 #define KIV_DEVICE_FUNCTION(method)                                                                        \
   [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"CKivImageStreamDevice";                                 \
-  static constexpr const WCHAR* kivFunction_ = u"Kiv::UX::UI::Bitmap::CKivImageStreamDevice::" #method; \
-  static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = u"Kiv::UX::UI::Bitmap::CKivImageStreamDevice::" #method; \
+  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
 
 #define KIV_DEVICE_METHOD(method) \
   HRESULT hr = E_FAIL;            \
@@ -22,4 +22,4 @@
 // passes its own kivFunction_.
 #define KIV_DEVICE_REPORTS_AS(pszOperation)         \
   const WCHAR* const kivFunction_ = (pszOperation); \
-  static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
+  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
