@@ -20,34 +20,6 @@ HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<Bitmap::IKivImageStream>*
 HRESULT CKivUIPanel::SetOffscreenImageBpp(int) { KIV_PANEL_NOT_IMPLEMENTED(SetOffscreenImageBpp); }
 HRESULT CKivUIPanel::DrawChildPanels(Bitmap::IKivImageStream*) { KIV_PANEL_NOT_IMPLEMENTED(DrawChildPanels); }
 
-HRESULT CKivUIPanel::GetFont(HFONT*) { KIV_PANEL_NOT_IMPLEMENTED(GetFont); }
-
-HRESULT CKivUIPanel::GetDefinedState(std::vector<CStringA>*) { KIV_PANEL_NOT_IMPLEMENTED(GetDefinedState); }
-HRESULT CKivUIPanel::SetState(const char*) { KIV_PANEL_NOT_IMPLEMENTED(SetState); }
-HRESULT CKivUIPanel::GetStateProperties(const char*, PropertyMap*) { KIV_PANEL_NOT_IMPLEMENTED(GetStateProperties); }
-HRESULT CKivUIPanel::SetStateProperties(const char*, const PropertyMap&) {
-  KIV_PANEL_NOT_IMPLEMENTED(SetStateProperties);
-}
-HRESULT CKivUIPanel::GetDefinedGlobalState(GlobalStateValuesMap*) { KIV_PANEL_NOT_IMPLEMENTED(GetDefinedGlobalState); }
-HRESULT CKivUIPanel::GetGlobalStateProperties(const char*, const char*, PropertyMap*) {
-  KIV_PANEL_NOT_IMPLEMENTED(GetGlobalStateProperties);
-}
-HRESULT CKivUIPanel::SetGlobalStateProperties(const char*, const char*, const PropertyMap&) {
-  KIV_PANEL_NOT_IMPLEMENTED(SetGlobalStateProperties);
-}
-HRESULT CKivUIPanel::GetDefinedCombinationGlobalStates(std::vector<GlobalStateMap>*) {
-  KIV_PANEL_NOT_IMPLEMENTED(GetDefinedCombinationGlobalStates);
-}
-HRESULT CKivUIPanel::GetCombinationGlobalStateProperties(const GlobalStateMap&, PropertyMap*) {
-  KIV_PANEL_NOT_IMPLEMENTED(GetCombinationGlobalStateProperties);
-}
-HRESULT CKivUIPanel::SetCombinationGlobalStateProperties(const GlobalStateMap&, const PropertyMap&) {
-  KIV_PANEL_NOT_IMPLEMENTED(SetCombinationGlobalStateProperties);
-}
-HRESULT CKivUIPanel::OnStateChange(const char*) { KIV_PANEL_NOT_IMPLEMENTED(OnStateChange); }
-HRESULT CKivUIPanel::OnGlobalStateChange(const char*, const char*) { KIV_PANEL_NOT_IMPLEMENTED(OnGlobalStateChange); }
-HRESULT CKivUIPanel::SetProperties(const PropertyMap&) { KIV_PANEL_NOT_IMPLEMENTED(SetProperties); }
-
 #undef KIV_PANEL_NOT_IMPLEMENTED
 
 }  // namespace Kiv::UX::UI::Panel
