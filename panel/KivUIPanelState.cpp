@@ -9,6 +9,10 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
+// A chain of distinct states set from property sets nests one delivery in
+// another; a long enough chain in a definition would exhaust the stack.
+constexpr size_t kMaxNestedStates = 32;
+
 // Marks a state as being applied for the length of its delivery.
 class CApplyingState {
  public:
@@ -49,6 +53,8 @@ HRESULT CKivUIPanel::SetState(const char* pcState) {
     // Sets that set each other's state would otherwise recurse without end.
     KIV_ASSERT(!IsStateBeingApplied(sState), KIV_E_INVALID_STATE, u"\"%hs\" state is already being applied.",
                pcState);
+    KIV_ASSERT(m_ApplyingStates.size() < kMaxNestedStates, KIV_E_INVALID_STATE,
+               u"\"%hs\" state is nested too deeply.", pcState);
     // A receiver of the event may release the panel's last owner.
     const auto pKeepAlive = SharedOuter();
     const CApplyingState applying(&m_ApplyingStates, sState);

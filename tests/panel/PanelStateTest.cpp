@@ -108,6 +108,22 @@ TEST_F(PanelState, StatesThatSetEachOtherDoNotRecurse) {
   }
 }
 
+// A long chain of distinct states, as a definition may hold, ends before
+// the nesting could exhaust the stack.
+TEST_F(PanelState, ALongChainOfStatesStopsAtAFixedDepth) {
+  const auto pPanel = MakePanel(m_pSystemObject);
+  for (int i = 0; i < 5000; ++i) {
+    const CStringW sNext(("s" + std::to_string(i + 1)).c_str());
+    pPanel->SetStateProperties(("s" + std::to_string(i)).c_str(), {{"state", sNext}});
+  }
+  CLogCapture capture;
+  ASSERT_EQ(pPanel->SetState("s0"), S_OK);
+  EXPECT_STREQ(pPanel->GetState(), "s31");
+  const auto records = Records(capture);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front(), (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetState", "\"s32\" state is nested too deeply."}));
+}
+
 TEST_F(PanelState, AStateOfAPlainPanelWhoseCallbackReleasesItStaysSafe) {
   auto pParent = MakePanel(m_pSystemObject);
   auto pPanel = MakePanel(m_pSystemObject);
