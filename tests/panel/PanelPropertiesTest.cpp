@@ -190,4 +190,17 @@ TEST_F(PanelProperties, AnAnimationOutsideAWindowFrameFails) {
   EXPECT_TRUE(m_Journal->empty());
 }
 
+TEST(PanelPropertiesOnAPlainPanel, TheDepthTextReachesThePanelsOwnSetter) {
+  const auto pSystemObject = MakeRootSystemObject();
+  const auto pPanel = MakePanel(pSystemObject);
+  auto* pInner = static_cast<CKivUIPanel*>(pPanel.get());
+  EXPECT_EQ(pInner->SetProperties({{"offscreen-image-bpp", u"16"}}), S_OK);
+  CLogCapture capture;
+  EXPECT_EQ(pInner->SetProperties({{"offscreen-image-bpp", u"12"}}), E_INVALIDARG);
+  EXPECT_EQ(pInner->SetProperties({{"offscreen-image-bpp", u"none"}}), E_INVALIDARG);
+  EXPECT_EQ(Records(capture), (Records_{{"KivUIPanel", "CKivUIPanel::SetOffscreenImageBpp", "nBpp is invalid.(12)"},
+                                        Applied("pTarget->SetOffscreenImageBpp() failed.[0x80070057]"),
+                                        Applied("\"none\" is not a number of bits per pixel.")}));
+}
+
 }  // namespace
