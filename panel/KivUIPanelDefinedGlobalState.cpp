@@ -37,8 +37,8 @@ HRESULT CKivUIPanel::GetDefinedGlobalState(GlobalStateValuesMap* pGlobalStates) 
       GlobalStateValuesMap child;
       const HRESULT hrChild = pChild->GetDefinedGlobalState(&child);
       if (FAILED(hrChild)) {
-        ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), u"(*itItem)->GetDefinedGlobalState() failed.[0x%08X]",
-                             hrChild);
+        ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr),
+                             u"(*itItem)->GetDefinedGlobalState() failed.[0x%08X]", hrChild);
         continue;
       }
       for (const auto& [sName, values] : child) MergeValues(pGlobalStates, sName, values);

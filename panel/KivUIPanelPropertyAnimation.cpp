@@ -31,9 +31,8 @@ void CKivUIPanel::PropertyKeys::Animation(const Context& context, const CStringA
   UINT& nAnimationId = self.m_nAnimationIds[sKey[sKey.GetLength() - 1] - '0'];
 
   std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-  KIV_ASSERT_HR(self.Outer()->GetWindowFrame(&pWindowFrame), self.m_pOuter
-                                                                 ? u"m_pOuter->GetWindowFrame() failed.[0x%08X]"
-                                                                 : u"GetWindowFrame() failed.[0x%08X]");
+  KIV_ASSERT_HR(self.Outer()->GetWindowFrame(&pWindowFrame),
+                self.m_pOuter ? u"m_pOuter->GetWindowFrame() failed.[0x%08X]" : u"GetWindowFrame() failed.[0x%08X]");
   KIV_ASSERT(pWindowFrame, E_UNEXPECTED, u"pWindowFrame is null.");
   if (nAnimationId != 0) {
     const HRESULT hrStop = pWindowFrame->StopAnimation(nAnimationId);

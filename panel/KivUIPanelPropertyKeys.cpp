@@ -1,9 +1,10 @@
 // CKivUIPanel: the keys of a property set other than the animation slots.
+#include "panel/KivUIPanelPropertyKeys.h"
+
 #include <cstring>
 
 #include "panel/KivUIPanelLoadHelper.h"
 #include "panel/KivUIPanelMethod.h"
-#include "panel/KivUIPanelPropertyKeys.h"
 #include "panel/KivUIPanelRect.h"
 #include "platform/Str.h"
 
@@ -78,8 +79,8 @@ void CKivUIPanel::PropertyKeys::OffscreenImageBpp(const Context& context, const 
   // Text without digits would read as 0 bits per pixel, which only fails
   // later, at the next creation of the offscreen image.
   int nWrapped = 0;
-  KIV_ASSERT(StrToIntExW(sValue, STIF_DEFAULT, &nWrapped), E_INVALIDARG,
-             u"\"%s\" is not a number of bits per pixel.", static_cast<const WCHAR*>(sValue));
+  KIV_ASSERT(StrToIntExW(sValue, STIF_DEFAULT, &nWrapped), E_INVALIDARG, u"\"%s\" is not a number of bits per pixel.",
+             static_cast<const WCHAR*>(sValue));
   KIV_ASSERT_HR(context.pTarget->SetOffscreenImageBpp(_wtoi(sValue)),
                 u"pTarget->SetOffscreenImageBpp() failed.[0x%08X]");
 }

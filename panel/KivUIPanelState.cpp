@@ -51,10 +51,9 @@ HRESULT CKivUIPanel::SetState(const char* pcState) {
     const CStringA sState(pcState);
     if (sState == m_sState) return hr = S_OK;
     // Sets that set each other's state would otherwise recurse without end.
-    KIV_ASSERT(!IsStateBeingApplied(sState), KIV_E_INVALID_STATE, u"\"%hs\" state is already being applied.",
+    KIV_ASSERT(!IsStateBeingApplied(sState), KIV_E_INVALID_STATE, u"\"%hs\" state is already being applied.", pcState);
+    KIV_ASSERT(m_ApplyingStates.size() < kMaxNestedStates, KIV_E_INVALID_STATE, u"\"%hs\" state is nested too deeply.",
                pcState);
-    KIV_ASSERT(m_ApplyingStates.size() < kMaxNestedStates, KIV_E_INVALID_STATE,
-               u"\"%hs\" state is nested too deeply.", pcState);
     // A receiver of the event may release the panel's last owner.
     const auto pKeepAlive = SharedOuter();
     const CApplyingState applying(&m_ApplyingStates, sState);

@@ -32,8 +32,7 @@ TEST_F(PanelGlobalState, TheLastValueListInTextOrderThatHoldsTheValueWins) {
     const char* psValue;
     Calls calls;
   } cases[] = {
-      {"b", {"SetText(bc)"}}, {"a", {"SetText(ab)"}}, {"y", {"SetText(xy)"}},
-      {"d", {}},              {"B", {}},              {"", {}},
+      {"b", {"SetText(bc)"}}, {"a", {"SetText(ab)"}}, {"y", {"SetText(xy)"}}, {"d", {}}, {"B", {}}, {"", {}},
   };
   for (const auto& c : cases) {
     m_Journal->clear();

@@ -31,8 +31,8 @@ class PanelProperties : public ::testing::Test {
     auto pImage = std::make_shared<CKivImageStream>();
     ASSERT_EQ(pImage->CreateDIB(60, 40, 32), S_OK);
     const RECT rcImage = {0, 0, 30, 40}, rcClient = {4, 5, 26, 35};
-    pManager->SetImageInfo("face", std::make_shared<IKivUIPanelResourceManager::FrameImageInfo>(
-                                       std::move(pImage), &rcImage, &rcClient));
+    pManager->SetImageInfo(
+        "face", std::make_shared<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pImage), &rcImage, &rcClient));
     m_pSystemObject->m_pManager->Add("spin", m_pSpin);
     m_Journal->clear();
   }
@@ -49,23 +49,36 @@ class PanelProperties : public ::testing::Test {
 
 TEST_F(PanelProperties, KeysApplyInTheByteOrderOfTheirNames) {
   const PropertyMap set = {
-      {"visible", u"1"},           {"text", u"t"},         {"state", u"hot"},
-      {"size", u"{5,5}"},          {"position", u"{1,2}"}, {"overlapped", u"0"},
-      {"offscreen-image-bpp", u"16"}, {"min-size", u"{1,1}"}, {"max-size", u"{90,90}"},
-      {"inputable", u"1"},         {"has-offscreen-image", u"1"}, {"font-name", u"f"},
-      {"enable", u"1"},            {"background-image", u"face"}, {"background-color", u"{0,0,0,0}"},
-      {"animation2", u"spin"},     {"animation1", u"spin"}, {"adjust-owner-panel", u"0"},
-      {"Text", u"ignored"},        {"z-unknown", u"ignored"},
+      {"visible", u"1"},
+      {"text", u"t"},
+      {"state", u"hot"},
+      {"size", u"{5,5}"},
+      {"position", u"{1,2}"},
+      {"overlapped", u"0"},
+      {"offscreen-image-bpp", u"16"},
+      {"min-size", u"{1,1}"},
+      {"max-size", u"{90,90}"},
+      {"inputable", u"1"},
+      {"has-offscreen-image", u"1"},
+      {"font-name", u"f"},
+      {"enable", u"1"},
+      {"background-image", u"face"},
+      {"background-color", u"{0,0,0,0}"},
+      {"animation2", u"spin"},
+      {"animation1", u"spin"},
+      {"adjust-owner-panel", u"0"},
+      {"Text", u"ignored"},
+      {"z-unknown", u"ignored"},
   };
   CLogCapture capture;
   ASSERT_EQ(Apply(set), S_OK);
   std::vector<std::string> names;
   for (const auto& sCall : *m_Journal) names.push_back(sCall.substr(0, sCall.find_first_of("(:")));
-  EXPECT_EQ(names, (std::vector<std::string>{"SetAdjustOwnerPanel", "Start", "Start", "SetBackgroundColor",
-                                             "SetBackgroundImage", "SetEnable", "SetFontName", "SetHasOffscreenImage",
-                                             "SetInputable", "SetMinMaxSize", "SetMinMaxSize", "SetOffscreenImageBpp",
-                                             "SetOverlapped", "SetRect", "SetRect", "SetState", "SetText",
-                                             "SetVisible"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"SetAdjustOwnerPanel", "Start", "Start", "SetBackgroundColor",
+                                      "SetBackgroundImage", "SetEnable", "SetFontName", "SetHasOffscreenImage",
+                                      "SetInputable", "SetMinMaxSize", "SetMinMaxSize", "SetOffscreenImageBpp",
+                                      "SetOverlapped", "SetRect", "SetRect", "SetState", "SetText", "SetVisible"}));
   // "position" came first and kept the size; "size" then kept the new position.
   EXPECT_EQ((*m_Journal)[13], "SetRect(1,2,101,52)");
   EXPECT_EQ((*m_Journal)[14], "SetRect(1,2,6,7)");
@@ -93,13 +106,22 @@ TEST_F(PanelProperties, EachKeyTurnsItsTextIntoOneSetterCall) {
       {"has-offscreen-image", u"false", {"SetHasOffscreenImage(0)"}},
       {"overlapped", u"1", {"SetOverlapped(1)"}},
       {"inputable", u"TRUE", {"SetInputable(0)"}},
-      {"visible", u"1", {"SetVisible(1)"}, kFail, {Applied("(pTarget->*s_pfnSetters[0])() failed.[0x80004005]")},
+      {"visible",
+       u"1",
+       {"SetVisible(1)"},
+       kFail,
+       {Applied("(pTarget->*s_pfnSetters[0])() failed.[0x80004005]")},
        "SetVisible"},
-      {"inputable", u"1", {"SetInputable(1)"}, kFail, {Applied("(pTarget->*s_pfnSetters[5])() failed.[0x80004005]")},
+      {"inputable",
+       u"1",
+       {"SetInputable(1)"},
+       kFail,
+       {Applied("(pTarget->*s_pfnSetters[5])() failed.[0x80004005]")},
        "SetInputable"},
       {"offscreen-image-bpp", u"24", {"SetOffscreenImageBpp(24)"}},
       {"offscreen-image-bpp", u" 16 bits", {"SetOffscreenImageBpp(16)"}},
-      {"offscreen-image-bpp", u"8",
+      {"offscreen-image-bpp",
+       u"8",
        {"SetOffscreenImageBpp(8)"},
        E_INVALIDARG,
        {Applied("pTarget->SetOffscreenImageBpp() failed.[0x80070057]")}},
@@ -107,18 +129,24 @@ TEST_F(PanelProperties, EachKeyTurnsItsTextIntoOneSetterCall) {
       {"offscreen-image-bpp", u"", {}, E_INVALIDARG, {Applied("\"\" is not a number of bits per pixel.")}},
       {"min-size", u"{3,4}", {"SetMinMaxSize(3,4,2147483647,2147483647)"}},
       {"max-size", u"{300,200}", {"SetMinMaxSize(0,0,300,200)"}},
-      {"max-size", u"{1,2}", {"SetMinMaxSize(0,0,1,2)"}, kFail,
-       {Applied("pTarget->SetMinMaxSize() failed.[0x80004005]")}, "SetMinMaxSize"},
+      {"max-size",
+       u"{1,2}",
+       {"SetMinMaxSize(0,0,1,2)"},
+       kFail,
+       {Applied("pTarget->SetMinMaxSize() failed.[0x80004005]")},
+       "SetMinMaxSize"},
       {"background-color", u"{1,0,0,1}", {"SetBackgroundColor(FFFF0000)"}},
       {"background-color", u"@accent", {"SetBackgroundColor(80336699)"}},
-      {"background-color", u"@missing",
+      {"background-color",
+       u"@missing",
        {"SetBackgroundColor(00000000)"},
        S_OK,
        {{"KivUIPanelResourceManager", "CKivUIPanelResourceManager::GetColor", "color info is not found."},
         {"KivUIPanelLoadHelper", "CKivUIPanelLoadHelper::StringToColor",
          "pResourceManager->GetColor() failed.[0x8004F002]"}}},
       {"background-image", u"face", {"SetBackgroundImage(0,0,30,40/4,5,26,35)"}},
-      {"background-image", u"none",
+      {"background-image",
+       u"none",
        {},
        KIV_E_NOT_FOUND,
        {{"KivUIPanelResourceManager", "CKivUIPanelResourceManager::GetImageInfo", "image info is not found."},
@@ -129,7 +157,8 @@ TEST_F(PanelProperties, EachKeyTurnsItsTextIntoOneSetterCall) {
       {"text", u"@@at", {"SetText(@at)"}},
       {"text", u"\u65e5\u672c", {"SetText(\u65e5\u672c)"}},
       {"text", u"x", {"SetText(x)"}, kFail, {Applied("pTarget->SetText() failed.[0x80004005]")}, "SetText"},
-      {"state", u"idle",
+      {"state",
+       u"idle",
        {"SetState(idle)"},
        S_OK,
        {{"KivUIPanel", "CKivUIPanel::GetStateProperties", "\"idle\" state is not found."}}},
@@ -171,8 +200,9 @@ TEST_F(PanelProperties, AnAnimationSlotStopsWhatItStartedBeforeItStartsAgain) {
   m_pFrame->m_hrStop = E_FAIL;
   CLogCapture capture;
   ASSERT_EQ(Apply({{"animation13", u"spin"}}), S_OK);
-  EXPECT_EQ(Records(capture), (Records_{{"KivUIPanel", "CKivUIPanel::SetProperties",
-                                         "pWindowFrame->StopAnimation( 1 ) failed.[0x80004005]"}}));
+  EXPECT_EQ(
+      Records(capture),
+      (Records_{{"KivUIPanel", "CKivUIPanel::SetProperties", "pWindowFrame->StopAnimation( 1 ) failed.[0x80004005]"}}));
   // An empty name stops the slot's animation, then fails; the slot is free.
   m_pFrame->m_hrStop = S_OK;
   EXPECT_EQ(Apply({{"animation3", u""}}), KIV_E_NOT_FOUND);

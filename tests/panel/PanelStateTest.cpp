@@ -98,8 +98,8 @@ TEST_F(PanelState, StatesThatSetEachOtherDoNotRecurse) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.front(),
               (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetState", "\"a\" state is already being applied."}));
-    EXPECT_EQ(records[1], (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetProperties",
-                                        "pTarget->SetState() failed.[0x8004F004]"}));
+    EXPECT_EQ(records[1],
+              (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetProperties", "pTarget->SetState() failed.[0x8004F004]"}));
     // Usable afterwards: the first state applies again once its delivery is over.
     m_Journal->clear();
     pControl->SetStateProperties("plain", {{"text", u"p"}});
@@ -121,7 +121,8 @@ TEST_F(PanelState, ALongChainOfStatesStopsAtAFixedDepth) {
   EXPECT_STREQ(pPanel->GetState(), "s31");
   const auto records = Records(capture);
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records.front(), (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetState", "\"s32\" state is nested too deeply."}));
+  EXPECT_EQ(records.front(),
+            (SErrorRecord{"KivUIPanel", "CKivUIPanel::SetState", "\"s32\" state is nested too deeply."}));
 }
 
 TEST_F(PanelState, AStateOfAPlainPanelWhoseCallbackReleasesItStaysSafe) {
