@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "panel/IKivUIWindowFramePanel.h"
@@ -58,6 +59,7 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   // copy before the target.
   class CPostEventInfo {
    public:
+    std::shared_ptr<IKivUIPanel> m_pSource;  // the event's source, held until delivery; never the frame
     std::shared_ptr<IKivUIPanel> m_pTarget;
     std::shared_ptr<CPanelEvent> m_pEvent;  // the clone made when it was posted
   };
@@ -226,6 +228,14 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   void DeliverPanelTimer(UINT_PTR nTimerId);
   void UpdateAnimation();
   void UpdateAnimationTimer();
+  void StepAnimationPlayers();
+  bool HasPacedAnimation();
+  void SetAnimationTimer(UINT nElapse);
+  void ForgetAnimation(UINT nAnimationId);
+  // Tooltip and drag and drop
+  void CreateToolTipWindow();
+  POINT DragPointToClient(POINTL pt);
+  void FindDragTargetPanel(IDataObject* pDataObj, DWORD grfKeyState, const POINT& ptClient, DWORD* pdwEffect);
 
  private:
   static std::shared_ptr<IKivUIPanelSystemObject> CreateChildSystemObject(
@@ -247,6 +257,7 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   bool m_bTrackingMouse = false;
   UINT m_nNextAnimationId = 1;
   std::map<UINT, std::shared_ptr<IKivUIPanelAnimationPlayer>> m_AnimationPlayers;
+  std::set<UINT> m_RepeatingAnimationIds;  // players that never reach their end
   bool m_bAnimationTimer = false;
   UINT m_nAnimationTimerElapse = 40;
   bool m_bUpdatingAnimation = false;
