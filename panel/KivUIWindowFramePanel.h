@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "panel/IKivUIWindowFramePanel.h"
+#include "panel/KivUIPanelDefines.h"
 #include "panel/KivUIPanelMessages.h"
 #include "panel/KivUIPanelT.h"
 #include "panel/UpdateRectList.h"
@@ -222,7 +223,6 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   bool RouteToCapturePanel(const SMouseInput& input);
   bool RouteThroughTree(const SMouseInput& input);
   void MoveKeyFocus(bool bForward);
-  void ChangeKeyFocus(std::shared_ptr<IKivUIPanel> pNewFocus);
 
   // Timers and animations
   void DeliverPanelTimer(UINT_PTR nTimerId);
