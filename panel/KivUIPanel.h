@@ -181,6 +181,17 @@ class CKivUIPanel : public IKivUIPanel,
   // Raises a plain event through the outer object; the result is ignored.
   void RaiseEvent(int nId, int nRoute);
 
+  // Drawing
+  // Draws the visible, not overlapped children; with an area, only those
+  // whose rectangles meet one of its rectangles.
+  HRESULT DrawChildrenIn(Bitmap::IKivImageStream* pTarget, const CUpdateRectList* pArea);
+  // How the offscreen image goes onto the parent's stream: the own blend
+  // information; an overlapped panel's with the combined alpha of its
+  // alpha-blended ancestors, since no parent blends it.
+  HRESULT GetOffscreenBlendInfo(Bitmap::BlendInfo* pBlendInfo);
+  // Replaces the offscreen image by a new one of that size, then repaints it all.
+  HRESULT CreateOffscreenImage(LONG nWidth, LONG nHeight);
+
   std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
   IKivUIPanel* m_pOuter = nullptr;
   int m_nPanelId = 0;

@@ -11,15 +11,6 @@ namespace Kiv::UX::UI::Panel {
   hr = E_NOTIMPL;                         \
   return hr
 
-HRESULT CKivUIPanel::Draw(Bitmap::IKivImageStream*) { KIV_PANEL_NOT_IMPLEMENTED(Draw); }
-HRESULT CKivUIPanel::DrawPanel(Bitmap::IKivImageStream*) { KIV_PANEL_NOT_IMPLEMENTED(DrawPanel); }
-HRESULT CKivUIPanel::UpdateOffscreenImage() { KIV_PANEL_NOT_IMPLEMENTED(UpdateOffscreenImage); }
-HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<Bitmap::IKivImageStream>*) {
-  KIV_PANEL_NOT_IMPLEMENTED(GetOffscreenImage);
-}
-HRESULT CKivUIPanel::SetOffscreenImageBpp(int) { KIV_PANEL_NOT_IMPLEMENTED(SetOffscreenImageBpp); }
-HRESULT CKivUIPanel::DrawChildPanels(Bitmap::IKivImageStream*) { KIV_PANEL_NOT_IMPLEMENTED(DrawChildPanels); }
-
 HRESULT CKivUIPanel::GetFont(HFONT*) { KIV_PANEL_NOT_IMPLEMENTED(GetFont); }
 
 HRESULT CKivUIPanel::GetDefinedState(std::vector<CStringA>*) { KIV_PANEL_NOT_IMPLEMENTED(GetDefinedState); }

@@ -14,6 +14,7 @@
 #include "panel/KivUIPanelResizeAnimation.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/KivUIPanelSystemObjectMethod.h"
+#include "panel/KivUIWindowFramePanel.h"
 
 namespace Kiv::UX::UI::Panel {
 
@@ -79,7 +80,10 @@ HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(std::shared_ptr<IKivUIWi
   KIV_METHOD(CKivUIPanelSystemObject, CreateWindowFramePanel);
   try {
     KIV_ASSERT_POINTER(ppWindowFramePanel);
-    hr = E_NOTIMPL;  // the window frame panel is not part of the framework yet
+    auto pThis = weak_from_this().lock();
+    KIV_ASSERT(pThis, E_UNEXPECTED, u"pThis is null.");
+    *ppWindowFramePanel = std::make_shared<CKivUIWindowFramePanel>(std::move(pThis));
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;

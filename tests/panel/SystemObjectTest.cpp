@@ -222,7 +222,6 @@ TEST(SystemObject, NotOwnedByASharedPointerFailsInsteadOfThrowing) {
 TEST(SystemObject, FrameServicesAreNotAvailableYet) {
   const auto pRoot = MakeRootSystemObject();
   std::shared_ptr<IKivUIWindowFramePanel> pFrame;
-  EXPECT_EQ(pRoot->CreateWindowFramePanel(&pFrame), E_NOTIMPL);
   EXPECT_EQ(pRoot->CreateWindowFramePanel(u"ui.xml", &pFrame, nullptr), E_NOTIMPL);
   EXPECT_EQ(pFrame, nullptr);
 }
