@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "panel/IKivUIPanelMoveAnimation.h"
 #include "panel/frame/ServicesTestSupport.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 
 namespace {
 using namespace kiv::test;
+namespace hl = kiv::platform::headless;
 
 constexpr UINT_PTR kAnimationTimer = CKivUIWindowFramePanel::ANIMATION_TIMER_ID;
 
@@ -202,6 +204,32 @@ TEST_F(FrameAnimations, DetachingDropsEveryPlayerSoNoneKeepsTheFrameAlive) {
   const std::weak_ptr<IKivUIWindowFramePanel> pWatch = m_pFrame;
   m_pFrame.reset();
   EXPECT_TRUE(pWatch.expired());
+}
+
+// The system's own scenario and move animation, played by the frame's timer.
+TEST_F(FrameAnimations, AScenarioOfTheSystemMovesItsPanelOnTheTimer) {
+  std::shared_ptr<IKivUIPanelAnimationScenario> pScenario;
+  ASSERT_EQ(m_pSystemObject->CreateAnimationScenario(&pScenario), S_OK);
+  std::shared_ptr<IKivUIPanelAnimation> pAnimation;
+  ASSERT_EQ(m_pSystemObject->CreateAnimation("MoveAnimation", &pAnimation), S_OK);
+  auto* pMove = dynamic_cast<IKivUIPanelMoveAnimation*>(pAnimation.get());
+  ASSERT_NE(pMove, nullptr);
+  const POINT ptTarget = {100, 60};
+  ASSERT_EQ(pMove->SetTargetPosition(&ptTarget), S_OK);
+  ASSERT_EQ(pScenario->Register(pAnimation, 0, 0, 200, ANIMATION_TRANSITION_LINER), S_OK);
+  const UINT nId = Start(pScenario);
+  const struct {
+    uint64_t nAdvance;
+    RECT rc;
+  } steps[] = {{40, {20, 12, 30, 22}}, {60, {50, 30, 60, 40}}, {100, {100, 60, 110, 70}}};
+  for (const auto& step : steps) {
+    hl::AdvanceClock(step.nAdvance);
+    Pump();
+    RECT rc;
+    ASSERT_EQ(m_pTarget->GetRect(&rc), S_OK);
+    EXPECT_EQ(rc, step.rc) << "after " << step.nAdvance;
+  }
+  EXPECT_EQ(m_Completed, (std::vector<UINT>{nId}));
 }
 
 TEST_F(FrameAnimations, CallsWithoutAScenarioOrAWindowAreRefused) {
