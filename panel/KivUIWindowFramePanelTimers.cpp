@@ -9,8 +9,8 @@ namespace {
 
 // Ids in use and freed ids together always cover PANEL_TIMER_FIRST_ID up to
 // the first id never handed out, so a new id is the next one after them.
-constexpr size_t kPanelTimerCount = CKivUIWindowFramePanel::PANEL_TIMER_LAST_ID -
-                                    CKivUIWindowFramePanel::PANEL_TIMER_FIRST_ID + 1;
+constexpr size_t kPanelTimerCount =
+    CKivUIWindowFramePanel::PANEL_TIMER_LAST_ID - CKivUIWindowFramePanel::PANEL_TIMER_FIRST_ID + 1;
 
 }  // namespace
 

@@ -35,8 +35,7 @@ HRESULT CKivUIWindowFramePanel::HideToolTip() {
   KIV_METHOD(CKivUIWindowFramePanel, HideToolTip);
   try {
     KIV_ASSERT(m_hWnd, KIV_E_INVALID_STATE, u"m_hWnd is null.");
-    if (m_hToolTipWnd)
-      ::SendMessageW(m_hToolTipWnd, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&m_ToolInfo));
+    if (m_hToolTipWnd) ::SendMessageW(m_hToolTipWnd, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&m_ToolInfo));
     m_bToolTipActive = false;
     hr = S_OK;
   }
@@ -48,9 +47,8 @@ HRESULT CKivUIWindowFramePanel::HideToolTip() {
 void CKivUIWindowFramePanel::CreateToolTipWindow() {
   KIV_FUNCTION(CKivUIWindowFramePanel, ShowToolTip);
   const HINSTANCE hInstance = ATL::_AtlBaseModule.GetModuleInstance();
-  m_hToolTipWnd = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                                    hInstance, nullptr);
+  m_hToolTipWnd = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, hInstance, nullptr);
   KIV_ASSERT(m_hToolTipWnd, E_FAIL, u"CreateWindowEx() failed.[%u]", GetLastError());
   m_ToolInfo = TOOLINFOW{};
   m_ToolInfo.cbSize = sizeof(TOOLINFOW);

@@ -244,8 +244,8 @@ TEST_F(FrameAnimations, CallsWithoutAScenarioOrAWindowAreRefused) {
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].sMessage, "pAnimationScenario is null.");
   EXPECT_EQ(records[1].sMessage, "m_hWnd is null.");
-  EXPECT_EQ(records[2], (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StopAnimation",
-                                      "m_hWnd is null."}));
+  EXPECT_EQ(records[2],
+            (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StopAnimation", "m_hWnd is null."}));
 }
 
 }  // namespace

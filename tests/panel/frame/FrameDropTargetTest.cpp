@@ -13,8 +13,7 @@ namespace dd = kiv::platform::dragdrop;
 // accepts a drag when told.
 class CDropPanel : public CKivUIPanel {
  public:
-  CDropPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, Journal journal, std::string sName,
-             bool bAccept)
+  CDropPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, Journal journal, std::string sName, bool bAccept)
       : CKivUIPanel(std::move(pSystemObject), 0),
         m_Journal(std::move(journal)),
         m_sName(std::move(sName)),
@@ -57,7 +56,8 @@ class FrameDropTarget : public FrameServicesTest {
     m_pData->Release();
     FrameServicesTest::TearDown();
   }
-  std::shared_ptr<CDropPanel> AddDropPanel(const char* psName, RECT rc, bool bAccept, const PanelPtr& pParent = nullptr) {
+  std::shared_ptr<CDropPanel> AddDropPanel(const char* psName, RECT rc, bool bAccept,
+                                           const PanelPtr& pParent = nullptr) {
     auto pPanel = std::make_shared<CDropPanel>(m_pSystemObject, m_Journal, psName, bAccept);
     pPanel->SetRect(&rc);
     (pParent ? pParent : PanelPtr(m_pFrame))->Add(pPanel);
@@ -79,9 +79,7 @@ TEST_F(FrameDropTarget, ADragOverPlainPanelsAndControlsEndsWithNoEffect) {
   const auto pControl = MakeControl(m_pSystemObject, m_Journal, "control", {10, 10, 100, 100});
   pPanel->Add(pControl);
   m_Journal->clear();  // the control's own Resize and position events
-  const struct {
-    int x, y;
-  } points[] = {{20, 20}, {150, 150}, {300, 250}};
+  const struct { int x, y; } points[] = {{20, 20}, {150, 150}, {300, 250}};
   for (const auto& p : points) {
     DWORD dwEffect = DROPEFFECT_COPY;
     EXPECT_EQ(dd::TestDragEnter(m_hWnd, m_pData, MK_LBUTTON, Screen(p.x, p.y), &dwEffect), S_OK);
@@ -126,8 +124,8 @@ TEST_F(FrameDropTarget, MovingToAnotherPanelLeavesTheFirstAndEntersTheSecond) {
   EXPECT_EQ(dwEffect, DROPEFFECT_COPY);
   EXPECT_EQ(pRight->m_pData, m_pData);
   ASSERT_EQ(dd::TestDragLeave(m_hWnd), S_OK);
-  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"left.enter 50,50", "left.leave", "right.enter 50,50",
-                                                  "right.leave"}));
+  EXPECT_EQ(*m_Journal,
+            (std::vector<std::string>{"left.enter 50,50", "left.leave", "right.enter 50,50", "right.leave"}));
   // After the leave the next drag starts afresh.
   m_Journal->clear();
   ASSERT_EQ(dd::TestDragOver(m_hWnd, MK_LBUTTON, Screen(20, 20), &dwEffect), S_OK);

@@ -40,8 +40,11 @@ TEST_F(FrameGlobalStates, OnlyAChangedValueIsSent) {
     const char* psName;
     const char* psValue;
     bool bSent;
-  } steps[] = {{"mode", "edit", true}, {"mode", "edit", false}, {"mode", "Edit", true},
-               {"theme", "", false},   {"theme", "dark", true}};
+  } steps[] = {{"mode", "edit", true},
+               {"mode", "edit", false},
+               {"mode", "Edit", true},
+               {"theme", "", false},
+               {"theme", "dark", true}};
   for (const auto& step : steps) {
     m_Journal->clear();
     ASSERT_EQ(m_pFrame->SetGlobalState(step.psName, step.psValue), S_OK);

@@ -16,7 +16,8 @@ TEST_F(FramePostEvents, EventsArriveLaterFromTheRegisteredMessageAsCopies) {
   const auto pRecorder = AddRecorder(pTarget, m_Journal, "target");
   std::vector<int> timerIds;
   pRecorder->m_OnEvent = [&](CPanelEvent* pEvent) {
-    if (auto* pTimer = dynamic_cast<CPanelEvent_Timer*>(pEvent)) timerIds.push_back(static_cast<int>(pTimer->m_nTimerId));
+    if (auto* pTimer = dynamic_cast<CPanelEvent_Timer*>(pEvent))
+      timerIds.push_back(static_cast<int>(pTimer->m_nTimerId));
   };
   {
     CPanelEvent_Timer first(pTarget.get(), 7);

@@ -82,10 +82,12 @@ TEST_F(FrameTimers, FailuresNameTheirCause) {
   EXPECT_EQ(m_pFrame->StopTimer(0x20000), KIV_E_INVALID_STATE);
   const auto records = Records(capture);
   ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0], (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StartTimer", "pPanel is null."}));
+  EXPECT_EQ(records[0],
+            (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StartTimer", "pPanel is null."}));
   EXPECT_EQ(records[1].sMessage, "pnTimerId is null.");
   EXPECT_EQ(records[2].sMessage, "m_hWnd is null.");
-  EXPECT_EQ(records[3], (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StopTimer", "m_hWnd is null."}));
+  EXPECT_EQ(records[3],
+            (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::StopTimer", "m_hWnd is null."}));
 }
 
 TEST_F(FrameTimers, TheRangeRunsOutAfter65536Timers) {

@@ -105,8 +105,8 @@ TEST_F(FrameToolTip, AttachingToAnotherWindowStartsAFreshTooltip) {
   const HWND hOldTip = FindToolTipWindow();
   ASSERT_TRUE(TipShown());
   const HWND hOldHost = m_hWnd;
-  m_hWnd = CreateWindowExW(0, u"KivFrameServicesHost", u"second", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500,
-                           400, nullptr, nullptr, nullptr, nullptr);
+  m_hWnd = CreateWindowExW(0, u"KivFrameServicesHost", u"second", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 500, 400,
+                           nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(m_hWnd, nullptr);
   ASSERT_EQ(m_pFrame->SetWindow(m_hWnd, false, false), S_OK);
   EXPECT_FALSE(IsWindow(hOldTip));
@@ -127,8 +127,8 @@ TEST_F(FrameToolTip, ShowingAndHidingNeedAWindow) {
   EXPECT_EQ(pFrame->HideToolTip(), KIV_E_INVALID_STATE);
   const auto records = Records(capture);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::ShowToolTip",
-                                      "m_hWnd is null."}));
+  EXPECT_EQ(records[0],
+            (SErrorRecord{"KivUIWindowFramePanel", "CKivUIWindowFramePanel::ShowToolTip", "m_hWnd is null."}));
   EXPECT_EQ(records[1].sMessage, "m_hWnd is null.");
 }
 

@@ -52,8 +52,8 @@ HRESULT CTestScenario::GetRepeat(bool* pbRepeat) {
   return S_OK;
 }
 
-HRESULT CTestScenario::Register(std::shared_ptr<IKivUIPanelAnimation> pAnimation, int nTargetPanelId,
-                                UINT nStartTime, UINT nDuration, int nTransitionType) {
+HRESULT CTestScenario::Register(std::shared_ptr<IKivUIPanelAnimation> pAnimation, int nTargetPanelId, UINT nStartTime,
+                                UINT nDuration, int nTransitionType) {
   m_Entries.push_back({std::move(pAnimation), nTargetPanelId, nStartTime, nDuration, nTransitionType});
   std::stable_sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
     return a.nStartTime + a.nDuration < b.nStartTime + b.nDuration;
@@ -90,8 +90,7 @@ HRESULT CTestScenario::GetPriority(int* pnPriority) {
 }
 
 std::shared_ptr<CTestScenario> MakeScenario(const Journal& journal, const std::string& sName, UINT nDuration,
-                                            int nPriority, bool bRepeat,
-                                            std::shared_ptr<CTestAnimation>* ppAnimation) {
+                                            int nPriority, bool bRepeat, std::shared_ptr<CTestAnimation>* ppAnimation) {
   auto pScenario = std::make_shared<CTestScenario>();
   auto pAnimation = std::make_shared<CTestAnimation>(journal, sName);
   pScenario->Register(pAnimation, 0, 0, nDuration, ANIMATION_TRANSITION_LINER);
