@@ -71,6 +71,8 @@ HRESULT CKivUIWindowFramePanel::AttachWindow(HWND hWnd, bool bResize, bool bCent
                         GetLastError());
   }
   KIV_ASSERT_HR(m_pInner->SetRect(&rcClient), u"SetRect() failed.[0x%08X]");
+  // A new window shows nothing of the tree yet: the first paint composes all of it.
+  KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
   KIV_ASSERT_HR(m_DropTarget.Register(hWnd), u"m_DropTarget.Register() failed.[0x%08X]");
   CPanelEvent event(PANEL_EVENT_WINDOW_FRAME_INITIALIZED, PANEL_EVENT_ROUTE_BROADCAST, this);
   (void)NotifyEvent(&event);

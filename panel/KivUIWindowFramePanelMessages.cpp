@@ -12,7 +12,12 @@ LRESULT CKivUIWindowFramePanel::OnSize(UINT, WPARAM, LPARAM lParam, BOOL& bHandl
   bHandled = FALSE;
   try {
     const RECT rc = {0, 0, LOWORD(lParam), HIWORD(lParam)};
+    RECT rcOld = {};
+    (void)m_pInner->GetRect(&rcOld);
     KIV_ASSERT_HR(m_pInner->SetRect(&rc), u"__super::SetRect() failed.[0x%08X]");
+    // A resized image is composed again as a whole.
+    if (rc.right != rcOld.right - rcOld.left || rc.bottom != rcOld.bottom - rcOld.top)
+      KIV_WARNING_HR(Invalidate(), u"Invalidate() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)
