@@ -49,7 +49,7 @@ class AnimationPlayerTest : public CVirtualClockTest {
   }
 
   std::shared_ptr<IKivUIPanelSystemObject> m_pRoot = MakeRootSystemObject();
-  std::shared_ptr<CFakeWindowFrame> m_pFrame = MakeFrame(m_pRoot);
+  std::shared_ptr<CFakeWindowFrame> m_pFrame = MakeFakeFrame(m_pRoot);
   PanelPtr m_pFirst = MakePanel(m_pRoot, "first");
   PanelPtr m_pSecond = MakePanel(m_pRoot, "second");
   PanelPtr m_pUnnamed = MakePanel(m_pRoot);
