@@ -43,6 +43,8 @@ class FrameE2e : public e2e::XvfbTest {
   void SetUp() override {
     e2e::XvfbTest::SetUp();
     if (HasFatalFailure()) return;
+    // As a host does before it attaches a frame: the frame registers a drop target.
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = HostProc;
@@ -56,6 +58,7 @@ class FrameE2e : public e2e::XvfbTest {
   void TearDown() override {
     if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
     m_pFrame.reset();
+    OleUninitialize();
     e2e::XvfbTest::TearDown();
   }
 

@@ -138,6 +138,8 @@ HRESULT CProbeControl::OnKeyUp(UINT nChar, UINT, UINT, bool* pbHandled) {
 
 void FrameTest::SetUp() {
   hl::Reset();
+  // As a host does before it attaches a frame: the frame registers a drop target.
+  ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
   SpyMessages().clear();
   m_pRoot = MakeRootSystemObject();
   ASSERT_TRUE(m_pRoot);
@@ -151,6 +153,7 @@ void FrameTest::TearDown() {
   if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
   m_pFrame.reset();
   m_pFramePanel.reset();
+  OleUninitialize();
   hl::Detach();
 }
 
