@@ -46,10 +46,11 @@ class CKivUIPanelAnimationPlayer final : public IKivUIPanelAnimationPlayer {
   HRESULT GetDuration(UINT* pnDuration) override;
 
  private:
-  HRESULT SetUpDefaultTarget(IKivUIPanelAnimationScenario* pAnimationScenario, IKivUIPanel* pDefaultTargetPanel);
-  HRESULT CopyEntries(IKivUIPanelAnimationScenario* pAnimationScenario);
-  HRESULT StepEntry(AnimationInfo& rAnimationInfo);
-  HRESULT BindEntry(AnimationInfo& rAnimationInfo);
+  // The steps of SetUp and Seek; each failure is reported and thrown.
+  void SetUpDefaultTarget(IKivUIPanelAnimationScenario* pAnimationScenario, IKivUIPanel* pDefaultTargetPanel);
+  void CopyEntries(IKivUIPanelAnimationScenario* pAnimationScenario);
+  void StepEntry(AnimationInfo& rAnimationInfo);
+  void BindEntry(AnimationInfo& rAnimationInfo);
   void UnbindEntries();
 
   std::shared_ptr<IKivUIWindowFramePanel> m_pWindowFramePanel;

@@ -7,8 +7,14 @@
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelTemplate.h"
 #include "panel/KivUIPanel.h"
+#include "panel/KivUIPanelAnimationScenario.h"
+#include "panel/KivUIPanelFadeInOutAnimation.h"
+#include "panel/KivUIPanelImageAnimation.h"
+#include "panel/KivUIPanelMoveAnimation.h"
+#include "panel/KivUIPanelResizeAnimation.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/KivUIPanelSystemObjectMethod.h"
+#include "panel/KivUIWindowFramePanel.h"
 
 namespace Kiv::UX::UI::Panel {
 
@@ -74,7 +80,10 @@ HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(std::shared_ptr<IKivUIWi
   KIV_METHOD(CKivUIPanelSystemObject, CreateWindowFramePanel);
   try {
     KIV_ASSERT_POINTER(ppWindowFramePanel);
-    hr = E_NOTIMPL;  // the window frame panel is not part of the framework yet
+    auto pThis = weak_from_this().lock();
+    KIV_ASSERT(pThis, E_UNEXPECTED, u"pThis is null.");
+    *ppWindowFramePanel = std::make_shared<CKivUIWindowFramePanel>(std::move(pThis));
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
@@ -99,12 +108,19 @@ HRESULT CKivUIPanelSystemObject::CreateAnimation(const char* psClassName,
   try {
     KIV_ASSERT_POINTER(psClassName);
     KIV_ASSERT_POINTER(ppAnimation);
-    static constexpr const char* s_AnimationClassNames[] = {"MoveAnimation", "ResizeAnimation", "ImageAnimation",
-                                                            "FadeInOutAnimation"};
-    bool bKnown = false;
-    for (const char* psKnown : s_AnimationClassNames) bKnown = bKnown || std::strcmp(psClassName, psKnown) == 0;
-    if (!bKnown) KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
-    hr = E_NOTIMPL;  // the animations are not part of the framework yet
+    // The show-hide animation is made by the loader alone.
+    if (std::strcmp(psClassName, "MoveAnimation") == 0) {
+      *ppAnimation = std::make_shared<CKivUIPanelMoveAnimation>();
+    } else if (std::strcmp(psClassName, "ResizeAnimation") == 0) {
+      *ppAnimation = std::make_shared<CKivUIPanelResizeAnimation>();
+    } else if (std::strcmp(psClassName, "ImageAnimation") == 0) {
+      *ppAnimation = std::make_shared<CKivUIPanelImageAnimation>(m_pImageStreamFactory);
+    } else if (std::strcmp(psClassName, "FadeInOutAnimation") == 0) {
+      *ppAnimation = std::make_shared<CKivUIPanelFadeInOutAnimation>();
+    } else {
+      KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
+    }
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
@@ -114,7 +130,8 @@ HRESULT CKivUIPanelSystemObject::CreateAnimationScenario(std::shared_ptr<IKivUIP
   KIV_METHOD(CKivUIPanelSystemObject, CreateAnimationScenario);
   try {
     KIV_ASSERT_POINTER(ppScenario);
-    hr = E_NOTIMPL;  // the animation scenario is not part of the framework yet
+    *ppScenario = std::make_shared<CKivUIPanelAnimationScenario>();
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;

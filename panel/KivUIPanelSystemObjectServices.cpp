@@ -4,6 +4,7 @@
 
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivImageStreamFactory.h"
+#include "panel/KivUIPanelAnimationManager.h"
 #include "panel/KivUIPanelResourceManager.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/KivUIPanelSystemObjectMethod.h"
@@ -81,7 +82,10 @@ HRESULT CKivUIPanelSystemObject::GetAnimationManager(std::shared_ptr<IKivUIPanel
   KIV_METHOD(CKivUIPanelSystemObject, GetAnimationManager);
   try {
     KIV_ASSERT_POINTER(ppAnimationManager);
-    hr = E_NOTIMPL;  // the animation manager is not part of the framework yet
+    // Every system object keeps scenarios of its own; the dependency's are never asked.
+    if (!m_pAnimationManager) m_pAnimationManager = std::make_shared<CKivUIPanelAnimationManager>();
+    *ppAnimationManager = m_pAnimationManager;
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;

@@ -188,11 +188,6 @@ TEST(SystemObject, CreateAnimationKnowsFourClassNamesExactly) {
               (std::vector<SErrorRecord>{
                   {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreateAnimation", "psClassName is unknown."}}));
   }
-  // The four animations themselves arrive with the animation subsystem.
-  for (const char* psName : {"MoveAnimation", "ResizeAnimation", "ImageAnimation", "FadeInOutAnimation"}) {
-    std::shared_ptr<IKivUIPanelAnimation> pAnimation;
-    EXPECT_EQ(pRoot->CreateAnimation(psName, &pAnimation), E_NOTIMPL) << psName;
-  }
 }
 
 TEST(SystemObject, CreateAggregatePanelMakesTheInnerPanelOfAControl) {
@@ -224,16 +219,11 @@ TEST(SystemObject, NotOwnedByASharedPointerFailsInsteadOfThrowing) {
   EXPECT_EQ(records[2].sMessage, "CreatePanel Failed.");
 }
 
-TEST(SystemObject, FrameAndAnimationServicesAreNotAvailableYet) {
+TEST(SystemObject, FrameServicesAreNotAvailableYet) {
   const auto pRoot = MakeRootSystemObject();
   std::shared_ptr<IKivUIWindowFramePanel> pFrame;
-  EXPECT_EQ(pRoot->CreateWindowFramePanel(&pFrame), E_NOTIMPL);
   EXPECT_EQ(pRoot->CreateWindowFramePanel(u"ui.xml", &pFrame, nullptr), E_NOTIMPL);
   EXPECT_EQ(pFrame, nullptr);
-  std::shared_ptr<IKivUIPanelAnimationScenario> pScenario;
-  EXPECT_EQ(pRoot->CreateAnimationScenario(&pScenario), E_NOTIMPL);
-  std::shared_ptr<IKivUIPanelAnimationManager> pManager;
-  EXPECT_EQ(pRoot->GetAnimationManager(&pManager), E_NOTIMPL);
 }
 
 TEST(SystemObject, EachObjectHasItsOwnImageFactoryAndDevice) {

@@ -1,0 +1,169 @@
+// Painting: the window shows the composed image, only pending areas are
+// recomposed, overlapped panels go on top clipped to the pending area, and
+// the window receives only the painted rectangle.
+#include <gtest/gtest.h>
+
+#include "panel/frame/FrameTestSupport.h"
+#include "platform/Gdi.h"
+
+namespace kiv::test {
+namespace {
+
+namespace hl = kiv::platform::headless;
+
+constexpr DWORD kBackground = 0xFF102030u;
+constexpr DWORD kRed = 0xFFFF0000u;
+constexpr DWORD kGreen = 0xFF00FF00u;
+constexpr DWORD kBlue = 0xFF0000FFu;
+
+class FrameComposition : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    m_pFrame->SetBackgroundColor(&kBackground);
+  }
+  void Paint() { hl::PumpMessages(); }
+  ImagePtr FrameImage() {
+    ImagePtr pImage;
+    m_pFrame->GetOffscreenImage(&pImage);
+    return pImage;
+  }
+  // The window's pixel without alpha, as the platform's surface keeps it.
+  DWORD WindowPixel(int x, int y) { return hl::SnapshotWindow(m_hWnd).At(x, y) & 0x00FFFFFFu; }
+};
+
+TEST_F(FrameComposition, TheWindowShowsTheComposedImage) {
+  AddProbe(m_pFramePanel, "a", {10, 10, 110, 60})->m_nColor = kRed;
+  auto pB = AddProbe(m_pFramePanel, "b", {50, 40, 150, 140});
+  pB->m_nColor = kGreen;
+  AddProbe(pB, "c", {20, 20, 40, 40})->m_nColor = kBlue;
+  Attach();
+  Paint();
+  const ImagePtr pImage = FrameImage();
+  ASSERT_TRUE(pImage);
+  const hl::Snapshot shot = hl::SnapshotWindow(m_hWnd);
+  ASSERT_EQ(shot.nWidth, 320);
+  ASSERT_EQ(shot.nHeight, 240);
+  int nDifferent = 0;
+  for (int y = 0; y < shot.nHeight; ++y)
+    for (int x = 0; x < shot.nWidth; ++x)
+      nDifferent += (shot.At(x, y) & 0x00FFFFFFu) != (PixelAt(pImage.get(), x, y) & 0x00FFFFFFu);
+  EXPECT_EQ(nDifferent, 0);
+  EXPECT_EQ(WindowPixel(5, 5), kBackground & 0x00FFFFFFu);
+  EXPECT_EQ(WindowPixel(20, 20), kRed & 0x00FFFFFFu);
+  EXPECT_EQ(WindowPixel(60, 50), kGreen & 0x00FFFFFFu);  // b over a
+  EXPECT_EQ(WindowPixel(75, 65), kBlue & 0x00FFFFFFu);   // c inside b
+  EXPECT_EQ(m_pFrame->PendingCount(), 0);
+}
+
+TEST_F(FrameComposition, OnlyThePendingAreaIsRecomposed) {
+  auto pA = MakeDrawRecorder(m_pRoot, m_Journal, "a", {0, 0, 100, 100});
+  auto pB = MakeDrawRecorder(m_pRoot, m_Journal, "b", {200, 0, 300, 100});
+  m_pFrame->Add(pA);
+  m_pFrame->Add(pB);
+  Attach();
+  Paint();
+  m_Journal->clear();
+
+  // Nothing pending: the paint copies the image as it is.
+  InvalidateRect(m_hWnd, nullptr, FALSE);
+  Paint();
+  EXPECT_TRUE(m_Journal->empty());
+
+  pA->Invalidate();
+  EXPECT_EQ(m_pFrame->PendingCount(), 1);
+  Paint();
+  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"a.Draw", "a.DrawPanel"}));
+  EXPECT_EQ(m_pFrame->PendingCount(), 0);
+
+  // An empty rectangle leaves nothing pending.
+  const RECT rcEmpty = {5, 5, 5, 50};
+  ASSERT_EQ(m_pFrame->InvalidateRect(&rcEmpty), S_OK);
+  EXPECT_EQ(m_pFrame->PendingCount(), 0);
+}
+
+TEST_F(FrameComposition, OverlappedPanelsGoOnTopInChildOrderClippedToThePendingArea) {
+  // The tree's own panel a lies over the first overlapped panel's area, but
+  // the overlapped panels are drawn after the whole tree; o2 is later in
+  // depth-first order than o1 (it is below a's sibling b).
+  auto pO1 = AddProbe(m_pFramePanel, "o1", {0, 0, 100, 100}, true);
+  pO1->m_nColor = kRed;
+  pO1->SetHasOffscreenImage(false);
+  AddProbe(m_pFramePanel, "a", {0, 0, 60, 60})->m_nColor = kBlue;
+  auto pB = AddProbe(m_pFramePanel, "b", {40, 40, 200, 200});
+  auto pO2 = AddProbe(pB, "o2", {10, 10, 60, 60}, true);  // (50, 50)-(100, 100) in the frame
+  pO2->m_nColor = kGreen;
+  Attach();
+  Paint();
+  EXPECT_EQ(WindowPixel(20, 20), kRed & 0x00FFFFFFu);    // o1 over a
+  EXPECT_EQ(WindowPixel(70, 70), kGreen & 0x00FFFFFFu);  // o2 over o1
+  EXPECT_EQ(WindowPixel(30, 80), kRed & 0x00FFFFFFu);
+
+  // Recolour o1 (drawn straight into the frame's image) without telling
+  // anyone, then invalidate a strip of the frame: only the strip shows the
+  // new colour.
+  pO1->m_nColor = kBlue;
+  const RECT rcStrip = {0, 10, 100, 20};
+  m_pFrame->InvalidateRect(&rcStrip);
+  Paint();
+  EXPECT_EQ(WindowPixel(20, 15), kBlue & 0x00FFFFFFu);
+  EXPECT_EQ(WindowPixel(20, 25), kRed & 0x00FFFFFFu);
+  EXPECT_EQ(WindowPixel(20, 5), kRed & 0x00FFFFFFu);
+}
+
+TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) {
+  auto pFailing = MakeDrawRecorder(m_pRoot, m_Journal, "o", {10, 10, 50, 50});
+  pFailing->SetOverlapped(true);
+  pFailing->m_hrDraw = E_FAIL;
+  m_pFrame->Add(pFailing);
+  auto pAfter = AddProbe(m_pFramePanel, "after", {60, 10, 100, 50}, true);
+  pAfter->m_nColor = kGreen;
+  Attach();
+  CLogCapture capture;
+  Paint();
+  const auto records = Records(capture);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].sMessage, "(*it)->Draw() failed.[0x80004005]");
+  EXPECT_EQ(WindowPixel(70, 20), kGreen & 0x00FFFFFFu);  // the loop went on
+  const ImagePtr pImage = FrameImage();
+  POINT ptOrigin = {-1, -1};
+  RECT rcEnable = {};
+  pImage->GetViewportOrg(&ptOrigin);
+  pImage->GetEnableRect(&rcEnable);  // none: the whole image
+  EXPECT_EQ(ptOrigin.x, 0);
+  EXPECT_EQ(ptOrigin.y, 0);
+  const RECT rcWhole = {0, 0, 320, 240};
+  EXPECT_TRUE(EqualRect(&rcEnable, &rcWhole));
+  EXPECT_EQ(m_pFrame->PendingCount(), 0);
+}
+
+TEST_F(FrameComposition, TheWindowReceivesOnlyThePaintedRectangle) {
+  AddProbe(m_pFramePanel, "a", {0, 0, 320, 240})->m_nColor = kRed;
+  Attach();
+  Paint();
+  // A mark on the window itself, outside the area that is invalidated next.
+  HDC hdc = GetDC(m_hWnd);
+  SetPixel(hdc, 200, 200, RGB(1, 2, 3));
+  ReleaseDC(m_hWnd, hdc);
+  const DWORD nMark = WindowPixel(200, 200);
+  ASSERT_NE(nMark, kRed & 0x00FFFFFFu);
+  const RECT rc = {0, 0, 50, 50};
+  m_pFrame->InvalidateRect(&rc);
+  Paint();
+  EXPECT_EQ(WindowPixel(200, 200), nMark);
+  EXPECT_EQ(WindowPixel(10, 10), kRed & 0x00FFFFFFu);
+}
+
+TEST_F(FrameComposition, AnAreaInvalidatedBeforeAttachingIsRecomposedByTheFirstPaint) {
+  auto pA = AddProbe(m_pFramePanel, "a", {0, 0, 50, 50});
+  pA->m_nColor = kRed;
+  const RECT rc = {0, 0, 50, 50};
+  ASSERT_EQ(m_pFrame->InvalidateRect(&rc), S_OK);
+  EXPECT_EQ(m_pFrame->PendingCount(), 1);
+  Attach();
+  Paint();
+  EXPECT_EQ(WindowPixel(10, 10), kRed & 0x00FFFFFFu);
+}
+
+}  // namespace
+}  // namespace kiv::test
