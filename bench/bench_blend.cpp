@@ -1,10 +1,13 @@
 // Blend routines at 1920 x 1080 over raw buffers, next to pixman's SRC, OVER
-// and ADD and memcpy on the same buffers. After the runs a summary gives each
-// of ours as a time ratio to those references (below 1.00: ours is faster).
+// and ADD and memcpy on the same buffers, and some of them again through the
+// image stream device, unsplit and split over the worker pool. After the runs
+// a summary gives each of ours as a time ratio to those references (below
+// 1.00: ours is faster), and each split run as a ratio to the unsplit one.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +18,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/KivBlendRoutines.h"
 #include "bitmap/KivFillRoutines.h"
+#include "bitmap/KivImageStreamFactory.h"
 #include "bitmap/KivMergeRoutines.h"
 #include "bitmap/KivRowKernels.h"
 #include "bitmap/KivStretchRoutines.h"
+#include "platform/Sys.h"
 
 namespace {
 
@@ -219,8 +225,119 @@ const OurBenchmark kOurs[] = {
     {"MergeLayer", MergeLayer, "PixmanOver"},
 };
 
-// Split variants, run in bands on the device's worker pool, join here as
-// "<name>/split" once the band operations exist; the summary lists them like the others.
+// Split variants: the same operations through the image stream device, as
+// "<name>/split" with the processor count as argument. A device made while
+// the count is 1 never splits; one made with the machine's count cuts bands
+// for the worker pool.
+struct DeviceImages {
+  std::shared_ptr<IKivImageStream> des, src, src24, second, half, twice;
+};
+
+IKivImageStreamFactory& Factory() {
+  static const std::shared_ptr<IKivImageStreamFactory> factory = [] {
+    std::shared_ptr<IKivImageStreamFactory> p;
+    if (FAILED(CreateKivImageFactory(&p))) std::abort();
+    return p;
+  }();
+  return *factory;
+}
+
+// A stream with the raw image's pixels, so that both kinds of run see the same bytes.
+std::shared_ptr<IKivImageStream> StreamOf(const Image& image) {
+  std::shared_ptr<IKivImageStream> p;
+  SImageStreamInfo info{};
+  BYTE* pPixel = nullptr;
+  HIMAGELOCK hLock = nullptr;
+  const SImageStreamInfo& want = image.info;
+  if (FAILED(Factory().CreateImage(want.m_nWidth, want.m_nHeight, want.m_PixelFormat.m_nBpp, &p)) ||
+      FAILED(p->GetImageInfo(&info)) || info.m_nStride != want.m_nStride || FAILED(p->LockImage(&pPixel, &hLock))) {
+    std::abort();
+  }
+  std::memcpy(pPixel, image.Bits(), image.Bytes());
+  p->UnlockImage(hLock);
+  return p;
+}
+
+DeviceImages& Streams() {
+  static DeviceImages images = [] {
+    Buffers& b = Bufs();
+    return DeviceImages{StreamOf(b.des), StreamOf(b.src), StreamOf(b.src24), StreamOf(b.second), StreamOf(b.half),
+                        StreamOf(b.twice)};
+  }();
+  return images;
+}
+
+DWORD MachineProcessorCount() {
+  kiv::platform::SetProcessorCountOverride(0);
+  SYSTEM_INFO info{};
+  GetSystemInfo(&info);
+  return info.dwNumberOfProcessors;
+}
+
+std::shared_ptr<IKivImageStreamDevice> MakeDevice(DWORD nProcessors) {
+  kiv::platform::SetProcessorCountOverride(nProcessors);
+  std::shared_ptr<IKivImageStreamDevice> p;
+  const HRESULT hr = Factory().CreateDevice(&p);
+  kiv::platform::SetProcessorCountOverride(0);
+  if (FAILED(hr)) std::abort();
+  return p;
+}
+
+// One device operation over the whole destination: a blend of src (stretched
+// when its size differs), a fill with a half-transparent colour, or a merge
+// of src and second.
+struct SplitBenchmark {
+  const char* name;  // the routine it runs, as named above
+  enum Kind { kBlend, kFill, kMerge } kind;
+  std::shared_ptr<IKivImageStream> DeviceImages::*src;
+  int op;  // BlendOperation, or MergeOperation for a merge
+  BYTE alpha;
+};
+
+const SplitBenchmark kSplit[] = {
+    {"Copy32", SplitBenchmark::kBlend, &DeviceImages::src, BLENDOP_COPY, 255},
+    {"Normal32", SplitBenchmark::kBlend, &DeviceImages::src, BLENDOP_ALPHABLEND_NORMAL, 255},
+    {"Layer32", SplitBenchmark::kBlend, &DeviceImages::src, BLENDOP_ALPHABLEND_LAYER, 255},
+    {"Normal32From24", SplitBenchmark::kBlend, &DeviceImages::src24, BLENDOP_ALPHABLEND_NORMAL, 200},
+    {"StretchCopyX2", SplitBenchmark::kBlend, &DeviceImages::half, BLENDOP_COPY, 255},
+    {"StretchNormalHalf", SplitBenchmark::kBlend, &DeviceImages::twice, BLENDOP_ALPHABLEND_NORMAL, 255},
+    {"FillNormal", SplitBenchmark::kFill, nullptr, BLENDOP_ALPHABLEND_NORMAL, 255},
+    {"MergeNormal", SplitBenchmark::kMerge, &DeviceImages::src, MERGEOP_NORMAL, 255},
+    {"MergeLayer", SplitBenchmark::kMerge, &DeviceImages::src, MERGEOP_LAYER_BLEND, 255},
+};
+
+HRESULT RunDeviceOp(IKivImageStreamDevice& device, DeviceImages& images, const SplitBenchmark& b) {
+  IKivImageStream* pDes = images.des.get();
+  const RECT rcDes{0, 0, kWidth, kHeight};
+  const BlendInfo bi{static_cast<BlendOperation>(b.op), b.alpha, 0};
+  if (b.kind == SplitBenchmark::kFill) {
+    const DWORD color = 0x80336699u;
+    return device.ImageStreamRegionFill(pDes, &rcDes, &color, &bi);
+  }
+  IKivImageStream* pSrc = (images.*b.src).get();
+  if (b.kind == SplitBenchmark::kMerge) return device.MergeImageStream(pDes, pSrc, images.second.get(), b.op, 37.5);
+  SImageStreamInfo info{};
+  pSrc->GetImageInfo(&info);
+  const RECT rcSrc{0, 0, info.m_nWidth, info.m_nHeight};
+  return device.ImageStreamBlend(pDes, &rcDes, pSrc, &rcSrc, &bi);
+}
+
+void RunSplit(benchmark::State& state, const SplitBenchmark* b) {
+  const std::shared_ptr<IKivImageStreamDevice> device = MakeDevice(static_cast<DWORD>(state.range(0)));
+  DeviceImages& images = Streams();
+  for (auto _ : state) {
+    if (FAILED(RunDeviceOp(*device, images, *b))) {
+      state.SkipWithError("the device operation failed");
+      break;
+    }
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
+std::string SplitName(const SplitBenchmark& b, DWORD nProcessors) {
+  return std::string(b.name) + "/split/processors:" + std::to_string(nProcessors);
+}
 
 // Medians of several repetitions: the machine may be busy with other work.
 constexpr int kRepetitions = 5;
@@ -237,6 +354,12 @@ void RegisterAll() {
   Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
   Configure(benchmark::RegisterBenchmark("PixmanAdd", PixmanAdd));
   Configure(benchmark::RegisterBenchmark("Memcpy", Memcpy));
+  const DWORD machine = MachineProcessorCount();
+  for (const SplitBenchmark& b : kSplit) {
+    auto* p = benchmark::RegisterBenchmark((std::string(b.name) + "/split").c_str(), RunSplit, &b)->Arg(1);
+    if (machine > 1) p->Arg(machine);
+    Configure(p->ArgName("processors"));
+  }
 }
 
 // Keeps every run's time per iteration while printing as usual.
@@ -264,6 +387,27 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_Times;
 };
 
+void PrintSplitSummary(const RecordingReporter& reporter) {
+  const DWORD machine = MachineProcessorCount();
+  const int best = static_cast<int>(GetSupportedPixelSimdLevel());
+  std::printf("\nMedian times through the image stream device at %ldx%ld, one processor vs %lu"
+              " (split / single; below 1.00 the split is faster)\n",
+              long(kWidth), long(kHeight), static_cast<unsigned long>(machine));
+  if (machine < 2) {
+    std::printf("This machine has one processor: nothing is split.\n");
+    return;
+  }
+  std::printf("%-20s %12s %12s %12s %14s\n", "operation", "routine us", "single us", "split us", "split/single");
+  for (const SplitBenchmark& b : kSplit) {
+    const double single = reporter.Time(SplitName(b, 1));
+    const double split = reporter.Time(SplitName(b, machine));
+    if (single == 0.0 || split == 0.0) continue;
+    const double routine = reporter.Time(std::string(b.name) + "/level:" + std::to_string(best));
+    const std::string routineText = routine == 0.0 ? "-" : std::to_string(std::lround(routine));  // filtered out
+    std::printf("%-20s %12s %12.0f %12.0f %14.2f\n", b.name, routineText.c_str(), single, split, split / single);
+  }
+}
+
 void PrintSummary(const RecordingReporter& reporter) {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
   const double memcpyTime = reporter.Time("Memcpy");
@@ -284,6 +428,7 @@ void PrintSummary(const RecordingReporter& reporter) {
                 ratio("PixmanOver"), ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
   }
   std::printf("Targets: Normal32 vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
+  PrintSplitSummary(reporter);
 }
 
 }  // namespace

@@ -223,6 +223,17 @@ class CKivUIPanel : public IKivUIPanel,
   std::map<CStringA, PropertyMap> m_StateProperties;
   std::map<CStringA, std::map<CStringA, PropertyMap>> m_GlobalStateProperties;
   std::vector<CombinationGlobalStateProperties> m_CombinationGlobalStateProperties;
+
+  // States and property sets
+  // The keys of a property set and what each one sets on the outer object.
+  struct PropertyKeys;
+  // Refuses a state whose delivery is already running on this panel, so
+  // that property sets which set each other's state cannot recurse.
+  bool IsStateBeingApplied(const CStringA& sState) const;
+  // Applies the combination entries that name the changed global state and
+  // whose every pair holds in the window frame; throws after its record.
+  void ApplyCombinationGlobalStates(const char* pcStateName);
+  std::vector<CStringA> m_ApplyingStates;  // outermost delivery first
 };
 
 }  // namespace Kiv::UX::UI::Panel

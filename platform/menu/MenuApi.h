@@ -26,3 +26,7 @@ BOOL DrawMenuBar(HWND hWnd);
 // The window manager owns the system menu: always NULL.
 HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
 HMENU LoadMenuIndirectW(LPCMENUTEMPLATEW lpMenuTemplate);
+// The RT_MENU resource lpMenuName (a name or MAKEINTRESOURCEW id) of the
+// module (NULL: the main program). NULL with FindResourceW's error when the
+// module has no such menu, ERROR_INVALID_DATA when the template is malformed.
+HMENU LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName);

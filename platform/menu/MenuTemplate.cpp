@@ -32,7 +32,7 @@ void PutItems(std::vector<BYTE>& out, const std::vector<MenuTemplateItem>& items
 
 struct Reader {
   const BYTE* p;
-  size_t left;  // SIZE_MAX: the caller gave no size
+  size_t left;  // SIZE_MAX: no bound known (LoadMenuIndirectW)
   bool ok = true;
   WORD Word() {
     if (left < 2) {
@@ -86,14 +86,14 @@ std::vector<BYTE> BuildMenuTemplate(const std::vector<MenuTemplateItem>& items) 
   return out;
 }
 
-// Reads a template of nBytes bytes (no limit when nBytes is 0).
-HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes) {
+namespace {
+
+HMENU ReadTemplate(const void* pTemplate, size_t nLimit) {
   if (!pTemplate) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  const BYTE* p = static_cast<const BYTE*>(pTemplate);
-  Reader r{p, nBytes ? nBytes : SIZE_MAX};
+  Reader r{static_cast<const BYTE*>(pTemplate), nLimit};
   WORD version = r.Word(), offset = r.Word();
   if (!r.ok || version != 0 || !r.Skip(offset)) {
     SetLastError(ERROR_INVALID_DATA);  // the extended template form is not read
@@ -109,6 +109,12 @@ HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes) {
   return hMenu;
 }
 
+}  // namespace
+
+HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes) { return ReadTemplate(pTemplate, nBytes); }
+
 }  // namespace kiv::platform::menu
 
-HMENU LoadMenuIndirectW(LPCMENUTEMPLATEW lpMenuTemplate) { return kiv::platform::menu::LoadMenuTemplate(lpMenuTemplate, 0); }
+HMENU LoadMenuIndirectW(LPCMENUTEMPLATEW lpMenuTemplate) {
+  return kiv::platform::menu::ReadTemplate(lpMenuTemplate, SIZE_MAX);
+}

@@ -18,8 +18,9 @@ struct MenuTemplateItem {
 
 std::vector<BYTE> BuildMenuTemplate(const std::vector<MenuTemplateItem>& items);
 
-// Menu objects from a template of nBytes bytes (LoadMenuIndirectW without a
-// size); null with ERROR_INVALID_DATA for a malformed or truncated one.
+// Menu objects from a template of exactly nBytes bytes, never reading past
+// them (LoadMenuIndirectW, which has no size, trusts its template); null with
+// ERROR_INVALID_DATA for a malformed or truncated one, an empty one included.
 HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes);
 
 }  // namespace kiv::platform::menu

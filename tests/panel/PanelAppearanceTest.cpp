@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bitmap/KivImageStream.h"
+#include "panel/IKivUIPanelResourceManager.h"
 #include "panel/KivUIPanelHelper.h"
 #include "panel/support/PanelTestSupport.h"
 
@@ -72,6 +73,53 @@ TEST(PanelAppearance, TextColourAndFontName) {
   CLogCapture capture;
   EXPECT_EQ(pPanel->SetText(nullptr), E_POINTER);
   EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanel", "CKivUIPanel::SetText", "pcText is null."}}));
+}
+
+// Fails GetFont, to show what its children answer.
+class CFontlessControl : public CKivUIPanelT<IKivUIPanel> {
+ public:
+  using CKivUIPanelT::CKivUIPanelT;
+  const char* GetClassName() override { return "CFontlessControl"; }
+  HRESULT GetFont(HFONT*) override { return E_FAIL; }
+};
+
+TEST(PanelAppearance, FontsComeByNameFromTheResourceManagerOrFromTheParent) {
+  const auto pSystemObject = MakeRootSystemObject();
+  std::shared_ptr<IKivUIPanelResourceManager> pManager;
+  ASSERT_EQ(pSystemObject->GetResourceManager(&pManager), S_OK);
+  const HFONT hTitle = reinterpret_cast<HFONT>(static_cast<uintptr_t>(0x1234));
+  pManager->SetFont("title", hTitle, false);
+  const auto pParent = MakePanel(pSystemObject);
+  const auto pChild = MakePanel(pSystemObject);
+  pParent->Add(pChild);
+  const HFONT hStale = reinterpret_cast<HFONT>(static_cast<uintptr_t>(0x99));
+
+  pParent->SetFontName("title");
+  HFONT hFont = hStale;
+  ASSERT_EQ(pChild->GetFont(&hFont), S_OK);  // inherited
+  EXPECT_EQ(hFont, hTitle);
+
+  // A name the manager lacks fails, and leaves no stale handle behind.
+  pChild->SetFontName("missing");
+  hFont = hStale;
+  CLogCapture capture;
+  EXPECT_EQ(pChild->GetFont(&hFont), KIV_E_NOT_FOUND);
+  EXPECT_EQ(hFont, nullptr);
+  ASSERT_FALSE(Records(capture).empty());
+  EXPECT_EQ(Records(capture).back(),
+            (SErrorRecord{"KivUIPanel", "CKivUIPanel::GetFont", "pResourceManager->GetFont() failed.[0x8004F002]"}));
+
+  // Without a name and without a parent: E_FAIL; a failing parent still gives S_OK.
+  hFont = hStale;
+  EXPECT_EQ(MakePanel(pSystemObject)->GetFont(&hFont), E_FAIL);
+  EXPECT_EQ(hFont, nullptr);
+  const auto pFontless = std::make_shared<CFontlessControl>(pSystemObject, 0);
+  const auto pOrphan = MakePanel(pSystemObject);
+  pFontless->Add(pOrphan);
+  hFont = hStale;
+  EXPECT_EQ(pOrphan->GetFont(&hFont), S_OK);
+  EXPECT_EQ(hFont, nullptr);
+  EXPECT_EQ(pOrphan->GetFont(nullptr), E_POINTER);
 }
 
 }  // namespace
