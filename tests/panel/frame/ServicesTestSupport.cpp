@@ -131,7 +131,14 @@ void FrameServicesTest::SetUp() {
 }
 
 void FrameServicesTest::TearDown() {
-  if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
+  // The tree goes first: the detach's event must not reach recorders whose
+  // callbacks refer to a finished test's locals.
+  if (m_pFrame) {
+    IKivUIPanel::PanelList children;
+    m_pFrame->GetChildItems(&children);
+    for (const auto& pChild : children) m_pFrame->Remove(pChild.get());
+    m_pFrame->SetWindow(nullptr, false, false);
+  }
   m_pFrame.reset();
   if (m_hWnd) DestroyWindow(m_hWnd);
   OleUninitialize();
