@@ -111,6 +111,26 @@ TEST_F(FrameComposition, OverlappedPanelsGoOnTopInChildOrderClippedToThePendingA
   EXPECT_EQ(WindowPixel(20, 5), kRed & 0x00FFFFFFu);
 }
 
+TEST_F(FrameComposition, APlainOverlappedPanelWithAlphaShowsOverTheTree) {
+  // A plain panel draws its colour into its own image, which the frame then
+  // blends over the composed tree at the panel's alpha.
+  const DWORD white = 0xFFFFFFFFu;
+  const RECT rcFrame = {0, 0, 200, 150};
+  m_pFrame->SetRect(&rcFrame);
+  auto pOverlay = MakePanel(m_pRoot, "overlay", {20, 20, 80, 60});
+  pOverlay->SetBackgroundColor(&white);
+  ASSERT_EQ(m_pFramePanel->Add(pOverlay), S_OK);
+  pOverlay->SetOverlapped(true);  // after joining the tree, as a loader sets it
+  const Kiv::UX::UI::Bitmap::BlendInfo blend = {Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL, 128, 0};
+  pOverlay->SetBlendInfo(&blend);
+  Attach(true, true);
+  Paint();
+  const DWORD inside = WindowPixel(40, 40);
+  EXPECT_NE(inside, kBackground & 0x00FFFFFFu);
+  EXPECT_NEAR(static_cast<int>(inside & 0xFF), (0x30 + 0xFF) / 2, 2);
+  EXPECT_EQ(WindowPixel(10, 10), kBackground & 0x00FFFFFFu);
+}
+
 TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) {
   auto pFailing = MakeDrawRecorder(m_pRoot, m_Journal, "o", {10, 10, 50, 50});
   pFailing->SetOverlapped(true);
