@@ -1,0 +1,198 @@
+// The window frame on a window-sized tree: recomposing pending areas of
+// several sizes and painting them to the window, many scattered small
+// invalidations followed by one paint, and one mouse move over a deep tree.
+// The tree: a 1280x800 frame with about 200 panels (offscreen images,
+// alpha and layer blends) and 3 overlapped panels on top.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bitmap/KivBlendInfo.h"
+#include "panel/KivUIPanelSystemFactory.h"
+#include "panel/KivUIWindowFramePanel.h"
+#include "platform/Win.h"
+#include "platform/backend/Headless.h"
+
+namespace {
+
+using namespace Kiv::UX::UI;
+using Panel::IKivUIPanel;
+using Panel::IKivUIPanelSystemObject;
+using Panel::IKivUIWindowFramePanel;
+namespace hl = kiv::platform::headless;
+
+constexpr int kWidth = 1280, kHeight = 800;
+
+std::shared_ptr<IKivUIPanel> MakePanel(IKivUIPanelSystemObject* pSystemObject, RECT rc, DWORD nColor) {
+  std::shared_ptr<IKivUIPanel> pPanel;
+  pSystemObject->CreatePanel(0, "CKivUIPanel", nullptr, &pPanel);
+  pPanel->SetRect(&rc);
+  pPanel->SetBackgroundColor(&nColor);
+  return pPanel;
+}
+
+LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+}
+
+// A frame attached to a borderless 1280x800 window on the headless backend.
+struct SFrameWindow {
+  std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
+  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+  HWND hWnd = nullptr;
+  std::shared_ptr<IKivUIPanel> pDeepest;  // the innermost panel of the deep chain
+
+  SFrameWindow() {
+    hl::Reset();
+    hl::SetScreenSize(1920, 1080);
+    OleInitialize(nullptr);
+    std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
+    Panel::CreateKivUIPanelSystemFactory(&pFactory);
+    pFactory->CreateSystemObject(&pSystemObject);
+    pSystemObject->CreateWindowFramePanel(&pFrame);
+    const RECT rcFrame = {0, 0, kWidth, kHeight};
+    pFrame->SetRect(&rcFrame);
+    const DWORD nBackground = 0xFF202020u;
+    pFrame->SetBackgroundColor(&nBackground);
+    BuildTree();
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = HostProc;
+    wc.lpszClassName = u"KivFrameBenchHost";
+    RegisterClassExW(&wc);
+    hWnd = CreateWindowExW(0, u"KivFrameBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                           nullptr, nullptr, nullptr);
+    pFrame->SetWindow(hWnd, false, false);
+    UpdateWindow(hWnd);
+  }
+  ~SFrameWindow() {
+    pFrame->SetWindow(nullptr, false, false);
+    DestroyWindow(hWnd);
+    OleUninitialize();
+  }
+
+  // 8 x 5 cards of 150x150, each with 4 tiles: 200 panels; every third card
+  // alpha-blended, every fifth layer-blended; 3 overlapped panels; and a
+  // chain 30 deep in the last card's first tile.
+  void BuildTree() {
+    int n = 0;
+    for (int row = 0; row < 5; ++row) {
+      for (int col = 0; col < 8; ++col, ++n) {
+        const RECT rcCard = {10 + col * 158, 10 + row * 158, 160 + col * 158, 160 + row * 158};
+        auto pCard = MakePanel(pSystemObject.get(), rcCard, 0xFF406080u + static_cast<DWORD>(n));
+        if (n % 3 == 0) {
+          const Bitmap::BlendInfo blend = {Bitmap::BLENDOP_ALPHABLEND_NORMAL, 160, 0};
+          pCard->SetBlendInfo(&blend);
+        } else if (n % 5 == 0) {
+          const Bitmap::BlendInfo blend = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 200, 0};
+          pCard->SetBlendInfo(&blend);
+        }
+        pFrame->Add(pCard);
+        for (int t = 0; t < 4; ++t) {
+          const RECT rcTile = {5 + (t % 2) * 72, 5 + (t / 2) * 72, 72 + (t % 2) * 72, 72 + (t / 2) * 72};
+          auto pTile = MakePanel(pSystemObject.get(), rcTile, 0xFFC08040u + static_cast<DWORD>(t));
+          pTile->SetHasOffscreenImage(t % 2 == 0);
+          pCard->Add(pTile);
+          if (n == 39 && t == 0) AddChain(pTile);
+        }
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      const RECT rc = {200 + i * 300, 150 + i * 120, 500 + i * 300, 400 + i * 120};
+      auto pOverlapped = MakePanel(pSystemObject.get(), rc, 0xC0FFFFFFu);
+      pOverlapped->SetOverlapped(true);
+      const Bitmap::BlendInfo blend = {Bitmap::BLENDOP_ALPHABLEND_NORMAL, 128, 0};
+      pOverlapped->SetBlendInfo(&blend);
+      pFrame->Add(pOverlapped);
+    }
+  }
+  void AddChain(std::shared_ptr<IKivUIPanel> pParent) {
+    for (int depth = 0; depth < 30; ++depth) {
+      auto pLink = MakePanel(pSystemObject.get(), {1, 1, 66 - depth * 2, 66 - depth * 2}, 0xFF000000u + depth);
+      pLink->SetHasOffscreenImage(false);
+      pParent->Add(pLink);
+      pParent = pLink;
+    }
+    pDeepest = pParent;
+  }
+};
+
+SFrameWindow& Window() {
+  static SFrameWindow* pWindow = new SFrameWindow;  // lives for the program, like a host's main window
+  return *pWindow;
+}
+
+// A pending square of side N at the middle (the whole frame for 0), then the paint.
+void BM_RecomposePendingArea(benchmark::State& state) {
+  SFrameWindow& w = Window();
+  const int n = static_cast<int>(state.range(0));
+  const RECT rc = n == 0 ? RECT{0, 0, kWidth, kHeight}
+                         : RECT{kWidth / 2 - n / 2, kHeight / 2 - n / 2, kWidth / 2 + n / 2, kHeight / 2 + n / 2};
+  for (auto _ : state) {
+    w.pFrame->InvalidateRect(&rc);
+    UpdateWindow(w.hWnd);
+  }
+  state.counters["pixels"] = benchmark::Counter(static_cast<double>(rc.right - rc.left) * (rc.bottom - rc.top));
+}
+BENCHMARK(BM_RecomposePendingArea)->Arg(32)->Arg(128)->Arg(512)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// 1000 invalidations of 8x8 spread over the frame, then one paint.
+void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
+  SFrameWindow& w = Window();
+  std::vector<RECT> rects;
+  unsigned nSeed = 12345;
+  for (int i = 0; i < 1000; ++i) {
+    nSeed = nSeed * 1103515245u + 12345u;
+    const int x = static_cast<int>((nSeed >> 8) % (kWidth - 8));
+    nSeed = nSeed * 1103515245u + 12345u;
+    const int y = static_cast<int>((nSeed >> 8) % (kHeight - 8));
+    rects.push_back({x, y, x + 8, y + 8});
+  }
+  for (auto _ : state) {
+    for (const RECT& rc : rects) w.pFrame->InvalidateRect(&rc);
+    UpdateWindow(w.hWnd);
+  }
+}
+BENCHMARK(BM_ScatteredInvalidationsThenOnePaint)->Unit(benchmark::kMicrosecond);
+
+// One mouse move to the innermost panel of the 30-deep chain and back out,
+// each routed, hovered and refreshing the mouse-over list.
+void BM_MouseMoveOverADeepTree(benchmark::State& state) {
+  SFrameWindow& w = Window();
+  POINT ptDeep = {0, 0};
+  RECT rcDeep;
+  w.pDeepest->GetRect(&rcDeep);
+  std::shared_ptr<IKivUIPanel> pPanel = w.pDeepest;
+  while (pPanel && pPanel.get() != static_cast<IKivUIPanel*>(w.pFrame.get())) {
+    RECT rc;
+    pPanel->GetRect(&rc);
+    ptDeep.x += rc.left;
+    ptDeep.y += rc.top;
+    std::shared_ptr<IKivUIPanel> pParent;
+    if (FAILED(pPanel->GetParent(&pParent))) break;
+    pPanel = pParent;
+  }
+  ptDeep.x += 1;
+  ptDeep.y += 1;
+  bool bIn = false;
+  for (auto _ : state) {
+    const POINT pt = bIn ? POINT{5, 5} : ptDeep;
+    SendMessageW(w.hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    bIn = !bIn;
+  }
+}
+BENCHMARK(BM_MouseMoveOverADeepTree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
