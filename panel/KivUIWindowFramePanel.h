@@ -197,7 +197,7 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   void ReleaseToolTipWindow(HWND hWndNew);
 
   // Composition
-  HRESULT DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream);
+  HRESULT DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream, const CUpdateRectList& pending);
   HRESULT PaintWindow(HDC hdc, const RECT& rcPaint);
 
   // Routing: the nearest panel from pPanel up through its parents, the frame

@@ -40,12 +40,16 @@ HRESULT CKivUIWindowFramePanel::UpdateOffscreenImage() {
   KIV_METHOD(CKivUIWindowFramePanel, UpdateOffscreenImage);
   try {
     if (m_UpdateRect.IsEmpty()) return hr = S_OK;
+    // Composing can invalidate again (an overlapped panel that creates its
+    // image invalidates itself): what arrives meanwhile stays pending for
+    // the next pass instead of being cleared with what was composed.
+    CUpdateRectList pending;
+    std::swap(pending, m_UpdateRect);
     KIV_ASSERT_HR(m_pInner->UpdateOffscreenImage(), u"__super::UpdateOffscreenImage() failed.[0x%08X]");
     std::shared_ptr<Bitmap::IKivImageStream> pImageStream;
     KIV_ASSERT_HR(GetOffscreenImage(&pImageStream), u"GetOffscreenImage() failed.[0x%08X]");
     KIV_ASSERT_POINTER(pImageStream);
-    KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get()));
-    m_UpdateRect.Clear();
+    KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get(), pending));
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -54,7 +58,8 @@ HRESULT CKivUIWindowFramePanel::UpdateOffscreenImage() {
 
 // Every visible overlapped panel over the composed tree, later ones on top,
 // each clipped to the frame's pending rectangles.
-HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream) {
+HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream,
+                                                     const CUpdateRectList& pending) {
   KIV_FUNCTION(CKivUIWindowFramePanel, UpdateOffscreenImage);
   PanelList overlapped;
   KIV_ASSERT_HR(CKivUIPanelHelper::EnumOverlappedPanel(this, &overlapped),
@@ -64,7 +69,7 @@ HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pI
     POINT ptOrigin = {0, 0};
     (void)CKivUIPanelHelper::ClientToScreen(&ptClient, &ptOrigin, *it);
     CImageClipRestore restore(pImageStream);
-    KIV_ASSERT_HR(pImageStream->SetEnableRectList(m_UpdateRect.GetData(), m_UpdateRect.GetCount()),
+    KIV_ASSERT_HR(pImageStream->SetEnableRectList(pending.GetData(), pending.GetCount()),
                   u"pImageStream->SetEnableRectList() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream->SetViewportOrg(&ptOrigin), u"pImageStream->SetViewportOrg() failed.[0x%08X]");
     KIV_WARNING_HR((*it)->Draw(pImageStream), u"(*it)->Draw() failed.[0x%08X]");

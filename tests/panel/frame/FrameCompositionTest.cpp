@@ -129,6 +129,12 @@ TEST_F(FrameComposition, APlainOverlappedPanelWithAlphaShowsOverTheTree) {
   EXPECT_NE(inside, kBackground & 0x00FFFFFFu);
   EXPECT_NEAR(static_cast<int>(inside & 0xFF), (0x30 + 0xFF) / 2, 2);
   EXPECT_EQ(WindowPixel(10, 10), kBackground & 0x00FFFFFFu);
+  // The panel's new image invalidated it while the frame was composing; a
+  // later pass elsewhere must not recompose that area without it.
+  const RECT rcElsewhere = {150, 100, 190, 140};
+  m_pFrame->InvalidateRect(&rcElsewhere);
+  Paint();
+  EXPECT_EQ(WindowPixel(40, 40), inside);
 }
 
 TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) {
@@ -142,8 +148,9 @@ TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) 
   CLogCapture capture;
   Paint();
   const auto records = Records(capture);
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].sMessage, "(*it)->Draw() failed.[0x80004005]");
+  // Once per pass: the other overlapped panel's new image asks for a second one.
+  ASSERT_FALSE(records.empty());
+  for (const auto& record : records) EXPECT_EQ(record.sMessage, "(*it)->Draw() failed.[0x80004005]");
   EXPECT_EQ(WindowPixel(70, 20), kGreen & 0x00FFFFFFu);  // the loop went on
   const ImagePtr pImage = FrameImage();
   POINT ptOrigin = {-1, -1};
