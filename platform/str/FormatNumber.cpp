@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/str/FormatSpec.h"
+#include "platform/str/FormatDirective.h"
 
 namespace kiv::platform::detail {
 namespace {
@@ -22,10 +22,10 @@ void ToUpper(AsciiText& s) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 0x20);
 }
 
-const char* SignOf(const FormatSpec& spec, bool bNegative) {
+const char* SignOf(const FormatDirective& directive, bool bNegative) {
   if (bNegative) return "-";
-  if (spec.bPlus) return "+";
-  if (spec.bSpace) return " ";
+  if (directive.bPlus) return "+";
+  if (directive.bSpace) return " ";
   return "";
 }
 
@@ -59,10 +59,10 @@ AsciiText GeneralKeepingZeros(T value, int nPrecision) {
 }
 
 template <typename T>
-AsciiText FiniteBody(const FormatSpec& spec, T value) {
-  const int nPrec = spec.nPrecision < 0 ? 6 : spec.nPrecision;
+AsciiText FiniteBody(const FormatDirective& directive, T value) {
+  const int nPrec = directive.nPrecision < 0 ? 6 : directive.nPrecision;
   AsciiText body;
-  switch (spec.cConversion | 0x20) {
+  switch (directive.cConversion | 0x20) {
     case 'f':
       body = ToChars(value, std::chars_format::fixed, nPrec);
       break;
@@ -71,80 +71,80 @@ AsciiText FiniteBody(const FormatSpec& spec, T value) {
       break;
     case 'g': {
       const int nP = nPrec == 0 ? 1 : nPrec;
-      body = spec.bAlt ? GeneralKeepingZeros(value, nP) : ToChars(value, std::chars_format::general, nP);
+      body = directive.bAlt ? GeneralKeepingZeros(value, nP) : ToChars(value, std::chars_format::general, nP);
       break;
     }
     default:
-      body = ToChars(value, std::chars_format::hex, spec.nPrecision);
+      body = ToChars(value, std::chars_format::hex, directive.nPrecision);
       break;
   }
-  if (spec.bAlt) ForcePoint(body, (spec.cConversion | 0x20) == 'a' ? 'p' : 'e');
+  if (directive.bAlt) ForcePoint(body, (directive.cConversion | 0x20) == 'a' ? 'p' : 'e');
   return body;
 }
 
 template <typename T>
-AsciiText FormatFloatT(const FormatSpec& spec, T value) {
+AsciiText FormatFloatT(const FormatDirective& directive, T value) {
   const bool bNegative = std::signbit(value);
   const T magnitude = std::fabs(value);
-  AsciiText prefix = SignOf(spec, bNegative);
+  AsciiText prefix = SignOf(directive, bNegative);
   const bool bFinite = std::isfinite(magnitude);
   AsciiText body;
   if (!bFinite) {
     body = std::isnan(magnitude) ? "nan" : "inf";
   } else {
-    body = FiniteBody(spec, magnitude);
-    if ((spec.cConversion | 0x20) == 'a') prefix += "0x";
+    body = FiniteBody(directive, magnitude);
+    if ((directive.cConversion | 0x20) == 'a') prefix += "0x";
   }
   AsciiText text = prefix + body;
-  if (spec.cConversion >= 'A' && spec.cConversion <= 'Z') ToUpper(text);
-  PadField(text, spec, prefix.size(), bFinite);
+  if (directive.cConversion >= 'A' && directive.cConversion <= 'Z') ToUpper(text);
+  PadField(text, directive, prefix.size(), bFinite);
   return text;
 }
 
 }  // namespace
 
-void PadField(AsciiText& text, const FormatSpec& spec, size_t nPrefix, bool bZeroAllowed) {
-  if (spec.nWidth <= 0 || text.size() >= static_cast<size_t>(spec.nWidth)) return;
-  const size_t nPad = static_cast<size_t>(spec.nWidth) - text.size();
-  if (spec.bLeft)
+void PadField(AsciiText& text, const FormatDirective& directive, size_t nPrefix, bool bZeroAllowed) {
+  if (directive.nWidth <= 0 || text.size() >= static_cast<size_t>(directive.nWidth)) return;
+  const size_t nPad = static_cast<size_t>(directive.nWidth) - text.size();
+  if (directive.bLeft)
     text.append(nPad, ' ');
-  else if (spec.bZero && bZeroAllowed)
+  else if (directive.bZero && bZeroAllowed)
     text.insert(nPrefix, nPad, '0');
   else
     text.insert(0, nPad, ' ');
 }
 
-AsciiText FormatInteger(const FormatSpec& spec, uint64_t nMagnitude, bool bNegative) {
-  const int nBase = BaseOf(spec.cConversion);
+AsciiText FormatInteger(const FormatDirective& directive, uint64_t nMagnitude, bool bNegative) {
+  const int nBase = BaseOf(directive.cConversion);
   AsciiText digits;
-  if (nMagnitude != 0 || spec.nPrecision != 0) {
+  if (nMagnitude != 0 || directive.nPrecision != 0) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof(buf), nMagnitude, nBase);
     digits.assign(buf, r.ptr);
   }
-  if (spec.cConversion == 'X') ToUpper(digits);
-  if (spec.nPrecision > 0 && digits.size() < static_cast<size_t>(spec.nPrecision))
-    digits.insert(0, static_cast<size_t>(spec.nPrecision) - digits.size(), '0');
+  if (directive.cConversion == 'X') ToUpper(digits);
+  if (directive.nPrecision > 0 && digits.size() < static_cast<size_t>(directive.nPrecision))
+    digits.insert(0, static_cast<size_t>(directive.nPrecision) - digits.size(), '0');
   AsciiText prefix;
-  const bool bSigned = spec.cConversion == 'd' || spec.cConversion == 'i';
-  if (bSigned) prefix = SignOf(spec, bNegative);
-  if (spec.bAlt && nBase == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, 1, '0');
-  if (spec.bAlt && nBase == 16 && nMagnitude != 0) prefix = spec.cConversion == 'X' ? "0X" : "0x";
+  const bool bSigned = directive.cConversion == 'd' || directive.cConversion == 'i';
+  if (bSigned) prefix = SignOf(directive, bNegative);
+  if (directive.bAlt && nBase == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, 1, '0');
+  if (directive.bAlt && nBase == 16 && nMagnitude != 0) prefix = directive.cConversion == 'X' ? "0X" : "0x";
   AsciiText text = prefix + digits;
-  PadField(text, spec, prefix.size(), spec.nPrecision < 0);
+  PadField(text, directive, prefix.size(), directive.nPrecision < 0);
   return text;
 }
 
-AsciiText FormatPointer(const FormatSpec& spec, uintptr_t nAddress) {
-  FormatSpec digits = spec;
+AsciiText FormatPointer(const FormatDirective& directive, uintptr_t nAddress) {
+  FormatDirective digits = directive;
   digits.cConversion = 'X';
   digits.nPrecision = static_cast<int>(2 * sizeof(void*));
   digits.bAlt = false;
   return FormatInteger(digits, nAddress, false);
 }
 
-AsciiText FormatFloat(const FormatSpec& spec, double value) { return FormatFloatT(spec, value); }
+AsciiText FormatFloat(const FormatDirective& directive, double value) { return FormatFloatT(directive, value); }
 
-AsciiText FormatFloat(const FormatSpec& spec, long double value) { return FormatFloatT(spec, value); }
+AsciiText FormatFloat(const FormatDirective& directive, long double value) { return FormatFloatT(directive, value); }
 
 }  // namespace kiv::platform::detail

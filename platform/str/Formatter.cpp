@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "platform/str/FormatSpec.h"
+#include "platform/str/FormatDirective.h"
 #include "platform/str/TextConvert.h"
 
 namespace kiv::platform {
@@ -12,7 +12,7 @@ namespace {
 
 using detail::AsciiText;
 using detail::FormatSize;
-using detail::FormatSpec;
+using detail::FormatDirective;
 
 template <typename C>
 constexpr bool kWide = std::is_same_v<C, char16_t>;
@@ -42,10 +42,10 @@ class Formatter {
         continue;
       }
       const C* pStart = p;
-      FormatSpec spec;
-      p = Parse(p + 1, spec);
-      if (spec.cConversion) {
-        Convert(spec);
+      FormatDirective directive;
+      p = Parse(p + 1, directive);
+      if (directive.cConversion) {
+        Convert(directive);
         ++p;
       } else {
         if (*p) ++p;  // the offending character goes out with the rest
@@ -67,64 +67,64 @@ class Formatter {
     return static_cast<int>(n);
   }
 
-  void ReadFlags(const C*& p, FormatSpec& spec) {
+  void ReadFlags(const C*& p, FormatDirective& directive) {
     for (;; ++p) {
       switch (*p) {
-        case C('-'): spec.bLeft = true; continue;
-        case C('+'): spec.bPlus = true; continue;
-        case C(' '): spec.bSpace = true; continue;
-        case C('0'): spec.bZero = true; continue;
-        case C('#'): spec.bAlt = true; continue;
+        case C('-'): directive.bLeft = true; continue;
+        case C('+'): directive.bPlus = true; continue;
+        case C(' '): directive.bSpace = true; continue;
+        case C('0'): directive.bZero = true; continue;
+        case C('#'): directive.bAlt = true; continue;
         default: return;
       }
     }
   }
 
-  void ReadWidth(const C*& p, FormatSpec& spec) {
+  void ReadWidth(const C*& p, FormatDirective& directive) {
     if (*p == C('*')) {
       ++p;
       const int n = va_arg(m_args, int);
-      if (n < 0) spec.bLeft = true;
-      spec.nWidth = n == INT_MIN ? INT_MAX : (n < 0 ? -n : n);
+      if (n < 0) directive.bLeft = true;
+      directive.nWidth = n == INT_MIN ? INT_MAX : (n < 0 ? -n : n);
     } else {
-      spec.nWidth = ReadNumber(p);
+      directive.nWidth = ReadNumber(p);
     }
   }
 
-  void ReadPrecision(const C*& p, FormatSpec& spec) {
+  void ReadPrecision(const C*& p, FormatDirective& directive) {
     if (*p != C('.')) return;
     ++p;
     if (*p == C('*')) {
       ++p;
       const int n = va_arg(m_args, int);
-      spec.nPrecision = n < 0 ? -1 : n;
+      directive.nPrecision = n < 0 ? -1 : n;
     } else {
-      spec.nPrecision = ReadNumber(p);
+      directive.nPrecision = ReadNumber(p);
     }
   }
 
-  static void ReadSize(const C*& p, FormatSpec& spec) {
+  static void ReadSize(const C*& p, FormatDirective& directive) {
     auto at = [&](int i, char c) { return p[i] == C(c); };
     if (at(0, 'h')) {
-      spec.eSize = at(1, 'h') ? FormatSize::Char : FormatSize::Short;
+      directive.eSize = at(1, 'h') ? FormatSize::Char : FormatSize::Short;
       p += at(1, 'h') ? 2 : 1;
     } else if (at(0, 'l')) {
-      spec.eSize = at(1, 'l') ? FormatSize::LongLong : FormatSize::Long;
+      directive.eSize = at(1, 'l') ? FormatSize::LongLong : FormatSize::Long;
       p += at(1, 'l') ? 2 : 1;
     } else if (at(0, 'I') && at(1, '6') && at(2, '4')) {
-      spec.eSize = FormatSize::LongLong;
+      directive.eSize = FormatSize::LongLong;
       p += 3;
     } else if (at(0, 'I') && at(1, '3') && at(2, '2')) {
-      spec.eSize = FormatSize::Default;
+      directive.eSize = FormatSize::Default;
       p += 3;
     } else if (at(0, 'I') || at(0, 'z') || at(0, 't')) {
-      spec.eSize = FormatSize::Pointer;
+      directive.eSize = FormatSize::Pointer;
       ++p;
     } else if (at(0, 'L')) {
-      spec.eSize = FormatSize::LongDouble;
+      directive.eSize = FormatSize::LongDouble;
       ++p;
     } else if (at(0, 'w')) {
-      spec.eSize = FormatSize::Wide;
+      directive.eSize = FormatSize::Wide;
       ++p;
     }
   }
@@ -137,45 +137,45 @@ class Formatter {
   }
 
   // Reads flags, width, precision and size; on return p is at the conversion
-  // letter, and spec.cConversion is set when it is a valid one.
-  const C* Parse(const C* p, FormatSpec& spec) {
-    ReadFlags(p, spec);
-    ReadWidth(p, spec);
-    ReadPrecision(p, spec);
-    ReadSize(p, spec);
-    if (IsConversion(*p)) spec.cConversion = static_cast<char>(*p);
+  // letter, and directive.cConversion is set when it is a valid one.
+  const C* Parse(const C* p, FormatDirective& directive) {
+    ReadFlags(p, directive);
+    ReadWidth(p, directive);
+    ReadPrecision(p, directive);
+    ReadSize(p, directive);
+    if (IsConversion(*p)) directive.cConversion = static_cast<char>(*p);
     return p;
   }
 
   // Whether a %s or %c argument is wide, by conversion, size and format width.
-  static bool WideArgument(const FormatSpec& spec) {
-    if (spec.eSize == FormatSize::Long || spec.eSize == FormatSize::Wide) return true;
-    if (spec.eSize == FormatSize::Short) return false;
-    const bool bNatural = spec.cConversion == 's' || spec.cConversion == 'c';
+  static bool WideArgument(const FormatDirective& directive) {
+    if (directive.eSize == FormatSize::Long || directive.eSize == FormatSize::Wide) return true;
+    if (directive.eSize == FormatSize::Short) return false;
+    const bool bNatural = directive.cConversion == 's' || directive.cConversion == 'c';
     return bNatural == kWide<C>;
   }
 
-  void Convert(const FormatSpec& spec) {
-    switch (spec.cConversion) {
+  void Convert(const FormatDirective& directive) {
+    switch (directive.cConversion) {
       case '%': m_out.push_back(C('%')); return;
       case 'd':
-      case 'i': return Signed(spec);
+      case 'i': return Signed(directive);
       case 'u':
       case 'o':
       case 'x':
-      case 'X': return Unsigned(spec);
-      case 'p': return PutAscii(detail::FormatPointer(spec, reinterpret_cast<uintptr_t>(va_arg(m_args, void*))));
+      case 'X': return Unsigned(directive);
+      case 'p': return PutAscii(detail::FormatPointer(directive, reinterpret_cast<uintptr_t>(va_arg(m_args, void*))));
       case 's':
-      case 'S': return String(spec);
+      case 'S': return String(directive);
       case 'c':
-      case 'C': return Char(spec);
-      default: return Float(spec);
+      case 'C': return Char(directive);
+      default: return Float(directive);
     }
   }
 
-  void Signed(const FormatSpec& spec) {
+  void Signed(const FormatDirective& directive) {
     long long v;
-    switch (spec.eSize) {
+    switch (directive.eSize) {
       case FormatSize::Char: v = static_cast<signed char>(va_arg(m_args, int)); break;
       case FormatSize::Short: v = static_cast<short>(va_arg(m_args, int)); break;
       case FormatSize::LongLong: v = va_arg(m_args, long long); break;
@@ -183,63 +183,63 @@ class Formatter {
       default: v = va_arg(m_args, int); break;
     }
     const uint64_t nMagnitude = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    PutAscii(detail::FormatInteger(spec, nMagnitude, v < 0));
+    PutAscii(detail::FormatInteger(directive, nMagnitude, v < 0));
   }
 
-  void Unsigned(const FormatSpec& spec) {
+  void Unsigned(const FormatDirective& directive) {
     uint64_t v;
-    switch (spec.eSize) {
+    switch (directive.eSize) {
       case FormatSize::Char: v = static_cast<unsigned char>(va_arg(m_args, unsigned)); break;
       case FormatSize::Short: v = static_cast<unsigned short>(va_arg(m_args, unsigned)); break;
       case FormatSize::LongLong: v = va_arg(m_args, unsigned long long); break;
       case FormatSize::Pointer: v = va_arg(m_args, size_t); break;
       default: v = va_arg(m_args, unsigned); break;
     }
-    PutAscii(detail::FormatInteger(spec, v, false));
+    PutAscii(detail::FormatInteger(directive, v, false));
   }
 
-  void Float(const FormatSpec& spec) {
-    if (spec.eSize == FormatSize::LongDouble)
-      PutAscii(detail::FormatFloat(spec, va_arg(m_args, long double)));
+  void Float(const FormatDirective& directive) {
+    if (directive.eSize == FormatSize::LongDouble)
+      PutAscii(detail::FormatFloat(directive, va_arg(m_args, long double)));
     else
-      PutAscii(detail::FormatFloat(spec, va_arg(m_args, double)));
+      PutAscii(detail::FormatFloat(directive, va_arg(m_args, double)));
   }
 
-  void String(const FormatSpec& spec) {
+  void String(const FormatDirective& directive) {
     StringStorage<C> text;
-    if (WideArgument(spec)) {
+    if (WideArgument(directive)) {
       const char16_t* p = va_arg(m_args, const char16_t*);
       if (!p) p = u"(null)";
-      AppendText(text, p, BoundedLength(p, spec.nPrecision));
+      AppendText(text, p, BoundedLength(p, directive.nPrecision));
     } else {
       const char* p = va_arg(m_args, const char*);
       if (!p) p = "(null)";
-      AppendText(text, p, BoundedLength(p, spec.nPrecision));
+      AppendText(text, p, BoundedLength(p, directive.nPrecision));
     }
-    PutPadded(spec, text);
+    PutPadded(directive, text);
   }
 
-  void Char(const FormatSpec& spec) {
+  void Char(const FormatDirective& directive) {
     StringStorage<C> text;
     const int v = va_arg(m_args, int);
-    if (WideArgument(spec)) {
+    if (WideArgument(directive)) {
       const char16_t ch = static_cast<char16_t>(v);
       AppendText(text, &ch, 1);
     } else {
       const char ch = static_cast<char>(v);
       AppendText(text, &ch, 1);
     }
-    PutPadded(spec, text);
+    PutPadded(directive, text);
   }
 
   // Strings and characters pad with zeros too when asked, as the platform does.
-  void PutPadded(const FormatSpec& spec, const StringStorage<C>& text) {
-    const size_t nWidth = static_cast<size_t>(spec.nWidth);
+  void PutPadded(const FormatDirective& directive, const StringStorage<C>& text) {
+    const size_t nWidth = static_cast<size_t>(directive.nWidth);
     const size_t nPad = text.size() < nWidth ? nWidth - text.size() : 0;
-    const C cPad = spec.bZero && !spec.bLeft ? C('0') : C(' ');
-    if (!spec.bLeft) m_out.append(nPad, cPad);
+    const C cPad = directive.bZero && !directive.bLeft ? C('0') : C(' ');
+    if (!directive.bLeft) m_out.append(nPad, cPad);
     m_out.append(text);
-    if (spec.bLeft) m_out.append(nPad, cPad);
+    if (directive.bLeft) m_out.append(nPad, cPad);
   }
 
   void PutAscii(const AsciiText& s) {

@@ -12,7 +12,7 @@
 namespace kiv::platform::text {
 namespace {
 
-using InstanceKey = std::tuple<FaceSpec, int, bool>;
+using InstanceKey = std::tuple<FaceRequest, int, bool>;
 
 std::map<InstanceKey, std::weak_ptr<FaceInstance>>& Registry() {
   static auto* registry = new std::map<InstanceKey, std::weak_ptr<FaceInstance>>;
@@ -36,16 +36,16 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-std::shared_ptr<FaceInstance> FaceInstance::Get(const FaceSpec& spec, int nPixelEm, bool bMono) {
+std::shared_ptr<FaceInstance> FaceInstance::Get(const FaceRequest& request, int nPixelEm, bool bMono) {
   if (nPixelEm < 1) nPixelEm = 1;
   auto& registry = Registry();
-  InstanceKey key{spec, nPixelEm, bMono};
+  InstanceKey key{request, nPixelEm, bMono};
   auto it = registry.find(key);
   if (it != registry.end()) {
     if (auto existing = it->second.lock()) return existing;
     registry.erase(it);
   }
-  FT_Face face = OpenFaceFile(spec.sPath, spec.nIndex);
+  FT_Face face = OpenFaceFile(request.sPath, request.nIndex);
   if (!face) return nullptr;
   FT_Size size = nullptr;
   if (FT_New_Size(face, &size) != 0) return nullptr;
@@ -54,13 +54,13 @@ std::shared_ptr<FaceInstance> FaceInstance::Get(const FaceSpec& spec, int nPixel
     FT_Done_Size(size);
     return nullptr;
   }
-  std::shared_ptr<FaceInstance> instance(new FaceInstance(face, size, spec, nPixelEm, bMono));
+  std::shared_ptr<FaceInstance> instance(new FaceInstance(face, size, request, nPixelEm, bMono));
   registry[key] = instance;
   return instance;
 }
 
-int FaceInstance::EmForCellHeight(const FaceSpec& spec, int nCellHeight) {
-  FT_Face face = OpenFaceFile(spec.sPath, spec.nIndex);
+int FaceInstance::EmForCellHeight(const FaceRequest& request, int nCellHeight) {
+  FT_Face face = OpenFaceFile(request.sPath, request.nIndex);
   if (!face) return 0;
   long ascent = 0, descent = 0;
   CellUnits(face, &ascent, &descent);
@@ -68,8 +68,8 @@ int FaceInstance::EmForCellHeight(const FaceSpec& spec, int nCellHeight) {
   return std::max(1, Round(static_cast<double>(nCellHeight) * face->units_per_EM / (ascent + descent)));
 }
 
-FaceInstance::FaceInstance(FT_Face face, FT_Size size, const FaceSpec& spec, int nPixelEm, bool bMono)
-    : m_face(face), m_size(size), m_spec(spec), m_nPixelEm(nPixelEm), m_bMono(bMono) {
+FaceInstance::FaceInstance(FT_Face face, FT_Size size, const FaceRequest& request, int nPixelEm, bool bMono)
+    : m_face(face), m_size(size), m_request(request), m_nPixelEm(nPixelEm), m_bMono(bMono) {
   ComputeMetrics();
 }
 
@@ -116,8 +116,8 @@ void FaceInstance::ComputeMetrics() {
 GlyphBitmap FaceInstance::Render(char32_t cp) {
   GlyphBitmap glyph;
   FT_Activate_Size(m_size);
-  if (m_spec.fShear != 0.0) {
-    FT_Matrix shear{0x10000, static_cast<FT_Fixed>(std::lround(m_spec.fShear * 0x10000)), 0, 0x10000};
+  if (m_request.fShear != 0.0) {
+    FT_Matrix shear{0x10000, static_cast<FT_Fixed>(std::lround(m_request.fShear * 0x10000)), 0, 0x10000};
     FT_Set_Transform(m_face, &shear, nullptr);
   } else {
     FT_Set_Transform(m_face, nullptr, nullptr);
@@ -125,7 +125,7 @@ GlyphBitmap FaceInstance::Render(char32_t cp) {
   const FT_Int32 flags = FT_LOAD_NO_BITMAP | (m_bMono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT);
   if (FT_Load_Glyph(m_face, FT_Get_Char_Index(m_face, cp), flags) != 0) return glyph;
   FT_GlyphSlot slot = m_face->glyph;
-  if (m_spec.bEmbolden) FT_GlyphSlot_Embolden(slot);
+  if (m_request.bEmbolden) FT_GlyphSlot_Embolden(slot);
   if (FT_Render_Glyph(slot, m_bMono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return glyph;
 
   const FT_Bitmap& bm = slot->bitmap;

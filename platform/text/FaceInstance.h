@@ -17,23 +17,23 @@
 namespace kiv::platform::text {
 
 // Where a font comes from and how the matcher asked to synthesise its style.
-struct FaceSpec {
+struct FaceRequest {
   std::string sPath;
   int nIndex = 0;
   bool bEmbolden = false;  // no bold file: thicken the outlines
   double fShear = 0.0;     // no italic file: slant x by this much of y
 
   auto Tie() const { return std::tie(sPath, nIndex, bEmbolden, fShear); }
-  bool operator<(const FaceSpec& o) const { return Tie() < o.Tie(); }
+  bool operator<(const FaceRequest& o) const { return Tie() < o.Tie(); }
 };
 
 class FaceInstance {
  public:
   // Null when the file cannot be opened or sized.
-  static std::shared_ptr<FaceInstance> Get(const FaceSpec& spec, int nPixelEm, bool bMono);
+  static std::shared_ptr<FaceInstance> Get(const FaceRequest& request, int nPixelEm, bool bMono);
   // The em size in pixels whose cell (ascent + descent) is nCellHeight; 0
   // when the file cannot be opened.
-  static int EmForCellHeight(const FaceSpec& spec, int nCellHeight);
+  static int EmForCellHeight(const FaceRequest& request, int nCellHeight);
 
   ~FaceInstance();
   FaceInstance(const FaceInstance&) = delete;
@@ -44,18 +44,18 @@ class FaceInstance {
   // lacks gives the file's missing-glyph box.
   const GlyphBitmap& Glyph(char32_t cp);
   const FontMetrics& Metrics() const { return m_metrics; }
-  const FaceSpec& Spec() const { return m_spec; }
+  const FaceRequest& Request() const { return m_request; }
   int PixelEm() const { return m_nPixelEm; }
   bool IsMono() const { return m_bMono; }
 
  private:
-  FaceInstance(FT_Face face, FT_Size size, const FaceSpec& spec, int nPixelEm, bool bMono);
+  FaceInstance(FT_Face face, FT_Size size, const FaceRequest& request, int nPixelEm, bool bMono);
   void ComputeMetrics();
   GlyphBitmap Render(char32_t cp);
 
   FT_Face m_face;
   FT_Size m_size;
-  FaceSpec m_spec;
+  FaceRequest m_request;
   int m_nPixelEm;
   bool m_bMono;
   FontMetrics m_metrics;

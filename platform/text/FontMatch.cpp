@@ -40,18 +40,18 @@ FcPattern* BuildPattern(const LOGFONTW& lf) {
   return pattern;
 }
 
-std::optional<FaceSpec> SpecOf(FcPattern* font) {
+std::optional<FaceRequest> RequestOf(FcPattern* font) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
-  FaceSpec spec;
-  spec.sPath = reinterpret_cast<const char*>(file);
+  FaceRequest request;
+  request.sPath = reinterpret_cast<const char*>(file);
   int index = 0;
-  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) spec.nIndex = index;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) request.nIndex = index;
   FcBool embolden = FcFalse;
-  if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) spec.bEmbolden = embolden == FcTrue;
+  if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) request.bEmbolden = embolden == FcTrue;
   FcMatrix* matrix = nullptr;
-  if (FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix) spec.fShear = matrix->xy;
-  return spec;
+  if (FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix) request.fShear = matrix->xy;
+  return request;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ const char* CharsetLanguage(BYTE nCharSet) {
   }
 }
 
-std::optional<FaceSpec> MatchFace(const LOGFONTW& lf) {
+std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
   if (!Config()) return std::nullopt;
   FcPattern* pattern = BuildPattern(lf);
   if (!pattern) return std::nullopt;
@@ -101,13 +101,13 @@ std::optional<FaceSpec> MatchFace(const LOGFONTW& lf) {
   FcPattern* font = FcFontMatch(Config(), pattern, &result);
   FcPatternDestroy(pattern);
   if (!font) return std::nullopt;
-  auto spec = SpecOf(font);
+  auto request = RequestOf(font);
   FcPatternDestroy(font);
-  return spec;
+  return request;
 }
 
-std::vector<FaceSpec> FallbackFaces(const LOGFONTW& lf) {
-  std::vector<FaceSpec> faces;
+std::vector<FaceRequest> FallbackFaces(const LOGFONTW& lf) {
+  std::vector<FaceRequest> faces;
   if (!Config()) return faces;
   FcPattern* pattern = BuildPattern(lf);
   if (!pattern) return faces;
@@ -117,7 +117,7 @@ std::vector<FaceSpec> FallbackFaces(const LOGFONTW& lf) {
     for (int i = 0; i < set->nfont; ++i) {
       FcPattern* font = FcFontRenderPrepare(Config(), pattern, set->fonts[i]);
       if (!font) continue;
-      if (auto spec = SpecOf(font)) faces.push_back(*spec);
+      if (auto request = RequestOf(font)) faces.push_back(*request);
       FcPatternDestroy(font);
     }
     FcFontSetDestroy(set);

@@ -22,9 +22,9 @@ const char* GenericFamily(BYTE nPitchAndFamily);
 const char* CharsetLanguage(BYTE nCharSet);
 
 // The best installed face; nullopt when fontconfig knows no scalable font.
-std::optional<FaceSpec> MatchFace(const LOGFONTW& lf);
+std::optional<FaceRequest> MatchFace(const LOGFONTW& lf);
 
 // Faces in order of preference for characters the best face lacks.
-std::vector<FaceSpec> FallbackFaces(const LOGFONTW& lf);
+std::vector<FaceRequest> FallbackFaces(const LOGFONTW& lf);
 
 }  // namespace kiv::platform::text

@@ -18,7 +18,7 @@ bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
 
 }  // namespace
 
-int PixelEmFor(const LOGFONTW& lf, const FaceSpec& face) {
+int PixelEmFor(const LOGFONTW& lf, const FaceRequest& face) {
   if (lf.lfHeight < 0) return static_cast<int>(std::min<int64_t>(-static_cast<int64_t>(lf.lfHeight), kMaxPixelEm));
   if (lf.lfHeight == 0) return kDefaultPixelEm;
   return std::min(kMaxPixelEm, FaceInstance::EmForCellHeight(face, std::min<LONG>(lf.lfHeight, 2 * kMaxPixelEm)));
@@ -26,10 +26,10 @@ int PixelEmFor(const LOGFONTW& lf, const FaceSpec& face) {
 
 std::shared_ptr<FontObject> FontObject::Create(const LOGFONTW& lf) {
   std::lock_guard<std::recursive_mutex> guard(TextLock());
-  auto spec = MatchFace(lf);
-  if (!spec) return nullptr;
-  const int em = PixelEmFor(lf, *spec);
-  auto primary = FaceInstance::Get(*spec, em, lf.lfQuality == NONANTIALIASED_QUALITY);
+  auto request = MatchFace(lf);
+  if (!request) return nullptr;
+  const int em = PixelEmFor(lf, *request);
+  auto primary = FaceInstance::Get(*request, em, lf.lfQuality == NONANTIALIASED_QUALITY);
   if (!primary) return nullptr;
   return std::shared_ptr<FontObject>(new FontObject(lf, std::move(primary)));
 }
@@ -49,13 +49,13 @@ FaceInstance* FontObject::FaceFor(char32_t cp) {
   if (m_pPrimary->HasChar(cp)) return m_pPrimary.get();
   if (!m_bFallbacksListed) {
     m_bFallbacksListed = true;
-    m_fallbackSpecs = FallbackFaces(m_lf);
-    m_fallbacks.resize(m_fallbackSpecs.size());
+    m_fallbackRequests = FallbackFaces(m_lf);
+    m_fallbacks.resize(m_fallbackRequests.size());
   }
-  for (size_t i = 0; i < m_fallbackSpecs.size(); ++i) {
-    if (m_fallbackSpecs[i].sPath == m_pPrimary->Spec().sPath) continue;
+  for (size_t i = 0; i < m_fallbackRequests.size(); ++i) {
+    if (m_fallbackRequests[i].sPath == m_pPrimary->Request().sPath) continue;
     if (!m_fallbacks[i]) {
-      m_fallbacks[i] = FaceInstance::Get(m_fallbackSpecs[i], m_pPrimary->PixelEm(), m_pPrimary->IsMono());
+      m_fallbacks[i] = FaceInstance::Get(m_fallbackRequests[i], m_pPrimary->PixelEm(), m_pPrimary->IsMono());
       if (!m_fallbacks[i]) continue;
     }
     if (m_fallbacks[i]->HasChar(cp)) return m_fallbacks[i].get();

@@ -22,7 +22,7 @@ class FontObject : public CGdiFont {
   // GetObjectW: the LOGFONTW as created, or as much of it as cb holds.
   int Describe(int cb, void* pv) const override;
   // The rendering face's file and synthesis, for diagnostics and tests.
-  const FaceSpec& Face() const { return m_pPrimary->Spec(); }
+  const FaceRequest& Face() const { return m_pPrimary->Request(); }
   bool IsMono() const { return m_pPrimary->IsMono(); }
   int PixelEm() const { return m_pPrimary->PixelEm(); }
 
@@ -38,7 +38,7 @@ class FontObject : public CGdiFont {
   LOGFONTW m_lf;
   std::shared_ptr<FaceInstance> m_pPrimary;
   bool m_bFallbacksListed = false;
-  std::vector<FaceSpec> m_fallbackSpecs;
+  std::vector<FaceRequest> m_fallbackRequests;
   std::vector<std::shared_ptr<FaceInstance>> m_fallbacks;  // opened on first need
   std::unordered_map<char32_t, const GlyphBitmap*> m_glyphs;
 };
@@ -46,6 +46,6 @@ class FontObject : public CGdiFont {
 // The em size in pixels for the logical height of lf with the given face:
 // negative heights are the em size, positive ones the cell height, 0 the
 // default size.
-int PixelEmFor(const LOGFONTW& lf, const FaceSpec& face);
+int PixelEmFor(const LOGFONTW& lf, const FaceRequest& face);
 
 }  // namespace kiv::platform::text

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::BmpSpec;
+using KivTest::BmpLayout;
 using KivTest::Bytes;
 
 // Reads a BMP file or a DIB as LoadImageOnMemory would route it.
@@ -40,12 +40,12 @@ Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
 }
 
 std::vector<RefusalCase> RefusalCases() {
-  const BmpSpec file{2, 2, 24};
+  const BmpLayout file{2, 2, 24};
   const Bytes good = KivTest::MakeBmp(file, KivTest::BmpPatternRows(file));
-  const BmpSpec dib{2, 2, 24, 0, 40, 0, 0, false, false};
+  const BmpLayout dib{2, 2, 24, 0, 40, 0, 0, false, false};
   const Bytes goodDib = KivTest::MakeBmp(dib, KivTest::BmpPatternRows(dib));
-  auto spec = [](int w, int h, int bpp, uint32_t comp) { return BmpSpec{w, h, bpp, comp}; };
-  auto bmp = [](const BmpSpec& s) { return KivTest::MakeBmp(s, KivTest::BmpPatternRows(s)); };
+  auto layout = [](int w, int h, int bpp, uint32_t comp) { return BmpLayout{w, h, bpp, comp}; };
+  auto bmp = [](const BmpLayout& s) { return KivTest::MakeBmp(s, KivTest::BmpPatternRows(s)); };
   return {
       {"FileHeaderOnly", Bytes(good.begin(), good.begin() + 14), BmpResult::HeaderTooShort},
       {"InfoHeaderCut", Truncated(good, good.size() - 53), BmpResult::HeaderTooShort},
@@ -54,11 +54,11 @@ std::vector<RefusalCase> RefusalCases() {
       {"DibLastRowCut", Truncated(goodDib, 1), BmpResult::RowsTruncated},
       {"NoRowsAtAll", Bytes(good.begin(), good.begin() + 54), BmpResult::RowsTruncated},
       {"CoreHeader", WithField(good, 14, 12), BmpResult::HeaderSizeUnsupported},
-      {"Bits8", bmp(spec(4, 2, 8, 0)), BmpResult::BitCountUnsupported},
-      {"Rle8", bmp(spec(4, 2, 8, 1)), BmpResult::BitCountUnsupported},
-      {"Rle4", bmp(spec(4, 2, 4, 2)), BmpResult::BitCountUnsupported},
-      {"Bits24MarkedRle8", bmp(spec(2, 2, 24, 1)), BmpResult::CompressionUnsupported},
-      {"Jpeg", bmp(spec(2, 2, 24, 4)), BmpResult::CompressionUnsupported},
+      {"Bits8", bmp(layout(4, 2, 8, 0)), BmpResult::BitCountUnsupported},
+      {"Rle8", bmp(layout(4, 2, 8, 1)), BmpResult::BitCountUnsupported},
+      {"Rle4", bmp(layout(4, 2, 4, 2)), BmpResult::BitCountUnsupported},
+      {"Bits24MarkedRle8", bmp(layout(2, 2, 24, 1)), BmpResult::CompressionUnsupported},
+      {"Jpeg", bmp(layout(2, 2, 24, 4)), BmpResult::CompressionUnsupported},
       {"HeightIntMin", WithField(good, 22, 0x80000000u), BmpResult::HeightInvalid},
       {"HugeWidth", WithField(good, 18, 0x7FFFFFFFu), BmpResult::ImageTooLarge},
       {"HugeArea", WithField(WithField(good, 18, 20000), 22, 20000), BmpResult::ImageTooLarge},
@@ -81,8 +81,8 @@ TEST(BmpDecoderTest, MalformedHeadersAreRefused) {
 TEST(BmpDecoderTest, EmptySizesPassWithoutRows) {
   // Creating the image refuses a width below 1 or a height of 0.
   for (auto [w, h] : {std::pair{0, 2}, std::pair{2, 0}, std::pair{-3, 2}}) {
-    const BmpSpec spec{2, 2, 24};
-    Bytes data = KivTest::MakeBmp(spec, KivTest::BmpPatternRows(spec));
+    const BmpLayout layout{2, 2, 24};
+    Bytes data = KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout));
     KivTest::PutLittleEndian32(data, 18, static_cast<uint32_t>(w));
     KivTest::PutLittleEndian32(data, 22, static_cast<uint32_t>(h));
     SBmpImage image{};

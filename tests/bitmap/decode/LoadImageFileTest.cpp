@@ -11,18 +11,18 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::BmpSpec;
+using KivTest::BmpLayout;
 using KivTest::Bytes;
-using KivTest::PngSpec;
+using KivTest::PngLayout;
 using KivTest::StreamImage;
 using KivTest::TempFile;
 
 std::string Narrow(const std::u16string& s) { return kiv::platform::Utf16ToUtf8(s); }
 
 TEST(LoadImageFileTest, BmpFileShowsItsLastStoredRowOnTop) {
-  const BmpSpec spec{2, 2, 24};
+  const BmpLayout layout{2, 2, 24};
   const Bytes rows = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
-  TempFile file("image.bmp", KivTest::MakeBmp(spec, rows));
+  TempFile file("image.bmp", KivTest::MakeBmp(layout, rows));
   CKivImageStream stream;
   ASSERT_EQ(stream.LoadImage(file.WidePath().c_str()), S_OK);
   StreamImage image;
@@ -31,8 +31,8 @@ TEST(LoadImageFileTest, BmpFileShowsItsLastStoredRowOnTop) {
 }
 
 TEST(LoadImageFileTest, PngFileDecodes) {
-  const PngSpec spec{2, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA};
-  TempFile file("image.png", KivTest::MakePng(spec, {10, 20, 30, 40, 50, 60, 70, 80}));
+  const PngLayout layout{2, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA};
+  TempFile file("image.png", KivTest::MakePng(layout, {10, 20, 30, 40, 50, 60, 70, 80}));
   CKivImageStream stream;
   ASSERT_EQ(stream.LoadImage(file.WidePath().c_str()), S_OK);
   StreamImage image;
@@ -41,8 +41,8 @@ TEST(LoadImageFileTest, PngFileDecodes) {
 }
 
 TEST(LoadImageFileTest, ReplacesTheImageAndAFailureLeavesNone) {
-  const PngSpec spec{3, 3, 8, PNG_COLOR_TYPE_RGB};
-  TempFile good("good.png", KivTest::MakePng(spec, KivTest::PngPatternPixels(spec)));
+  const PngLayout layout{3, 3, 8, PNG_COLOR_TYPE_RGB};
+  TempFile good("good.png", KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)));
   TempFile bad("bad.png", {0x89, 'P', 'N', 'G'});
   CKivImageStream stream;
   ASSERT_EQ(stream.CreateDIB(7, 7, 16), S_OK);
@@ -58,8 +58,8 @@ TEST(LoadImageFileTest, ReplacesTheImageAndAFailureLeavesNone) {
 
 // A bitmap resource's bytes (no file header) are recognised from memory only.
 TEST(LoadImageFileTest, HeaderlessDibInAFileIsNotBmp) {
-  const BmpSpec spec{2, 2, 24, 0, 40, 0, 0, false, false};
-  const Bytes dib = KivTest::MakeBmp(spec, KivTest::BmpPatternRows(spec));
+  const BmpLayout layout{2, 2, 24, 0, 40, 0, 0, false, false};
+  const Bytes dib = KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout));
   TempFile file("dib.bin", dib);
   kiv::test::CLogCapture capture;
   CKivImageStream stream;
@@ -93,8 +93,8 @@ TEST(LoadImageFileTest, NullPathAndEmptyFile) {
 // The decoders take an int length: a larger file is refused before a byte of
 // it is read (the file is sparse, so it costs no disk space).
 TEST(LoadImageFileTest, FilesOverTwoGibibytesAreRefused) {
-  const BmpSpec spec{2, 2, 24};
-  TempFile file("huge.bmp", KivTest::MakeBmp(spec, KivTest::BmpPatternRows(spec)));
+  const BmpLayout layout{2, 2, 24};
+  TempFile file("huge.bmp", KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)));
   ASSERT_EQ(::truncate(file.Path().c_str(), off_t{1} << 31), 0);
   kiv::test::CLogCapture capture;
   CKivImageStream stream;

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::BmpSpec;
+using KivTest::BmpLayout;
 using KivTest::Bytes;
-using KivTest::PngSpec;
+using KivTest::PngLayout;
 using KivTest::StreamImage;
 
 HRESULT Load(CKivImageStream& stream, const Bytes& data) {
@@ -22,28 +22,28 @@ HRESULT Load(CKivImageStream& stream, const Bytes& data) {
 
 struct BmpCase {
   const char* pszName;
-  BmpSpec spec;
+  BmpLayout layout;
 };
 
 class LoadBmpTest : public ::testing::TestWithParam<BmpCase> {};
 
 // The stream gets the file's depth and its rows unchanged, top row first.
 TEST_P(LoadBmpTest, EveryPixelAsStored) {
-  const BmpSpec& spec = GetParam().spec;
-  const Bytes stored = KivTest::BmpPatternRows(spec);
+  const BmpLayout& layout = GetParam().layout;
+  const Bytes stored = KivTest::BmpPatternRows(layout);
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakeBmp(spec, stored)), S_OK);
+  ASSERT_EQ(Load(stream, KivTest::MakeBmp(layout, stored)), S_OK);
   StreamImage image;
   ASSERT_TRUE(KivTest::ReadStreamImage(stream, &image));
-  const int nRows = spec.nHeight < 0 ? -spec.nHeight : spec.nHeight;
-  EXPECT_EQ(image.info.m_nWidth, spec.nWidth);
+  const int nRows = layout.nHeight < 0 ? -layout.nHeight : layout.nHeight;
+  EXPECT_EQ(image.info.m_nWidth, layout.nWidth);
   EXPECT_EQ(image.info.m_nHeight, nRows);
-  EXPECT_EQ(image.info.m_PixelFormat.m_nBpp, spec.nBitCount);
-  const size_t nStride = KivTest::BmpRowBytes(spec.nWidth, spec.nBitCount);
+  EXPECT_EQ(image.info.m_PixelFormat.m_nBpp, layout.nBitCount);
+  const size_t nStride = KivTest::BmpRowBytes(layout.nWidth, layout.nBitCount);
   ASSERT_EQ(static_cast<size_t>(image.info.m_nStride), nStride);
   for (int y = 0; y < nRows; ++y) {
-    const int nStored = spec.nHeight < 0 ? y : nRows - 1 - y;
-    for (size_t i = 0; i < static_cast<size_t>(spec.nWidth * spec.nBitCount / 8); ++i)
+    const int nStored = layout.nHeight < 0 ? y : nRows - 1 - y;
+    for (size_t i = 0; i < static_cast<size_t>(layout.nWidth * layout.nBitCount / 8); ++i)
       ASSERT_EQ(image.pixels[static_cast<size_t>(y) * nStride + i], stored[static_cast<size_t>(nStored) * nStride + i])
           << "row " << y << " byte " << i;
   }
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(LoadImageOnMemoryTest, SixteenBitPixelsReadAsFiveSixFive) {
-  const BmpSpec spec{2, 1, 16};
-  const Bytes data = KivTest::MakeBmp(spec, {0xFF, 0xFF, 0x1F, 0x00});
+  const BmpLayout layout{2, 1, 16};
+  const Bytes data = KivTest::MakeBmp(layout, {0xFF, 0xFF, 0x1F, 0x00});
   CKivImageStream stream;
   ASSERT_EQ(Load(stream, data), S_OK);
   BYTE* pPixel = nullptr;
@@ -80,9 +80,9 @@ TEST(LoadImageOnMemoryTest, SixteenBitPixelsReadAsFiveSixFive) {
 }
 
 TEST(LoadImageOnMemoryTest, ThirtyTwoBitPixelsKeepTheirFourthByteAsAlpha) {
-  const BmpSpec spec{1, 1, 32};
+  const BmpLayout layout{1, 1, 32};
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakeBmp(spec, {0x10, 0x20, 0x30, 0x80})), S_OK);
+  ASSERT_EQ(Load(stream, KivTest::MakeBmp(layout, {0x10, 0x20, 0x30, 0x80})), S_OK);
   BYTE* pPixel = nullptr;
   HIMAGELOCK hLock = nullptr;
   ASSERT_EQ(stream.LockImage(&pPixel, &hLock), S_OK);
@@ -92,24 +92,24 @@ TEST(LoadImageOnMemoryTest, ThirtyTwoBitPixelsKeepTheirFourthByteAsAlpha) {
   EXPECT_EQ(stream.UnlockImage(hLock), S_OK);
 }
 
-class LoadPngTest : public ::testing::TestWithParam<PngSpec> {};
+class LoadPngTest : public ::testing::TestWithParam<PngLayout> {};
 
 // 8-bit RGB gives a 24-bit stream, RGBA a 32-bit one; red and blue swap.
 TEST_P(LoadPngTest, EveryPixelAsBlueGreenRedAlpha) {
-  const PngSpec& spec = GetParam();
-  const Bytes source = KivTest::PngPatternPixels(spec);
+  const PngLayout& layout = GetParam();
+  const Bytes source = KivTest::PngPatternPixels(layout);
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakePng(spec, source)), S_OK);
+  ASSERT_EQ(Load(stream, KivTest::MakePng(layout, source)), S_OK);
   StreamImage image;
   ASSERT_TRUE(KivTest::ReadStreamImage(stream, &image));
-  const int nChannels = KivTest::PngChannels(spec.nColorType);
-  EXPECT_EQ(image.info.m_nWidth, spec.nWidth);
-  EXPECT_EQ(image.info.m_nHeight, spec.nHeight);
+  const int nChannels = KivTest::PngChannels(layout.nColorType);
+  EXPECT_EQ(image.info.m_nWidth, layout.nWidth);
+  EXPECT_EQ(image.info.m_nHeight, layout.nHeight);
   ASSERT_EQ(image.info.m_PixelFormat.m_nBpp, nChannels * 8);
   const size_t nStride = static_cast<size_t>(image.info.m_nStride);
-  for (int y = 0; y < spec.nHeight; ++y) {
-    for (int x = 0; x < spec.nWidth; ++x) {
-      const uint8_t* s = &source[static_cast<size_t>((y * spec.nWidth + x) * nChannels)];
+  for (int y = 0; y < layout.nHeight; ++y) {
+    for (int x = 0; x < layout.nWidth; ++x) {
+      const uint8_t* s = &source[static_cast<size_t>((y * layout.nWidth + x) * nChannels)];
       const uint8_t* o = &image.pixels[static_cast<size_t>(y) * nStride + static_cast<size_t>(x * nChannels)];
       ASSERT_EQ(o[0], s[2]) << x << "," << y;
       ASSERT_EQ(o[1], s[1]) << x << "," << y;
@@ -118,16 +118,16 @@ TEST_P(LoadPngTest, EveryPixelAsBlueGreenRedAlpha) {
         ASSERT_EQ(o[3], s[3]) << x << "," << y;
       }
     }
-    for (size_t i = static_cast<size_t>(spec.nWidth * nChannels); i < nStride; ++i)
+    for (size_t i = static_cast<size_t>(layout.nWidth * nChannels); i < nStride; ++i)
       ASSERT_EQ(image.pixels[static_cast<size_t>(y) * nStride + i], 0) << "padding of row " << y;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, LoadPngTest,
-                         ::testing::Values(PngSpec{3, 2, 8, PNG_COLOR_TYPE_RGB},
-                                           PngSpec{5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
-                                           PngSpec{9, 7, 8, PNG_COLOR_TYPE_RGB, true},
-                                           PngSpec{11, 13, 8, PNG_COLOR_TYPE_RGB_ALPHA, true}));
+                         ::testing::Values(PngLayout{3, 2, 8, PNG_COLOR_TYPE_RGB},
+                                           PngLayout{5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
+                                           PngLayout{9, 7, 8, PNG_COLOR_TYPE_RGB, true},
+                                           PngLayout{11, 13, 8, PNG_COLOR_TYPE_RGB_ALPHA, true}));
 
 // ---- refusals ----------------------------------------------------------------
 
@@ -156,8 +156,8 @@ Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
   return png;
 }
 
-Bytes Bmp(const BmpSpec& spec) { return KivTest::MakeBmp(spec, KivTest::BmpPatternRows(spec)); }
-Bytes Png(const PngSpec& spec) { return KivTest::MakePng(spec, KivTest::PngPatternPixels(spec)); }
+Bytes Bmp(const BmpLayout& layout) { return KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)); }
+Bytes Png(const PngLayout& layout) { return KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)); }
 
 struct RefusalCase {
   std::string sName;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
 using KivTest::Bytes;
-using KivTest::PngSpec;
+using KivTest::PngLayout;
 
 struct Decoded {
   PngResult result = PngResult::Ok;
@@ -33,7 +33,7 @@ Decoded Decode(const Bytes& data) {
   return d;
 }
 
-Bytes Png(const PngSpec& spec) { return KivTest::MakePng(spec, KivTest::PngPatternPixels(spec)); }
+Bytes Png(const PngLayout& layout) { return KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)); }
 
 Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
   const size_t nIhdr = KivTest::FindPngChunk(png, "IHDR");

@@ -84,8 +84,8 @@ TEST_F(ImageStreamFactoryTest, CreateImageRefusals) {
 }
 
 TEST_F(ImageStreamFactoryTest, LoadImageFromBytes) {
-  const KivTest::PngSpec spec{2, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA};
-  const Bytes png = KivTest::MakePng(spec, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 10, 20, 30, 0});
+  const KivTest::PngLayout layout{2, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA};
+  const Bytes png = KivTest::MakePng(layout, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 10, 20, 30, 0});
   StreamPtr p;
   ASSERT_EQ(m_pFactory->LoadImage(png.data(), static_cast<int>(png.size()), &p), S_OK);
   EXPECT_EQ(Pixels(p), kLogoPixels);

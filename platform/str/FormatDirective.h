@@ -12,7 +12,7 @@ using AsciiText = StringStorage<char>;
 
 enum class FormatSize { Default, Char, Short, Long, LongLong, Pointer, LongDouble, Wide };
 
-struct FormatSpec {
+struct FormatDirective {
   bool bLeft = false;
   bool bPlus = false;
   bool bSpace = false;
@@ -25,15 +25,15 @@ struct FormatSpec {
 };
 
 // d i u o x X: the magnitude with its sign (unsigned conversions pass false).
-AsciiText FormatInteger(const FormatSpec& spec, uint64_t nMagnitude, bool bNegative);
+AsciiText FormatInteger(const FormatDirective& directive, uint64_t nMagnitude, bool bNegative);
 // p: the address as upper-case hexadecimal, two digits per byte.
-AsciiText FormatPointer(const FormatSpec& spec, uintptr_t nAddress);
+AsciiText FormatPointer(const FormatDirective& directive, uintptr_t nAddress);
 // f F e E g G a A, with the C locale's decimal point whatever the process locale.
-AsciiText FormatFloat(const FormatSpec& spec, double value);
-AsciiText FormatFloat(const FormatSpec& spec, long double value);
+AsciiText FormatFloat(const FormatDirective& directive, double value);
+AsciiText FormatFloat(const FormatDirective& directive, long double value);
 
 // Pads text to the width (left or right justified, with spaces or zeros
 // inserted after the first nPrefix characters).
-void PadField(AsciiText& text, const FormatSpec& spec, size_t nPrefix, bool bZeroAllowed);
+void PadField(AsciiText& text, const FormatDirective& directive, size_t nPrefix, bool bZeroAllowed);
 
 }  // namespace kiv::platform::detail
