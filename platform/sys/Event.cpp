@@ -19,10 +19,8 @@ class CEventObject : public CWaitableObject {
   void Unacquire(DWORD) override { m_bSignalled = true; }
 
   void Set(bool bSignalled) {
-    {
-      std::lock_guard<std::mutex> guard(WaitStateLock());
-      m_bSignalled = bSignalled;
-    }
+    std::lock_guard<std::mutex> guard(WaitStateLock());
+    m_bSignalled = bSignalled;
     if (bSignalled) WakeWaiters();
   }
 

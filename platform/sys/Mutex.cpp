@@ -110,15 +110,11 @@ BOOL ReleaseMutex(HANDLE hMutex) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  bool bReleased;
-  {
-    std::lock_guard<std::mutex> guard(WaitStateLock());
-    bReleased = mutex->Release(GetCurrentThreadId());
-  }
-  if (!bReleased) {
+  std::lock_guard<std::mutex> guard(WaitStateLock());
+  if (!mutex->Release(GetCurrentThreadId())) {
     SetLastError(ERROR_NOT_OWNER);
     return FALSE;
   }
-  WakeWaiters();
+  mutex->WakeWaiters();
   return TRUE;
 }

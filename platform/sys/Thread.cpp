@@ -37,11 +37,9 @@ class CThreadObject : public CWaitableObject {
   void Run() {
     t_nThreadId = m_nId;
     const DWORD code = m_pfnStart(m_pParam);
-    {
-      std::lock_guard<std::mutex> guard(WaitStateLock());
-      m_nExitCode = code;
-      m_bFinished = true;
-    }
+    std::lock_guard<std::mutex> guard(WaitStateLock());
+    m_nExitCode = code;
+    m_bFinished = true;
     WakeWaiters();
   }
 

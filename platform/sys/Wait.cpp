@@ -15,10 +15,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using WaitList = std::vector<std::shared_ptr<CWaitableObject>>;
 
-std::condition_variable& WaitersSignal() {
-  static auto* signal = new std::condition_variable;  // outlives threads that wait at exit
-  return *signal;
-}
+// Registers one thread's signal with every object of its wait while it sleeps.
+class CWaitRegistration {
+ public:
+  CWaitRegistration(const WaitList& objects, std::condition_variable* pSignal) : m_objects(objects), m_pSignal(pSignal) {
+    for (const auto& object : m_objects) object->AddWaiter(m_pSignal);
+  }
+  ~CWaitRegistration() {
+    for (const auto& object : m_objects) object->RemoveWaiter(m_pSignal);
+  }
+  CWaitRegistration(const CWaitRegistration&) = delete;
+  CWaitRegistration& operator=(const CWaitRegistration&) = delete;
+
+ private:
+  const WaitList& m_objects;
+  std::condition_variable* const m_pSignal;
+};
 
 // How long a wait sleeps between tries while a named mutex is held by
 // another process, whose release nothing here can announce.
@@ -60,7 +72,9 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
   const DWORD tid = GetCurrentThreadId();
   const auto deadline = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
   auto poll = kFirstPoll;
+  std::condition_variable signal;  // as cheap as a flag; lives exactly as long as the wait
   std::unique_lock<std::mutex> lock(WaitStateLock());
+  std::optional<CWaitRegistration> registration;
   for (;;) {
     bool bBusy = false;
     const auto result = bAll ? TryAll(objects, tid, &bBusy) : TryAny(objects, tid, &bBusy);
@@ -72,8 +86,9 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
       until = std::min(until, now + poll);
       poll = std::min(poll * 2, kLongestPoll);
     }
-    if (until == Clock::time_point::max()) WaitersSignal().wait(lock);
-    else WaitersSignal().wait_until(lock, until);
+    if (!registration) registration.emplace(objects, &signal);
+    if (until == Clock::time_point::max()) signal.wait(lock);
+    else signal.wait_until(lock, until);
   }
 }
 
@@ -84,7 +99,14 @@ std::mutex& WaitStateLock() {
   return *lock;
 }
 
-void WakeWaiters() { WaitersSignal().notify_all(); }
+void CWaitableObject::RemoveWaiter(std::condition_variable* pSignal) {
+  const auto it = std::find(m_waiters.begin(), m_waiters.end(), pSignal);
+  if (it != m_waiters.end()) m_waiters.erase(it);
+}
+
+void CWaitableObject::WakeWaiters() const {
+  for (std::condition_variable* pSignal : m_waiters) pSignal->notify_one();
+}
 
 }  // namespace kiv::platform
 

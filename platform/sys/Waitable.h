@@ -1,11 +1,14 @@
 #pragma once
 // The objects that the wait functions wait for (events, threads, mutexes).
 // Their signal states live under one process-wide lock, so a wait for
-// several objects sees and takes them in one step, and every change wakes
-// the waiters to look again.
+// several objects sees and takes them in one step. A change wakes only the
+// waits that look at the changed object: waking every waiting thread on every
+// event made each hand-out to a pool of workers cost a round of wake-ups.
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/base/Handles.h"
 
@@ -25,11 +28,18 @@ class CWaitableObject : public HandleObject {
   virtual AcquireResult Acquire(DWORD dwThreadId) = 0;
   // Gives back what Acquire took, when a wait for all objects cannot take them all.
   virtual void Unacquire(DWORD dwThreadId) = 0;
+
+  // Under the lock: a wait registers its signal for as long as it sleeps.
+  void AddWaiter(std::condition_variable* pSignal) { m_waiters.push_back(pSignal); }
+  void RemoveWaiter(std::condition_variable* pSignal);
+  // Under the lock, after the object may have become ready.
+  void WakeWaiters() const;
+
+ private:
+  std::vector<std::condition_variable*> m_waiters;
 };
 
-// The lock over every signal state, and the wake-up of all waiters after a
-// change (call it with the lock held or not).
+// The lock over every signal state.
 std::mutex& WaitStateLock();
-void WakeWaiters();
 
 }  // namespace kiv::platform
