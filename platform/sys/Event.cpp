@@ -19,9 +19,13 @@ class CEventObject : public CWaitableObject {
   void Unacquire(DWORD) override { m_bSignalled = true; }
 
   void Set(bool bSignalled) {
-    std::lock_guard<std::mutex> guard(WaitStateLock());
-    m_bSignalled = bSignalled;
-    if (bSignalled) WakeWaiters();
+    WaitSignals waiters;
+    {
+      const auto guard = LockWaitState();
+      m_bSignalled = bSignalled;
+      if (bSignalled) waiters = Changed();
+    }
+    WakeWaiters(waiters);
   }
 
  private:

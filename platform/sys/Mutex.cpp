@@ -66,7 +66,7 @@ NamedMutexes& Registry() {
 }
 
 void TakeInitialOwnership(CMutexObject& mutex) {
-  std::lock_guard<std::mutex> guard(WaitStateLock());
+  const auto guard = LockWaitState();
   mutex.Acquire(GetCurrentThreadId());  // Busy (held elsewhere) leaves it unowned
 }
 
@@ -110,11 +110,15 @@ BOOL ReleaseMutex(HANDLE hMutex) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  std::lock_guard<std::mutex> guard(WaitStateLock());
-  if (!mutex->Release(GetCurrentThreadId())) {
-    SetLastError(ERROR_NOT_OWNER);
-    return FALSE;
+  WaitSignals waiters;
+  {
+    const auto guard = LockWaitState();
+    if (!mutex->Release(GetCurrentThreadId())) {
+      SetLastError(ERROR_NOT_OWNER);
+      return FALSE;
+    }
+    waiters = mutex->Changed();
   }
-  mutex->WakeWaiters();
+  WakeWaiters(waiters);
   return TRUE;
 }

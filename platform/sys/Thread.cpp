@@ -30,17 +30,21 @@ class CThreadObject : public CWaitableObject {
 
   DWORD Id() const { return m_nId; }
   DWORD ExitCode() const {
-    std::lock_guard<std::mutex> guard(WaitStateLock());
+    const auto guard = LockWaitState();
     return m_bFinished ? m_nExitCode : STILL_ACTIVE;
   }
 
   void Run() {
     t_nThreadId = m_nId;
     const DWORD code = m_pfnStart(m_pParam);
-    std::lock_guard<std::mutex> guard(WaitStateLock());
-    m_nExitCode = code;
-    m_bFinished = true;
-    WakeWaiters();
+    WaitSignals waiters;
+    {
+      const auto guard = LockWaitState();
+      m_nExitCode = code;
+      m_bFinished = true;
+      waiters = Changed();
+    }
+    WakeWaiters(waiters);
   }
 
  private:

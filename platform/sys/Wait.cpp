@@ -18,18 +18,18 @@ using WaitList = std::vector<std::shared_ptr<CWaitableObject>>;
 // Registers one thread's signal with every object of its wait while it sleeps.
 class CWaitRegistration {
  public:
-  CWaitRegistration(const WaitList& objects, std::condition_variable* pSignal) : m_objects(objects), m_pSignal(pSignal) {
-    for (const auto& object : m_objects) object->AddWaiter(m_pSignal);
+  CWaitRegistration(const WaitList& objects, WaitSignal signal) : m_objects(objects), m_signal(std::move(signal)) {
+    for (const auto& object : m_objects) object->AddWaiter(m_signal);
   }
   ~CWaitRegistration() {
-    for (const auto& object : m_objects) object->RemoveWaiter(m_pSignal);
+    for (const auto& object : m_objects) object->RemoveWaiter(m_signal);
   }
   CWaitRegistration(const CWaitRegistration&) = delete;
   CWaitRegistration& operator=(const CWaitRegistration&) = delete;
 
  private:
   const WaitList& m_objects;
-  std::condition_variable* const m_pSignal;
+  const WaitSignal m_signal;
 };
 
 // How long a wait sleeps between tries while a named mutex is held by
@@ -72,8 +72,9 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
   const DWORD tid = GetCurrentThreadId();
   const auto deadline = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
   auto poll = kFirstPoll;
-  std::condition_variable signal;  // as cheap as a flag; lives exactly as long as the wait
-  std::unique_lock<std::mutex> lock(WaitStateLock());
+  // Made once per wait that has to sleep; a waker may still hold it after the wait returned.
+  WaitSignal signal;
+  std::unique_lock<std::mutex> lock = LockWaitState();
   std::optional<CWaitRegistration> registration;
   for (;;) {
     bool bBusy = false;
@@ -86,26 +87,29 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
       until = std::min(until, now + poll);
       poll = std::min(poll * 2, kLongestPoll);
     }
-    if (!registration) registration.emplace(objects, &signal);
-    if (until == Clock::time_point::max()) signal.wait(lock);
-    else signal.wait_until(lock, until);
+    if (!registration) {
+      signal = std::make_shared<std::condition_variable>();
+      registration.emplace(objects, signal);
+    }
+    if (until == Clock::time_point::max()) signal->wait(lock);
+    else signal->wait_until(lock, until);
   }
 }
 
 }  // namespace
 
-std::mutex& WaitStateLock() {
-  static auto* lock = new std::mutex;
-  return *lock;
+std::unique_lock<std::mutex> LockWaitState() {
+  static auto* s_pLock = new std::mutex;  // outlives threads that wait at exit
+  return std::unique_lock<std::mutex>(*s_pLock);
 }
 
-void CWaitableObject::RemoveWaiter(std::condition_variable* pSignal) {
-  const auto it = std::find(m_waiters.begin(), m_waiters.end(), pSignal);
+void CWaitableObject::RemoveWaiter(const WaitSignal& signal) {
+  const auto it = std::find(m_waiters.begin(), m_waiters.end(), signal);
   if (it != m_waiters.end()) m_waiters.erase(it);
 }
 
-void CWaitableObject::WakeWaiters() const {
-  for (std::condition_variable* pSignal : m_waiters) pSignal->notify_one();
+void WakeWaiters(const WaitSignals& signals) {
+  for (const WaitSignal& signal : signals) signal->notify_one();
 }
 
 }  // namespace kiv::platform

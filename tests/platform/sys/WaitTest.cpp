@@ -105,6 +105,39 @@ TEST(Wait, AutoResetEventReleasesExactlyOneWaiter) {
 
 DWORD WINAPI ReturnParameter(LPVOID p) { return static_cast<DWORD>(reinterpret_cast<uintptr_t>(p)); }
 
+// Every set reaches its sleeping waiter: a lost wake-up hangs a round.
+// Workers take jobs from their own event and each time also look at a shared
+// one, so a set wakes waits that look at several objects at once.
+TEST(Wait, HandOverRoundsLoseNoWakeUp) {
+  Handles hs;
+  constexpr int kWorkers = 4;
+  constexpr int kRounds = 2000;
+  HANDLE stop = hs.Add(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  std::vector<HANDLE> go, done;
+  for (int i = 0; i < kWorkers; ++i) {
+    go.push_back(hs.Add(CreateEventW(nullptr, FALSE, FALSE, nullptr)));
+    done.push_back(hs.Add(CreateEventW(nullptr, FALSE, FALSE, nullptr)));
+  }
+  std::vector<int> jobs(kWorkers, 0);
+  std::vector<std::thread> workers;
+  for (int i = 0; i < kWorkers; ++i) {
+    workers.emplace_back([&, i] {
+      const HANDLE wait[] = {go[i], stop};
+      while (WaitForMultipleObjects(2, wait, FALSE, INFINITE) == WAIT_OBJECT_0) {
+        ++jobs[i];
+        SetEvent(done[i]);
+      }
+    });
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    for (HANDLE h : go) SetEvent(h);
+    ASSERT_EQ(WaitForMultipleObjects(kWorkers, done.data(), TRUE, INFINITE), WAIT_OBJECT_0);
+  }
+  SetEvent(stop);
+  for (auto& t : workers) t.join();
+  for (int n : jobs) EXPECT_EQ(n, kRounds);
+}
+
 struct GateAndId {
   HANDLE gate;
   DWORD id;
