@@ -26,8 +26,15 @@ const char* CKivUIWindowFramePanel::GetClassName() { return "CKivUIWindowFramePa
 
 HWND CKivUIWindowFramePanel::GetWindow() { return m_hWnd; }
 
+LRESULT CKivUIWindowFramePanel::ThunkCall(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const auto pKeepAlive = weak_from_this().lock();
+  return CWindowImpl::ThunkCall(hWnd, uMsg, wParam, lParam);
+}
+
 HRESULT CKivUIWindowFramePanel::SetWindow(HWND hWnd, bool bResize, bool bCenter) {
   KIV_METHOD(CKivUIWindowFramePanel, SetWindow);
+  // Detaching drops the players, which may hold the last reference.
+  const auto pKeepAlive = weak_from_this().lock();
   try {
     DetachWindow();
     hr = hWnd ? AttachWindow(hWnd, bResize, bCenter) : S_OK;

@@ -128,6 +128,10 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   void DropTarget_OnDragLeave() override;
   HRESULT DropTarget_OnDrop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect);
 
+  // Every message of the window: a player or a handler may hold the last
+  // reference to the frame, which then goes only once the message returned.
+  LRESULT ThunkCall(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+
   BEGIN_MSG_MAP(CKivUIWindowFramePanel)
   MESSAGE_HANDLER(WM_SIZE, OnSize)
   MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
