@@ -50,6 +50,8 @@ bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
   MessageQueue& q = ThreadQueue();
   if (TakePosted(q, out, filter, min, max, remove)) return true;
   if (TakeInput(out, filter, min, max, remove)) return true;
+  // Cooking a move can post WM_MOUSELEAVE and yield no input of its own.
+  if (TakePosted(q, out, filter, min, max, remove)) return true;
   {
     std::lock_guard<std::mutex> guard(q.lock);
     if (q.bQuit) {

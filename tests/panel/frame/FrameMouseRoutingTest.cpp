@@ -188,10 +188,7 @@ TEST_F(FrameMouseRouting, RealPointerInputReachesThePanelsAndTheLeaveArrives) {
   EXPECT_EQ(m_pFrame->HoverPanel(), m_pB1);
   hl::Click(pt.x, pt.y);
   hl::PumpMessages();
-  hl::MouseMove(1000, 1000);  // off the window
-  // The leave is posted while the move is taken from the input; the next
-  // round of the loop delivers it.
-  hl::PumpMessages();
+  hl::MouseMove(1000, 1000);  // off the window: one pump delivers the leave it posts
   hl::PumpMessages();
   const Lines lines = Take();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "b1:down1(10,10)"), lines.end());

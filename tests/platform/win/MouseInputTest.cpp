@@ -81,6 +81,21 @@ TEST_F(MouseInput, OneLeavePerTrackMouseEvent) {
   EXPECT_EQ(Table({WM_MOUSELEAVE}), (std::vector<std::string>{"A:WM_MOUSELEAVE"}));
 }
 
+// A move off every window yields no input, only the leave it posts: the same
+// retrieval returns that.
+TEST_F(MouseInput, AMoveOffEveryWindowHandsOverItsLeaveAtOnce) {
+  HWND a = Plain("A", 100, 100);
+  hl::MouseMove(150, 150);
+  Pump();
+  TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, a, HOVER_DEFAULT};
+  ASSERT_TRUE(TrackMouseEvent(&tme));
+  hl::MouseMove(5000, 5000);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_MOUSELEAVE));
+  EXPECT_EQ(msg.hwnd, a);
+}
+
 TEST_F(MouseInput, LeaveWhileCapturedWaitsForTheRelease) {
   HWND a = Plain("A", 100, 100);
   hl::MouseMove(150, 150);
