@@ -17,36 +17,17 @@
 #include "panel/KivUIPanelMoveAnimation.h"
 #include "panel/KivUIPanelSystemFactory.h"
 #include "panel/KivUIPanelT.h"
+#include "tests/panel/support/ServicelessFrame.h"
 
 namespace {
 using namespace Kiv::UX::UI::Panel;
 using PanelPtr = std::shared_ptr<IKivUIPanel>;
 
 // Just enough of a window frame to own a tree and host players.
-class CBenchFrame : public CKivUIPanelT<IKivUIWindowFramePanel> {
+class CBenchFrame : public kiv::test::CServicelessFrame {
  public:
-  using CKivUIPanelT::CKivUIPanelT;
+  using CServicelessFrame::CServicelessFrame;
   const char* GetClassName() override { return "CBenchFrame"; }
-  HRESULT SetWindow(HWND, bool, bool) override { return E_NOTIMPL; }
-  HWND GetWindow() override { return nullptr; }
-  HRESULT SetMouseCapture(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseMouseCapture() override { return E_NOTIMPL; }
-  HRESULT GetMouseCursorPos(POINT*) override { return E_NOTIMPL; }
-  HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario>, IKivUIPanel*, UINT*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT StopAnimation(UINT) override { return E_NOTIMPL; }
-  HRESULT SetKeyFocus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT GetKeyFocus(std::shared_ptr<IKivUIPanel>*) override { return E_NOTIMPL; }
-  HRESULT LockKeyForcus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT UnlockKeyFocus() override { return E_NOTIMPL; }
-  HRESULT StartTimer(UINT, std::shared_ptr<IKivUIPanel>, UINT*) override { return E_NOTIMPL; }
-  HRESULT StopTimer(UINT) override { return E_NOTIMPL; }
-  const char* GetGlobalState(const char*) override { return nullptr; }
-  HRESULT SetGlobalState(const char*, const char*) override { return E_NOTIMPL; }
-  HRESULT PostEvent(std::shared_ptr<IKivUIPanel>, CPanelEvent*) override { return E_NOTIMPL; }
-  HRESULT SetIdleEventReceiver(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseIdleEventReceiver() override { return E_NOTIMPL; }
 };
 
 std::shared_ptr<IKivUIPanelSystemObject> MakeSystemObject() {

@@ -15,6 +15,7 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelAnimationPlayer.h"
 #include "panel/support/PanelTestSupport.h"
+#include "panel/support/ServicelessFrame.h"
 #include "platform/sys/Clock.h"
 
 namespace kiv::test {
@@ -22,31 +23,15 @@ namespace kiv::test {
 // A frame over a plain inner panel. StartAnimation sets up and starts a real
 // player; Step updates every player, and completes the ones whose position
 // has reached their duration: it stops and drops them and raises
-// AnimationCompleted down the tree. Everything else is E_NOTIMPL.
-class CFakeWindowFrame : public CKivUIPanelT<IKivUIWindowFramePanel> {
+// AnimationCompleted down the tree. It has no other services.
+class CFakeWindowFrame : public CServicelessFrame {
  public:
-  using CKivUIPanelT::CKivUIPanelT;
+  using CServicelessFrame::CServicelessFrame;
 
   const char* GetClassName() override { return "CFakeWindowFrame"; }
-  HRESULT SetWindow(HWND, bool, bool) override { return E_NOTIMPL; }
-  HWND GetWindow() override { return nullptr; }
-  HRESULT SetMouseCapture(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseMouseCapture() override { return E_NOTIMPL; }
-  HRESULT GetMouseCursorPos(POINT*) override { return E_NOTIMPL; }
   HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario> pAnimationScenario, IKivUIPanel* pDefaultTarget,
                          UINT* pnAnimationId) override;
   HRESULT StopAnimation(UINT nAnimationId) override;
-  HRESULT SetKeyFocus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT GetKeyFocus(std::shared_ptr<IKivUIPanel>*) override { return E_NOTIMPL; }
-  HRESULT LockKeyForcus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT UnlockKeyFocus() override { return E_NOTIMPL; }
-  HRESULT StartTimer(UINT, std::shared_ptr<IKivUIPanel>, UINT*) override { return E_NOTIMPL; }
-  HRESULT StopTimer(UINT) override { return E_NOTIMPL; }
-  const char* GetGlobalState(const char*) override { return nullptr; }
-  HRESULT SetGlobalState(const char*, const char*) override { return E_NOTIMPL; }
-  HRESULT PostEvent(std::shared_ptr<IKivUIPanel>, CPanelEvent*) override { return E_NOTIMPL; }
-  HRESULT SetIdleEventReceiver(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseIdleEventReceiver() override { return E_NOTIMPL; }
 
   // One tick of the frame's animation timer.
   void Step();

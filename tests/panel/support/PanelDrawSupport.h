@@ -10,6 +10,7 @@
 #include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/support/PanelTestSupport.h"
+#include "panel/support/ServicelessFrame.h"
 
 namespace kiv::test {
 
@@ -19,34 +20,13 @@ using ImagePtr = std::shared_ptr<IKivImageStream>;
 // The root of a tree: the window frame its overlapped panels report to. It
 // records every rectangle invalidated in it and keeps it pending like a
 // plain root panel; its services do nothing.
-class CRecordingFrame : public CKivUIPanelT<IKivUIWindowFramePanel> {
+class CRecordingFrame : public CServicelessFrame {
  public:
-  using CKivUIPanelT::CKivUIPanelT;
+  using CServicelessFrame::CServicelessFrame;
 
   const char* GetClassName() override { return "CRecordingFrame"; }
   HRESULT InvalidateRect(const RECT* prc) override;
   HRESULT GetWindowFrame(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFrame) override;
-
-  HRESULT SetWindow(HWND, bool, bool) override { return E_NOTIMPL; }
-  HWND GetWindow() override { return nullptr; }
-  HRESULT SetMouseCapture(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseMouseCapture() override { return E_NOTIMPL; }
-  HRESULT GetMouseCursorPos(POINT*) override { return E_NOTIMPL; }
-  HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario>, IKivUIPanel*, UINT*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT StopAnimation(UINT) override { return E_NOTIMPL; }
-  HRESULT SetKeyFocus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT GetKeyFocus(std::shared_ptr<IKivUIPanel>*) override { return E_NOTIMPL; }
-  HRESULT LockKeyForcus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT UnlockKeyFocus() override { return E_NOTIMPL; }
-  HRESULT StartTimer(UINT, std::shared_ptr<IKivUIPanel>, UINT*) override { return E_NOTIMPL; }
-  HRESULT StopTimer(UINT) override { return E_NOTIMPL; }
-  const char* GetGlobalState(const char*) override { return nullptr; }
-  HRESULT SetGlobalState(const char*, const char*) override { return E_NOTIMPL; }
-  HRESULT PostEvent(std::shared_ptr<IKivUIPanel>, CPanelEvent*) override { return E_NOTIMPL; }
-  HRESULT SetIdleEventReceiver(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseIdleEventReceiver() override { return E_NOTIMPL; }
 
   std::vector<RECT> m_InvalidRects;
 };

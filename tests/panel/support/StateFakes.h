@@ -13,6 +13,7 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelSystemObject.h"
 #include "panel/support/PanelTestSupport.h"
+#include "panel/support/ServicelessFrame.h"
 
 namespace kiv::test {
 
@@ -59,10 +60,10 @@ class CRecordingControl : public CKivUIPanelT<IKivUIPanel> {
 };
 
 // Holds global states and answers GetWindowFrame with itself.
-class CStateWindowFrame : public CKivUIPanelT<IKivUIWindowFramePanel> {
+class CStateWindowFrame : public CServicelessFrame {
  public:
   CStateWindowFrame(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, Journal journal)
-      : CKivUIPanelT(std::move(pSystemObject), 0), m_Journal(std::move(journal)) {}
+      : CServicelessFrame(std::move(pSystemObject), 0), m_Journal(std::move(journal)) {}
 
   const char* GetClassName() override { return "CStateWindowFrame"; }
   HRESULT GetWindowFrame(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFrame) override;
@@ -73,21 +74,6 @@ class CStateWindowFrame : public CKivUIPanelT<IKivUIWindowFramePanel> {
   HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario> pScenario, IKivUIPanel* pDefaultTarget,
                          UINT* pnAnimationId) override;
   HRESULT StopAnimation(UINT nAnimationId) override;
-
-  HRESULT SetWindow(HWND, bool, bool) override { return E_NOTIMPL; }
-  HWND GetWindow() override { return nullptr; }
-  HRESULT SetMouseCapture(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseMouseCapture() override { return E_NOTIMPL; }
-  HRESULT GetMouseCursorPos(POINT*) override { return E_NOTIMPL; }
-  HRESULT SetKeyFocus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT GetKeyFocus(std::shared_ptr<IKivUIPanel>*) override { return E_NOTIMPL; }
-  HRESULT LockKeyForcus(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT UnlockKeyFocus() override { return E_NOTIMPL; }
-  HRESULT StartTimer(UINT, std::shared_ptr<IKivUIPanel>, UINT*) override { return E_NOTIMPL; }
-  HRESULT StopTimer(UINT) override { return E_NOTIMPL; }
-  HRESULT PostEvent(std::shared_ptr<IKivUIPanel>, CPanelEvent*) override { return E_NOTIMPL; }
-  HRESULT SetIdleEventReceiver(std::shared_ptr<IKivUIPanel>) override { return E_NOTIMPL; }
-  HRESULT ReleaseIdleEventReceiver() override { return E_NOTIMPL; }
 
   std::map<std::string, std::string> m_GlobalStates;
   HRESULT m_hrStart = S_OK;
