@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "bitmap/IKivImageStreamDevice.h"
@@ -96,8 +96,7 @@ void SetThroughput(benchmark::State& state) {
 
 // Our benchmarks take the kernel level as their argument.
 struct Level {
-  explicit Level(benchmark::State& state)
-      : m_eSaved(GetPixelSimdLevel()) {
+  explicit Level(benchmark::State& state) : m_eSaved(GetPixelSimdLevel()) {
     SetPixelSimdLevel(static_cast<PixelSimdLevel>(state.range(0)));
   }
   ~Level() { SetPixelSimdLevel(m_eSaved); }
@@ -261,8 +260,8 @@ std::shared_ptr<IKivImageStream> StreamOf(const Image& image) {
 DeviceImages& Streams() {
   static DeviceImages images = [] {
     Buffers& b = Bufs();
-    return DeviceImages{StreamOf(b.des), StreamOf(b.src), StreamOf(b.src24), StreamOf(b.second), StreamOf(b.half),
-                        StreamOf(b.twice)};
+    return DeviceImages{StreamOf(b.des),    StreamOf(b.src),  StreamOf(b.src24),
+                        StreamOf(b.second), StreamOf(b.half), StreamOf(b.twice)};
   }();
   return images;
 }
@@ -348,7 +347,8 @@ benchmark::internal::Benchmark* Configure(benchmark::internal::Benchmark* b) {
 
 void RegisterAll() {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
-  for (const OurBenchmark& b : kOurs) Configure(benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level"));
+  for (const OurBenchmark& b : kOurs)
+    Configure(benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level"));
   Configure(benchmark::RegisterBenchmark("PixmanSrc", PixmanSrc));
   Configure(benchmark::RegisterBenchmark("PixmanOver", PixmanOver));
   Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
@@ -390,9 +390,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 void PrintSplitSummary(const RecordingReporter& reporter) {
   const DWORD machine = MachineProcessorCount();
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
-  std::printf("\nMedian times through the image stream device at %ldx%ld, one processor vs %lu"
-              " (split / single; below 1.00 the split is faster)\n",
-              long(kWidth), long(kHeight), static_cast<unsigned long>(machine));
+  std::printf(
+      "\nMedian times through the image stream device at %ldx%ld, one processor vs %lu"
+      " (split / single; below 1.00 the split is faster)\n",
+      long(kWidth), long(kHeight), static_cast<unsigned long>(machine));
   if (machine < 2) {
     std::printf("This machine has one processor: nothing is split.\n");
     return;
@@ -424,8 +425,8 @@ void PrintSummary(const RecordingReporter& reporter) {
       return r == 0.0 ? 0.0 : t / r;
     };
     std::printf("%-20s %10.0f %10.0f %10s %16.2f %8.2f %8.2f %8.2f %8.2f\n", b.name, t, scalar,
-                std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"),
-                ratio("PixmanOver"), ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
+                std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"), ratio("PixmanOver"),
+                ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
   }
   std::printf("Targets: Normal32 vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
   PrintSplitSummary(reporter);

@@ -22,8 +22,8 @@ enum BlendOperation : int32_t {
 
 struct BlendInfo {
   BlendOperation m_eBlendOperation;
-  BYTE m_nAlpha;       // constant opacity, 255 opaque
-  DWORD m_MaskColor;   // bytes blue, green, red, alpha; only blue, green and red are compared
+  BYTE m_nAlpha;      // constant opacity, 255 opaque
+  DWORD m_MaskColor;  // bytes blue, green, red, alpha; only blue, green and red are compared
 };
 
 // Cross-fade of two images by a percentage.

@@ -31,9 +31,9 @@ struct SBmpImage {
   LONG nHeight;  // as stored: positive bottom-up, negative top-down
   WORD nBitCount;
   DWORD dwCompression;
-  LONG nRows;             // magnitude of nHeight
-  size_t nRowBytes;       // one stored row
-  const BYTE* pRows;      // the first stored row; null when there are no rows
+  LONG nRows;         // magnitude of nHeight
+  size_t nRowBytes;   // one stored row
+  const BYTE* pRows;  // the first stored row; null when there are no rows
 };
 
 // The BMP signature "BM" at the start of the data.

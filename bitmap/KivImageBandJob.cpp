@@ -33,13 +33,13 @@ HRESULT RunFill(const SImageBandJob& job) {
 HRESULT RunMerge(const SImageBandJob& job) {
   const SImageBandSource& img1 = job.m_Source[0];
   const SImageBandSource& img2 = job.m_Source[1];
-  return MergeImageSampled(&job.m_DesInfo, job.m_pDesPixel, &job.m_rcDes, &img1.m_Info, img1.m_pPixel,
-                           &img1.m_rcSource, &img1.m_Sampling, &img2.m_Info, img2.m_pPixel, &img2.m_rcSource,
-                           &img2.m_Sampling, job.m_nMergeOperation, job.m_dPercent);
+  return MergeImageSampled(&job.m_DesInfo, job.m_pDesPixel, &job.m_rcDes, &img1.m_Info, img1.m_pPixel, &img1.m_rcSource,
+                           &img1.m_Sampling, &img2.m_Info, img2.m_pPixel, &img2.m_rcSource, &img2.m_Sampling,
+                           job.m_nMergeOperation, job.m_dPercent);
 }
 
-SImageBandJob MakeJob(HRESULT (*pfnRoutine)(const SImageBandJob&), const SImageStreamInfo& desInfo,
-                      BYTE* pDesPixel, const RECT& rcDes) {
+SImageBandJob MakeJob(HRESULT (*pfnRoutine)(const SImageBandJob&), const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                      const RECT& rcDes) {
   SImageBandJob job{};
   job.m_pfnRoutine = pfnRoutine;
   job.m_DesInfo = desInfo;

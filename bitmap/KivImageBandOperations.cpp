@@ -41,8 +41,8 @@ bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
 }  // namespace
 
 HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
-                        const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
-                        const RECT& rcSrc, const BlendInfo& blendInfo) {
+                        const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc,
+                        const BlendInfo& blendInfo) {
   KIV_DEVICE_FUNCTION(Blend);
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);

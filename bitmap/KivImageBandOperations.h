@@ -22,8 +22,8 @@ struct SImageBandContext {
 };
 
 HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
-                        const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
-                        const RECT& rcSrc, const BlendInfo& blendInfo);
+                        const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc,
+                        const BlendInfo& blendInfo);
 
 HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                                const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,

@@ -6,7 +6,7 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
-inline constexpr int64_t kMaxDecodedImageDimension = 1 << 20;  // pixels, either way
+inline constexpr int64_t kMaxDecodedImageDimension = 1 << 20;       // pixels, either way
 inline constexpr int64_t kMaxDecodedImageBytes = int64_t{1} << 28;  // 256 MiB of rows
 
 // Stored rows are padded to a multiple of 4 bytes.

@@ -17,7 +17,7 @@ namespace Kiv::UX::UI::Bitmap {
 struct SDevicePart;
 
 class CKivImageStreamDevice final : public IKivImageStreamDevice,
-                              public std::enable_shared_from_this<IKivImageStreamDevice> {
+                                    public std::enable_shared_from_this<IKivImageStreamDevice> {
  public:
   // The scoped batch of one split operation; its nested CExecuter is the
   // process-wide pool of eight worker threads.

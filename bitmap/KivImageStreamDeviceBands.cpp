@@ -14,8 +14,8 @@ SImageBandContext ProcessBandContext(DWORD nProcessorCount) {
 HRESULT CKivImageStreamDevice::Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                                      const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                                      const BlendInfo* pBlendInfo) {
-  return BlendImageBands(ProcessBandContext(m_nProcessorCount), *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo,
-                         pSrcPixel, *pSrcRect, *pBlendInfo);
+  return BlendImageBands(ProcessBandContext(m_nProcessorCount), *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel,
+                         *pSrcRect, *pBlendInfo);
 }
 
 HRESULT CKivImageStreamDevice::StretchBlend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,

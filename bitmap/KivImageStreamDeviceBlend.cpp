@@ -50,15 +50,14 @@ HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageSt
     RECT rcDesEnable{}, rcSrcEnable{};
     POINT ptDesOrg{}, ptSrcOrg{};
     const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcDesEnable);
-    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i,
-               hrIndex);
+    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
     KIV_ASSERT_HR(pSrcImageStream->GetEnableRect(&rcSrcEnable), u"pSrcImageStream->GetEnableRect() failed.[0x%08X]");
     KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptDesOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
     KIV_ASSERT_HR(pSrcImageStream->GetViewportOrg(&ptSrcOrg), u"pSrcImageStream->GetViewportOrg() failed.[0x%08X]");
-    const SDeviceRect rcDesArea = IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg),
-                                                      ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
-    const SDeviceRect rcSrcArea = IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg),
-                                                      ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
+    const SDeviceRect rcDesArea =
+        IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg), ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
+    const SDeviceRect rcSrcArea =
+        IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
     for (int k = 0; k < nParts; ++k) {
       SDevicePart part{OffsetDeviceRect(pParts[k].m_rcDes, ptDesOrg), OffsetDeviceRect(pParts[k].m_rcSrc, ptSrcOrg)};
       if (!ClipBlendPart(&part, rcDesArea, rcSrcArea)) continue;

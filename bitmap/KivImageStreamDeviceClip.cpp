@@ -9,7 +9,9 @@ namespace {
 
 // The amount by which trimming k pixels of one rectangle moves the other:
 // k times (other size / this size), truncated toward zero.
-LONGLONG Scaled(LONGLONG k, double dRatio) { return static_cast<LONGLONG>(std::trunc(static_cast<double>(k) * dRatio)); }
+LONGLONG Scaled(LONGLONG k, double dRatio) {
+  return static_cast<LONGLONG>(std::trunc(static_cast<double>(k) * dRatio));
+}
 
 struct SRatios {
   double m_dSrcPerDesX, m_dSrcPerDesY;

@@ -59,8 +59,8 @@ HRESULT CExecuter::HandOut(PFNBANDJOB pfnJob, void* pJob) {
   if (m_vecThreadInfo.empty()) StartWorkers();
   // No worker could be started: there is nothing to wait for.
   if (m_vecReadyEvent.empty()) return E_FAIL;
-  const DWORD dwWait = WaitForMultipleObjects(static_cast<DWORD>(m_vecReadyEvent.size()), m_vecReadyEvent.data(),
-                                              FALSE, INFINITE);
+  const DWORD dwWait =
+      WaitForMultipleObjects(static_cast<DWORD>(m_vecReadyEvent.size()), m_vecReadyEvent.data(), FALSE, INFINITE);
   if (dwWait >= WAIT_OBJECT_0 + m_vecReadyEvent.size()) return E_FAIL;
   SThreadInfo& worker = *m_vecThreadInfo[dwWait - WAIT_OBJECT_0];
   worker.m_pfnCallback = pfnJob;

@@ -8,11 +8,10 @@ HRESULT CKivImageStreamDevice::ImageStreamRegionFill(IKivImageStream* pDesImageS
                                                      const DWORD* pColor, const BlendInfo* pBlendInfo) {
   KIV_DEVICE_METHOD(ImageStreamRegionFill);
   try {
-    ForEachEnabledRegion(kivFunction_, pDesImageStream, *pRect,
-                         [&](const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc) {
-                           KIV_ASSERT_HR(RegionFill(&info, pPixel, &rc, pColor, pBlendInfo),
-                                         u"RegionFill() failed.[0x%08X]");
-                         });
+    ForEachEnabledRegion(
+        kivFunction_, pDesImageStream, *pRect, [&](const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc) {
+          KIV_ASSERT_HR(RegionFill(&info, pPixel, &rc, pColor, pBlendInfo), u"RegionFill() failed.[0x%08X]");
+        });
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -34,8 +34,9 @@ HRESULT CKivImageStreamDevice::ConvertToLayeredWindowImage(IKivImageStream* pIma
     CKivImageLockGuard lock;
     BYTE* pPixel = nullptr;
     KIV_ASSERT_HR(lock.Lock(pImageStream, &pPixel), u"pImageStream->LockImage() failed.[0x%08X]");
-    PremultiplyAlpha(info, pPixel,
-                     WholeImageArea(kivFunction_, pImageStream, info, u"pImageStream->GetEnableRect() failed.[0x%08X]"));
+    PremultiplyAlpha(
+        info, pPixel,
+        WholeImageArea(kivFunction_, pImageStream, info, u"pImageStream->GetEnableRect() failed.[0x%08X]"));
     KIV_WARNING_HR(lock.Unlock(), u"pImageStream->UnlockImage() failed.[0x%08X]");
     hr = S_OK;
   }

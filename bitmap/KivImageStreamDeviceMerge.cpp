@@ -9,8 +9,7 @@ namespace Kiv::UX::UI::Bitmap {
 // An unknown merge operation, like a percent that is not a number from 0 to
 // 100, is refused before anything is locked.
 HRESULT CKivImageStreamDevice::MergeImageStream(IKivImageStream* pDesImageStream, IKivImageStream* pImageStream1,
-                                                IKivImageStream* pImageStream2, int nMergeOperation,
-                                                double dPercent) {
+                                                IKivImageStream* pImageStream2, int nMergeOperation, double dPercent) {
   KIV_DEVICE_METHOD(MergeImageStream);
   try {
     KIV_ASSERT_POINTER(pDesImageStream);
@@ -28,11 +27,14 @@ HRESULT CKivImageStreamDevice::MergeImageStream(IKivImageStream* pDesImageStream
     KIV_ASSERT_HR(pDesImageStream->GetImageInfo(&desInfo), u"pDesImageStream->GetImageInfo() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream1->GetImageInfo(&info1), u"pImageStream1->GetImageInfo() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream2->GetImageInfo(&info2), u"pImageStream2->GetImageInfo() failed.[0x%08X]");
-    const RECT rcDes = WholeImageArea(kivFunction_, pDesImageStream, desInfo, u"pDesImageStream->GetEnableRect() failed.[0x%08X]");
-    const RECT rc1 = WholeImageArea(kivFunction_, pImageStream1, info1, u"pImageStream1->GetEnableRect() failed.[0x%08X]");
-    const RECT rc2 = WholeImageArea(kivFunction_, pImageStream2, info2, u"pImageStream2->GetEnableRect() failed.[0x%08X]");
-    KIV_ASSERT_HR(MergeBlend(&desInfo, pDesPixel, &rcDes, &info1, pPixel1, &rc1, &info2, pPixel2, &rc2,
-                             nMergeOperation, dPercent),
+    const RECT rcDes =
+        WholeImageArea(kivFunction_, pDesImageStream, desInfo, u"pDesImageStream->GetEnableRect() failed.[0x%08X]");
+    const RECT rc1 =
+        WholeImageArea(kivFunction_, pImageStream1, info1, u"pImageStream1->GetEnableRect() failed.[0x%08X]");
+    const RECT rc2 =
+        WholeImageArea(kivFunction_, pImageStream2, info2, u"pImageStream2->GetEnableRect() failed.[0x%08X]");
+    KIV_ASSERT_HR(MergeBlend(&desInfo, pDesPixel, &rcDes, &info1, pPixel1, &rc1, &info2, pPixel2, &rc2, nMergeOperation,
+                             dPercent),
                   u"MergeBlend() failed.[0x%08X]");
     lock1.Unlock();
     lock2.Unlock();

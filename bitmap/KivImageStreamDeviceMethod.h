@@ -8,9 +8,10 @@
 
 #include "diagnostics/KivMethod.h"
 
-#define KIV_DEVICE_FUNCTION(method)                                                                        \
-  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"CKivImageStreamDevice";                                 \
-  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = u"Kiv::UX::UI::Bitmap::CKivImageStreamDevice::" #method; \
+#define KIV_DEVICE_FUNCTION(method)                                                      \
+  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"CKivImageStreamDevice"; \
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ =                          \
+      u"Kiv::UX::UI::Bitmap::CKivImageStreamDevice::" #method;                           \
   [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"KivImageStreamDevice")
 
 #define KIV_DEVICE_METHOD(method) \

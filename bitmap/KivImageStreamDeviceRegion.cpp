@@ -22,11 +22,10 @@ void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageS
     RECT rcEnable{};
     POINT ptOrg{};
     const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcEnable);
-    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i,
-               hrIndex);
+    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
     KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
-    const SDeviceRect rcCut = IntersectDeviceRect(
-        IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
+    const SDeviceRect rcCut =
+        IntersectDeviceRect(IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
     if (!IsEmptyDeviceRect(rcCut)) fn(desInfo, pDesPixel, ToRect(rcCut));
   }
 }

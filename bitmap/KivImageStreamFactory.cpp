@@ -1,6 +1,5 @@
 #include "bitmap/KivImageStreamFactory.h"
 
-
 #include <climits>
 
 #include "bitmap/KivImageStreamDevice.h"

@@ -10,7 +10,7 @@
 namespace Kiv::UX::UI::Bitmap {
 
 class CKivImageStreamFactory final : public IKivImageStreamFactory,
-                               public std::enable_shared_from_this<IKivImageStreamFactory> {
+                                     public std::enable_shared_from_this<IKivImageStreamFactory> {
  public:
   HRESULT CreateDevice(std::shared_ptr<IKivImageStreamDevice>* ppDevice) override;
   HRESULT OpenImage(LPCWSTR pszFileName, std::shared_ptr<IKivImageStream>* ppImageStream) override;

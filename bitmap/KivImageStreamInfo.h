@@ -7,7 +7,12 @@
 namespace Kiv::UX::UI::Bitmap {
 
 // Channel order of the mask and shift arrays.
-enum PixelChannel : int { PIXEL_CHANNEL_BLUE = 0, PIXEL_CHANNEL_GREEN = 1, PIXEL_CHANNEL_RED = 2, PIXEL_CHANNEL_ALPHA = 3 };
+enum PixelChannel : int {
+  PIXEL_CHANNEL_BLUE = 0,
+  PIXEL_CHANNEL_GREEN = 1,
+  PIXEL_CHANNEL_RED = 2,
+  PIXEL_CHANNEL_ALPHA = 3
+};
 
 struct SPixelFormat {
   DWORD m_dwMask[4];  // blue, green, red, alpha
@@ -27,7 +32,8 @@ inline constexpr SPixelFormat g_PixelFormat16 = {{0x001Fu, 0x07E0u, 0xF800u, 0u}
 // Bytes blue, green, red; no alpha.
 inline constexpr SPixelFormat g_PixelFormat24 = {{0x0000FFu, 0x00FF00u, 0xFF0000u, 0u}, {0, 8, 16, 0}, 24};
 // Bytes blue, green, red, straight alpha.
-inline constexpr SPixelFormat g_PixelFormat32 = {{0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u}, {0, 8, 16, 24}, 32};
+inline constexpr SPixelFormat g_PixelFormat32 = {
+    {0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u}, {0, 8, 16, 24}, 32};
 
 // Word-for-word comparison over all nine words.
 constexpr bool IsSamePixelFormat(const SPixelFormat& a, const SPixelFormat& b) {

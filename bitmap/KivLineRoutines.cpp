@@ -78,8 +78,8 @@ LONGLONG TruncatedOffset(LONGLONG nRows, float j) {
 }
 
 void DrawSlantedRows(const SLineCanvas& canvas, POINT p0, POINT p1, LONG nFirstRow, LONG nLastRow) {
-  const float j = static_cast<float>(static_cast<LONGLONG>(p1.x) - p0.x) /
-                  static_cast<float>(static_cast<LONGLONG>(p1.y) - p0.y);
+  const float j =
+      static_cast<float>(static_cast<LONGLONG>(p1.x) - p0.x) / static_cast<float>(static_cast<LONGLONG>(p1.y) - p0.y);
   for (LONG y = nFirstRow; y <= nLastRow; ++y) {
     LONGLONG a, b;
     if (p0.x < p1.x) {

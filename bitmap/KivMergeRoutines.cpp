@@ -35,8 +35,8 @@ SMergePlan MakeMergePlan(const SImageStreamInfo& desInfo, const SImageStreamInfo
                                   &info2.m_PixelFormat};
   const SRowKernelTable& kernels = GetRowKernels();
   plan.m_pfnGather32 = kernels.m_pfnGather32;
-  const bool bAll32 = desInfo.m_PixelFormat.m_nBpp == 32 && info1.m_PixelFormat.m_nBpp == 32 &&
-                      info2.m_PixelFormat.m_nBpp == 32;
+  const bool bAll32 =
+      desInfo.m_PixelFormat.m_nBpp == 32 && info1.m_PixelFormat.m_nBpp == 32 && info2.m_PixelFormat.m_nBpp == 32;
   const bool bLayer = nOperation == MERGEOP_LAYER_BLEND;
   if (bAll32) {
     plan.m_pfnRow = bLayer ? kernels.m_pfnMergeLayer32 : kernels.m_pfnMergeNormal32;
@@ -115,10 +115,9 @@ HRESULT MergeImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
 HRESULT MergeImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                           const SImageStreamInfo* pInfo1, const BYTE* pPixel1, const RECT* pRect1,
                           const SStretchSampling* pSampling1, const SImageStreamInfo* pInfo2, const BYTE* pPixel2,
-                          const RECT* pRect2, const SStretchSampling* pSampling2, int32_t nOperation,
-                          double dPercent) {
-  if (!pDesInfo || !pDesPixel || !pDesRect || !pInfo1 || !pPixel1 || !pRect1 || !pSampling1 || !pInfo2 ||
-      !pPixel2 || !pRect2 || !pSampling2) {
+                          const RECT* pRect2, const SStretchSampling* pSampling2, int32_t nOperation, double dPercent) {
+  if (!pDesInfo || !pDesPixel || !pDesRect || !pInfo1 || !pPixel1 || !pRect1 || !pSampling1 || !pInfo2 || !pPixel2 ||
+      !pRect2 || !pSampling2) {
     return E_POINTER;
   }
   if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;

@@ -25,7 +25,6 @@ HRESULT MergeImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
 HRESULT MergeImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                           const SImageStreamInfo* pInfo1, const BYTE* pPixel1, const RECT* pRect1,
                           const SStretchSampling* pSampling1, const SImageStreamInfo* pInfo2, const BYTE* pPixel2,
-                          const RECT* pRect2, const SStretchSampling* pSampling2, int32_t nOperation,
-                          double dPercent);
+                          const RECT* pRect2, const SStretchSampling* pSampling2, int32_t nOperation, double dPercent);
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -19,7 +19,7 @@ inline constexpr size_t kPngSignatureSize = 8;
 
 enum class PngResult {
   Ok,
-  TooShort,          // under 8 bytes
+  TooShort,  // under 8 bytes
   BadSignature,
   NoReadStruct,      // png_create_read_struct failed
   NoInfoStruct,      // png_create_info_struct failed

@@ -16,7 +16,7 @@ struct SRowBlendParams {
   BlendInfo m_BlendInfo;
   const SPixelFormat* m_pDesFormat;  // read by the generic kernel only
   const SPixelFormat* m_pSrcFormat;
-  PixelRoutine m_pfnPixel;           // the generic kernel's formula
+  PixelRoutine m_pfnPixel;  // the generic kernel's formula
 };
 
 // pDes and pSrc point at the first pixel of a run of nCount pixels; the two
@@ -24,8 +24,8 @@ struct SRowBlendParams {
 using BlendRowKernel = void (*)(BYTE* pDes, const BYTE* pSrc, int nCount, const SRowBlendParams& params);
 
 struct SMergeRowParams {
-  BYTE m_nWeight1;  // 255 - f: weight of the first image
-  BYTE m_nWeight2;  // f: weight of the second image
+  BYTE m_nWeight1;                   // 255 - f: weight of the first image
+  BYTE m_nWeight2;                   // f: weight of the second image
   const SPixelFormat* m_pDesFormat;  // read by the generic kernels only
   const SPixelFormat* m_pFormat1;
   const SPixelFormat* m_pFormat2;

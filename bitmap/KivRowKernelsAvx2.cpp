@@ -204,8 +204,8 @@ KIV_AVX2 void MergeLayer32(BYTE* d, const BYTE* p1, const BYTE* p2, int n, const
 
 KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int n) {
   const int* pSrc = reinterpret_cast<const int*>(pSrcRow);
-  __m256i fx = _mm256_add_epi32(_mm256_set1_epi32(nFx),
-                                _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(nStepX)));
+  __m256i fx = _mm256_add_epi32(
+      _mm256_set1_epi32(nFx), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(nStepX)));
   const __m256i step8 = _mm256_set1_epi32(nStepX * 8);
   int i = 0;
   for (; i + 8 <= n; i += 8) {

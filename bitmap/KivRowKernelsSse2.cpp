@@ -57,8 +57,8 @@ inline __m128i LayerWeights(__m128i i, __m128i j) {
   alignas(16) int row[4], column[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(row), i);
   _mm_store_si128(reinterpret_cast<__m128i*>(column), j);
-  return _mm_setr_epi32(LayerWeight(row[0], column[0]), LayerWeight(row[1], column[1]),
-                        LayerWeight(row[2], column[2]), LayerWeight(row[3], column[3]));
+  return _mm_setr_epi32(LayerWeight(row[0], column[0]), LayerWeight(row[1], column[1]), LayerWeight(row[2], column[2]),
+                        LayerWeight(row[3], column[3]));
 }
 
 void Normal32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {

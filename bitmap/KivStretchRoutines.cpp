@@ -13,8 +13,7 @@ HRESULT StretchBlendImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel,
   // Sizes are taken only from rectangles known to lie inside their images.
   if (!IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pSrcRect, *pSrcInfo)) return E_INVALIDARG;
   const SStretchSampling sampling = CalcStretchSampling(*pDesRect, *pSrcRect);
-  return StretchBlendImageSampled(pDesInfo, pDesPixel, pDesRect, pSrcInfo, pSrcPixel, pSrcRect, &sampling,
-                                  pBlendInfo);
+  return StretchBlendImageSampled(pDesInfo, pDesPixel, pDesRect, pSrcInfo, pSrcPixel, pSrcRect, &sampling, pBlendInfo);
 }
 
 HRESULT StretchBlendImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
@@ -27,8 +26,7 @@ HRESULT StretchBlendImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPix
   const SBlendPlan plan = MakeBlendPlan(pDesInfo->m_PixelFormat, pSrcInfo->m_PixelFormat, *pBlendInfo);
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes) ||
       !IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pSrcRect, *pSrcInfo) ||
-      !IsSamplingInside(*pSampling, pDesRect->right - pDesRect->left, pDesRect->bottom - pDesRect->top,
-                        *pSrcRect)) {
+      !IsSamplingInside(*pSampling, pDesRect->right - pDesRect->left, pDesRect->bottom - pDesRect->top, *pSrcRect)) {
     return E_INVALIDARG;
   }
   RunBlendRows(plan, *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, *pSampling);

@@ -20,16 +20,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::pair<std::string, Bytes>> seeds;
-  const BmpLayout bmps[] = {{2, 2, 24}, {3, -2, 24}, {3, 2, 16}, {2, -3, 32}, {2, 2, 32, 3, 124},
-                          {3, 2, 16, 3, 40, 0, 0, true}, {2, 2, 24, 0, 40, 0, 0, false, false},
-                          {2, -2, 32, 0, 40, 2, 0, false, false}, {4, 2, 8, 1}};
+  const BmpLayout bmps[] = {{2, 2, 24},
+                            {3, -2, 24},
+                            {3, 2, 16},
+                            {2, -3, 32},
+                            {2, 2, 32, 3, 124},
+                            {3, 2, 16, 3, 40, 0, 0, true},
+                            {2, 2, 24, 0, 40, 0, 0, false, false},
+                            {2, -2, 32, 0, 40, 2, 0, false, false},
+                            {4, 2, 8, 1}};
   int n = 0;
   for (const BmpLayout& layout : bmps)
     seeds.emplace_back("bmp" + std::to_string(n++), KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)));
-  const PngLayout pngs[] = {{3, 2, 8, PNG_COLOR_TYPE_RGB},        {5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
-                          {9, 7, 8, PNG_COLOR_TYPE_RGB, true},  {6, 5, 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
-                          {4, 4, 8, PNG_COLOR_TYPE_PALETTE},    {4, 4, 8, PNG_COLOR_TYPE_GRAY},
-                          {4, 4, 16, PNG_COLOR_TYPE_GRAY_ALPHA}, {4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA}};
+  const PngLayout pngs[] = {{3, 2, 8, PNG_COLOR_TYPE_RGB},         {5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
+                            {9, 7, 8, PNG_COLOR_TYPE_RGB, true},   {6, 5, 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
+                            {4, 4, 8, PNG_COLOR_TYPE_PALETTE},     {4, 4, 8, PNG_COLOR_TYPE_GRAY},
+                            {4, 4, 16, PNG_COLOR_TYPE_GRAY_ALPHA}, {4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA}};
   n = 0;
   for (const PngLayout& layout : pngs)
     seeds.emplace_back("png" + std::to_string(n++), KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)));

@@ -12,8 +12,8 @@ namespace Kiv::UX::UI::Panel {
 
 // From nStart at 0 to nTarget at 100, truncated toward zero.
 inline LONG InterpolateAnimationValue(LONG nStart, LONG nTarget, double dPercent) {
-  return static_cast<LONG>((static_cast<double>(nStart) * (100.0 - dPercent) + static_cast<double>(nTarget) * dPercent) /
-                           100.0);
+  return static_cast<LONG>(
+      (static_cast<double>(nStart) * (100.0 - dPercent) + static_cast<double>(nTarget) * dPercent) / 100.0);
 }
 
 // Shapes a linear progress from 0 to 100; every curve keeps 0 and 100.

@@ -24,8 +24,7 @@ HRESULT CKivUIPanelAnimationPlayer::SetUp(std::shared_ptr<IKivUIWindowFramePanel
     KIV_ASSERT(pAnimationScenario, KIV_E_INVALID_STATE, u"pAnimationScenario is null.");
     m_pWindowFramePanel = std::move(pWindowFramePanel);
     SetUpDefaultTarget(pAnimationScenario.get(), pDefaultTargetPanel);
-    KIV_ASSERT_HR(pAnimationScenario->GetPriority(&m_nPriority),
-                  u"pAnimationScenario->GetPriority() failed.[0x%08X]");
+    KIV_ASSERT_HR(pAnimationScenario->GetPriority(&m_nPriority), u"pAnimationScenario->GetPriority() failed.[0x%08X]");
     KIV_ASSERT_HR(pAnimationScenario->GetRepeat(&m_bRepeat), u"pAnimationScenario->GetRepeat() failed.[0x%08X]");
     CopyEntries(pAnimationScenario.get());
     hr = S_OK;
@@ -195,7 +194,8 @@ HRESULT CKivUIPanelAnimationPlayer::GetDuration(UINT* pnDuration) {
   try {
     KIV_ASSERT_POINTER(pnDuration);
     UINT nDuration = 0;
-    for (const AnimationInfo& rInfo : m_AnimationInfos) nDuration = std::max(nDuration, rInfo.m_nStartTime + rInfo.m_nDuration);
+    for (const AnimationInfo& rInfo : m_AnimationInfos)
+      nDuration = std::max(nDuration, rInfo.m_nStartTime + rInfo.m_nDuration);
     *pnDuration = nDuration;
     hr = S_OK;
   }

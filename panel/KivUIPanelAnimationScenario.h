@@ -31,8 +31,8 @@ class CKivUIPanelAnimationScenario final : public IKivUIPanelAnimationScenario {
   HRESULT Register(std::shared_ptr<IKivUIPanelAnimation> pAnimation, int nTargetPanelId, UINT nStartTime,
                    UINT nDuration, int nTransitionType) override;
   HRESULT GetCount(UINT* pnCount) override;
-  HRESULT Get(UINT nIndex, std::shared_ptr<IKivUIPanelAnimation>* ppAnimation, int* pnTargetPanelId,
-              UINT* pnStartTime, UINT* pnDuration, int* pnTransitionType) override;
+  HRESULT Get(UINT nIndex, std::shared_ptr<IKivUIPanelAnimation>* ppAnimation, int* pnTargetPanelId, UINT* pnStartTime,
+              UINT* pnDuration, int* pnTransitionType) override;
   HRESULT SetPriority(int nPriority) override;
   HRESULT GetPriority(int* pnPriority) override;
 

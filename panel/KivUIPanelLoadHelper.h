@@ -43,10 +43,10 @@ class CKivUIPanelLoadHelper {
   static UINT ConvertTextStartingPositionTextToValue(const CStringA& sText);
 
   // Keyword-only converters (any case).
-  static int ConvertBlendOperationToValue(const CStringW& sText);       // BlendOperation, else 6
-  static int ConvertMergeBlendOperationToValue(const CStringW& sText);  // MergeOperation, else 0
-  static int ConvertFadeInOutModeTextToValue(const CStringW& sText);    // "in" 0, "out" 1, else 0
-  static int ConvertShowHideModeTextToValue(const CStringW& sText);     // "show" 0, "hide" 1, else 0
+  static int ConvertBlendOperationToValue(const CStringW& sText);               // BlendOperation, else 6
+  static int ConvertMergeBlendOperationToValue(const CStringW& sText);          // MergeOperation, else 0
+  static int ConvertFadeInOutModeTextToValue(const CStringW& sText);            // "in" 0, "out" 1, else 0
+  static int ConvertShowHideModeTextToValue(const CStringW& sText);             // "show" 0, "hide" 1, else 0
   static int ConvertAnimationTransitionTypeTextToValue(const CStringW& sText);  // else 0
   static int ConvertAnimationPriorityTextToValue(const CStringW& sText);        // else 0
   static int ConvertHitTestTextToValue(const CStringW& sText);                  // SurfaceType, else 1

@@ -26,14 +26,14 @@ int ScreenDpiY() {
 }
 
 const SKeyword kWeights[] = {
-    {u"dontcare", 0},  {u"thin", 100},     {u"extralight", 200}, {u"light", 300},     {u"normal", 400},
-    {u"medium", 500},  {u"semibold", 600}, {u"bold", 700},       {u"extrabold", 800}, {u"heavy", 900},
+    {u"dontcare", 0}, {u"thin", 100},     {u"extralight", 200}, {u"light", 300},     {u"normal", 400},
+    {u"medium", 500}, {u"semibold", 600}, {u"bold", 700},       {u"extrabold", 800}, {u"heavy", 900},
 };
 const SKeyword kCharSets[] = {
-    {u"ansi", 0},         {u"default", 1},  {u"symbol", 2},      {u"shiftjis", 128},   {u"hangeul", 129},
-    {u"hangul", 129},     {u"gb2312", 134}, {u"chinesebig5", 136}, {u"oem", 255},      {u"johab", 130},
-    {u"hebrew", 177},     {u"arabic", 178}, {u"greek", 161},     {u"turkish", 162},    {u"vietnamese", 163},
-    {u"thai", 222},       {u"easteurope", 238}, {u"russian", 204}, {u"mac", 77},
+    {u"ansi", 0},     {u"default", 1},      {u"symbol", 2},        {u"shiftjis", 128}, {u"hangeul", 129},
+    {u"hangul", 129}, {u"gb2312", 134},     {u"chinesebig5", 136}, {u"oem", 255},      {u"johab", 130},
+    {u"hebrew", 177}, {u"arabic", 178},     {u"greek", 161},       {u"turkish", 162},  {u"vietnamese", 163},
+    {u"thai", 222},   {u"easteurope", 238}, {u"russian", 204},     {u"mac", 77},
 };
 const SKeyword kOutPrecisions[] = {
     {u"default", 0}, {u"string", 1},  {u"character", 2}, {u"stroke", 3},         {u"tt", 4},       {u"device", 5},
@@ -41,8 +41,9 @@ const SKeyword kOutPrecisions[] = {
 };
 const SKeyword kClipPrecisions[] = {{u"default", 0}, {u"character", 1}, {u"stroke", 2}};
 const SKeyword kQualities[] = {
-    {u"default", 0},      {u"draft", 1},     {u"proof", 2},           {u"nonantialiased", 3},
-    {u"antialiased", 4},  {u"cleartype", 5}, {u"cleartype_natural", 6},
+    {u"default", 0},           {u"draft", 1},       {u"proof", 2},
+    {u"nonantialiased", 3},    {u"antialiased", 4}, {u"cleartype", 5},
+    {u"cleartype_natural", 6},
 };
 const SKeyword kPitches[] = {{u"default", 0}, {u"fixed", 1}, {u"variable", 2}};
 const SKeyword kFamilies[] = {

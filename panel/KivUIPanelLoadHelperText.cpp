@@ -27,7 +27,7 @@ CStringW CKivUIPanelLoadHelper::ResolveResourceText(const char* psText, IKivUIPa
 }
 
 CStringW CKivUIPanelLoadHelper::ResolveResourceText(const CStringW& sText,
-                                                     IKivUIPanelResourceManager* pResourceManager) {
+                                                    IKivUIPanelResourceManager* pResourceManager) {
   if (sText.IsEmpty() || sText[0] != u'@') return sText;
   if (sText.GetLength() >= 3 && sText[1] == u'@') return sText.Mid(1);
   // Names are narrow text in the thread's ANSI code page, which is UTF-8 here.

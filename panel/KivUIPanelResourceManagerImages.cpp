@@ -32,7 +32,7 @@ struct SButtonFamily {
   UINT nState;        // the family's flags, in every cell
   UINT nNormalState;  // added in the normal cell only
   RECT rcClient;
-  bool bRadio;        // drawn opaque through a mask instead of inverting the alpha
+  bool bRadio;  // drawn opaque through a mask instead of inverting the alpha
 };
 
 const SButtonFamily kPushButtons = {"button", 100, 40, DFC_BUTTON, DFCS_BUTTONPUSH, DFCS_FLAT, {5, 5, 95, 35}, false};

@@ -97,8 +97,8 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   HRESULT SetMouseCapture(std::shared_ptr<IKivUIPanel> pPanel) override;
   HRESULT ReleaseMouseCapture() override;
   HRESULT GetMouseCursorPos(POINT* pPoint) override;
-  HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario> pAnimationScenario,
-                         IKivUIPanel* pDefaultTarget, UINT* pnAnimationId) override;
+  HRESULT StartAnimation(std::shared_ptr<IKivUIPanelAnimationScenario> pAnimationScenario, IKivUIPanel* pDefaultTarget,
+                         UINT* pnAnimationId) override;
   HRESULT StopAnimation(UINT nAnimationId) override;
   HRESULT SetKeyFocus(std::shared_ptr<IKivUIPanel> pPanel) override;
   HRESULT GetKeyFocus(std::shared_ptr<IKivUIPanel>* ppPanel) override;

@@ -131,9 +131,7 @@ LRESULT CKivUIWindowFramePanel::OnActive(UINT, WPARAM wParam, LPARAM, BOOL& bHan
         KIV_TRACE_MESSAGE(u"WA_INACTIVE");
         nActiveState = CPanelEvent_Active::ACTIVE_STATE_INACTIVE;
         break;
-      default:
-        KIV_TRACE_MESSAGE(u"wParam = %d", static_cast<int>(wParam));
-        return 0;
+      default: KIV_TRACE_MESSAGE(u"wParam = %d", static_cast<int>(wParam)); return 0;
     }
     CPanelEvent_Active event(this, nActiveState);
     hr = NotifyEvent(&event);

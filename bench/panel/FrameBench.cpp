@@ -63,8 +63,8 @@ struct SFrameWindow {
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = u"KivFrameBenchHost";
     RegisterClassExW(&wc);
-    hWnd = CreateWindowExW(0, u"KivFrameBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                           nullptr, nullptr, nullptr);
+    hWnd = CreateWindowExW(0, u"KivFrameBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
+                           nullptr, nullptr);
     pFrame->SetWindow(hWnd, false, false);
     UpdateWindow(hWnd);
   }

@@ -22,8 +22,7 @@ bool EncodeLogText(LogCharCode nCharCode, const WCHAR* pszText, std::string& byt
       // A character the code page cannot hold drops the whole line rather than
       // writing a substitute into the log.
       return nLength == 0 || EncodeWithCodePage(CP_ACP, WC_ERR_INVALID_CHARS, pszText, nLength, bytes);
-    case LOG_CHARCODE_UTF8:
-      return nLength == 0 || EncodeWithCodePage(CP_UTF8, 0, pszText, nLength, bytes);
+    case LOG_CHARCODE_UTF8: return nLength == 0 || EncodeWithCodePage(CP_UTF8, 0, pszText, nLength, bytes);
     case LOG_CHARCODE_UTF16LE:
       bytes.reserve(static_cast<size_t>(nLength) * 2);
       for (int i = 0; i < nLength; ++i) {
@@ -31,19 +30,15 @@ bool EncodeLogText(LogCharCode nCharCode, const WCHAR* pszText, std::string& byt
         bytes.push_back(static_cast<char>(pszText[i] >> 8));
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
 std::string_view LogByteOrderMark(LogCharCode nCharCode) {
   switch (nCharCode) {
-    case LOG_CHARCODE_UTF8:
-      return "\xEF\xBB\xBF";
-    case LOG_CHARCODE_UTF16LE:
-      return "\xFF\xFE";
-    default:
-      return {};
+    case LOG_CHARCODE_UTF8: return "\xEF\xBB\xBF";
+    case LOG_CHARCODE_UTF16LE: return "\xFF\xFE";
+    default: return {};
   }
 }
 

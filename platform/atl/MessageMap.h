@@ -16,43 +16,43 @@ class CMessageMap {
 
 }  // namespace ATL
 
-#define BEGIN_MSG_MAP(theClass)                                                                             \
- public:                                                                                                    \
-  BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult,           \
-                            DWORD dwMsgMapID = 0) {                                                         \
-    BOOL bHandled = TRUE;                                                                                   \
-    (void)hWnd;                                                                                             \
-    (void)uMsg;                                                                                             \
-    (void)wParam;                                                                                           \
-    (void)lParam;                                                                                           \
-    (void)lResult;                                                                                          \
-    (void)bHandled;                                                                                         \
-    switch (dwMsgMapID) {                                                                                   \
+#define BEGIN_MSG_MAP(theClass)                                                                   \
+ public:                                                                                          \
+  BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult, \
+                            DWORD dwMsgMapID = 0) {                                               \
+    BOOL bHandled = TRUE;                                                                         \
+    (void)hWnd;                                                                                   \
+    (void)uMsg;                                                                                   \
+    (void)wParam;                                                                                 \
+    (void)lParam;                                                                                 \
+    (void)lResult;                                                                                \
+    (void)bHandled;                                                                               \
+    switch (dwMsgMapID) {                                                                         \
       case 0:
 
 #define ALT_MSG_MAP(msgMapID) \
   break;                      \
   case msgMapID:
 
-#define MESSAGE_HANDLER(msg, func)                   \
-  if (uMsg == static_cast<UINT>(msg)) {              \
-    bHandled = TRUE;                                 \
-    lResult = func(uMsg, wParam, lParam, bHandled);  \
-    if (bHandled) return TRUE;                       \
+#define MESSAGE_HANDLER(msg, func)                  \
+  if (uMsg == static_cast<UINT>(msg)) {             \
+    bHandled = TRUE;                                \
+    lResult = func(uMsg, wParam, lParam, bHandled); \
+    if (bHandled) return TRUE;                      \
   }
 
-#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func)                               \
-  if (uMsg >= static_cast<UINT>(msgFirst) && uMsg <= static_cast<UINT>(msgLast)) {  \
-    bHandled = TRUE;                                                                 \
-    lResult = func(uMsg, wParam, lParam, bHandled);                                  \
-    if (bHandled) return TRUE;                                                       \
+#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func)                             \
+  if (uMsg >= static_cast<UINT>(msgFirst) && uMsg <= static_cast<UINT>(msgLast)) { \
+    bHandled = TRUE;                                                               \
+    lResult = func(uMsg, wParam, lParam, bHandled);                                \
+    if (bHandled) return TRUE;                                                     \
   }
 
-#define COMMAND_HANDLER(id, code, func)                                                             \
+#define COMMAND_HANDLER(id, code, func)                                                                             \
   if (uMsg == WM_COMMAND && static_cast<WORD>(id) == LOWORD(wParam) && static_cast<WORD>(code) == HIWORD(wParam)) { \
-    bHandled = TRUE;                                                                                \
-    lResult = func(HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam), bHandled);       \
-    if (bHandled) return TRUE;                                                                      \
+    bHandled = TRUE;                                                                                                \
+    lResult = func(HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam), bHandled);                       \
+    if (bHandled) return TRUE;                                                                                      \
   }
 
 #define COMMAND_ID_HANDLER(id, func)                                                          \
@@ -77,20 +77,19 @@ class CMessageMap {
     if (bHandled) return TRUE;                                                                \
   }
 
-#define CHAIN_MSG_MAP(theChainClass)                                                         \
-  {                                                                                          \
+#define CHAIN_MSG_MAP(theChainClass)                                                           \
+  {                                                                                            \
     if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) return TRUE; \
   }
 
-#define CHAIN_MSG_MAP_MEMBER(theChainMember)                                                  \
-  {                                                                                           \
+#define CHAIN_MSG_MAP_MEMBER(theChainMember)                                                     \
+  {                                                                                              \
     if ((theChainMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) return TRUE; \
   }
 
 #define END_MSG_MAP() \
   break;              \
-  default:            \
-    break;            \
+  default: break;     \
     }                 \
     return FALSE;     \
     }

@@ -9,9 +9,9 @@ RECT CWindow::rcDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 HWND CWindow::Create(LPCWSTR lpstrWndClass, HWND hWndParent, _U_RECT rect, LPCWSTR szWindowName, DWORD dwStyle,
                      DWORD dwExStyle, _U_MENUorID MenuOrID, LPVOID lpCreateParam) {
   RECT* rc = rect.m_lpRect ? rect.m_lpRect : &rcDefault;
-  m_hWnd = ::CreateWindowExW(dwExStyle, lpstrWndClass, szWindowName, dwStyle, rc->left, rc->top, CreateExtent(rc->left, rc->right),
-                             CreateExtent(rc->top, rc->bottom), hWndParent, MenuOrID.m_hMenu, _AtlBaseModule.GetModuleInstance(),
-                             lpCreateParam);
+  m_hWnd = ::CreateWindowExW(dwExStyle, lpstrWndClass, szWindowName, dwStyle, rc->left, rc->top,
+                             CreateExtent(rc->left, rc->right), CreateExtent(rc->top, rc->bottom), hWndParent,
+                             MenuOrID.m_hMenu, _AtlBaseModule.GetModuleInstance(), lpCreateParam);
   return m_hWnd;
 }
 
@@ -20,7 +20,8 @@ BOOL CWindow::Modify(int nIndex, DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
   DWORD now = (old & ~dwRemove) | dwAdd;
   if (old == now) return FALSE;
   ::SetWindowLongW(m_hWnd, nIndex, static_cast<LONG>(now));
-  if (nFlags) ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+  if (nFlags)
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
   return TRUE;
 }
 

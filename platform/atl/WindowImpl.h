@@ -5,12 +5,12 @@
 // handlers: OnFinalMessage runs once the outermost message of the window has
 // returned.
 
+#include "platform/atl/AtlModule.h"
 #include "platform/atl/MessageMap.h"
-#include "platform/base/Errors.h"
 #include "platform/atl/Thunk.h"
 #include "platform/atl/Window.h"
 #include "platform/atl/WndClassInfo.h"
-#include "platform/atl/AtlModule.h"
+#include "platform/base/Errors.h"
 
 namespace ATL {
 
@@ -51,14 +51,14 @@ class CWindowImplBaseT : public CWindowImplRoot<TBase>, public IThunkTarget {
     return pThis->m_pfnThunk(hWnd, uMsg, wParam, lParam);
   }
 
-  HWND Create(HWND hWndParent, _U_RECT rect, LPCWSTR szWindowName, DWORD dwStyle, DWORD dwExStyle,
-              _U_MENUorID MenuOrID, ATOM atom, LPVOID lpCreateParam) {
+  HWND Create(HWND hWndParent, _U_RECT rect, LPCWSTR szWindowName, DWORD dwStyle, DWORD dwExStyle, _U_MENUorID MenuOrID,
+              ATOM atom, LPVOID lpCreateParam) {
     if (atom == 0 || this->m_hWnd || !EnsureThunk()) return nullptr;
     RECT* rc = rect.m_lpRect ? rect.m_lpRect : &TBase::rcDefault;
     _AtlWinModule.AddCreateWndData(this);
     HWND hWnd = ::CreateWindowExW(dwExStyle, MAKEINTATOM(atom), szWindowName, dwStyle, rc->left, rc->top,
-                                  CreateExtent(rc->left, rc->right), CreateExtent(rc->top, rc->bottom), hWndParent, MenuOrID.m_hMenu,
-                                  _AtlBaseModule.GetModuleInstance(), lpCreateParam);
+                                  CreateExtent(rc->left, rc->right), CreateExtent(rc->top, rc->bottom), hWndParent,
+                                  MenuOrID.m_hMenu, _AtlBaseModule.GetModuleInstance(), lpCreateParam);
     if (!this->m_hWnd) _AtlWinModule.ExtractCreateWndData();  // no message reached the object
     return hWnd;
   }
@@ -67,7 +67,8 @@ class CWindowImplBaseT : public CWindowImplRoot<TBase>, public IThunkTarget {
 
   BOOL SubclassWindow(HWND hWnd) {
     if (this->m_hWnd || !::IsWindow(hWnd) || !EnsureThunk()) return FALSE;
-    auto pfnOld = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnThunk)));
+    auto pfnOld =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnThunk)));
     if (!pfnOld) return FALSE;
     m_pfnSuperWindowProc = pfnOld;
     this->m_hWnd = hWnd;

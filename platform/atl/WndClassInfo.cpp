@@ -18,7 +18,8 @@ ATOM CWndClassInfo::Register(WNDPROC* pProc) {
       char name[32];
       std::snprintf(name, sizeof(name), "ATL:%p", static_cast<void*>(this));
       size_t i = 0;
-      for (; name[i] && i + 1 < sizeof(m_szAutoName) / sizeof(WCHAR); ++i) m_szAutoName[i] = static_cast<WCHAR>(name[i]);
+      for (; name[i] && i + 1 < sizeof(m_szAutoName) / sizeof(WCHAR); ++i)
+        m_szAutoName[i] = static_cast<WCHAR>(name[i]);
       m_szAutoName[i] = 0;
       m_wc.lpszClassName = m_szAutoName;
     }

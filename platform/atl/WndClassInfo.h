@@ -21,13 +21,19 @@ struct CWndClassInfo {
 
 }  // namespace ATL
 
-#define DECLARE_WND_CLASS_EX(WndClassName, style, bkgnd)                                                         \
-  static ATL::CWndClassInfo& GetWndClassInfo() {                                                                 \
-    static ATL::CWndClassInfo wc = {                                                                             \
-        {sizeof(WNDCLASSEXW), static_cast<UINT>(style), StartWindowProc, 0, 0, nullptr, nullptr, nullptr,        \
-         reinterpret_cast<HBRUSH>(static_cast<INT_PTR>((bkgnd) + 1)), nullptr, WndClassName, nullptr},           \
-        nullptr, nullptr, IDC_ARROW, TRUE, 0, {}};                                                               \
-    return wc;                                                                                                   \
+#define DECLARE_WND_CLASS_EX(WndClassName, style, bkgnd)                                                  \
+  static ATL::CWndClassInfo& GetWndClassInfo() {                                                          \
+    static ATL::CWndClassInfo wc = {                                                                      \
+        {sizeof(WNDCLASSEXW), static_cast<UINT>(style), StartWindowProc, 0, 0, nullptr, nullptr, nullptr, \
+         reinterpret_cast<HBRUSH>(static_cast<INT_PTR>((bkgnd) + 1)), nullptr, WndClassName, nullptr},    \
+        nullptr,                                                                                          \
+        nullptr,                                                                                          \
+        IDC_ARROW,                                                                                        \
+        TRUE,                                                                                             \
+        0,                                                                                                \
+        {}};                                                                                              \
+    return wc;                                                                                            \
   }
 
-#define DECLARE_WND_CLASS(WndClassName) DECLARE_WND_CLASS_EX(WndClassName, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, COLOR_WINDOW)
+#define DECLARE_WND_CLASS(WndClassName) \
+  DECLARE_WND_CLASS_EX(WndClassName, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, COLOR_WINDOW)

@@ -16,8 +16,8 @@ namespace kiv::platform::backend {
 namespace {
 
 std::map<std::string, BackendFactory>& Factories() {
-  static std::map<std::string, BackendFactory>* f = new std::map<std::string, BackendFactory>{
-      {"sdl", &sdl::CreateSdlBackend}};
+  static std::map<std::string, BackendFactory>* f =
+      new std::map<std::string, BackendFactory>{{"sdl", &sdl::CreateSdlBackend}};
   return *f;
 }
 

@@ -34,7 +34,7 @@ void Wheel(int nDelta);
 void KeyDown(UINT nVirtualKey);  // again while held: an auto-repeat
 void KeyUp(UINT nVirtualKey);
 void Text(std::u16string_view sText);  // WM_CHAR units to the focus window
-void SetAppActive(bool bActive);      // another application takes or gives back the foreground
+void SetAppActive(bool bActive);       // another application takes or gives back the foreground
 
 // Called when a message loop finds nothing to do and no timer to wait for;
 // returning true (it posted or injected something) lets the loop go on,

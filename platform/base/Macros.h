@@ -7,9 +7,11 @@
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xFFFF))
 #define LOBYTE(w) (static_cast<BYTE>(static_cast<DWORD_PTR>(w) & 0xFF))
 #define HIBYTE(w) (static_cast<BYTE>((static_cast<DWORD_PTR>(w) >> 8) & 0xFF))
-#define MAKEWORD(a, b) (static_cast<WORD>((static_cast<DWORD_PTR>(a) & 0xFF) | ((static_cast<DWORD_PTR>(b) & 0xFF) << 8)))
+#define MAKEWORD(a, b) \
+  (static_cast<WORD>((static_cast<DWORD_PTR>(a) & 0xFF) | ((static_cast<DWORD_PTR>(b) & 0xFF) << 8)))
 #define MAKELONG(a, b) \
-  (static_cast<LONG>(static_cast<DWORD>((static_cast<DWORD_PTR>(a) & 0xFFFF) | ((static_cast<DWORD_PTR>(b) & 0xFFFF) << 16))))
+  (static_cast<LONG>(  \
+      static_cast<DWORD>((static_cast<DWORD_PTR>(a) & 0xFFFF) | ((static_cast<DWORD_PTR>(b) & 0xFFFF) << 16))))
 #define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
 #define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
 #define MAKELRESULT(l, h) (static_cast<LRESULT>(static_cast<DWORD>(MAKELONG(l, h))))
@@ -20,8 +22,9 @@
 #define GET_WHEEL_DELTA_WPARAM(wp) (static_cast<SHORT>(HIWORD(wp)))
 #define GET_KEYSTATE_WPARAM(wp) (LOWORD(wp))
 
-#define RGB(r, g, b) \
-  (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
+#define RGB(r, g, b)                                                                               \
+  (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | \
+                         (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
 #define GetRValue(rgb) (LOBYTE(rgb))
 #define GetGValue(rgb) (LOBYTE(static_cast<WORD>(rgb) >> 8))
 #define GetBValue(rgb) (LOBYTE((rgb) >> 16))
@@ -35,7 +38,9 @@
 #define UNREFERENCED_PARAMETER(p) ((void)(p))
 
 template <typename T, size_t N>
-constexpr size_t KivCountOf(const T (&)[N]) { return N; }
+constexpr size_t KivCountOf(const T (&)[N]) {
+  return N;
+}
 #define _countof(a) KivCountOf(a)
 #define ARRAYSIZE(a) KivCountOf(a)
 

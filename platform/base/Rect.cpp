@@ -72,11 +72,15 @@ BOOL SubtractRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2) {
       return FALSE;
     }
     if (fullWidth) {
-      if (cut.top == r.top) r.top = cut.bottom;
-      else if (cut.bottom == r.bottom) r.bottom = cut.top;
+      if (cut.top == r.top)
+        r.top = cut.bottom;
+      else if (cut.bottom == r.bottom)
+        r.bottom = cut.top;
     } else if (fullHeight) {
-      if (cut.left == r.left) r.left = cut.right;
-      else if (cut.right == r.right) r.right = cut.left;
+      if (cut.left == r.left)
+        r.left = cut.right;
+      else if (cut.right == r.right)
+        r.right = cut.left;
     }
   }
   *lprcDst = r;

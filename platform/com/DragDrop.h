@@ -63,7 +63,8 @@ struct IDataObject : public IUnknown {
 using LPDATAOBJECT = IDataObject*;
 
 struct IDropTarget : public IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) = 0;
+  virtual HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt,
+                                              DWORD* pdwEffect) = 0;
   virtual HRESULT STDMETHODCALLTYPE DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) = 0;
   virtual HRESULT STDMETHODCALLTYPE DragLeave() = 0;
   virtual HRESULT STDMETHODCALLTYPE Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) = 0;

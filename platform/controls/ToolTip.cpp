@@ -30,8 +30,8 @@ struct Tool {
 
 struct ToolTipState {
   std::vector<Tool> tools;
-  bool bActive = true;      // TTM_ACTIVATE
-  int nTracking = -1;       // the tool whose tip is tracked, -1 for none
+  bool bActive = true;  // TTM_ACTIVATE
+  int nTracking = -1;   // the tool whose tip is tracked, -1 for none
   POINT ptTrack{0, 0};
   int nMaxWidth = -1;
   HFONT hFont = nullptr;

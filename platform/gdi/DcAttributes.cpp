@@ -1,8 +1,8 @@
 // Viewport origin, colours, background mode and device capabilities.
 
 #include "platform/base/Errors.h"
-#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Rect64.h"
 #include "platform/gdi/Screen.h"
 

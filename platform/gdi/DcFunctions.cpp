@@ -4,8 +4,8 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Clip.h"
-#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 

@@ -58,8 +58,7 @@ RECT CDeviceContext::DeviceBounds() const {
       const Rect64 visible = Intersect(surface, ToRect64(m_rcSurfaceClip));
       return ToRect(Offset(visible, -static_cast<int64_t>(m_ptSurfaceOrg.x), -static_cast<int64_t>(m_ptSurfaceOrg.y)));
     }
-    case DCKind::Screen:
-      break;
+    case DCKind::Screen: break;
   }
   const ScreenMetrics screen = CurrentScreenMetrics();
   return RECT{0, 0, screen.nWidth, screen.nHeight};

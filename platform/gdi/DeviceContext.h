@@ -36,7 +36,7 @@ struct DCState {
   COLORREF crBk = RGB(255, 255, 255);
   int nBkMode = OPAQUE;
   POINT ptViewportOrg{0, 0};
-  bool bClip = false;  // a clip region is selected
+  bool bClip = false;       // a clip region is selected
   RECT rcClip{0, 0, 0, 0};  // its rectangle, device coordinates
 };
 

@@ -75,8 +75,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits
     return Fail(ppvBits, ERROR_INVALID_PARAMETER);  // not describable by BITMAP / biSizeImage
   if (layout.nBytes > kMaxDibBytes) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
 
-  std::unique_ptr<BYTE, decltype(&std::free)> pBits(static_cast<BYTE*>(std::calloc(static_cast<size_t>(layout.nBytes), 1)),
-                                                   &std::free);
+  std::unique_ptr<BYTE, decltype(&std::free)> pBits(
+      static_cast<BYTE*>(std::calloc(static_cast<size_t>(layout.nBytes), 1)), &std::free);
   if (!pBits) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
   BITMAPINFOHEADER header = h;
   header.biSize = sizeof header;

@@ -197,9 +197,10 @@ BOOL DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  const FramePalette palette{GetSysColor(COLOR_BTNFACE),   GetSysColor(COLOR_BTNSHADOW),  GetSysColor(COLOR_3DDKSHADOW),
-                             GetSysColor(COLOR_3DLIGHT),   GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_WINDOW),
-                             GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT),  GetSysColor(COLOR_BTNTEXT)};
+  const FramePalette palette{
+      GetSysColor(COLOR_BTNFACE),    GetSysColor(COLOR_BTNSHADOW),    GetSysColor(COLOR_3DDKSHADOW),
+      GetSysColor(COLOR_3DLIGHT),    GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_WINDOW),
+      GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT),     GetSysColor(COLOR_BTNTEXT)};
   if (!PaintFrameControl(text::TargetOf(*pDC), palette, *lprc, uType, uState)) {
     SetLastError(ERROR_NOT_SUPPORTED);
     return FALSE;

@@ -13,7 +13,6 @@ namespace text {
 int DescribeStockFont(int nStockIndex, int cb, void* pv);
 }
 
-
 class CGdiFont : public CGdiObject {
  public:
   explicit CGdiFont(int nStockIndex = -1) : CGdiObject(HandleKind::Font, OBJ_FONT), m_nStockIndex(nStockIndex) {}

@@ -74,7 +74,8 @@ DWORD GetObjectType(HGDIOBJ h) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  if (auto pDC = HandleCast<CDeviceContext>(h, HandleKind::DC)) return pDC->Kind() == DCKind::Memory ? OBJ_MEMDC : OBJ_DC;
+  if (auto pDC = HandleCast<CDeviceContext>(h, HandleKind::DC))
+    return pDC->Kind() == DCKind::Memory ? OBJ_MEMDC : OBJ_DC;
   auto pObject = FindGdiObject(h);
   return pObject ? pObject->ObjectType() : 0;
 }

@@ -16,9 +16,7 @@ inline uint32_t ColorToXrgb(COLORREF cr) { return (GetRValue(cr) << 16) | (GetGV
 inline COLORREF XrgbToColor(uint32_t x) { return RGB((x >> 16) & 0xFF, (x >> 8) & 0xFF, x & 0xFF); }
 
 inline uint32_t XrgbTo565(uint32_t x) { return ((x >> 8) & 0xF800) | ((x >> 5) & 0x07E0) | ((x >> 3) & 0x001F); }
-inline uint32_t Rgb565ToXrgb(uint32_t p) {
-  return ((p & 0xF800) << 8) | ((p & 0x07E0) << 5) | ((p & 0x001F) << 3);
-}
+inline uint32_t Rgb565ToXrgb(uint32_t p) { return ((p & 0xF800) << 8) | ((p & 0x07E0) << 5) | ((p & 0x001F) << 3); }
 
 // The pixel value of an XRGB colour at a depth (alpha 0 at 32 bits).
 inline uint32_t PackXrgb(uint32_t x, int nBpp) { return nBpp == 16 ? XrgbTo565(x) : (x & 0x00FFFFFFu); }
@@ -30,8 +28,7 @@ inline uint32_t LoadPixel(const BYTE* p, int nBpp) {
       std::memcpy(&v, p, 2);
       return v;
     }
-    case 24:
-      return p[0] | (p[1] << 8) | (static_cast<uint32_t>(p[2]) << 16);
+    case 24: return p[0] | (p[1] << 8) | (static_cast<uint32_t>(p[2]) << 16);
     default: {
       uint32_t v;
       std::memcpy(&v, p, 4);
@@ -52,9 +49,7 @@ inline void StorePixel(BYTE* p, int nBpp, uint32_t v) {
       p[1] = static_cast<BYTE>(v >> 8);
       p[2] = static_cast<BYTE>(v >> 16);
       break;
-    default:
-      std::memcpy(p, &v, 4);
-      break;
+    default: std::memcpy(p, &v, 4); break;
   }
 }
 

@@ -10,12 +10,12 @@
 namespace kiv::platform {
 
 struct Raster {
-  BYTE* pTop = nullptr;      // the buffer's top row; null when the DC has no pixels (the screen)
-  ptrdiff_t nRowStep = 0;    // bytes from one row to the one below it (negative for bottom-up DIBs)
-  int nBpp = 0;              // bits per pixel of the buffer
-  POINT ptBufferOrg{0, 0};   // buffer position of device point (0, 0)
-  RECT rcBounds{0, 0, 0, 0}; // device rectangle that the buffer covers
-  RECT rcClip{0, 0, 0, 0};   // device rectangle where drawing may land: bounds and the DC's clip
+  BYTE* pTop = nullptr;       // the buffer's top row; null when the DC has no pixels (the screen)
+  ptrdiff_t nRowStep = 0;     // bytes from one row to the one below it (negative for bottom-up DIBs)
+  int nBpp = 0;               // bits per pixel of the buffer
+  POINT ptBufferOrg{0, 0};    // buffer position of device point (0, 0)
+  RECT rcBounds{0, 0, 0, 0};  // device rectangle that the buffer covers
+  RECT rcClip{0, 0, 0, 0};    // device rectangle where drawing may land: bounds and the DC's clip
 
   bool HasPixels() const { return pTop != nullptr; }
   // 16 (5-6-5), 24 and 32 bits; other depths are not drawn on.

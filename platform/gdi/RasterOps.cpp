@@ -9,15 +9,11 @@ namespace {
 
 void FillSpan(BYTE* p, int nBpp, int64_t n, uint32_t v) {
   switch (nBpp) {
-    case 16:
-      std::fill_n(reinterpret_cast<uint16_t*>(p), n, static_cast<uint16_t>(v));
-      break;
+    case 16: std::fill_n(reinterpret_cast<uint16_t*>(p), n, static_cast<uint16_t>(v)); break;
     case 24:
       for (int64_t i = 0; i < n; ++i, p += 3) StorePixel(p, 24, v);
       break;
-    default:
-      std::fill_n(reinterpret_cast<uint32_t*>(p), n, v);
-      break;
+    default: std::fill_n(reinterpret_cast<uint32_t*>(p), n, v); break;
   }
 }
 
@@ -32,7 +28,8 @@ void FillRasterRect(const Raster& raster, const Rect64& rc, COLORREF color) {
   if (area.Empty() || !raster.Drawable()) return;
   const uint32_t v = PackXrgb(ColorToXrgb(color), raster.nBpp);
   for (int64_t y = area.top; y < area.bottom; ++y) {
-    FillSpan(raster.PixelAt(static_cast<LONG>(area.left), static_cast<LONG>(y)), raster.nBpp, area.right - area.left, v);
+    FillSpan(raster.PixelAt(static_cast<LONG>(area.left), static_cast<LONG>(y)), raster.nBpp, area.right - area.left,
+             v);
   }
 }
 

@@ -26,9 +26,7 @@ inline Rect64 Offset(const Rect64& rc, int64_t dx, int64_t dy) {
   return Rect64{rc.left + dx, rc.top + dy, rc.right + dx, rc.bottom + dy};
 }
 
-inline LONG Saturate(int64_t v) {
-  return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+inline LONG Saturate(int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // An empty rectangle becomes (0, 0, 0, 0).
 inline RECT ToRect(const Rect64& rc) {

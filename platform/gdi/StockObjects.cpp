@@ -40,10 +40,8 @@ HGDIOBJ MakeStockObject(int i) {
     case SYSTEM_FONT:
     case DEVICE_DEFAULT_FONT:
     case SYSTEM_FIXED_FONT:
-    case DEFAULT_GUI_FONT:
-      return RegisterGdiObject(std::make_shared<CGdiFont>(i), true);
-    default:
-      return nullptr;  // 9 and 15 (the default palette) are not provided
+    case DEFAULT_GUI_FONT: return RegisterGdiObject(std::make_shared<CGdiFont>(i), true);
+    default: return nullptr;  // 9 and 15 (the default palette) are not provided
   }
 }
 

@@ -1,5 +1,4 @@
 #include "platform/res/Resource.h"
-
 #include "platform/res/ResourceRegistry.h"
 
 using kiv::platform::SResourceEntry;

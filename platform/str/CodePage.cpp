@@ -41,9 +41,7 @@ bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool EncodeReplacing(std::u16string_view s, std::string_view replacement, std::string& out) {
   bool bClean = true;
   size_t iRun = 0;
-  auto flush = [&](size_t iEnd) {
-    out += kiv::platform::Utf16ToUtf8(s.substr(iRun, iEnd - iRun));
-  };
+  auto flush = [&](size_t iEnd) { out += kiv::platform::Utf16ToUtf8(s.substr(iRun, iEnd - iRun)); };
   for (size_t i = 0; i < s.size();) {
     if (IsHigh(s[i]) && i + 1 < s.size() && IsLow(s[i + 1])) {
       i += 2;

@@ -1,10 +1,11 @@
 #include "platform/str/CrtParse.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "platform/str/CharType.h"

@@ -63,20 +63,14 @@ AsciiText FiniteBody(const FormatDirective& directive, T value) {
   const int nPrec = directive.nPrecision < 0 ? 6 : directive.nPrecision;
   AsciiText body;
   switch (directive.cConversion | 0x20) {
-    case 'f':
-      body = ToChars(value, std::chars_format::fixed, nPrec);
-      break;
-    case 'e':
-      body = ToChars(value, std::chars_format::scientific, nPrec);
-      break;
+    case 'f': body = ToChars(value, std::chars_format::fixed, nPrec); break;
+    case 'e': body = ToChars(value, std::chars_format::scientific, nPrec); break;
     case 'g': {
       const int nP = nPrec == 0 ? 1 : nPrec;
       body = directive.bAlt ? GeneralKeepingZeros(value, nP) : ToChars(value, std::chars_format::general, nP);
       break;
     }
-    default:
-      body = ToChars(value, std::chars_format::hex, directive.nPrecision);
-      break;
+    default: body = ToChars(value, std::chars_format::hex, directive.nPrecision); break;
   }
   if (directive.bAlt) ForcePoint(body, (directive.cConversion | 0x20) == 'a' ? 'p' : 'e');
   return body;

@@ -11,8 +11,8 @@ namespace kiv::platform {
 namespace {
 
 using detail::AsciiText;
-using detail::FormatSize;
 using detail::FormatDirective;
+using detail::FormatSize;
 
 template <typename C>
 constexpr bool kWide = std::is_same_v<C, char16_t>;

@@ -21,8 +21,8 @@ template <typename T>
 inline constexpr bool kFormatArgument =
     !std::is_class_v<std::remove_cvref_t<T>> && !std::is_union_v<std::remove_cvref_t<T>>;
 
-#define KIV_CHECK_FORMAT_ARGUMENTS(Args)                                       \
-  static_assert((::kiv::platform::kFormatArgument<Args> && ...),               \
+#define KIV_CHECK_FORMAT_ARGUMENTS(Args)                         \
+  static_assert((::kiv::platform::kFormatArgument<Args> && ...), \
                 "formatting arguments must be scalars or pointers; pass a string object as GetString()")
 
 void AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args);

@@ -10,8 +10,7 @@ std::atomic<bool> g_bFailAllocations{false};
 }
 
 void* AllocateStringMemory(size_t nCount, size_t nUnitSize) {
-  if (g_bFailAllocations.load(std::memory_order_relaxed) || nCount > SIZE_MAX / 2 / nUnitSize)
-    AtlThrow(E_OUTOFMEMORY);
+  if (g_bFailAllocations.load(std::memory_order_relaxed) || nCount > SIZE_MAX / 2 / nUnitSize) AtlThrow(E_OUTOFMEMORY);
   void* p = std::malloc(nCount * nUnitSize);
   if (!p) AtlThrow(E_OUTOFMEMORY);
   return p;

@@ -27,8 +27,8 @@ class CStringT {
   CStringT() noexcept = default;
   CStringT(const CStringT&) = default;
   CStringT(CStringT&&) noexcept = default;
-  CStringT(PCXSTR psz);  // NOLINT: implicit, as on the platform; null gives empty
-  CStringT(PCYSTR psz);  // NOLINT
+  CStringT(PCXSTR psz);                    // NOLINT: implicit, as on the platform; null gives empty
+  CStringT(PCYSTR psz);                    // NOLINT
   CStringT(const CStringT<YCHAR>& other);  // NOLINT
   CStringT(PCXSTR pch, int nLength);
   CStringT(PCYSTR pch, int nLength);

@@ -53,7 +53,8 @@ BOOL TryEnterCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
 
 void LeaveCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
   if (__atomic_load_n(&lpCriticalSection->OwningThread, __ATOMIC_RELAXED) != GetCurrentThreadId()) return;
-  if (--lpCriticalSection->RecursionCount == 0) __atomic_store_n(&lpCriticalSection->OwningThread, 0u, __ATOMIC_RELAXED);
+  if (--lpCriticalSection->RecursionCount == 0)
+    __atomic_store_n(&lpCriticalSection->OwningThread, 0u, __ATOMIC_RELAXED);
   pthread_mutex_unlock(&lpCriticalSection->Lock);
 }
 

@@ -51,7 +51,8 @@ DebugOutputSink SetDebugOutputSink(DebugOutputSink sink) {
 }  // namespace kiv::platform
 
 void OutputDebugStringW(LPCWSTR lpOutputString) {
-  if (lpOutputString) kiv::platform::Emit(std::u16string_view(lpOutputString, kiv::platform::WideLength(lpOutputString)));
+  if (lpOutputString)
+    kiv::platform::Emit(std::u16string_view(lpOutputString, kiv::platform::WideLength(lpOutputString)));
 }
 
 void OutputDebugStringA(LPCSTR lpOutputString) {

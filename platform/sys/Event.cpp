@@ -54,7 +54,8 @@ HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState
     return nullptr;
   }
   SetLastError(ERROR_SUCCESS);
-  return ToHandle<HANDLE>(RegisterHandle(std::make_shared<CEventObject>(bManualReset != FALSE, bInitialState != FALSE)));
+  return ToHandle<HANDLE>(
+      RegisterHandle(std::make_shared<CEventObject>(bManualReset != FALSE, bInitialState != FALSE)));
 }
 
 BOOL SetEvent(HANDLE hEvent) { return SetState(hEvent, true); }

@@ -92,8 +92,10 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
   if (dwFlagsAndAttributes & FILE_FLAG_WRITE_THROUGH) flags |= O_DSYNC;
   OpenResult opened = OpenDescriptor(*path, flags, dwCreationDisposition);
   if (opened.fd < 0) {
-    if (errno == EEXIST) SetLastError(ERROR_FILE_EXISTS);
-    else SetLastErrorForPath(errno, *path);
+    if (errno == EEXIST)
+      SetLastError(ERROR_FILE_EXISTS);
+    else
+      SetLastErrorForPath(errno, *path);
     return INVALID_HANDLE_VALUE;
   }
   auto file = std::make_shared<CFileObject>(opened.fd, bRead, bWrite);  // closes on every early return
@@ -105,8 +107,8 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
   }
-  const bool bTruncate = dwCreationDisposition == TRUNCATE_EXISTING ||
-                         (dwCreationDisposition == CREATE_ALWAYS && opened.bExisted);
+  const bool bTruncate =
+      dwCreationDisposition == TRUNCATE_EXISTING || (dwCreationDisposition == CREATE_ALWAYS && opened.bExisted);
   if (bTruncate && ::ftruncate(opened.fd, 0) != 0) {
     SetLastErrorFromErrno();
     return INVALID_HANDLE_VALUE;

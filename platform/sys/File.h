@@ -64,8 +64,8 @@ using LPOVERLAPPED = OVERLAPPED*;
 // ERROR_SHARING_VIOLATION (and nothing is truncated); a folder cannot be
 // opened (ERROR_ACCESS_DENIED).
 HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
-                   LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition,
-                   DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);
+                   LPSECURITY_ATTRIBUTES lpSecurityAttributes, DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes,
+                   HANDLE hTemplateFile);
 
 // Reads until the count is met or the end of the file; TRUE with 0 bytes at
 // the end. lpOverlapped must be null.

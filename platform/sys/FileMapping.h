@@ -27,8 +27,8 @@ HANDLE CreateFileMappingW(HANDLE hFile, LPSECURITY_ATTRIBUTES lpFileMappingAttri
 // A count of 0 maps from the offset to the end of the mapping. The offset
 // must be a multiple of the allocation granularity (ERROR_MAPPED_ALIGNMENT);
 // a range beyond the mapping gives ERROR_ACCESS_DENIED. NULL on failure.
-LPVOID MapViewOfFile(HANDLE hFileMappingObject, DWORD dwDesiredAccess, DWORD dwFileOffsetHigh,
-                     DWORD dwFileOffsetLow, SIZE_T dwNumberOfBytesToMap);
+LPVOID MapViewOfFile(HANDLE hFileMappingObject, DWORD dwDesiredAccess, DWORD dwFileOffsetHigh, DWORD dwFileOffsetLow,
+                     SIZE_T dwNumberOfBytesToMap);
 
 // FALSE with ERROR_INVALID_ADDRESS for anything but the start of a view.
 BOOL UnmapViewOfFile(LPCVOID lpBaseAddress);

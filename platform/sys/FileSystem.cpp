@@ -23,11 +23,16 @@ bool Exists(const std::string& path) {
 }
 
 void SetMoveError(int err, const std::string& from) {
-  if (err == EXDEV) SetLastError(ERROR_NOT_SAME_DEVICE);
-  else if (err == EEXIST) SetLastError(ERROR_ALREADY_EXISTS);
-  else if (err == ENOENT && !Exists(from)) SetLastError(MissingPathError(from));
-  else if (err == ENOENT) SetLastError(ERROR_PATH_NOT_FOUND);  // the target's folder is missing
-  else SetLastError(Win32ErrorFromErrno(err));
+  if (err == EXDEV)
+    SetLastError(ERROR_NOT_SAME_DEVICE);
+  else if (err == EEXIST)
+    SetLastError(ERROR_ALREADY_EXISTS);
+  else if (err == ENOENT && !Exists(from))
+    SetLastError(MissingPathError(from));
+  else if (err == ENOENT)
+    SetLastError(ERROR_PATH_NOT_FOUND);  // the target's folder is missing
+  else
+    SetLastError(Win32ErrorFromErrno(err));
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to) {
@@ -66,8 +71,8 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
   if (!from) return FALSE;
   auto to = ToNativePath(lpNewFileName);
   if (!to) return FALSE;
-  const bool bMoved = (dwFlags & MOVEFILE_REPLACE_EXISTING) ? ::rename(from->c_str(), to->c_str()) == 0
-                                                           : RenameNoReplace(*from, *to);
+  const bool bMoved =
+      (dwFlags & MOVEFILE_REPLACE_EXISTING) ? ::rename(from->c_str(), to->c_str()) == 0 : RenameNoReplace(*from, *to);
   if (!bMoved) {
     SetMoveError(errno, *from);
     return FALSE;

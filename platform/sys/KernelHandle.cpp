@@ -15,10 +15,7 @@ BOOL CloseHandle(HANDLE hObject) {
     case HandleKind::Thread:
     case HandleKind::Mutex:
     case HandleKind::Mapping:
-    case HandleKind::Process:
-      return UnregisterHandle(value) ? TRUE : FALSE;
-    default:
-      SetLastError(ERROR_INVALID_HANDLE);
-      return FALSE;
+    case HandleKind::Process: return UnregisterHandle(value) ? TRUE : FALSE;
+    default: SetLastError(ERROR_INVALID_HANDLE); return FALSE;
   }
 }

@@ -14,12 +14,9 @@ struct Message {
 
 // HRESULTs of the null facility, by their full value.
 constexpr Message kHResultTexts[] = {
-    {0x80004001u, "Not implemented\r\n"},
-    {0x80004002u, "No such interface supported\r\n"},
-    {0x80004003u, "Invalid pointer\r\n"},
-    {0x80004004u, "Operation aborted\r\n"},
-    {0x80004005u, "Unspecified error\r\n"},
-    {0x8000FFFFu, "Catastrophic failure\r\n"},
+    {0x80004001u, "Not implemented\r\n"},   {0x80004002u, "No such interface supported\r\n"},
+    {0x80004003u, "Invalid pointer\r\n"},   {0x80004004u, "Operation aborted\r\n"},
+    {0x80004005u, "Unspecified error\r\n"}, {0x8000FFFFu, "Catastrophic failure\r\n"},
 };
 
 // Win32 codes, also reached through HRESULT_FROM_WIN32 (E_ACCESSDENIED,
@@ -66,7 +63,8 @@ const char* Lookup(DWORD id) {
 
 // The text for the request, or null with the last error set.
 const char* Find(DWORD dwFlags, DWORD dwMessageId) {
-  if (!(dwFlags & FORMAT_MESSAGE_FROM_SYSTEM) || (dwFlags & (FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING))) {
+  if (!(dwFlags & FORMAT_MESSAGE_FROM_SYSTEM) ||
+      (dwFlags & (FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

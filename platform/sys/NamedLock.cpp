@@ -16,11 +16,11 @@ namespace kiv::platform {
 namespace {
 
 constexpr size_t kLongestName = 200;  // well below NAME_MAX
-constexpr size_t kHashLength = 33;     // "~" and 32 hex digits
+constexpr size_t kHashLength = 33;    // "~" and 32 hex digits
 
 bool IsPlain(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-         c == u'_' || c == u'.';
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' ||
+         c == u'.';
 }
 
 uint64_t Fnv1a(std::u16string_view s, uint64_t basis) {
@@ -63,7 +63,8 @@ std::string LockFileName(std::u16string_view name) {
   }
   if (out.size() <= kLongestName) return out;
   char hash[kHashLength + 1];
-  std::snprintf(hash, sizeof hash, "~%016llX%016llX", static_cast<unsigned long long>(Fnv1a(name, 0xCBF29CE484222325ull)),
+  std::snprintf(hash, sizeof hash, "~%016llX%016llX",
+                static_cast<unsigned long long>(Fnv1a(name, 0xCBF29CE484222325ull)),
                 static_cast<unsigned long long>(Fnv1a(name, 0x84222325CBF29CE4ull)));
   return prefix + hash;
 }

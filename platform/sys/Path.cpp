@@ -42,8 +42,10 @@ std::u16string Canonical(std::u16string_view p) {
     while (j < p.size() && !IsSep(p[j])) ++j;
     auto part = p.substr(i, j - i);
     if (part == u"..") {
-      if (!parts.empty() && parts.back() != u"..") parts.pop_back();
-      else if (root == 0) parts.push_back(part);
+      if (!parts.empty() && parts.back() != u"..")
+        parts.pop_back();
+      else if (root == 0)
+        parts.push_back(part);
     } else if (!part.empty() && part != u".") {
       parts.push_back(part);
     }
@@ -67,7 +69,9 @@ bool StoreLimited(LPWSTR pszDest, const std::u16string& s) {
   return true;
 }
 
-std::u16string_view View(LPCWSTR psz) { return psz ? std::u16string_view(psz, WideLength(psz)) : std::u16string_view(); }
+std::u16string_view View(LPCWSTR psz) {
+  return psz ? std::u16string_view(psz, WideLength(psz)) : std::u16string_view();
+}
 
 std::u16string Combined(std::u16string_view dir, std::u16string_view file) {
   if (file.empty()) return Canonical(dir);
@@ -95,8 +99,10 @@ LPWSTR PathFindExtensionW(LPCWSTR pszPath) {
   LPCWSTR dot = nullptr;
   LPCWSTR p = PathFindFileNameW(pszPath);
   for (; *p; ++p) {
-    if (*p == u'.') dot = p;
-    else if (IsSep(*p)) dot = nullptr;
+    if (*p == u'.')
+      dot = p;
+    else if (IsSep(*p))
+      dot = nullptr;
   }
   return const_cast<LPWSTR>(dot ? dot : p);
 }
@@ -137,8 +143,10 @@ BOOL PathRemoveFileSpecW(LPWSTR pszPath) {
   const size_t root = RootLength(p);
   size_t cut = p.size();
   while (cut > root && !IsSep(p[cut - 1])) --cut;
-  if (cut > root) --cut;  // drop the separator too
-  else cut = root;        // the component right after the root
+  if (cut > root)
+    --cut;  // drop the separator too
+  else
+    cut = root;  // the component right after the root
   if (cut == p.size()) return FALSE;
   pszPath[cut] = 0;
   return TRUE;

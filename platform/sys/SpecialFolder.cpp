@@ -19,7 +19,7 @@ namespace {
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   std::vector<char> buffer(16384);
-  passwd pw {};
+  passwd pw{};
   passwd* found = nullptr;
   if (::getpwuid_r(::getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
     return found->pw_dir;

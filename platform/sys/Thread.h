@@ -16,9 +16,8 @@ using PTHREAD_START_ROUTINE = LPTHREAD_START_ROUTINE;
 
 // NULL with the last error when the thread cannot start; CREATE_SUSPENDED is
 // not offered (ERROR_NOT_SUPPORTED).
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, SIZE_T dwStackSize,
-                    LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter, DWORD dwCreationFlags,
-                    LPDWORD lpThreadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, SIZE_T dwStackSize, LPTHREAD_START_ROUTINE lpStartAddress,
+                    LPVOID lpParameter, DWORD dwCreationFlags, LPDWORD lpThreadId);
 
 // STILL_ACTIVE while the thread runs, then its function's result.
 BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode);

@@ -91,8 +91,10 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
       signal = std::make_shared<std::condition_variable>();
       registration.emplace(objects, signal);
     }
-    if (until == Clock::time_point::max()) signal->wait(lock);
-    else signal->wait_until(lock, until);
+    if (until == Clock::time_point::max())
+      signal->wait(lock);
+    else
+      signal->wait_until(lock, until);
   }
 }
 
@@ -123,7 +125,8 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
   }
   WaitList objects;
   for (DWORD i = 0; i < nCount; ++i) {
-    auto object = std::dynamic_pointer_cast<CWaitableObject>(FindHandle(reinterpret_cast<uintptr_t>(lpHandles[i]), HandleKind::Any));
+    auto object = std::dynamic_pointer_cast<CWaitableObject>(
+        FindHandle(reinterpret_cast<uintptr_t>(lpHandles[i]), HandleKind::Any));
     if (!object) {
       SetLastError(ERROR_INVALID_HANDLE);
       return WAIT_FAILED;

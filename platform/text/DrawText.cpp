@@ -6,8 +6,8 @@
 #include "platform/base/Utf.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/text/DrawTextCore.h"
-#include "platform/text/Fonts.h"
 #include "platform/text/FontObject.h"
+#include "platform/text/Fonts.h"
 #include "platform/text/RenderTarget.h"
 
 int DrawTextW(HDC hdc, LPCWSTR lpchText, int nCount, LPRECT lprc, UINT format) {

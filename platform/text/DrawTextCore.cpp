@@ -27,14 +27,11 @@ constexpr LONG kCoordLimit = 1 << 28;
 
 LONG Tame(LONG v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
 
-LONG SaturatedSum(LONG a, int64_t b) {
-  return static_cast<LONG>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
-}
+LONG SaturatedSum(LONG a, int64_t b) { return static_cast<LONG>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
-int DrawTextOnTarget(const RenderTarget* pTarget, FontObject& font, std::u16string_view text, RECT* prc,
-                     UINT format) {
+int DrawTextOnTarget(const RenderTarget* pTarget, FontObject& font, std::u16string_view text, RECT* prc, UINT format) {
   std::lock_guard<std::recursive_mutex> guard(TextLock());
   const FontMetrics& metrics = font.Metrics();
   FontMeasure measure(font);
@@ -44,8 +41,8 @@ int DrawTextOnTarget(const RenderTarget* pTarget, FontObject& font, std::u16stri
   params.nWidth = std::abs(rc.right - rc.left);
   params.nAveCharWidth = metrics.nAveCharWidth;
   const TextLayout layout = LayOutText(text, params, measure);
-  const int height = static_cast<int>(
-      std::min<int64_t>(static_cast<int64_t>(layout.lines.size()) * metrics.nHeight, kCoordLimit));
+  const int height =
+      static_cast<int>(std::min<int64_t>(static_cast<int64_t>(layout.lines.size()) * metrics.nHeight, kCoordLimit));
   if (format & DT_CALCRECT) {
     prc->right = SaturatedSum(prc->left, layout.nWidth);
     prc->bottom = SaturatedSum(prc->top, height);

@@ -12,7 +12,6 @@ namespace kiv::platform::text {
 // Lays out and draws (or, with DT_CALCRECT, measures into *prc) the text and
 // returns DrawTextW's value. A null target or one without pixels only lays
 // out.
-int DrawTextOnTarget(const RenderTarget* pTarget, FontObject& font, std::u16string_view text, RECT* prc,
-                     UINT nFormat);
+int DrawTextOnTarget(const RenderTarget* pTarget, FontObject& font, std::u16string_view text, RECT* prc, UINT nFormat);
 
 }  // namespace kiv::platform::text

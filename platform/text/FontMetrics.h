@@ -10,9 +10,9 @@ struct FontMetrics {
   int nInternalLeading = 0;  // nHeight minus the em size
   int nAveCharWidth = 0;
   int nMaxCharWidth = 0;
-  int nUnderlinePos = 0;     // top of the underline, pixels below the baseline
+  int nUnderlinePos = 0;  // top of the underline, pixels below the baseline
   int nUnderlineThickness = 1;
-  int nStrikeoutPos = 0;     // top of the strike-out line, pixels above the baseline
+  int nStrikeoutPos = 0;  // top of the strike-out line, pixels above the baseline
   int nStrikeoutThickness = 1;
 };
 

@@ -7,11 +7,11 @@
 namespace kiv::platform::text {
 
 struct GlyphBitmap {
-  int nLeft = 0;     // bitmap's left edge minus the pen's x
-  int nTop = 0;      // pixels from the bitmap's top row up to the baseline
+  int nLeft = 0;  // bitmap's left edge minus the pen's x
+  int nTop = 0;   // pixels from the bitmap's top row up to the baseline
   int nWidth = 0;
   int nHeight = 0;
-  int nAdvance = 0;  // whole pixels the pen moves
+  int nAdvance = 0;               // whole pixels the pen moves
   std::vector<uint8_t> coverage;  // nWidth * nHeight, top row first
 };
 

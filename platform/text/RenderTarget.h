@@ -19,8 +19,8 @@ class CDeviceContext;
 namespace kiv::platform::text {
 
 struct RenderTarget {
-  Raster raster;      // device pixels; no pixels: measuring only
-  POINT ptOrigin{};   // device = logical + ptOrigin
+  Raster raster;     // device pixels; no pixels: measuring only
+  POINT ptOrigin{};  // device = logical + ptOrigin
   COLORREF crText = 0;
   COLORREF crBk = 0xFFFFFF;
   int nBkMode = OPAQUE;

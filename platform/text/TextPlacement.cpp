@@ -44,8 +44,8 @@ TextPlacement PlaceText(const TextLayout& layout, const RECT& rc, UINT format, i
                  std::max(rc.top, rc.bottom)};
   const int boxWidth = p.rcBox.right - p.rcBox.left;
   const int boxHeight = p.rcBox.bottom - p.rcBox.top;
-  const int height = static_cast<int>(
-      std::min<int64_t>(static_cast<int64_t>(layout.lines.size()) * nLineHeight, int64_t{1} << 28));
+  const int height =
+      static_cast<int>(std::min<int64_t>(static_cast<int64_t>(layout.lines.size()) * nLineHeight, int64_t{1} << 28));
   const Align h = Horizontal(format, rc.left > rc.right);
   const Align v = Vertical(format, rc.top > rc.bottom);
   const int top = p.rcBox.top + Offset(v, boxHeight, height);

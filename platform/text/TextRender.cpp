@@ -23,8 +23,8 @@ void DrawLine(const RenderTarget& t, FontObject& font, const LayoutLine& line, P
     for (const auto& g : line.glyphs) {
       const GlyphBitmap& bm = font.Glyph(g.cp);
       if (bm.coverage.empty()) continue;
-      BlendCoverage(t, origin.x + g.x + bm.nLeft, baseline - bm.nTop, bm.coverage.data(), bm.nWidth, bm.nHeight,
-                    clip, t.crText);
+      BlendCoverage(t, origin.x + g.x + bm.nLeft, baseline - bm.nTop, bm.coverage.data(), bm.nWidth, bm.nHeight, clip,
+                    t.crText);
     }
     if (lf.lfUnderline) {
       const int top = baseline + m.nUnderlinePos;
@@ -46,14 +46,15 @@ void DrawLine(const RenderTarget& t, FontObject& font, const LayoutLine& line, P
 
 }  // namespace
 
-void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& layout,
-                const TextPlacement& placement, UINT format) {
+void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& layout, const TextPlacement& placement,
+                UINT format) {
   if (!CanDraw(target)) return;
   RECT clip = target.raster.rcClip;
   if (!(format & DT_NOCLIP)) clip = Intersect(clip, ToDevice(target, placement.rcBox));
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   for (size_t i = 0; i < placement.origins.size(); ++i) {
-    POINT origin{ToDevice(placement.origins[i].x, target.ptOrigin.x), ToDevice(placement.origins[i].y, target.ptOrigin.y)};
+    POINT origin{ToDevice(placement.origins[i].x, target.ptOrigin.x),
+                 ToDevice(placement.origins[i].y, target.ptOrigin.y)};
     DrawLine(target, font, layout.lines[placement.lines[i]], origin, clip, format);
   }
 }

@@ -9,7 +9,7 @@
 
 namespace kiv::platform::text {
 
-void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& layout,
-                const TextPlacement& placement, UINT nFormat);
+void RenderText(const RenderTarget& target, FontObject& font, const TextLayout& layout, const TextPlacement& placement,
+                UINT nFormat);
 
 }  // namespace kiv::platform::text

@@ -8,8 +8,8 @@
 #include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/menu/MenuObject.h"
-#include "platform/win/WinInternal.h"
 #include "platform/win/UiState.h"
+#include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
 
 namespace kiv::platform::win {
@@ -59,7 +59,9 @@ MINMAXINFO DefaultMinMaxInfo(const WindowPtr& w) {
 void SendSizeAndMove(const WindowPtr& w) {
   w->bSizeSent = true;
   int cx = w->rcClient.right - w->rcClient.left, cy = w->rcClient.bottom - w->rcClient.top;
-  WPARAM kind = (w->dwStyle & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  WPARAM kind = (w->dwStyle & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                : (w->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                             : SIZE_RESTORED;
   Send(w, WM_SIZE, kind, MAKELPARAM(cx, cy));
   POINT org{w->rcWindow.left + w->rcClient.left, w->rcWindow.top + w->rcClient.top};
   Send(w, WM_MOVE, 0, MAKELPARAM(org.x, org.y));

@@ -167,7 +167,7 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         Send(w, WM_MOVE, 0, MAKELPARAM(org.x, org.y));
       }
       if (!(wp->flags & SWP_NOCLIENTSIZE)) {
-        WPARAM kind = (w->dwStyle & WS_MINIMIZE) ? SIZE_MINIMIZED
+        WPARAM kind = (w->dwStyle & WS_MINIMIZE)   ? SIZE_MINIMIZED
                       : (w->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED
                                                    : SIZE_RESTORED;
         Send(w, WM_SIZE, kind, MAKELPARAM(w->rcClient.right - w->rcClient.left, w->rcClient.bottom - w->rcClient.top));

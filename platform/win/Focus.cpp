@@ -14,9 +14,7 @@
 namespace kiv::platform::win {
 namespace {
 
-WPARAM ActivateParam(WORD code, const WindowPtr& w) {
-  return MAKEWPARAM(code, (w->dwStyle & WS_MINIMIZE) ? 1 : 0);
-}
+WPARAM ActivateParam(WORD code, const WindowPtr& w) { return MAKEWPARAM(code, (w->dwStyle & WS_MINIMIZE) ? 1 : 0); }
 
 void TellApp(bool bActive) {
   auto& ui = Ui();

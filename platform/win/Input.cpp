@@ -102,11 +102,15 @@ std::vector<WindowPtr> WindowsAt(POINT pt) {
 
 UINT ButtonMessage(MouseButton b, int kind /*0 down, 1 up, 2 dblclk*/, bool client) {
   UINT base = b == MouseButton::Left ? WM_LBUTTONDOWN : b == MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
-  UINT ncBase = b == MouseButton::Left ? WM_NCLBUTTONDOWN : b == MouseButton::Right ? WM_NCRBUTTONDOWN : WM_NCMBUTTONDOWN;
+  UINT ncBase = b == MouseButton::Left    ? WM_NCLBUTTONDOWN
+                : b == MouseButton::Right ? WM_NCRBUTTONDOWN
+                                          : WM_NCMBUTTONDOWN;
   return (client ? base : ncBase) + static_cast<UINT>(kind);
 }
 
-UINT ButtonKey(MouseButton b) { return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON; }
+UINT ButtonKey(MouseButton b) {
+  return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+}
 
 struct Target {
   WindowPtr w;
@@ -155,23 +159,44 @@ void TrackSizing(POINT pt, bool bEnd) {
     case HTRIGHT: rc.right += dx; break;
     case HTTOP: rc.top += dy; break;
     case HTBOTTOM: rc.bottom += dy; break;
-    case HTTOPLEFT: rc.left += dx; rc.top += dy; break;
-    case HTTOPRIGHT: rc.right += dx; rc.top += dy; break;
-    case HTBOTTOMLEFT: rc.left += dx; rc.bottom += dy; break;
-    case HTBOTTOMRIGHT: rc.right += dx; rc.bottom += dy; break;
+    case HTTOPLEFT:
+      rc.left += dx;
+      rc.top += dy;
+      break;
+    case HTTOPRIGHT:
+      rc.right += dx;
+      rc.top += dy;
+      break;
+    case HTBOTTOMLEFT:
+      rc.left += dx;
+      rc.bottom += dy;
+      break;
+    case HTBOTTOMRIGHT:
+      rc.right += dx;
+      rc.bottom += dy;
+      break;
     default: break;
   }
   if (s.nHitCode != HTCAPTION) {  // the dragged edges move; the others stay where they are
     MINMAXINFO mmi = DefaultMinMaxInfo(w);
     Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
-    int cx = std::clamp<int>(rc.right - rc.left, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
-    int cy = std::clamp<int>(rc.bottom - rc.top, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
+    int cx =
+        std::clamp<int>(rc.right - rc.left, mmi.ptMinTrackSize.x, std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
+    int cy =
+        std::clamp<int>(rc.bottom - rc.top, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
     bool leftEdge = s.nHitCode == HTLEFT || s.nHitCode == HTTOPLEFT || s.nHitCode == HTBOTTOMLEFT;
     bool topEdge = s.nHitCode == HTTOP || s.nHitCode == HTTOPLEFT || s.nHitCode == HTTOPRIGHT;
-    if (leftEdge) rc.left = rc.right - cx; else rc.right = rc.left + cx;
-    if (topEdge) rc.top = rc.bottom - cy; else rc.bottom = rc.top + cy;
+    if (leftEdge)
+      rc.left = rc.right - cx;
+    else
+      rc.right = rc.left + cx;
+    if (topEdge)
+      rc.top = rc.bottom - cy;
+    else
+      rc.bottom = rc.top + cy;
   }
-  SetWindowPos(w->hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(w->hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CookMove(const InputEvent& ev) {
@@ -231,7 +256,8 @@ void CookButton(const InputEvent& ev, bool down) {
   if (down && !Ui().hwndCapture) {
     if (!ClickActivate(t, ButtonMessage(ev.eButton, 0, client))) return;
     if (t.w->bDead) return;
-    Send(t.w, WM_SETCURSOR, reinterpret_cast<WPARAM>(t.w->hwnd), MAKELPARAM(t.hit, ButtonMessage(ev.eButton, 0, client)));
+    Send(t.w, WM_SETCURSOR, reinterpret_cast<WPARAM>(t.w->hwnd),
+         MAKELPARAM(t.hit, ButtonMessage(ev.eButton, 0, client)));
     if (t.w->bDead) return;
   }
   int kind = down ? (IsDoubleClick(t.w, ButtonMessage(ev.eButton, 0, client), ev.pt, client) ? 2 : 0) : 1;
@@ -305,7 +331,8 @@ void CookAppActivate(const InputEvent& ev) {
   HWND h = CanTakeForeground(PeekWindow(ev.hwnd)) ? ev.hwnd : nullptr;
   if (!h && PeekWindow(ui.hwndLastActive)) h = ui.hwndLastActive;
   for (size_t i = 0; !h && i < ui.topLevels.size(); ++i)
-    if (auto w = PeekWindow(ui.topLevels[i]); w && w->IsVisibleSelf() && !(w->dwExStyle & WS_EX_NOACTIVATE)) h = w->hwnd;
+    if (auto w = PeekWindow(ui.topLevels[i]); w && w->IsVisibleSelf() && !(w->dwExStyle & WS_EX_NOACTIVATE))
+      h = w->hwnd;
   if (h) ActivateWindow(h, WA_ACTIVE);
 }
 

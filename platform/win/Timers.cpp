@@ -61,8 +61,8 @@ bool TakeTimerMessage(MSG* pMsg, HWND hwndFilter, bool bRemove) {
     if (!best || t.due < best->due) best = &t;
   }
   if (!best) return false;
-  *pMsg = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc), static_cast<DWORD>(now),
-              Ui().ptCursor};
+  *pMsg =
+      MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc), static_cast<DWORD>(now), Ui().ptCursor};
   if (bRemove) best->due = now + best->elapse;
   return true;
 }

@@ -33,9 +33,9 @@ struct UiState {
   bool bAppActive = false;
   POINT ptCursor{0, 0};
   HCURSOR hCursor = nullptr;
-  BYTE keys[256] = {};      // as of the last input message retrieved
-  BYTE rawKeys[256] = {};   // as the backend reports them now
-  HWND hwndTrack = nullptr; // TrackMouseEvent(TME_LEAVE)
+  BYTE keys[256] = {};       // as of the last input message retrieved
+  BYTE rawKeys[256] = {};    // as the backend reports them now
+  HWND hwndTrack = nullptr;  // TrackMouseEvent(TME_LEAVE)
   DWORD dwTrackFlags = 0;
   bool bLeaveDeferred = false;
   ClickRecord lastClick;
@@ -49,7 +49,7 @@ UiState& Ui();
 // Input and activation helpers shared across files.
 void ActivateWindow(HWND hwnd, WORD nActiveCode);  // null deactivates
 void ActivateNextAfter(HWND hwndGone);
-void OnWindowGone(const WindowPtr& w);             // focus, capture, tracking, activation
+void OnWindowGone(const WindowPtr& w);  // focus, capture, tracking, activation
 void CancelMouseTracking(HWND hwnd);
 void CheckDeferredLeave();
 

@@ -35,7 +35,9 @@ std::shared_ptr<WindowClass> Lookup(LPCWSTR pszClass) {
 
 }  // namespace
 
-std::u16string_view View(LPCWSTR psz) { return psz ? std::u16string_view(psz, WideLength(psz)) : std::u16string_view(); }
+std::u16string_view View(LPCWSTR psz) {
+  return psz ? std::u16string_view(psz, WideLength(psz)) : std::u16string_view();
+}
 
 bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;

@@ -44,10 +44,10 @@ class WindowObject : public HandleObject {
   UINT_PTR nId = 0;
   HMENU hMenu = nullptr;
   std::u16string sText;
-  HWND hwndParent = nullptr;  // child windows only
-  HWND hwndOwner = nullptr;   // top-level windows only
-  std::vector<HWND> children; // z-order, topmost first
-  std::vector<uint8_t> extra; // cbWndExtra bytes
+  HWND hwndParent = nullptr;   // child windows only
+  HWND hwndOwner = nullptr;    // top-level windows only
+  std::vector<HWND> children;  // z-order, topmost first
+  std::vector<uint8_t> extra;  // cbWndExtra bytes
 
   RECT rcWindow{};  // in the parent's client coordinates, screen coordinates for top-level windows
   RECT rcClient{};  // the client area in window coordinates

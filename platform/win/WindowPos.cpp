@@ -118,8 +118,10 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
     ActivateWindow(w->hwnd, WA_ACTIVE);
   if (w->bDead) return FALSE;
   int ocx = oldClient.right - oldClient.left, ocy = oldClient.bottom - oldClient.top;
-  if (ocx == w->rcClient.right - w->rcClient.left && ocy == w->rcClient.bottom - w->rcClient.top) flags |= SWP_NOCLIENTSIZE;
-  if (oldWin.left + oldClient.left == rc.left + w->rcClient.left && oldWin.top + oldClient.top == rc.top + w->rcClient.top)
+  if (ocx == w->rcClient.right - w->rcClient.left && ocy == w->rcClient.bottom - w->rcClient.top)
+    flags |= SWP_NOCLIENTSIZE;
+  if (oldWin.left + oldClient.left == rc.left + w->rcClient.left &&
+      oldWin.top + oldClient.top == rc.top + w->rcClient.top)
     flags |= SWP_NOCLIENTMOVE;
   wp = WINDOWPOS{w->hwnd, wp.hwndInsertAfter, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, flags};
   Send(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));

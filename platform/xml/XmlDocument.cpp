@@ -67,8 +67,7 @@ HRESULT CXmlDocument::LoadText(std::string_view text) {
       case TiXmlNode::TINYXML_DECLARATION:
         if (!IsUtf8EncodingName(node->ToDeclaration()->Encoding())) return E_FAIL;
         break;
-      case TiXmlNode::TINYXML_COMMENT:
-        break;
+      case TiXmlNode::TINYXML_COMMENT: break;
       case TiXmlNode::TINYXML_ELEMENT:
         if (root) return E_FAIL;  // a document has exactly one root
         root = node->ToElement();

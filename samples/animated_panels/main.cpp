@@ -20,9 +20,9 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelSystemFactory.h"
 #include "platform/Base.h"
-#include "platform/com/DragDrop.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
+#include "platform/com/DragDrop.h"
 #include "samples/animated_panels/Screenshot.h"
 
 namespace {
@@ -182,7 +182,8 @@ int Run() {
   UpdateWindow(hWnd);
   UINT nAnimationId = 0;
   if (FAILED(hr = pFrame->StartAnimation(pScenario, pMover.get(), &nAnimationId))) return Fail("StartAnimation", hr);
-  if (g_App.options.nSeconds > 0) SetTimer(hWnd, kEndTimerId, static_cast<UINT>(g_App.options.nSeconds) * 1000, nullptr);
+  if (g_App.options.nSeconds > 0)
+    SetTimer(hWnd, kEndTimerId, static_cast<UINT>(g_App.options.nSeconds) * 1000, nullptr);
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -53,7 +53,9 @@ TEST_P(LayerCoverage, EveryAlphaPairFrom24Bits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LayerCoverage, ::testing::ValuesIn(SupportedSimdLevels()),
-                         [](const ::testing::TestParamInfo<PixelSimdLevel>& info) { return SimdLevelName(info.param); });
+                         [](const ::testing::TestParamInfo<PixelSimdLevel>& info) {
+                           return SimdLevelName(info.param);
+                         });
 
 }  // namespace
 }  // namespace KivTest

@@ -41,12 +41,9 @@ struct Shape {
 // Twice, half, uneven ratios both ways, a single source row over many rows
 // (step 0), a single column, and a source wider than the run buffer.
 const Shape kShapes[] = {
-    {"double", {1, 2, 41, 32}, {3, 1, 23, 16}},
-    {"half", {2, 1, 22, 16}, {0, 2, 40, 32}},
-    {"uneven", {0, 0, 37, 11}, {5, 3, 18, 32}},
-    {"one-row", {1, 1, 45, 33}, {2, 7, 31, 8}},
-    {"one-column", {3, 0, 4, 30}, {9, 4, 10, 11}},
-    {"wide", {0, 0, 300, 3}, {1, 0, 520, 2}},
+    {"double", {1, 2, 41, 32}, {3, 1, 23, 16}},    {"half", {2, 1, 22, 16}, {0, 2, 40, 32}},
+    {"uneven", {0, 0, 37, 11}, {5, 3, 18, 32}},    {"one-row", {1, 1, 45, 33}, {2, 7, 31, 8}},
+    {"one-column", {3, 0, 4, 30}, {9, 4, 10, 11}}, {"wide", {0, 0, 300, 3}, {1, 0, 520, 2}},
 };
 
 const int32_t kOperations[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -86,9 +83,9 @@ TEST_P(StretchRoutineTable, RowsWiderThanTheKeptRow) {
       const BlendInfo bi{static_cast<BlendOperation>(op), 200, 0};
       ModelImage expected = des, actual = des;
       ModelStretchRect(expected, rcDes, src, rcSrc, bi);
-      ASSERT_EQ(StretchBlendImageRect(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(), &rcSrc,
-                                      &bi),
-                S_OK);
+      ASSERT_EQ(
+          StretchBlendImageRect(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(), &rcSrc, &bi),
+          S_OK);
       ASSERT_TRUE(SameImage(expected, actual)) << "operation " << op << ", source width " << rcSrc.right;
     }
   }

@@ -53,12 +53,8 @@ void ExpectFactory(ILogSetting& setting, const SFactory& expected, const char* n
   CComPtr<ILogFactory> pFactory;
   pFactory.Attach(setting.GetFactory());
   switch (expected.kind) {
-    case SFactory::Null:
-      EXPECT_NE(dynamic_cast<Null::CLogFactory*>(pFactory.p), nullptr) << name;
-      break;
-    case SFactory::Ods:
-      EXPECT_NE(dynamic_cast<Ods::CLogFactory*>(pFactory.p), nullptr) << name;
-      break;
+    case SFactory::Null: EXPECT_NE(dynamic_cast<Null::CLogFactory*>(pFactory.p), nullptr) << name; break;
+    case SFactory::Ods: EXPECT_NE(dynamic_cast<Ods::CLogFactory*>(pFactory.p), nullptr) << name; break;
     case SFactory::File: {
       auto* pFile = dynamic_cast<File::CLogFactory*>(pFactory.p);
       ASSERT_NE(pFile, nullptr) << name;

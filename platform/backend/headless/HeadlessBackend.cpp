@@ -24,8 +24,8 @@ HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart) {
 }
 
 void HeadlessBackend::PublishScreen() {
-  SetScreenMetrics(ScreenMetrics{m_rcScreen.right - m_rcScreen.left, m_rcScreen.bottom - m_rcScreen.top,
-                                 static_cast<int>(m_nDpi)});
+  SetScreenMetrics(
+      ScreenMetrics{m_rcScreen.right - m_rcScreen.left, m_rcScreen.bottom - m_rcScreen.top, static_cast<int>(m_nDpi)});
 }
 
 HeadlessBackend::~HeadlessBackend() { SetClock(nullptr); }

@@ -85,9 +85,9 @@ TEST(LoadImageFileTest, NullPathAndEmptyFile) {
   TempFile empty("empty.png", {});
   kiv::test::CLogCapture capture;
   EXPECT_EQ(stream.LoadImage(empty.WidePath().c_str()), E_FAIL);
-  EXPECT_EQ(KivTest::ErrorMessages(capture),
-            (std::vector<std::string>{"nLength < 8.", "CreateDIBFromPNGData() failed.[0x80070057]",
-                                      "Unknown data type."}));
+  EXPECT_EQ(
+      KivTest::ErrorMessages(capture),
+      (std::vector<std::string>{"nLength < 8.", "CreateDIBFromPNGData() failed.[0x80070057]", "Unknown data type."}));
 }
 
 // The decoders take an int length: a larger file is refused before a byte of

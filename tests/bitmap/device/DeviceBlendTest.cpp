@@ -36,8 +36,10 @@ bool SameSize(const RECT& a, const RECT& b) {
 
 void ModelBlendOrStretch(ModelImage& des, const RECT& rcDes, const ModelImage& src, const RECT& rcSrc,
                          const BlendInfo& bi) {
-  if (SameSize(rcDes, rcSrc)) KivTest::ModelBlendRect(des, rcDes, src, rcSrc, bi);
-  else KivTest::ModelStretchRect(des, rcDes, src, rcSrc, bi);
+  if (SameSize(rcDes, rcSrc))
+    KivTest::ModelBlendRect(des, rcDes, src, rcSrc, bi);
+  else
+    KivTest::ModelStretchRect(des, rcDes, src, rcSrc, bi);
 }
 
 TEST(DeviceBlend, MatchesTheModel) {
@@ -58,36 +60,82 @@ struct ClipCase {
   std::vector<RECT> desEnable;  // empty: the whole image
   RECT srcEnable;               // {0, 0, 0, 0}: the whole image
   POINT desOrg, srcOrg;
-  RECT rcDes, rcSrc;            // given, logical
+  RECT rcDes, rcSrc;                         // given, logical
   std::vector<std::pair<RECT, RECT>> drawn;  // expected pairs, buffer coordinates
 };
 
 const ClipCase kClips[] = {
     {"partly outside the destination enable rectangle",
-     {{10, 5, 30, 25}}, {}, {0, 0}, {0, 0}, {5, 0, 35, 20}, {0, 0, 30, 20},
+     {{10, 5, 30, 25}},
+     {},
+     {0, 0},
+     {0, 0},
+     {5, 0, 35, 20},
+     {0, 0, 30, 20},
      {{{10, 5, 30, 20}, {5, 5, 25, 20}}}},
     {"stretched: the source trimmed by the ratio",
-     {{10, 6, 30, 24}}, {}, {0, 0}, {0, 0}, {0, 0, 40, 30}, {0, 0, 20, 15},
+     {{10, 6, 30, 24}},
+     {},
+     {0, 0},
+     {0, 0},
+     {0, 0, 40, 30},
+     {0, 0, 20, 15},
      {{{10, 6, 30, 24}, {5, 3, 15, 12}}}},
     {"stretched: trimmed amounts truncated toward zero",
-     {{11, 7, 29, 23}}, {}, {0, 0}, {0, 0}, {0, 0, 40, 30}, {0, 0, 20, 15},
+     {{11, 7, 29, 23}},
+     {},
+     {0, 0},
+     {0, 0},
+     {0, 0, 40, 30},
+     {0, 0, 20, 15},
      {{{11, 7, 29, 23}, {5, 3, 15, 12}}}},
     {"stretched: the source enable area trims the destination by the ratio",
-     {}, {3, 0, 20, 15}, {0, 0}, {0, 0}, {0, 0, 40, 30}, {0, 0, 20, 15},
+     {},
+     {3, 0, 20, 15},
+     {0, 0},
+     {0, 0},
+     {0, 0, 40, 30},
+     {0, 0, 20, 15},
      {{{6, 0, 40, 30}, {3, 0, 20, 15}}}},
     {"the source enable area trims the destination",
-     {}, {4, 4, 20, 20}, {0, 0}, {0, 0}, {0, 0, 30, 30}, {0, 0, 30, 30},
+     {},
+     {4, 4, 20, 20},
+     {0, 0},
+     {0, 0},
+     {0, 0, 30, 30},
+     {0, 0, 30, 30},
      {{{4, 4, 20, 20}, {4, 4, 20, 20}}}},
     {"three enable rectangles, three blends",
-     {{0, 0, 5, 5}, {10, 0, 20, 8}, {2, 20, 38, 28}}, {}, {0, 0}, {0, 0}, {0, 0, 40, 30}, {0, 0, 40, 30},
+     {{0, 0, 5, 5}, {10, 0, 20, 8}, {2, 20, 38, 28}},
+     {},
+     {0, 0},
+     {0, 0},
+     {0, 0, 40, 30},
+     {0, 0, 40, 30},
      {{{0, 0, 5, 5}, {0, 0, 5, 5}}, {{10, 0, 20, 8}, {10, 0, 20, 8}}, {{2, 20, 38, 28}, {2, 20, 38, 28}}}},
     {"both viewport origins",
-     {}, {}, {5, 3}, {2, -1}, {0, 0, 10, 10}, {1, 2, 11, 12},
+     {},
+     {},
+     {5, 3},
+     {2, -1},
+     {0, 0, 10, 10},
+     {1, 2, 11, 12},
      {{{5, 3, 15, 13}, {3, 1, 13, 11}}}},
     {"an enable rectangle set under an origin stays in the buffer",
-     {{0, 0, 10, 10}}, {}, {-4, -4}, {0, 0}, {0, 0, 40, 30}, {0, 0, 40, 30},
+     {{0, 0, 10, 10}},
+     {},
+     {-4, -4},
+     {0, 0},
+     {0, 0, 40, 30},
+     {0, 0, 40, 30},
      {{{0, 0, 10, 10}, {4, 4, 14, 14}}}},
-    {"beyond the images' edges", {}, {}, {0, 0}, {0, 0}, {-5, -6, 50, 40}, {-5, -6, 50, 40},
+    {"beyond the images' edges",
+     {},
+     {},
+     {0, 0},
+     {0, 0},
+     {-5, -6, 50, 40},
+     {-5, -6, 50, 40},
      {{{0, 0, 40, 30}, {0, 0, 40, 30}}}},
     {"wholly outside", {{0, 0, 10, 10}}, {}, {0, 0}, {0, 0}, {20, 20, 30, 30}, {0, 0, 10, 10}, {}},
     {"zero width", {}, {}, {0, 0}, {0, 0}, {5, 5, 5, 25}, {0, 0, 10, 10}, {}},

@@ -24,7 +24,7 @@ class CFailingStream : public IKivImageStream {
 #define KIV_PASS(name, params, args) \
   HRESULT name params override { return m_sFailing == #name ? kFailure : m_pStream->name args; }
   KIV_PASS(GetImageInfo, (SImageStreamInfo * p), (p))
-  KIV_PASS(LockImage, (BYTE * *pp, HIMAGELOCK * ph), (pp, ph))
+  KIV_PASS(LockImage, (BYTE * *pp, HIMAGELOCK* ph), (pp, ph))
   KIV_PASS(UnlockImage, (HIMAGELOCK h), (h))
   KIV_PASS(GetPixel, (int x, int y, DWORD* p), (x, y, p))
   KIV_PASS(SetPixel, (int x, int y, const DWORD* p), (x, y, p))
@@ -58,8 +58,8 @@ struct Operation {
   DeviceCall call;
 };
 
-const Operation kBlend{"ImageStreamBlend", [](IKivImageStreamDevice& d, IKivImageStream* pDes, IKivImageStream* pSrc,
-                                              IKivImageStream*) {
+const Operation kBlend{"ImageStreamBlend",
+                       [](IKivImageStreamDevice& d, IKivImageStream* pDes, IKivImageStream* pSrc, IKivImageStream*) {
                          return d.ImageStreamBlend(pDes, &kRect, pSrc, &kRect, &kCopy);
                        }};
 const Operation kNinePart{"ImageStreamBlend",
@@ -102,12 +102,12 @@ struct NullCase {
 TEST(DeviceFailure, NullStreams) {
   auto pDevice = MakeDevice();
   const NullCase cases[] = {
-      {kBlend, 0, "pDesImageStream is null."},      {kBlend, 1, "pSrcImageStream is null."},
-      {kNinePart, 0, "pDesImageStream is null."},   {kNinePart, 1, "pSrcImageStream is null."},
-      {kFrame, 0, "pDesImageStream is null."},      {kFrame, 1, "pSrcImageStream is null."},
-      {kFill, 0, "pDesImageStream is null."},       {kInvert, 0, "pDesImageStream is null."},
-      {kLine, 0, "pDesImageStream is null."},       {kLayered, 0, "pImageStream is null."},
-      {kMerge, 0, "pDesImageStream is null."},      {kMerge, 1, "pImageStream1 is null."},
+      {kBlend, 0, "pDesImageStream is null."},    {kBlend, 1, "pSrcImageStream is null."},
+      {kNinePart, 0, "pDesImageStream is null."}, {kNinePart, 1, "pSrcImageStream is null."},
+      {kFrame, 0, "pDesImageStream is null."},    {kFrame, 1, "pSrcImageStream is null."},
+      {kFill, 0, "pDesImageStream is null."},     {kInvert, 0, "pDesImageStream is null."},
+      {kLine, 0, "pDesImageStream is null."},     {kLayered, 0, "pImageStream is null."},
+      {kMerge, 0, "pDesImageStream is null."},    {kMerge, 1, "pImageStream1 is null."},
       {kMerge, 2, "pImageStream2 is null."},
   };
   for (const NullCase& c : cases) {
@@ -125,8 +125,8 @@ TEST(DeviceFailure, NullStreams) {
 
 struct CallFailure {
   Operation op;
-  int nStream;          // which stream fails the call
-  const char* call;     // the stream operation that fails
+  int nStream;       // which stream fails the call
+  const char* call;  // the stream operation that fails
   std::string message;
 };
 
@@ -172,7 +172,8 @@ TEST(DeviceFailure, EachFailedStreamCall) {
     std::vector<std::shared_ptr<CKivImageStream>> real = {MakeStream(8, 8, 32), MakeStream(8, 8, 32),
                                                           MakeStream(8, 8, 32)};
     std::vector<std::unique_ptr<CFailingStream>> streams;
-    for (int i = 0; i < 3; ++i) streams.push_back(std::make_unique<CFailingStream>(real[i], i == f.nStream ? f.call : ""));
+    for (int i = 0; i < 3; ++i)
+      streams.push_back(std::make_unique<CFailingStream>(real[i], i == f.nStream ? f.call : ""));
     kiv::test::CLogCapture capture;
     EXPECT_EQ(f.op.call(*pDevice, streams[0].get(), streams[1].get(), streams[2].get()), kFailure);
     EXPECT_EQ(Records(capture), std::vector<std::string>{D(std::string(f.op.name) + ": " + f.message + kCode)});
@@ -192,8 +193,8 @@ TEST(DeviceFailure, LayeredConversionWarnsOfAFailedUnlock) {
   CFailingStream stream(pReal, "UnlockImage");
   kiv::test::CLogCapture capture;
   EXPECT_EQ(pDevice->ConvertToLayeredWindowImage(&stream), S_OK);
-  EXPECT_EQ(Records(capture),
-            std::vector<std::string>{D("ConvertToLayeredWindowImage: pImageStream->UnlockImage() failed.[0x8000FFFF]")});
+  EXPECT_EQ(Records(capture), std::vector<std::string>{
+                                  D("ConvertToLayeredWindowImage: pImageStream->UnlockImage() failed.[0x8000FFFF]")});
 }
 
 // The traced operation: its scope closes with the result, and the calls it

@@ -33,10 +33,12 @@ void ModelParts(ModelImage& des, const ModelImage& src, const std::vector<Part>&
     if (i == 4 && !bCentre) continue;
     const Part& p = parts[i];
     if (p.des.right <= p.des.left || p.des.bottom <= p.des.top) continue;
-    const bool same = p.des.right - p.des.left == p.src.right - p.src.left &&
-                      p.des.bottom - p.des.top == p.src.bottom - p.src.top;
-    if (same) KivTest::ModelBlendRect(des, p.des, src, p.src, kCopy);
-    else KivTest::ModelStretchRect(des, p.des, src, p.src, kCopy);
+    const bool same =
+        p.des.right - p.des.left == p.src.right - p.src.left && p.des.bottom - p.des.top == p.src.bottom - p.src.top;
+    if (same)
+      KivTest::ModelBlendRect(des, p.des, src, p.src, kCopy);
+    else
+      KivTest::ModelStretchRect(des, p.des, src, p.src, kCopy);
   }
 }
 

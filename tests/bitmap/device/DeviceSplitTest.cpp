@@ -51,21 +51,25 @@ std::vector<SplitCase> Cases(Sources& s) {
       blend("stretch x0.5", s.pTwice.get(), normal),
       blend("1-row source over the whole image", s.pOneRow.get(), normal200),
       blend("3-row source, layered", s.pThreeRows.get(), layer),
-      {"nine-part", [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
+      {"nine-part",
+       [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
          const RECT rcDes{3, 2, kWidth - 1, kHeight - 5}, rcImage{0, 0, 60, 40}, rcClient{7, 9, 51, 30};
          const BlendInfo bi{BLENDOP_ALPHABLEND_NORMAL, 255, 0};
          return d.ImageStreamBlend(pDes, &rcDes, s.p32.get(), &rcImage, &rcClient, &bi);
        }},
-      {"fill", [](IKivImageStreamDevice& d, IKivImageStream* pDes) {
+      {"fill",
+       [](IKivImageStreamDevice& d, IKivImageStream* pDes) {
          const RECT rc{0, 1, kWidth, kHeight - 1};
          const DWORD color = 0x80336699u;
          const BlendInfo bi{BLENDOP_ALPHABLEND_NORMAL, 255, 0};
          return d.ImageStreamRegionFill(pDes, &rc, &color, &bi);
        }},
-      {"merge normal", [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
+      {"merge normal",
+       [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
          return d.MergeImageStream(pDes, s.p32.get(), s.pSecond.get(), MERGEOP_NORMAL, 37.5);
        }},
-      {"merge layer, scaled", [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
+      {"merge layer, scaled",
+       [&s](IKivImageStreamDevice& d, IKivImageStream* pDes) {
          return d.MergeImageStream(pDes, s.pHalf.get(), s.pOneRow.get(), MERGEOP_LAYER_BLEND, 62.0);
        }},
   };

@@ -44,7 +44,9 @@ inline ::testing::AssertionResult StreamIs(const ModelImage& expected, IKivImage
   return KivTest::SameImage(expected, Snapshot(stream));
 }
 
-inline std::vector<std::string> Records(const kiv::test::CLogCapture& capture) { return KivTest::BitmapRecords(capture); }
+inline std::vector<std::string> Records(const kiv::test::CLogCapture& capture) {
+  return KivTest::BitmapRecords(capture);
+}
 
 constexpr const char* kDevice = "KivImageStreamDevice CKivImageStreamDevice::";
 inline std::string D(const std::string& s) { return kDevice + s; }

@@ -70,7 +70,10 @@ TEST_F(ImageStreamFactoryTest, CreateImageRefusals) {
       {0, 10, 32, E_POINTER, {"Width <= 0."}},
       {-1, 10, 32, E_POINTER, {"Width <= 0."}},
       {10, 0, 32, E_POINTER, {"Height <= 0."}},
-      {10, 10, 4, E_INVALIDARG,
+      {10,
+       10,
+       4,
+       E_INVALIDARG,
        {"lBpp < 8 || lBpp > 32.", "pImageStream->CreateImage( 10, 10, 4 ) failed.[0x80070057]"}},
   };
   for (const Case& c : cases) {
@@ -103,7 +106,9 @@ TEST_F(ImageStreamFactoryTest, LoadImageRefusals) {
       {nullptr, 16, E_POINTER, {"pData is null."}},
       {junk, 0, E_POINTER, {"nLength <= 0."}},
       {junk, -1, E_POINTER, {"nLength <= 0."}},
-      {junk, 16, E_FAIL,
+      {junk,
+       16,
+       E_FAIL,
        {"png_sig_cmp() failed.", "Unknown data type.", "pobj->LoadImageOnMemory() failed.[0x80004005]"}},
   };
   for (const Case& c : cases) {
@@ -219,9 +224,9 @@ TEST_F(ImageStreamFactoryTest, StandardTypeKeywords) {
     WORD nType;
   };
   static const Keyword keywords[] = {
-      {u"ACCELERATOR", 9}, {u"ANICURSOR", 21}, {u"ANIICON", 22},      {u"BITMAP", 2},        {u"CURSOR", 1},
-      {u"DIALOG", 5},      {u"FONT", 8},       {u"FONTDIR", 7},       {u"GROUP_CURSOR", 12}, {u"GROUP_ICON", 14},
-      {u"HTML", 23},       {u"ICON", 3},       {u"MENU", 4},          {u"MESSAGETABLE", 11}, {u"RCDATA", 10},
+      {u"ACCELERATOR", 9}, {u"ANICURSOR", 21}, {u"ANIICON", 22}, {u"BITMAP", 2},        {u"CURSOR", 1},
+      {u"DIALOG", 5},      {u"FONT", 8},       {u"FONTDIR", 7},  {u"GROUP_CURSOR", 12}, {u"GROUP_ICON", 14},
+      {u"HTML", 23},       {u"ICON", 3},       {u"MENU", 4},     {u"MESSAGETABLE", 11}, {u"RCDATA", 10},
       {u"string", 6},      {u"Version", 16},
   };
   static std::vector<kiv::platform::SResourceEntry> entries;

@@ -15,8 +15,7 @@ inline std::vector<std::string> BitmapRecords(const kiv::test::CLogCapture& capt
   std::vector<std::string> records;
   for (const std::string& record : capture.ErrorRecords()) {
     std::smatch m;
-    records.push_back(std::regex_match(record, m, shape) ? m[1].str() + " " + m[2].str() + ": " + m[3].str()
-                                                         : record);
+    records.push_back(std::regex_match(record, m, shape) ? m[1].str() + " " + m[2].str() + ": " + m[3].str() : record);
   }
   return records;
 }

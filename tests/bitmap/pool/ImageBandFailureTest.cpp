@@ -39,8 +39,7 @@ const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
 const Operation kOperations[] = {
     {"Blend",
      [](const SImageBandContext& ctx, Images& i) {
-       return BlendImageBands(ctx, i.des.info, i.des.bytes.data(), kFull, i.src.info, i.src.bytes.data(), kFull,
-                              kCopy);
+       return BlendImageBands(ctx, i.des.info, i.des.bytes.data(), kFull, i.src.info, i.src.bytes.data(), kFull, kCopy);
      }},
     {"StretchBlend",
      [](const SImageBandContext& ctx, Images& i) {

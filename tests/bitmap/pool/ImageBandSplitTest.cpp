@@ -59,8 +59,8 @@ SplitCase Blend(const char* name, RECT rcDes, const Source& src, BlendInfo bi) {
                                    src.rc, bi);
           },
           [=](ModelImage& des) {
-            return BlendImageRect(&des.info, des.bytes.data(), &rcDes, &src.image.info, src.image.bytes.data(),
-                                  &src.rc, &bi);
+            return BlendImageRect(&des.info, des.bytes.data(), &rcDes, &src.image.info, src.image.bytes.data(), &src.rc,
+                                  &bi);
           }};
 }
 
@@ -71,8 +71,8 @@ SplitCase Stretch(const char* name, RECT rcDes, const Source& src, BlendInfo bi)
                                           src.image.bytes.data(), src.rc, bi);
           },
           [=](ModelImage& des) {
-            return StretchBlendImageRect(&des.info, des.bytes.data(), &rcDes, &src.image.info,
-                                         src.image.bytes.data(), &src.rc, &bi);
+            return StretchBlendImageRect(&des.info, des.bytes.data(), &rcDes, &src.image.info, src.image.bytes.data(),
+                                         &src.rc, &bi);
           }};
 }
 

@@ -4,9 +4,9 @@
 // earlier; its destructor joins every worker.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <unistd.h>
 
 #include "bitmap/KivImageBandOperations.h"
 #include "bitmap/KivImageStreamDeviceAsyncExecuter.h"

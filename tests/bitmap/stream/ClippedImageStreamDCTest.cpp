@@ -48,7 +48,12 @@ TEST(ClippedImageStreamDC, OriginAndClipOfTheContext) {
   const Case cases[] = {
       {"plain clip", {10, 10, 30, 30}, {0, 0}, nullptr, "(10, 10)", "(0, 0, 20, 20)", "(10, 10, 30, 30)"},
       {"own origin", {10, 10, 30, 30}, {1, 2}, nullptr, "(11, 12)", "(-1, -2, 19, 18)", "(10, 12, 30, 30)"},
-      {"parent's enable rectangle", {10, 10, 30, 30}, {0, 0}, &rcParentEnable, "(10, 10)", "(0, 0, 5, 20)",
+      {"parent's enable rectangle",
+       {10, 10, 30, 30},
+       {0, 0},
+       &rcParentEnable,
+       "(10, 10)",
+       "(0, 0, 5, 20)",
        "(10, 10, 15, 30)"},
       {"left of the parent", {-10, 0, 20, 10}, {0, 0}, nullptr, "(-10, 0)", "(10, 0, 30, 10)", "(0, 0, 20, 10)"},
       {"beyond the parent", {30, 30, 60, 60}, {0, 0}, nullptr, "(30, 30)", "(0, 0, 10, 10)", "(30, 30, 40, 40)"},

@@ -59,11 +59,8 @@ TEST(ImageStreamClone, AClippedStreamInsideAndOutsideItsParent) {
     RECT rcClip;
     LONG nWidth, nHeight;
   } cases[] = {
-      {{5, 7, 20, 20}, 15, 13},
-      {{90, 40, 120, 60}, 10, 10},
-      {{-10, -3, 20, 10}, 30, 13},
-      {{-5, 45, 3, 60}, 8, 5},
-      {{-200, -100, -190, -95}, 10, 5},
+      {{5, 7, 20, 20}, 15, 13}, {{90, 40, 120, 60}, 10, 10},      {{-10, -3, 20, 10}, 30, 13},
+      {{-5, 45, 3, 60}, 8, 5},  {{-200, -100, -190, -95}, 10, 5},
   };
   auto pParent = MakeStream(100, 50, 32);
   FillPattern(*pParent);

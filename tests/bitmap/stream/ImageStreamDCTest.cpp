@@ -58,22 +58,14 @@ TEST(ImageStreamDC, UnbalancedReleasesFailAndTheCountNeverGoesNegative) {
   for (const Step& s : steps) {
     SCOPED_TRACE("step " + std::to_string(nStep++));
     switch (s.op) {
-      case GET:
-        EXPECT_EQ(pStream->GetDC(&hDC), s.hr);
-        break;
+      case GET: EXPECT_EQ(pStream->GetDC(&hDC), s.hr); break;
       case RELEASE:
         hStale = hDC;
         EXPECT_EQ(pStream->ReleaseDC(hDC), s.hr);
         break;
-      case RELEASE_NULL:
-        EXPECT_EQ(pStream->ReleaseDC(nullptr), s.hr);
-        break;
-      case RELEASE_FOREIGN:
-        EXPECT_EQ(pStream->ReleaseDC(hForeign), s.hr);
-        break;
-      case RELEASE_STALE:
-        EXPECT_EQ(pStream->ReleaseDC(hStale), s.hr);
-        break;
+      case RELEASE_NULL: EXPECT_EQ(pStream->ReleaseDC(nullptr), s.hr); break;
+      case RELEASE_FOREIGN: EXPECT_EQ(pStream->ReleaseDC(hForeign), s.hr); break;
+      case RELEASE_STALE: EXPECT_EQ(pStream->ReleaseDC(hStale), s.hr); break;
     }
     EXPECT_EQ(GetObjectType(hDC) == OBJ_MEMDC, s.bOut);
   }

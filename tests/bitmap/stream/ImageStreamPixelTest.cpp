@@ -142,8 +142,8 @@ TEST(ImageStreamPixel, SetPixelOnlyInsideTheEnableRectangles) {
   struct Case {
     int x, y;
     HRESULT hr;
-  } cases[] = {{0, 0, S_OK}, {1, 1, S_OK}, {2, 1, E_FAIL}, {1, 2, E_FAIL}, {5, 5, S_OK}, {6, 6, S_OK}, {7, 6, E_FAIL},
-               {4, 4, E_FAIL}};
+  } cases[] = {{0, 0, S_OK}, {1, 1, S_OK}, {2, 1, E_FAIL}, {1, 2, E_FAIL},
+               {5, 5, S_OK}, {6, 6, S_OK}, {7, 6, E_FAIL}, {4, 4, E_FAIL}};
   for (const Case& c : cases) {
     EXPECT_EQ(pStream->SetPixel(c.x, c.y, &dwColor), c.hr) << c.x << ", " << c.y;
     DWORD dwRead = 0;

@@ -32,10 +32,10 @@ TEST(ImageStreamTrace, CloneNestsTheCallsItMakes) {
   std::shared_ptr<IKivImageStream> pClone;
   ASSERT_EQ(pStream->Clone(&pClone), S_OK);
   std::vector<std::string> expected = {Open("CKivImageStream::Clone", 0)};
-  for (const char* pszInner : {"CKivImageStream::GetImageInfo", "CKivImageStream::CreateDIB",
-                               "CKivImageStream::GetImageInfo", "CKivImageStream::LockImage",
-                               "CKivImageStream::LockImage", "CKivImageStream::UnlockImage",
-                               "CKivImageStream::UnlockImage"}) {
+  for (const char* pszInner :
+       {"CKivImageStream::GetImageInfo", "CKivImageStream::CreateDIB", "CKivImageStream::GetImageInfo",
+        "CKivImageStream::LockImage", "CKivImageStream::LockImage", "CKivImageStream::UnlockImage",
+        "CKivImageStream::UnlockImage"}) {
     expected.push_back(Open(pszInner, 1));
     expected.push_back(Close(pszInner, 1));
   }
@@ -46,8 +46,7 @@ TEST(ImageStreamTrace, CloneNestsTheCallsItMakes) {
 TEST(ImageStreamTrace, FailuresCloseWithTheirCodeAndUntracedCallsWriteNothing) {
   auto pParent = MakeStream(4, 4, 32);
   auto pClipped = MakeClipped(pParent, RECT{1, 1, 3, 3});
-  kiv::test::CLogCapture capture(
-      kiv::test::CLogCapture::TraceSettings({"CKivImageStream", "CKivClippedImageStream"}));
+  kiv::test::CLogCapture capture(kiv::test::CLogCapture::TraceSettings({"CKivImageStream", "CKivClippedImageStream"}));
   DWORD dwColor = 0;
   EXPECT_EQ(pParent->GetPixel(0, 0, &dwColor), E_FAIL);
   EXPECT_EQ(pClipped->GetPixel(0, 0, &dwColor), E_FAIL);

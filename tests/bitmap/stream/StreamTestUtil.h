@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -98,8 +98,7 @@ inline std::vector<std::string> Records(const kiv::test::CLogCapture& capture) {
   std::vector<std::string> records;
   for (const std::string& record : capture.ErrorRecords()) {
     std::smatch m;
-    records.push_back(std::regex_match(record, m, shape) ? m[1].str() + " " + m[2].str() + ": " + m[3].str()
-                                                         : record);
+    records.push_back(std::regex_match(record, m, shape) ? m[1].str() + " " + m[2].str() + ": " + m[3].str() : record);
   }
   return records;
 }

@@ -9,8 +9,9 @@ namespace KivTest {
 namespace {
 
 bool Is32(const SPixelFormat& f) {
-  return f.m_dwMask[0] == 0xFF && f.m_dwMask[1] == 0xFF00 && f.m_dwMask[2] == 0xFF0000 && f.m_dwMask[3] == 0xFF000000u &&
-         f.m_nShift[0] == 0 && f.m_nShift[1] == 8 && f.m_nShift[2] == 16 && f.m_nShift[3] == 24 && f.m_nBpp == 32;
+  return f.m_dwMask[0] == 0xFF && f.m_dwMask[1] == 0xFF00 && f.m_dwMask[2] == 0xFF0000 &&
+         f.m_dwMask[3] == 0xFF000000u && f.m_nShift[0] == 0 && f.m_nShift[1] == 8 && f.m_nShift[2] == 16 &&
+         f.m_nShift[3] == 24 && f.m_nBpp == 32;
 }
 bool Is24(const SPixelFormat& f) {
   return f.m_dwMask[0] == 0xFF && f.m_dwMask[1] == 0xFF00 && f.m_dwMask[2] == 0xFF0000 && f.m_dwMask[3] == 0 &&
@@ -24,9 +25,7 @@ void Generic(const SPixelFormat& df, BYTE* pd, const SPixelFormat& sf, const BYT
   Px d = ModelUnpack(df, pd);
   const int alpha = bi.m_nAlpha;
   switch (bi.m_eBlendOperation) {
-    case 0:
-      d = s;
-      break;
+    case 0: d = s; break;
     case 1:
       if (s.b == int(bi.m_MaskColor & 0xFF) && s.g == int((bi.m_MaskColor >> 8) & 0xFF) &&
           s.r == int((bi.m_MaskColor >> 16) & 0xFF)) {
@@ -46,9 +45,7 @@ void Generic(const SPixelFormat& df, BYTE* pd, const SPixelFormat& sf, const BYT
     case 4:
       d = {d.b < s.b ? 0 : d.b - s.b, d.g < s.g ? 0 : d.g - s.g, d.r < s.r ? 0 : d.r - s.r, d.a < s.a ? 0 : d.a - s.a};
       break;
-    case 5:
-      d.a = (s.b + s.g + s.r) / 3;
-      break;
+    case 5: d.a = (s.b + s.g + s.r) / 3; break;
     case 6: {
       const int sa = (s.a * alpha) >> 8;
       const int m = ModelLayerTable(sa, d.a);
@@ -58,11 +55,8 @@ void Generic(const SPixelFormat& df, BYTE* pd, const SPixelFormat& sf, const BYT
       d.a = d.a + (((256 - d.a) * sa) >> 8);
       break;
     }
-    case 7:
-      d.a = 255 - (s.b + s.g + s.r) / 3;
-      break;
-    default:
-      return;
+    case 7: d.a = 255 - (s.b + s.g + s.r) / 3; break;
+    default: return;
   }
   ModelPack(df, d, pd);
 }
@@ -102,8 +96,7 @@ bool PerPair(const SPixelFormat& df, BYTE* d, const SPixelFormat& sf, const BYTE
       if (!d32) return false;
       d[3] = 255 - (s[0] + s[1] + s[2]) / 3;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -206,7 +199,8 @@ void ModelDrawLine(ModelImage& des, POINT p0, POINT p1, const RECT& clip, DWORD 
   const long hi = std::min<long>(e.right - 1, std::max(p0.x, p1.x));
   auto plot = [&](long y, long a, long b) {
     if (a > b) std::swap(a, b);
-    for (long x = std::max(a, lo); x <= std::min(b, hi); ++x) ModelLinePixel(des.info.m_PixelFormat, des.At(x, y), color);
+    for (long x = std::max(a, lo); x <= std::min(b, hi); ++x)
+      ModelLinePixel(des.info.m_PixelFormat, des.At(x, y), color);
   };
   for (long y = std::max<long>(e.top, p0.y); y <= std::min<long>(p1.y, e.bottom - 1); ++y) {
     if (p0.x == p1.x || p0.y == p1.y) {
@@ -230,8 +224,10 @@ void ModelMerge(ModelImage& des, const RECT& rcDes, const ModelImage& img1, cons
                      img2.info.m_PixelFormat.m_nBpp == 32;
   const SPixelFormat f32 = {{0xFF, 0xFF00, 0xFF0000, 0xFF000000u}, {0, 8, 16, 24}, 32};
   const LONG w = rcDes.right - rcDes.left, h = rcDes.bottom - rcDes.top;
-  const long sx1 = long(Trunc(double(rc1.right - rc1.left) / w * 256)), sy1 = long(Trunc(double(rc1.bottom - rc1.top) / h * 256));
-  const long sx2 = long(Trunc(double(rc2.right - rc2.left) / w * 256)), sy2 = long(Trunc(double(rc2.bottom - rc2.top) / h * 256));
+  const long sx1 = long(Trunc(double(rc1.right - rc1.left) / w * 256)),
+             sy1 = long(Trunc(double(rc1.bottom - rc1.top) / h * 256));
+  const long sx2 = long(Trunc(double(rc2.right - rc2.left) / w * 256)),
+             sy2 = long(Trunc(double(rc2.bottom - rc2.top) / h * 256));
   for (LONG y = 0; y < h; ++y) {
     for (LONG x = 0; x < w; ++x) {
       const BYTE* p1 = img1.At((rc1.left * 256 + x * sx1) >> 8, (rc1.top * 256 + y * sy1) >> 8);

@@ -63,8 +63,8 @@ void WriteEdgeGrid(ModelImage& image, LONG left, LONG top, bool asDestination) {
     const int bytes = std::max(1, static_cast<int>(expected.info.m_PixelFormat.m_nBpp / 8));
     const LONG y = static_cast<LONG>(i / stride), offset = static_cast<LONG>(i % stride);
     std::ostringstream out;
-    out << "first difference at byte " << i << ": pixel (" << offset / bytes << ", " << y << ") byte "
-        << offset % bytes << ", expected " << int(expected.bytes[i]) << ", actual " << int(actual.bytes[i]);
+    out << "first difference at byte " << i << ": pixel (" << offset / bytes << ", " << y << ") byte " << offset % bytes
+        << ", expected " << int(expected.bytes[i]) << ", actual " << int(actual.bytes[i]);
     return ::testing::AssertionFailure() << out.str();
   }
   return ::testing::AssertionSuccess();
@@ -72,7 +72,8 @@ void WriteEdgeGrid(ModelImage& image, LONG left, LONG top, bool asDestination) {
 
 std::vector<PixelSimdLevel> SupportedSimdLevels() {
   std::vector<PixelSimdLevel> levels;
-  for (int i = 0; i <= static_cast<int>(GetSupportedPixelSimdLevel()); ++i) levels.push_back(static_cast<PixelSimdLevel>(i));
+  for (int i = 0; i <= static_cast<int>(GetSupportedPixelSimdLevel()); ++i)
+    levels.push_back(static_cast<PixelSimdLevel>(i));
   return levels;
 }
 

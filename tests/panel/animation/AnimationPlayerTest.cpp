@@ -260,10 +260,11 @@ TEST_F(AnimationPlayerTest, AFailingEntryEndsTheStepButThePositionHasMoved) {
   CLogCapture capture;
   EXPECT_EQ(pPlayer->Seek(105), E_FAIL);
   EXPECT_EQ(Position(pPlayer), 105u);
-  EXPECT_EQ(Calls(), (Strings{"first:Setup", "first:Update:0", "first:Update:50", "failing:Setup", "failing:Update:0"}));
-  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelAnimationPlayer",
-                                                          "CKivUIPanelAnimationPlayer::Seek",
-                                                          "rAnimationInfo.m_pAnimation->Update() failed.[0x80004005]"}}));
+  EXPECT_EQ(Calls(),
+            (Strings{"first:Setup", "first:Update:0", "first:Update:50", "failing:Setup", "failing:Update:0"}));
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{{"KivUIPanelAnimationPlayer", "CKivUIPanelAnimationPlayer::Seek",
+                                        "rAnimationInfo.m_pAnimation->Update() failed.[0x80004005]"}}));
 }
 
 TEST_F(AnimationPlayerTest, TheTimelineIsCopiedAtSetUp) {

@@ -42,8 +42,8 @@ TEST(AnimationScenario, EntriesAreKeptInOrderOfTheirEndTime) {
   const auto log = std::make_shared<std::vector<SAnimationCall>>();
   CKivUIPanelAnimationScenario scenario;
   const SEntry entries[] = {
-      {"ends-300", 100, 200}, {"ends-50", 0, 50},      {"ends-300-later", 250, 50},
-      {"ends-0", 0, 0},       {"wraps-to-10", 0xFFFFFFF0u, 26},
+      {"ends-300", 100, 200},           {"ends-50", 0, 50}, {"ends-300-later", 250, 50}, {"ends-0", 0, 0},
+      {"wraps-to-10", 0xFFFFFFF0u, 26},
   };
   for (const SEntry& e : entries)
     ASSERT_EQ(scenario.Register(std::make_shared<CRecordingAnimation>(log, e.sName), 0, e.nStartTime, e.nDuration, 0),

@@ -142,9 +142,9 @@ TEST_F(AnimationTest, FadeRunsTheConstantAlphaFromOrToZeroWhateverItWas) {
     double dPercent;
     BYTE nAlpha;
   } cases[] = {
-      {0, 0, 0}, {0, 50, 127}, {0, 100, 255},  // fade in
-      {1, 0, 255}, {1, 50, 127}, {1, 100, 0},  // fade out: 255 - 127.5 truncates too
-      {7, 25, 191},                            // any mode but 0 fades out
+      {0, 0, 0},    {0, 50, 127}, {0, 100, 255},  // fade in
+      {1, 0, 255},  {1, 50, 127}, {1, 100, 0},    // fade out: 255 - 127.5 truncates too
+      {7, 25, 191},                               // any mode but 0 fades out
   };
   for (const Case& c : cases) {
     const auto pPanel = Panel();
@@ -191,14 +191,14 @@ TEST_F(AnimationTest, PercentagesOutsideZeroToHundredFailAndChangeNothing) {
   pMove->SetTargetPosition(&ptTarget);
   pResize->SetTargetSize(&szTarget);
   pImage->SetTargetImage(Image(4, 4, 0xFF0000FF));
-  const std::shared_ptr<IKivUIPanelAnimation> animations[] = {
-      pMove, pResize, pImage, std::make_shared<CKivUIPanelFadeInOutAnimation>(),
-      std::make_shared<CKivUIPanelShowHideAnimation>()};
+  const std::shared_ptr<IKivUIPanelAnimation> animations[] = {pMove, pResize, pImage,
+                                                              std::make_shared<CKivUIPanelFadeInOutAnimation>(),
+                                                              std::make_shared<CKivUIPanelShowHideAnimation>()};
   for (const auto& pAnimation : animations) ASSERT_EQ(pAnimation->Setup(pPanel), S_OK);
   const ImagePtr pBackground = BackgroundOf(pPanel);
   const DWORD backgroundPixel = PixelOf(pBackground);
-  for (const double dPercent : {-0.0001, 100.0001, std::numeric_limits<double>::quiet_NaN(),
-                                std::numeric_limits<double>::infinity()}) {
+  for (const double dPercent :
+       {-0.0001, 100.0001, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     for (const auto& pAnimation : animations) {
       CLogCapture capture;
       EXPECT_EQ(pAnimation->Update(dPercent), E_INVALIDARG) << dPercent;
@@ -215,9 +215,8 @@ TEST_F(AnimationTest, PercentagesOutsideZeroToHundredFailAndChangeNothing) {
   }
   CLogCapture capture;
   ASSERT_EQ(pMove->Update(100.0001), E_INVALIDARG);
-  EXPECT_EQ(Records(capture),
-            (std::vector<SErrorRecord>{
-                {"KivUIPanelMoveAnimation", "CKivUIPanelMoveAnimation::Update", "percent is invalid.(100.000100)"}}));
+  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelMoveAnimation", "CKivUIPanelMoveAnimation::Update",
+                                                          "percent is invalid.(100.000100)"}}));
 }
 
 TEST_F(AnimationTest, UpdateBeforeSetupAndSetupWithoutTargetFail) {
@@ -280,9 +279,9 @@ TEST_F(AnimationTest, ImageWithoutNextImageFailsCleanly) {
   CLogCapture capture;
   const auto pAnimation = ImageAnimation();
   EXPECT_EQ(pAnimation->SetTargetImage(nullptr), E_POINTER);
-  EXPECT_EQ(Records(capture), (std::vector<SErrorRecord>{{"KivUIPanelImageAnimation",
-                                                          "CKivUIPanelImageAnimation::SetTargetImage",
-                                                          "pImage is null."}}));
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{
+                {"KivUIPanelImageAnimation", "CKivUIPanelImageAnimation::SetTargetImage", "pImage is null."}}));
   // A target without background needs a next image to start from.
   EXPECT_EQ(pAnimation->Setup(Panel()), E_UNEXPECTED);
   // A target with one fails at the merge.

@@ -48,7 +48,8 @@ void CFakeWindowFrame::Step() {
   }
 }
 
-std::shared_ptr<CFakeWindowFrame> MakeFakeFrame(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject, RECT rc) {
+std::shared_ptr<CFakeWindowFrame> MakeFakeFrame(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
+                                                RECT rc) {
   auto pFrame = std::make_shared<CFakeWindowFrame>(pSystemObject, 0);
   pFrame->SetRect(&rc);
   return pFrame;

@@ -46,7 +46,7 @@ class CFakeWindowFrame : public CServicelessFrame {
 
 // A frame of the given size with the system object's own panel factory.
 std::shared_ptr<CFakeWindowFrame> MakeFakeFrame(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
-                                            RECT rc = {0, 0, 200, 100});
+                                                RECT rc = {0, 0, 200, 100});
 
 // One call the player made on a recording animation.
 struct SAnimationCall {

@@ -80,9 +80,9 @@ TEST_F(FrameE2e, AFrameBuiltByCodeShowsItsTreeCentredAndTakesARealClick) {
   ASSERT_EQ(m_pFrame->SetRect(&rcFrame), S_OK);
   ASSERT_EQ(m_pFrame->SetBackgroundColor(&kBackground), S_OK);
   std::shared_ptr<IKivUIPanel> pButton;
-  ASSERT_EQ(m_pSystemObject->CreatePanel(m_pSystemObject->RegisterPanelName("button"), "CKivUIPanel", nullptr,
-                                         &pButton),
-            S_OK);
+  ASSERT_EQ(
+      m_pSystemObject->CreatePanel(m_pSystemObject->RegisterPanelName("button"), "CKivUIPanel", nullptr, &pButton),
+      S_OK);
   const RECT rcButton = {40, 30, 140, 90};
   pButton->SetRect(&rcButton);
   pButton->SetBackgroundColor(&kButton);

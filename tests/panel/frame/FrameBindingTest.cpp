@@ -179,8 +179,8 @@ TEST_F(FrameBinding, CentringUsesTheNearestWorkAreaAndDropsAnOddRemainder) {
   RECT rcWindow;
   GetWindowRect(m_hWnd, &rcWindow);
   const RECT rcExpected = {400, 300, 800, 600};
-  EXPECT_TRUE(EqualRect(&rcWindow, &rcExpected)) << rcWindow.left << "," << rcWindow.top << "," << rcWindow.right
-                                                 << "," << rcWindow.bottom;
+  EXPECT_TRUE(EqualRect(&rcWindow, &rcExpected))
+      << rcWindow.left << "," << rcWindow.top << "," << rcWindow.right << "," << rcWindow.bottom;
 }
 
 TEST_F(FrameBinding, MessagesTheFrameTakesAndMessagesItPassesOn) {
@@ -275,8 +275,8 @@ TEST_F(FrameBinding, ActivationRaisesItsEventsOnlyForTheThreeStates) {
 
 TEST_F(FrameBinding, CommandsOfChildWindowsAreReflectedToThem) {
   Attach();
-  const HWND hChild = CreateWindowExW(0, u"KivFrameTestHost", u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, m_hWnd,
-                                      nullptr, nullptr, nullptr);
+  const HWND hChild = CreateWindowExW(0, u"KivFrameTestHost", u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, m_hWnd, nullptr,
+                                      nullptr, nullptr);
   SpyMessages().clear();
   Send(WM_COMMAND, MAKEWPARAM(0x1000, 0x300), reinterpret_cast<LPARAM>(hChild));
   const auto& messages = SpyMessages();
@@ -312,9 +312,12 @@ TEST_F(FrameBinding, NonClientHitCodesFollowTheSurfaceTypeUnderThePoint) {
   const struct {
     int nSurfaceType;
     LRESULT lHitCode;
-  } cases[] = {{SURFACETYPE_SURFACE, HTCLIENT},          {SURFACETYPE_BORDER_BOTTOM_LEFT, HTBOTTOMLEFT},
-               {SURFACETYPE_BORDER_TOP_RIGHT, HTTOPRIGHT}, {SURFACETYPE_BORDER_RIGHT, HTRIGHT},
-               {SURFACETYPE_SIZE_BOX, HTSIZE},           {SURFACETYPE_TITLE_BAR, HTCAPTION}};
+  } cases[] = {{SURFACETYPE_SURFACE, HTCLIENT},
+               {SURFACETYPE_BORDER_BOTTOM_LEFT, HTBOTTOMLEFT},
+               {SURFACETYPE_BORDER_TOP_RIGHT, HTTOPRIGHT},
+               {SURFACETYPE_BORDER_RIGHT, HTRIGHT},
+               {SURFACETYPE_SIZE_BOX, HTSIZE},
+               {SURFACETYPE_TITLE_BAR, HTCAPTION}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nSurfaceType);
     pPanel->SetSurfaceType(c.nSurfaceType);

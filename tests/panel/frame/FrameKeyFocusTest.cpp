@@ -67,10 +67,14 @@ TEST_F(FrameKeyFocus, TabShiftTabAndTheArrowsMoveTheFocusInTreeOrder) {
     bool bShift;
     const char* psFocus;
   } steps[] = {
-      {"Tab from no focus", VK_TAB, false, "k1"}, {"Right", VK_RIGHT, false, "k2"},
-      {"Down", VK_DOWN, false, "k3"},             {"Tab wraps", VK_TAB, false, "k1"},
-      {"Shift+Tab wraps", VK_TAB, true, "k3"},    {"Left", VK_LEFT, false, "k2"},
-      {"Up", VK_UP, false, "k1"},                 {"another key", 'A', false, "k1"},
+      {"Tab from no focus", VK_TAB, false, "k1"},
+      {"Right", VK_RIGHT, false, "k2"},
+      {"Down", VK_DOWN, false, "k3"},
+      {"Tab wraps", VK_TAB, false, "k1"},
+      {"Shift+Tab wraps", VK_TAB, true, "k3"},
+      {"Left", VK_LEFT, false, "k2"},
+      {"Up", VK_UP, false, "k1"},
+      {"another key", 'A', false, "k1"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.psKey);

@@ -20,10 +20,10 @@ class FrameMouseRouting : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     m_pP = AddProbe(m_pFramePanel, "p", {10, 10, 210, 210});
-    m_pA = AddProbe(m_pP, "a", {10, 10, 60, 60});              // frame (20,20)-(70,70)
-    m_pB = AddProbe(m_pP, "b", {100, 10, 190, 100});           // frame (110,20)-(200,110)
-    m_pB1 = AddProbe(m_pB, "b1", {10, 10, 40, 40});            // frame (120,30)-(150,60)
-    m_pO2 = AddProbe(m_pB, "o2", {60, 80, 90, 110}, true);     // frame (170,100)-(200,130)
+    m_pA = AddProbe(m_pP, "a", {10, 10, 60, 60});           // frame (20,20)-(70,70)
+    m_pB = AddProbe(m_pP, "b", {100, 10, 190, 100});        // frame (110,20)-(200,110)
+    m_pB1 = AddProbe(m_pB, "b1", {10, 10, 40, 40});         // frame (120,30)-(150,60)
+    m_pO2 = AddProbe(m_pB, "o2", {60, 80, 90, 110}, true);  // frame (170,100)-(200,130)
     m_pO = AddProbe(m_pFramePanel, "o", {180, 50, 260, 130}, true);
     Attach();
   }
@@ -51,9 +51,9 @@ TEST_F(FrameMouseRouting, HitTestTriesOverlappedPanelsFirstTheLaterOnTop) {
     POINT pt;
     const char* psPanel;
   } cases[] = {
-      {{30, 30}, "a"},    {{130, 40}, "b1"},  {{115, 90}, "b"},      {{15, 15}, "p"},
-      {{190, 60}, "o"},   // over b: the overlapped panel first
-      {{175, 105}, "o2"}, {{190, 120}, "o"},  // o2 and o overlap: o is later
+      {{30, 30}, "a"},       {{130, 40}, "b1"}, {{115, 90}, "b"},
+      {{15, 15}, "p"},       {{190, 60}, "o"},   // over b: the overlapped panel first
+      {{175, 105}, "o2"},    {{190, 120}, "o"},  // o2 and o overlap: o is later
       {{300, 230}, "frame"},
   };
   for (const auto& c : cases) {
@@ -107,7 +107,10 @@ TEST_F(FrameMouseRouting, APressStopsAtTheFirstOverlappedPanelAReleaseAndTheWhee
       {"left down", WM_LBUTTONDOWN, 0, MAKELPARAM(175, 105), {"o2:down1(5,5)"}},
       {"middle down", WM_MBUTTONDOWN, 0, MAKELPARAM(175, 105), {"o2:down2(5,5)"}},
       {"right up", WM_RBUTTONUP, 0, MAKELPARAM(175, 105), {"o2:up3(5,5)", "b:up3(65,85)", "p:up3(165,95)"}},
-      {"wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), ScreenLParam(175, 105),
+      {"wheel",
+       WM_MOUSEWHEEL,
+       MAKEWPARAM(0, static_cast<WORD>(-120)),
+       ScreenLParam(175, 105),
        {"o2:wheel-120(5,5)", "b:wheel-120(65,85)", "p:wheel-120(165,95)"}},
   };
   for (const auto& c : cases) {

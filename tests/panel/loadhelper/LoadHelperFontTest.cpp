@@ -30,19 +30,11 @@ TEST_F(FontSizeTest, PointsBecomeNegativeHeightsTruncatedTowardZero) {
     int nHeight;
   };
   const Case cases[] = {
-      {u"9", 9, -12},
-      {u"10.5", 9, -14},
-      {u"11", 9, -14},  // -14.67
-      {u"", 9, -12},
-      {u"", 10.5, -14},
-      {u" 12pt", 9, -16},
-      {u"-9", 9, 12},
-      {u"abc", 9, 0},  // no digits read as 0 points
-      {u"nan", 9, -12},
-      {u"inf", 9, -12},
-      {u"-inf", 10.5, -14},
-      {u"1e300", 9, INT_MIN},
-      {u"-1e300", 9, INT_MAX},
+      {u"9", 9, -12},         {u"10.5", 9, -14},       {u"11", 9, -14},  // -14.67
+      {u"", 9, -12},          {u"", 10.5, -14},        {u" 12pt", 9, -16},
+      {u"-9", 9, 12},         {u"abc", 9, 0},  // no digits read as 0 points
+      {u"nan", 9, -12},       {u"inf", 9, -12},        {u"-inf", 10.5, -14},
+      {u"1e300", 9, INT_MIN}, {u"-1e300", 9, INT_MAX},
   };
   for (const auto& c : cases)
     EXPECT_EQ(H::ConvertFontSizeTextToValue(c.pcsText, c.dDefault), c.nHeight)
@@ -62,9 +54,18 @@ TEST(FontKeywords, WeightIsAKeywordANumberOrNormal) {
     int nWeight;
   };
   const Case cases[] = {
-      {u"Bold", 700},        {u"BOLD", 700},   {u"dontcare", 0},     {u"heavy", 900},
-      {u"SemiBold", 600},    {u"650", 650},    {u" 7x", 7},          {u"-5", -5},
-      {u"unknown", 400},     {u"", 400},       {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN},
+      {u"Bold", 700},
+      {u"BOLD", 700},
+      {u"dontcare", 0},
+      {u"heavy", 900},
+      {u"SemiBold", 600},
+      {u"650", 650},
+      {u" 7x", 7},
+      {u"-5", -5},
+      {u"unknown", 400},
+      {u"", 400},
+      {u"99999999999", INT_MAX},
+      {u"-99999999999", INT_MIN},
   };
   for (const auto& c : cases)
     EXPECT_EQ(H::ConvertFontWeightTextToValue(c.pcsText), c.nWeight) << CStringA(c.pcsText).GetString();

@@ -17,9 +17,9 @@ TEST(RectText, FourFieldsInBracesOrAllZero) {
       {"{1,2,3,4}", {1, 2, 3, 4}},
       {" { 1 , 2 ,3, 4 } ", {1, 2, 3, 4}},
       {"{-10,+20,-30,40}", {-10, 20, -30, 40}},
-      {"{\t1,2,3,4}", {1, 2, 3, 4}},   // a field may start with white space
-      {"{1\t,2,3,4}", {0, 0, 0, 0}},   // a separator may not
-      {"{1,2,3,4", {1, 2, 3, 4}},      // all four fields were read
+      {"{\t1,2,3,4}", {1, 2, 3, 4}},  // a field may start with white space
+      {"{1\t,2,3,4}", {0, 0, 0, 0}},  // a separator may not
+      {"{1,2,3,4", {1, 2, 3, 4}},     // all four fields were read
       {"{1,2,3,4}tail", {1, 2, 3, 4}},
       {"1,2,3,4", {0, 0, 0, 0}},
       {"{1,2,3}", {0, 0, 0, 0}},
@@ -45,9 +45,9 @@ TEST(PointText, TwoFieldsInBracesOrZero) {
     POINT pt;
   };
   const Case cases[] = {
-      {"{3,4}", {3, 4}},   {"{ 3 , -4 }", {3, -4}}, {"{3,4,5,6}", {3, 4}}, {"{3}", {0, 0}},
-      {"3,4", {0, 0}},     {"{3,}", {0, 0}},        {"", {0, 0}},          {nullptr, {0, 0}},
-      {"{-99999999999,99999999999}", {INT_MIN, INT_MAX}},
+      {"{3,4}", {3, 4}}, {"{ 3 , -4 }", {3, -4}}, {"{3,4,5,6}", {3, 4}},
+      {"{3}", {0, 0}},   {"3,4", {0, 0}},         {"{3,}", {0, 0}},
+      {"", {0, 0}},      {nullptr, {0, 0}},       {"{-99999999999,99999999999}", {INT_MIN, INT_MAX}},
   };
   for (const auto& c : cases) {
     const POINT pt = H::ConvertPointTextToValue(c.psText);

@@ -16,9 +16,9 @@ TEST(BooleanText, OnlyTheFourExactWordsCount) {
     bool bValue;
   };
   const Case cases[] = {
-      {u"true", false, true},  {u"1", false, true},    {u"false", true, false}, {u"0", true, false},
-      {u"TRUE", false, false}, {u"TRUE", true, true},  {u"False", true, true},  {u"", true, true},
-      {u"", false, false},     {u" true", false, false}, {u"01", true, true},   {u"yes", false, false},
+      {u"true", false, true},  {u"1", false, true},      {u"false", true, false}, {u"0", true, false},
+      {u"TRUE", false, false}, {u"TRUE", true, true},    {u"False", true, true},  {u"", true, true},
+      {u"", false, false},     {u" true", false, false}, {u"01", true, true},     {u"yes", false, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(H::ConvertBooleanTextToValue(c.pcsText, c.bDefault), c.bValue)
@@ -32,9 +32,9 @@ TEST(DoubleText, ReadsWhatFitsAndFallsBackOnNothingOrNonFinite) {
   };
   const double kDefault = 42.5;
   const Case cases[] = {
-      {u"1.5", 1.5},  {u" 2.5x", 2.5}, {u"-3", -3},        {u"1,5", 1},         {u"abc", 0},
-      {u"", kDefault}, {u"nan", kDefault}, {u"inf", kDefault}, {u"-inf", kDefault}, {u"1e999", kDefault},
-      {u"1e300", 1e300},
+      {u"1.5", 1.5},       {u" 2.5x", 2.5},      {u"-3", -3},        {u"1,5", 1},
+      {u"abc", 0},         {u"", kDefault},      {u"nan", kDefault}, {u"inf", kDefault},
+      {u"-inf", kDefault}, {u"1e999", kDefault}, {u"1e300", 1e300},
   };
   for (const auto& c : cases)
     EXPECT_EQ(H::ConvertDoubleTextToValue(c.pcsText, kDefault), c.dValue) << CStringA(c.pcsText).GetString();

@@ -32,12 +32,12 @@ TEST_F(ResourceTextTest, AtSignReferencesInBothForms) {
   };
   const Case cases[] = {
       {"@title", "Title"},
-      {"@@", "At"},             // the string named "@"
-      {"@@title", "@title"},    // an escaped literal
+      {"@@", "At"},           // the string named "@"
+      {"@@title", "@title"},  // an escaped literal
       {"@@@", "@@"},
-      {"@", "Empty"},           // the string with the empty name
+      {"@", "Empty"},  // the string with the empty name
       {"@unknown", ""},
-      {"@Title", ""},           // names are case-sensitive
+      {"@Title", ""},  // names are case-sensitive
       {"plain @title", "plain @title"},
       {"", ""},
       {"@caf\xC3\xA9", "Coffee"},
@@ -75,7 +75,7 @@ TEST(Utf8Text, ConvertsWholeTextWithReplacementCharacters) {
       {"caf\xC3\xA9", u"caf\u00E9"},
       {"\xF0\x9F\x98\x80", u"\U0001F600"},  // a surrogate pair
       {"a\xFFz", u"a\uFFFDz"},
-      {"\xC3", u"\uFFFD"},                  // cut short
+      {"\xC3", u"\uFFFD"},  // cut short
   };
   for (const auto& c : cases) {
     const CStringW s = H::ConvertUtf8TextToString(c.psText);

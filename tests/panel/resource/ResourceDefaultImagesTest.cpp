@@ -110,8 +110,8 @@ class CFailingDevice : public IKivImageStreamDevice {
     if (m_bFailBlend) return E_ACCESSDENIED;
     return m_pDevice->ImageStreamBlend(pDes, prcDes, pSrc, prcSrc, pBlend);
   }
-  HRESULT ImageStreamFrameBlend(IKivImageStream* pDes, const RECT* prcDes, IKivImageStream* pSrc,
-                                const RECT* prcImage, const RECT* prcClient, const BlendInfo* pBlend) override {
+  HRESULT ImageStreamFrameBlend(IKivImageStream* pDes, const RECT* prcDes, IKivImageStream* pSrc, const RECT* prcImage,
+                                const RECT* prcClient, const BlendInfo* pBlend) override {
     return m_pDevice->ImageStreamFrameBlend(pDes, prcDes, pSrc, prcImage, prcClient, pBlend);
   }
   HRESULT ImageStreamRegionFill(IKivImageStream* pDes, const RECT* prc, const DWORD* pColor,

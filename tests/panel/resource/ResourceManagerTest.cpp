@@ -229,9 +229,9 @@ TEST_F(ResourceManagerTest, MissingArgumentsAreRefused) {
   EXPECT_EQ(m_pRoot->GetPanelTemplate("E", nullptr, nullptr), E_POINTER);
   std::shared_ptr<FrameImageInfo> pImage;
   EXPECT_EQ(m_pRoot->GetImageInfo("i", &pImage), KIV_E_NOT_FOUND);  // nothing was stored
-  const std::vector<std::string> messages = {"phFont is null.",     "pColor is null.",    "pColor is null.",
+  const std::vector<std::string> messages = {"phFont is null.",      "pColor is null.",     "pColor is null.",
                                              "ppImageInfo is null.", "pImageInfo is null.", "pnId is null.",
-                                             "pTemplate is null.",  "ppTemplate is null.", "image info is not found."};
+                                             "pTemplate is null.",   "ppTemplate is null.", "image info is not found."};
   const auto records = Records(capture);
   ASSERT_EQ(records.size(), messages.size());
   for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].sMessage, messages[i]);

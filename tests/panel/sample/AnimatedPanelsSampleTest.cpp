@@ -2,12 +2,10 @@
 // screenshot still shows the half-transparent overlay after the animation
 // has recomposed the tree many times.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdlib>
 #include <string>
-
-#include <png.h>
-
 #include <vector>
 
 #include "diagnostics/support/TempDir.h"
@@ -21,8 +19,8 @@ int ChannelSum(DWORD color) { return (color & 0xFF) + ((color >> 8) & 0xFF) + ((
 TEST(AnimatedPanelsSample, TheOverlayStaysOverTheAnimatedTree) {
   CTempDir dir;
   const std::string sShot = (dir / "shot.png").string();
-  const std::string sCommand =
-      std::string("KIV_PLATFORM=headless '") + KIV_SAMPLE_ANIMATED_PANELS + "' --seconds 1 --screenshot '" + sShot + "'";
+  const std::string sCommand = std::string("KIV_PLATFORM=headless '") + KIV_SAMPLE_ANIMATED_PANELS +
+                               "' --seconds 1 --screenshot '" + sShot + "'";
   ASSERT_EQ(std::system(sCommand.c_str()), 0) << sCommand;
 
   png_image image = {};

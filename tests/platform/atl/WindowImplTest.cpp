@@ -26,7 +26,7 @@ class CLink : public CWindowImpl<CLink> {
  public:
   explicit CLink(std::string name) : m_sName(std::move(name)) {}
   BEGIN_MSG_MAP(CLink)
-    MESSAGE_HANDLER(WM_USER, OnUser)
+  MESSAGE_HANDLER(WM_USER, OnUser)
   END_MSG_MAP()
   LRESULT OnUser(UINT, WPARAM, LPARAM, BOOL& bHandled) {
     Trail().push_back(m_sName);
@@ -116,7 +116,7 @@ TEST_F(AtlWindow, RawSubclassingWithCallWindowProc) {
 class CBaseMap {
  public:
   BEGIN_MSG_MAP(CBaseMap)
-    MESSAGE_HANDLER(WM_USER + 5, OnBase)
+  MESSAGE_HANDLER(WM_USER + 5, OnBase)
   END_MSG_MAP()
   LRESULT OnBase(UINT, WPARAM, LPARAM, BOOL&) { return 55; }
 };
@@ -125,11 +125,11 @@ class CPopup : public CWindowImpl<CPopup>, public CBaseMap {
  public:
   DECLARE_WND_CLASS_EX(nullptr, CS_DBLCLKS, COLOR_WINDOW)
   BEGIN_MSG_MAP(CPopup)
-    MESSAGE_HANDLER(WM_CREATE, OnCreate)
-    MESSAGE_HANDLER(WM_USER, OnUser)
-    COMMAND_ID_HANDLER(7, OnCommand7)
-    MESSAGE_HANDLER(WM_USER + 1, OnDestroySelf)
-    CHAIN_MSG_MAP(CBaseMap)
+  MESSAGE_HANDLER(WM_CREATE, OnCreate)
+  MESSAGE_HANDLER(WM_USER, OnUser)
+  COMMAND_ID_HANDLER(7, OnCommand7)
+  MESSAGE_HANDLER(WM_USER + 1, OnDestroySelf)
+  CHAIN_MSG_MAP(CBaseMap)
   END_MSG_MAP()
 
   LRESULT OnCreate(UINT, WPARAM, LPARAM, BOOL&) { return m_bFailCreate ? -1 : 0; }
@@ -208,7 +208,7 @@ class CSelfDeleting : public CWindowImpl<CSelfDeleting> {
  public:
   explicit CSelfDeleting(bool* pDeleted) : m_pDeleted(pDeleted) {}
   BEGIN_MSG_MAP(CSelfDeleting)
-    MESSAGE_HANDLER(WM_LBUTTONDOWN, OnDown)
+  MESSAGE_HANDLER(WM_LBUTTONDOWN, OnDown)
   END_MSG_MAP()
   LRESULT OnDown(UINT, WPARAM, LPARAM, BOOL&) {
     DestroyWindow();

@@ -13,10 +13,14 @@ TEST(Utf, DecodeReplacesEachMaximalInvalidSequence) {
       {"abc", u"abc"},
       {"\xE3\x81\x82", u"\u3042"},
       {"\xF0\x9F\x98\x80", u"\U0001F600"},
-      {"a\xFF" "b", u"a\uFFFDb"},
-      {"\xE3\x81" "x", u"\uFFFDx"},          // truncated 3-byte sequence: one replacement
+      {"a\xFF"
+       "b",
+       u"a\uFFFDb"},
+      {"\xE3\x81"
+       "x",
+       u"\uFFFDx"},                             // truncated 3-byte sequence: one replacement
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate: each byte invalid
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\xE3\x81", u"\uFFFD"},
   };
@@ -29,7 +33,9 @@ TEST(Utf, DecodeReplacesEachMaximalInvalidSequence) {
 TEST(Utf, EncodeSurrogates) {
   EXPECT_EQ(Utf16ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
   const char16_t lone[] = {u'a', 0xD800, u'b', 0};
-  EXPECT_EQ(Utf16ToUtf8(std::u16string_view(lone)), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Utf16ToUtf8(std::u16string_view(lone)),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_FALSE(Utf16ToUtf8Strict(std::u16string_view(lone)).has_value());
   const char16_t trailing[] = {0xDC00, 0};
   EXPECT_FALSE(Utf16ToUtf8Strict(std::u16string_view(trailing)).has_value());

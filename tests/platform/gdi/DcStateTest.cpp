@@ -19,8 +19,8 @@ struct Snapshot {
   RECT clip;
   int clipType;
   bool operator==(const Snapshot& o) const {
-    return bitmap == o.bitmap && brush == o.brush && pen == o.pen && font == o.font && text == o.text &&
-           bk == o.bk && mode == o.mode && org == o.org && clip == o.clip && clipType == o.clipType;
+    return bitmap == o.bitmap && brush == o.brush && pen == o.pen && font == o.font && text == o.text && bk == o.bk &&
+           mode == o.mode && org == o.org && clip == o.clip && clipType == o.clipType;
   }
 };
 
@@ -111,7 +111,7 @@ TEST_F(DcState, NestedSaveAndRestoreBringBackEveryField) {
 
   EXPECT_TRUE(RestoreDC(m_hDC, -1));  // level 3
   EXPECT_EQ(Take(m_hDC), saved[2]);
-  EXPECT_EQ(SaveDC(m_hDC), 3);  // back to three levels
+  EXPECT_EQ(SaveDC(m_hDC), 3);        // back to three levels
   EXPECT_TRUE(RestoreDC(m_hDC, -2));  // the second-latest: level 2, drops 3
   EXPECT_EQ(Take(m_hDC), saved[1]);
   EXPECT_FALSE(RestoreDC(m_hDC, 2));  // level 2 was consumed

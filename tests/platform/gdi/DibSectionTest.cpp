@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
-#include "GdiTestUtil.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ TEST(DibSection, StrideAndSizeTable) {
     WORD bpp;
     LONG stride;
   } cases[] = {
-      {1, 1, 32, 4}, {3, 1, 24, 12}, {3, 1, 16, 8}, {1, 1, 16, 4}, {2, 1, 16, 4},
-      {5, 2, 24, 16}, {4, 3, 24, 12}, {7, 1, 32, 28}, {1, 1, 8, 4}, {5, 1, 8, 8}, {33, 1, 1, 8},
+      {1, 1, 32, 4},  {3, 1, 24, 12}, {3, 1, 16, 8}, {1, 1, 16, 4}, {2, 1, 16, 4}, {5, 2, 24, 16},
+      {4, 3, 24, 12}, {7, 1, 32, 28}, {1, 1, 8, 4},  {5, 1, 8, 8},  {33, 1, 1, 8},
   };
   for (const auto& c : cases) {
     const BITMAPINFO bmi = DibInfo(c.width, -c.height, c.bpp);
@@ -45,7 +45,7 @@ TEST(DibSection, PixelLayoutOfEachDepthAndOrientation) {
     int bpp;
     bool topDown;
     uint32_t raw;
-  } cases[] = {{16, true, 0xFFFF}, {16, false, 0xFFFF}, {24, true, 0xFFFFFF},
+  } cases[] = {{16, true, 0xFFFF},    {16, false, 0xFFFF},    {24, true, 0xFFFFFF},
                {24, false, 0xFFFFFF}, {32, true, 0x00FFFFFF}, {32, false, 0x00FFFFFF}};
   for (const auto& c : cases) {
     TestDib dib(3, 2, c.bpp, c.topDown);
@@ -132,9 +132,9 @@ TEST(DibSection, RefusesBadHeadersAndSizesBeforeAllocating) {
     const BITMAPINFO* bmi;
     UINT usage;
     HANDLE section;
-  } calls[] = {{&planes, DIB_RGB_COLORS, nullptr}, {&small, DIB_RGB_COLORS, nullptr}, {&rle, DIB_RGB_COLORS, nullptr},
-               {nullptr, DIB_RGB_COLORS, nullptr}, {&good, DIB_PAL_COLORS, nullptr},
-               {&good, DIB_RGB_COLORS, reinterpret_cast<HANDLE>(8)}};
+  } calls[] = {{&planes, DIB_RGB_COLORS, nullptr}, {&small, DIB_RGB_COLORS, nullptr},
+               {&rle, DIB_RGB_COLORS, nullptr},    {nullptr, DIB_RGB_COLORS, nullptr},
+               {&good, DIB_PAL_COLORS, nullptr},   {&good, DIB_RGB_COLORS, reinterpret_cast<HANDLE>(8)}};
   for (const auto& c : calls) {
     SetLastError(0);
     EXPECT_EQ(CreateDIBSection(nullptr, c.bmi, c.usage, nullptr, c.section, 0), nullptr);

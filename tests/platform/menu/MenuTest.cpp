@@ -43,8 +43,8 @@ TEST_F(Menus, QueriesByPositionAndByCommand) {
     HMENU menu;
     int pos;
     UINT id;
-  } ids[] = {{m_hBar, 0, 0xFFFFFFFFu}, {m_hBar, 1, 300}, {m_hFile, 0, 101}, {m_hFile, 1, 0},
-             {m_hFile, 3, 0xFFFFFFFFu}, {m_hFile, 9, 0xFFFFFFFFu}};
+  } ids[] = {{m_hBar, 0, 0xFFFFFFFFu}, {m_hBar, 1, 300},          {m_hFile, 0, 101},
+             {m_hFile, 1, 0},          {m_hFile, 3, 0xFFFFFFFFu}, {m_hFile, 9, 0xFFFFFFFFu}};
   for (const auto& c : ids) EXPECT_EQ(GetMenuItemID(c.menu, c.pos), c.id) << c.pos;
   EXPECT_EQ(Text(m_hBar, 0, MF_BYPOSITION), u"&File");
   EXPECT_EQ(Text(m_hBar, 201, MF_BYCOMMAND), u"one.xml");  // found in a submenu
@@ -98,7 +98,10 @@ TEST_F(Menus, DestroyingAMenuDestroysItsSubmenus) {
 
 TEST_F(Menus, TemplatesRoundTripThroughLoadMenuIndirect) {
   std::vector<MenuTemplateItem> items = {
-      {u"&File", 0, MF_POPUP, {{u"&Open...", 1001, 0, {}}, {u"", 0, MF_SEPARATOR, {}}, {u"E&xit", 1002, MF_GRAYED, {}}}},
+      {u"&File",
+       0,
+       MF_POPUP,
+       {{u"&Open...", 1001, 0, {}}, {u"", 0, MF_SEPARATOR, {}}, {u"E&xit", 1002, MF_GRAYED, {}}}},
       {u"&Help", 0, MF_POPUP, {{u"&About", 1003, 0, {}}}},
   };
   std::vector<BYTE> bytes = BuildMenuTemplate(items);

@@ -36,8 +36,14 @@ TEST(CodePage, DecodesUtf8AndReplacesInvalidSequences) {
       {CP_UTF8, 0, "abc", -1, 4, std::u16string(u"abc\0", 4), 0},  // -1 counts the terminator
       {CP_ACP, MB_PRECOMPOSED, "\xE3\x81\x82", kAll, 1, u"\u3042", 0},
       {CP_THREAD_ACP, 0, "\xF0\x9F\x98\x80", kAll, 2, u"\U0001F600", 0},
-      {CP_UTF8, 0, "a\xFF" "b", kAll, 3, u"a\uFFFDb", 0},
-      {CP_UTF8, 0, "\xE3\x81" "x", kAll, 2, u"\uFFFDx", 0},  // one replacement per maximal invalid sequence
+      {CP_UTF8, 0,
+       "a\xFF"
+       "b",
+       kAll, 3, u"a\uFFFDb", 0},
+      {CP_UTF8, 0,
+       "\xE3\x81"
+       "x",
+       kAll, 2, u"\uFFFDx", 0},  // one replacement per maximal invalid sequence
       {CP_UTF8, 0, "\xED\xA0\x80", kAll, 3, u"\uFFFD\uFFFD\uFFFD", 0},
       {CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", kAll, 0, u"", ERROR_NO_UNICODE_TRANSLATION},
       {CP_UTF8, MB_ERR_INVALID_CHARS, "\xE3\x81\x82", kAll, 1, u"\u3042", 0},
@@ -56,7 +62,11 @@ TEST(CodePage, DecodesUtf8AndReplacesInvalidSequences) {
 
 TEST(CodePage, DecodingBufferProtocol) {
   char16_t buf[4] = {u'#', u'#', u'#', u'#'};
-  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "\xE3\x81\x82" "bc", -1, nullptr, 0), 4);  // query
+  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0,
+                                "\xE3\x81\x82"
+                                "bc",
+                                -1, nullptr, 0),
+            4);  // query
   SetLastError(0);
   EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "abcd", -1, buf, 4), 0);  // no room for the terminator
   EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
@@ -76,7 +86,9 @@ TEST(CodePage, EncodesUtf16AndReplacesLoneSurrogates) {
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, pair, -1, buf, 32, nullptr, nullptr), 6);
   EXPECT_EQ(std::string(buf, 6), std::string("a\xF0\x9F\x98\x80\0", 6));
   const int n = WideCharToMultiByte(CP_UTF8, 0, lone, 4, buf, 32, nullptr, nullptr);
-  EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(std::string(buf, static_cast<size_t>(n)),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 
   SetLastError(0);
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, lone, 4, buf, 32, nullptr, nullptr), 0);

@@ -13,9 +13,16 @@ TEST(Crt, WtoiAndAtoiReadLeadingDecimalsAndSaturate) {
     const char16_t* text;
     int value;
   } cases[] = {
-      {u"42", 42},           {u"  \t-17xyz", -17},  {u"+5", 5},  {u"abc", 0},
-      {u"", 0},              {u"2147483647", INT_MAX}, {u"99999999999", INT_MAX},
-      {u"-2147483648", INT_MIN}, {u"-99999999999", INT_MIN}, {u"- 1", 0},
+      {u"42", 42},
+      {u"  \t-17xyz", -17},
+      {u"+5", 5},
+      {u"abc", 0},
+      {u"", 0},
+      {u"2147483647", INT_MAX},
+      {u"99999999999", INT_MAX},
+      {u"-2147483648", INT_MIN},
+      {u"-99999999999", INT_MIN},
+      {u"- 1", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(_wtoi(c.text), c.value);
@@ -30,8 +37,8 @@ TEST(Crt, WtofParsesThePrefixThatFits) {
     const char16_t* text;
     double value;
   } cases[] = {
-      {u"1.5", 1.5}, {u"  -2.5e2x", -250.0}, {u"1,5", 1.0}, {u"abc", 0.0},
-      {u".25", 0.25}, {u"0x10", 16.0},      {u"3\u3042", 3.0}, {u"", 0.0},
+      {u"1.5", 1.5},  {u"  -2.5e2x", -250.0}, {u"1,5", 1.0},     {u"abc", 0.0},
+      {u".25", 0.25}, {u"0x10", 16.0},        {u"3\u3042", 3.0}, {u"", 0.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(_wtof(c.text), c.value) << CStringA(c.text).GetString();
   EXPECT_TRUE(std::isinf(_wtof(u"inf")));

@@ -10,7 +10,9 @@ using kiv::test::N;
 using kiv::test::U;
 
 TEST(String, ConstructsFromEitherWidthAndCountedText) {
-  EXPECT_EQ(U(CStringW("\xE3\x81\x82" "a")), u"\u3042a");          // narrow is UTF-8
+  EXPECT_EQ(U(CStringW("\xE3\x81\x82"
+                       "a")),
+            u"\u3042a");  // narrow is UTF-8
   EXPECT_EQ(U(CStringW("a\xFF")), u"a\uFFFD");
   EXPECT_EQ(N(CStringA(u"\u3042")), "\xE3\x81\x82");
   const char16_t lone[] = {u'x', 0xD800, 0};
@@ -72,8 +74,8 @@ TEST(String, CaseMappingAndCaseInsensitiveCompare) {
     const char16_t* b;
     int sign;
   } cases[] = {
-      {u"Hello", u"hELLO", 0}, {u"ÄBC", u"äbc", 0}, {u"abc", u"abd", -1}, {u"abc", u"ab", 1},
-      {u"_", u"A", -1},  // compared lowered: '_' < 'a'
+      {u"Hello", u"hELLO", 0}, {u"ÄBC", u"äbc", 0}, {u"abc", u"abd", -1},
+      {u"abc", u"ab", 1},      {u"_", u"A", -1},  // compared lowered: '_' < 'a'
       {u"", u"", 0},
   };
   for (const auto& c : cases) {
@@ -89,7 +91,7 @@ TEST(String, ExtractsWithClampedCounts) {
     CStringW actual;
     const char16_t* expected;
   } cases[] = {
-      {s.Left(2), u"ab"},      {s.Left(-1), u""},     {s.Left(99), u"abcdef"}, {s.Right(2), u"ef"},
+      {s.Left(2), u"ab"},       {s.Left(-1), u""},     {s.Left(99), u"abcdef"}, {s.Right(2), u"ef"},
       {s.Right(99), u"abcdef"}, {s.Right(-3), u""},    {s.Mid(2), u"cdef"},     {s.Mid(2, 2), u"cd"},
       {s.Mid(-5, 2), u"ab"},    {s.Mid(4, 99), u"ef"}, {s.Mid(99), u""},        {s.Mid(1, -1), u""},
   };

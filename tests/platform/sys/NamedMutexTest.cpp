@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -208,7 +208,9 @@ TEST_F(NamedMutexTest, NamesStayInsideTheLockFolder) {
       {u"../../etc/passwd", "mutex-..%002F..%002Fetc%002Fpasswd"},
       {u"..", "mutex-.."},
       {u"a b\u3042", "mutex-a%0020b%3042"},
-      {u"%41", "mutex-%0025" "41"},
+      {u"%41",
+       "mutex-%0025"
+       "41"},
   };
   for (const auto& c : cases) EXPECT_EQ(LockFileName(c.name), c.file);
   const std::u16string longName(300, u'/');

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <string>
 
+#include "SysTestSupport.h"
 #include "platform/base/Errors.h"
 #include "platform/sys/Path.h"
-#include "SysTestSupport.h"
 
 namespace {
 
@@ -84,11 +84,16 @@ TEST(Path, RemoveFileSpec) {
     std::u16string path, result;
     bool bRemoved;
   } cases[] = {
-      {u"/dir/file.xml", u"/dir", true},     {u"C:\\TEST\\sample.txt", u"C:\\TEST", true},
-      {u"/dir/sub/", u"/dir/sub", true},     {u"/file", u"/", true},
-      {u"C:\\file", u"C:\\", true},          {u"/", u"/", false},
-      {u"C:\\", u"C:\\", false},             {u"file.xml", u"", true},
-      {u"", u"", false},                     {u"rel\\file", u"rel", true},
+      {u"/dir/file.xml", u"/dir", true},
+      {u"C:\\TEST\\sample.txt", u"C:\\TEST", true},
+      {u"/dir/sub/", u"/dir/sub", true},
+      {u"/file", u"/", true},
+      {u"C:\\file", u"C:\\", true},
+      {u"/", u"/", false},
+      {u"C:\\", u"C:\\", false},
+      {u"file.xml", u"", true},
+      {u"", u"", false},
+      {u"rel\\file", u"rel", true},
   };
   for (const auto& c : cases) {
     auto b = Buffer(c.path);
@@ -129,7 +134,7 @@ TEST(Path, IsRelative) {
     std::u16string path;
     bool bRelative;
   } cases[] = {{u"images/a.png", true}, {u".\\logs", true}, {u"..\\x", true},  {u"", true},
-               {u"/usr/x", false},      {u"\\x", false},     {u"C:\\x", false}, {u"C:x", false}};
+               {u"/usr/x", false},      {u"\\x", false},    {u"C:\\x", false}, {u"C:x", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(PathIsRelativeW(c.path.c_str()), c.bRelative ? TRUE : FALSE) << kiv::platform::Utf16ToUtf8(c.path);
   }

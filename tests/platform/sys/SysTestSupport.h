@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/Utf.h"
 #include "platform/base/Types.h"
+#include "platform/base/Utf.h"
 
 namespace kiv::test {
 

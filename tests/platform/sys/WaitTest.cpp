@@ -52,7 +52,8 @@ TEST(Wait, AnyReturnsTheLowestSignalledIndexAndTakesOnlyIt) {
 
 TEST(Wait, AllTakesEverythingAtOnceOrNothing) {
   Handles hs;
-  HANDLE e[2] = {hs.Add(CreateEventW(nullptr, TRUE, FALSE, nullptr)), hs.Add(CreateEventW(nullptr, FALSE, TRUE, nullptr))};
+  HANDLE e[2] = {hs.Add(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+                 hs.Add(CreateEventW(nullptr, FALSE, TRUE, nullptr))};
   EXPECT_EQ(WaitForMultipleObjects(2, e, TRUE, 0), WAIT_TIMEOUT);
   EXPECT_EQ(WaitForSingleObject(e[1], 0), WAIT_OBJECT_0);  // the failed wait for all took nothing
   SetEvent(e[0]);

@@ -30,8 +30,15 @@ Canvas::Canvas(int width, int height, int bpp, COLORREF fill, uint8_t alpha, boo
 }
 
 Canvas::Canvas(Canvas&& o) noexcept
-    : m_nWidth(o.m_nWidth), m_nHeight(o.m_nHeight), m_nBpp(o.m_nBpp), m_bTopDown(o.m_bTopDown), m_fill(o.m_fill),
-      m_hBitmap(o.m_hBitmap), m_pBits(o.m_pBits), m_hDC(o.m_hDC), m_hOld(o.m_hOld) {
+    : m_nWidth(o.m_nWidth),
+      m_nHeight(o.m_nHeight),
+      m_nBpp(o.m_nBpp),
+      m_bTopDown(o.m_bTopDown),
+      m_fill(o.m_fill),
+      m_hBitmap(o.m_hBitmap),
+      m_pBits(o.m_pBits),
+      m_hDC(o.m_hDC),
+      m_hOld(o.m_hOld) {
   o.m_hBitmap = nullptr;
   o.m_hDC = nullptr;
 }
@@ -54,8 +61,8 @@ COLORREF Canvas::Color(int x, int y) const {
 }
 
 RECT Canvas::InkBox() const {
-  const COLORREF fill = platform::XrgbToColor(
-      platform::PixelToXrgb(platform::PackXrgb(platform::ColorToXrgb(m_fill), m_nBpp), m_nBpp));
+  const COLORREF fill =
+      platform::XrgbToColor(platform::PixelToXrgb(platform::PackXrgb(platform::ColorToXrgb(m_fill), m_nBpp), m_nBpp));
   RECT box{m_nWidth, m_nHeight, 0, 0};
   for (int y = 0; y < m_nHeight; ++y)
     for (int x = 0; x < m_nWidth; ++x) {

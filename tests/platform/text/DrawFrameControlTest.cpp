@@ -36,7 +36,7 @@ TEST(DrawFrameControl, EveryWrittenPixelHasAlphaZero) {
     UINT type, state;
     int w, h;
   } cases[] = {
-      {DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_FLAT, 100, 40}, {DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED, 100, 40},
+      {DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_FLAT, 100, 40},    {DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED, 100, 40},
       {DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED, 16, 16}, {DFC_BUTTON, DFCS_BUTTONRADIOMASK, 16, 16},
       {DFC_SCROLL, DFCS_SCROLLLEFT | DFCS_INACTIVE, 20, 20},
   };
@@ -59,8 +59,8 @@ TEST(DrawFrameControl, StatesLookDifferent) {
       {DFC_BUTTON, DFCS_BUTTONRADIOIMAGE, 16, 16},
   };
   for (const auto& f : families) {
-    Canvas normal = Paint(f.type, f.base | ((f.type == DFC_SCROLL || f.base == DFCS_BUTTONPUSH) ? DFCS_FLAT : 0),
-                          f.w, f.h);
+    Canvas normal =
+        Paint(f.type, f.base | ((f.type == DFC_SCROLL || f.base == DFCS_BUTTONPUSH) ? DFCS_FLAT : 0), f.w, f.h);
     for (UINT state : {DFCS_HOT, DFCS_PUSHED, DFCS_INACTIVE})
       EXPECT_FALSE(Paint(f.type, f.base | state, f.w, f.h).SameAs(normal)) << f.base << " state " << state;
   }
@@ -105,7 +105,8 @@ TEST(DrawFrameControl, UnsupportedTypesDrawNothing) {
   Canvas canvas(16, 16, 32, RGB(1, 2, 3), 0x80);
   const auto before = canvas.Bytes();
   RECT rc{0, 0, 16, 16};
-  for (UINT type : {0u, static_cast<UINT>(DFC_CAPTION), static_cast<UINT>(DFC_MENU), static_cast<UINT>(DFC_POPUPMENU), 99u}) {
+  for (UINT type :
+       {0u, static_cast<UINT>(DFC_CAPTION), static_cast<UINT>(DFC_MENU), static_cast<UINT>(DFC_POPUPMENU), 99u}) {
     SetLastError(0);
     EXPECT_FALSE(DrawFrameControl(canvas.Dc(), &rc, type, 0));
     EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);

@@ -114,7 +114,8 @@ TEST(DrawTextDc, DrawsOnEveryDepthAndRowOrder) {
     // Full coverage reaches white whatever the depth.
     bool white = false;
     for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 120; ++x) white |= canvas.Color(x, y) == RGB(248, 252, 248) || canvas.Color(x, y) == RGB(255, 255, 255);
+      for (int x = 0; x < 120; ++x)
+        white |= canvas.Color(x, y) == RGB(248, 252, 248) || canvas.Color(x, y) == RGB(255, 255, 255);
     EXPECT_TRUE(white) << bpp;
     return canvas.InkBox();
   };

@@ -13,7 +13,10 @@ using kiv::test::Canvas;
 
 class DrawTextFlags : public ::testing::Test {
  protected:
-  void SetUp() override { font = kiv::test::Dejavu(-16); ASSERT_TRUE(font); }
+  void SetUp() override {
+    font = kiv::test::Dejavu(-16);
+    ASSERT_TRUE(font);
+  }
   Canvas Draw(std::u16string_view text, RECT rc, UINT format) {
     Canvas canvas(240, 40);
     kiv::test::DrawOn(canvas, *font, text, &rc, format);

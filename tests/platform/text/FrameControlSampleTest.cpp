@@ -17,9 +17,9 @@ TEST(FrameControlSample, DefaultFamiliesAreDrawn) {
       RECT r{10 + k * 100 + s * 22, 60, 10 + k * 100 + s * 22 + 20, 80};
       DrawFrameControl(canvas.Dc(), &r, DFC_SCROLL, scrolls[s] | states[k]);
     }
-    const UINT buttons[6] = {DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONCHECK | DFCS_INACTIVE,
-                             DFCS_BUTTONRADIOIMAGE, DFCS_BUTTONRADIOIMAGE | DFCS_CHECKED,
-                             DFCS_BUTTONRADIOMASK | DFCS_CHECKED};
+    const UINT buttons[6] = {
+        DFCS_BUTTONCHECK,      DFCS_BUTTONCHECK | DFCS_CHECKED,      DFCS_BUTTONCHECK | DFCS_INACTIVE,
+        DFCS_BUTTONRADIOIMAGE, DFCS_BUTTONRADIOIMAGE | DFCS_CHECKED, DFCS_BUTTONRADIOMASK | DFCS_CHECKED};
     for (int b = 0; b < 6; ++b) {
       RECT r{10 + k * 100 + (b % 3) * 20, 90 + (b / 3) * 20, 10 + k * 100 + (b % 3) * 20 + 16, 106 + (b / 3) * 20};
       DrawFrameControl(canvas.Dc(), &r, DFC_BUTTON, buttons[b] | stateNone[k]);

@@ -9,15 +9,14 @@
 
 namespace {
 
-
 TEST(TextSample, LatinAndJapaneseAreDrawnReadably) {
   kiv::test::Canvas canvas(360, 150, 32, RGB(255, 255, 255));
   HDC dc = canvas.Dc();
   SetTextColor(dc, RGB(0, 0, 0));
   auto latin = kiv::test::Dejavu(-16);
   auto japanese = kiv::test::MakeFont(kiv::test::MakeLogFont(-16, u"", SHIFTJIS_CHARSET));
-  auto mono = kiv::test::MakeFont(kiv::test::MakeLogFont(-14, u"", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL,
-                                                        NONANTIALIASED_QUALITY));
+  auto mono = kiv::test::MakeFont(
+      kiv::test::MakeLogFont(-14, u"", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL, NONANTIALIASED_QUALITY));
   ASSERT_TRUE(latin && japanese && mono);
 
   RECT rc{10, 5, 350, 30};
@@ -36,7 +35,8 @@ TEST(TextSample, LatinAndJapaneseAreDrawnReadably) {
   const RECT ink = canvas.InkBox();
   EXPECT_GT(ink.bottom - ink.top, 80);
   for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x) ASSERT_TRUE(canvas.Color(x, y) == RGB(255, 255, 255) || canvas.Alpha(x, y) == 0);
+    for (int x = 0; x < canvas.Width(); ++x)
+      ASSERT_TRUE(canvas.Color(x, y) == RGB(255, 255, 255) || canvas.Alpha(x, y) == 0);
 }
 
 }  // namespace

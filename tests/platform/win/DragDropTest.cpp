@@ -1,5 +1,4 @@
 #include "WinTestSupport.h"
-
 #include "platform/com/DragDrop.h"
 
 namespace kiv::test {
@@ -75,8 +74,8 @@ TEST_F(DragDrop, OneTargetPerWindowDrivenThroughADrag) {
   EXPECT_EQ(dd::TestDragLeave(a), S_OK);
   dd::TestDragEnter(a, data, MK_LBUTTON, POINTL{1, 2}, &effect);
   dd::TestDrop(a, data, 0, POINTL{3, 4}, &effect);
-  EXPECT_EQ(target.calls, (std::vector<std::string>{"enter 10,20 k1", "over 11,21", "leave", "enter 1,2 k1",
-                                                    "drop same data"}));
+  EXPECT_EQ(target.calls,
+            (std::vector<std::string>{"enter 10,20 k1", "over 11,21", "leave", "enter 1,2 k1", "drop same data"}));
   FORMATETC fe{};
   EXPECT_EQ(data->QueryGetData(&fe), DV_E_FORMATETC);
   data->Release();

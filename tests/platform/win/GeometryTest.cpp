@@ -179,8 +179,8 @@ TEST_F(Geometry, HugeOrNegativeSizesAreBounded) {
   RECT rc;
   GetWindowRect(p, &rc);
   EXPECT_EQ(rc, (RECT{-32768, 32767, -32768 + 8192, 32767}));
-  HWND q = CreateWindowExW(0, kTestClass, u"", WS_POPUP, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, nullptr, nullptr, nullptr,
-                           nullptr);
+  HWND q =
+      CreateWindowExW(0, kTestClass, u"", WS_POPUP, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, nullptr, nullptr, nullptr, nullptr);
   GetClientRect(q, &rc);
   EXPECT_EQ(rc, (RECT{0, 0, 8192, 8192}));
 }

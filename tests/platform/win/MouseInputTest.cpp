@@ -177,9 +177,9 @@ TEST_F(MouseInput, ACaptionPressMovesTheWindowAndABorderPressResizesIt) {
   hl::MouseMove(230, 150);
   hl::MouseUp(0);
   Pump();
-  EXPECT_EQ(Table({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_LBUTTONUP}),
-            (std::vector<std::string>{"A:WM_NCLBUTTONDOWN", "A:WM_SYSCOMMAND", "A:WM_ENTERSIZEMOVE",
-                                      "A:WM_EXITSIZEMOVE"}));
+  EXPECT_EQ(
+      Table({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_LBUTTONUP}),
+      (std::vector<std::string>{"A:WM_NCLBUTTONDOWN", "A:WM_SYSCOMMAND", "A:WM_ENTERSIZEMOVE", "A:WM_EXITSIZEMOVE"}));
   EXPECT_EQ(Log().Of(WM_NCLBUTTONDOWN)[0].wParam, static_cast<WPARAM>(HTCAPTION));
   RECT rc;
   GetWindowRect(a, &rc);

@@ -1,5 +1,4 @@
 #include "WinTestSupport.h"
-
 #include "platform/Gdi.h"
 
 namespace kiv::test {

@@ -1,5 +1,4 @@
 #include "WinTestSupport.h"
-
 #include "platform/Gdi.h"
 #include "platform/controls/CommCtrl.h"
 
@@ -58,7 +57,8 @@ TEST_F(ToolTip, TracksAtAScreenPointWithoutTakingFocus) {
   Pump();
   auto face = hl::SnapshotWindow(m_hTip);
   COLORREF bk = GetSysColor(COLOR_INFOBK);
-  uint32_t bkWord = (static_cast<uint32_t>(GetRValue(bk)) << 16) | (static_cast<uint32_t>(GetGValue(bk)) << 8) | GetBValue(bk);
+  uint32_t bkWord =
+      (static_cast<uint32_t>(GetRValue(bk)) << 16) | (static_cast<uint32_t>(GetGValue(bk)) << 8) | GetBValue(bk);
   EXPECT_EQ(face.At(2, 2) & 0xFFFFFFu, bkWord);  // the margin
   int inked = 0;
   for (uint32_t px : face.pixels) inked += (px & 0xFFFFFFu) != bkWord;

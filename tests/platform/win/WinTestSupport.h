@@ -75,7 +75,9 @@ class WinTest : public ::testing::Test {
              const WCHAR* cls = kTestClass);
   int Pump() { return platform::headless::PumpMessages(); }
   MessageLog& Log() { return MessageLog::Get(); }
-  std::vector<std::string> Table(const std::set<UINT>& messages = {}) const { return MessageLog::Get().Table(messages); }
+  std::vector<std::string> Table(const std::set<UINT>& messages = {}) const {
+    return MessageLog::Get().Table(messages);
+  }
 };
 
 }  // namespace kiv::test

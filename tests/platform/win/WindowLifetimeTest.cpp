@@ -3,8 +3,8 @@
 namespace kiv::test {
 namespace {
 
-const std::set<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                                   WM_DESTROY, WM_NCDESTROY};
+const std::set<UINT> kLifecycle = {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+                                   WM_SIZE,          WM_MOVE,     WM_DESTROY,    WM_NCDESTROY};
 
 class WindowLifetime : public WinTest {};
 
