@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "bitmap/IKivImageStreamDevice.h"
-#include "bitmap/KivBlendRoutines.h"
-#include "bitmap/KivFillRoutines.h"
-#include "bitmap/KivImageStreamFactory.h"
-#include "bitmap/KivMergeRoutines.h"
-#include "bitmap/KivRowKernels.h"
-#include "bitmap/KivStretchRoutines.h"
+#include "bitmap/factory/KivImageStreamFactory.h"
+#include "bitmap/pixels/KivBlendRoutines.h"
+#include "bitmap/pixels/KivFillRoutines.h"
+#include "bitmap/pixels/KivMergeRoutines.h"
+#include "bitmap/pixels/KivRowKernels.h"
+#include "bitmap/pixels/KivStretchRoutines.h"
 #include "platform/Sys.h"
 
 namespace {

@@ -6,9 +6,16 @@ function(kiv_layer_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    # A layer whose code has not landed yet still takes part in the graph.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
 endfunction()
 
 # Pixel code is the hot path: compile it at -O3 whatever the build type.
@@ -17,36 +24,50 @@ function(kiv_optimize_pixels target)
 endfunction()
 
 # kiv_test_suite(<folder> [LIBS ...])
-# Every .cpp directly below tests/<folder>/ (and its subfolders, except e2e/)
-# forms the executable test_<folder>; tests/<folder>/e2e/ forms test_<folder>_e2e,
-# labelled e2e as well. Every test case is registered with CTest under the
-# folder's label.
+# Every .cpp below tests/<folder>/ forms the executable test_<folder>, except:
+# tests/<folder>/support/ (helpers and fakes) forms the library
+# test_support_<folder>, which suites of the layers above link as well;
+# tests/<folder>/e2e/ forms test_<folder>_e2e, labelled e2e as well; a
+# support/*_main.cpp is a helper program of its own. Every test case is
+# registered with CTest under the folder's label.
 function(kiv_test_suite folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(unit "")
+  set(support "")
   set(e2e "")
   foreach(f ${all})
     if(f MATCHES "/tests/${folder}/e2e/")
       list(APPEND e2e ${f})
-    elseif(NOT f MATCHES "/tests/${folder}/(helpers|fixtures)/.*_main\\.cpp$")
+    elseif(f MATCHES "/tests/${folder}/support/.*_main\\.cpp$")
+      continue()
+    elseif(f MATCHES "/tests/${folder}/support/")
+      list(APPEND support ${f})
+    else()
       list(APPEND unit ${f})
     endif()
   endforeach()
   string(REPLACE "/" "_" tname ${folder})
+  set(libs ${ARG_LIBS})
+  if(support)
+    add_library(test_support_${tname} STATIC ${support})
+    target_link_libraries(test_support_${tname} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+    target_include_directories(test_support_${tname} PUBLIC ${CMAKE_SOURCE_DIR})
+    list(APPEND libs test_support_${tname})
+  endif()
   if(unit)
     add_executable(test_${tname} ${unit})
-    target_link_libraries(test_${tname} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(test_${tname} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_${tname} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+    target_include_directories(test_${tname} PRIVATE ${CMAKE_SOURCE_DIR})
     gtest_discover_tests(test_${tname}
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${folder} ENVIRONMENT "KIV_PLATFORM=headless")
   endif()
   if(e2e)
     add_executable(test_${tname}_e2e ${e2e})
-    target_link_libraries(test_${tname}_e2e PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(test_${tname}_e2e PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_${tname}_e2e PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+    target_include_directories(test_${tname}_e2e PRIVATE ${CMAKE_SOURCE_DIR})
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS

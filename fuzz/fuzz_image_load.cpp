@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "bitmap/KivImageStream.h"
+#include "bitmap/stream/KivImageStream.h"
 
 using Kiv::UX::UI::Bitmap::CKivImageStream;
 using Kiv::UX::UI::Bitmap::HIMAGELOCK;

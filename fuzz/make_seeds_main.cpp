@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "bitmap/fixtures/ImageFixtures.h"
+#include "tests/bitmap/support/ImageFixtures.h"
 
 using KivTest::BmpLayout;
 using KivTest::Bytes;

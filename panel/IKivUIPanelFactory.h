@@ -38,4 +38,8 @@ class IKivUIPanelFactory : public std::enable_shared_from_this<IKivUIPanelFactor
   ~IKivUIPanelFactory() = default;
 };
 
+// The built-in factory that every system object asks first. The loader layer
+// defines it, so the panel system names its controls without including them.
+std::shared_ptr<IKivUIPanelFactory> CreateBasicControlFactory();
+
 }  // namespace Kiv::UX::UI::Panel

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bitmap/KivBlendInfo.h"
-#include "panel/KivUIPanelSystemFactory.h"
-#include "panel/KivUIWindowFramePanel.h"
+#include "panel/frame/KivUIWindowFramePanel.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 

@@ -14,8 +14,8 @@
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
-#include "panel/KivUIPanel.h"
-#include "panel/KivUIPanelSystemObject.h"
+#include "panel/core/KivUIPanel.h"
+#include "panel/system/KivUIPanelSystemObject.h"
 
 namespace {
 

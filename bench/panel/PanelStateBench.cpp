@@ -10,8 +10,8 @@
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelSystemFactory.h"
 #include "panel/IKivUIPanelSystemObject.h"
-#include "panel/KivUIPanelSystemFactory.h"
-#include "panel/PanelEvents.h"
+#include "panel/event/PanelEvents.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
 
 namespace {
 

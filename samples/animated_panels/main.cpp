@@ -18,7 +18,7 @@
 #include "panel/IKivUIPanelMoveAnimation.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/KivUIPanelSystemFactory.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "diagnostics/KivMethod.h"
-#include "diagnostics/support/KivSampleWidget.h"
-#include "diagnostics/support/LogCapture.h"
+#include "tests/diagnostics/support/KivSampleWidget.h"
+#include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
 using kiv::test::CLogCapture;

@@ -8,7 +8,7 @@
 #include "diagnostics/log/ErrorLog.h"
 #include "diagnostics/log/ErrorLogIO.h"
 #include "diagnostics/log/LogSetting.h"
-#include "diagnostics/support/TempDir.h"
+#include "tests/diagnostics/support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 
 #include "diagnostics/KivMethod.h"
 #include "diagnostics/log/Log.h"
-#include "diagnostics/support/KivSampleWidget.h"
-#include "diagnostics/support/LogCapture.h"
+#include "tests/diagnostics/support/KivSampleWidget.h"
+#include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
 using Kiv::Test::CKivSampleRelay;

@@ -6,8 +6,8 @@
 #include "diagnostics/log/file/LogFactory.h"
 #include "diagnostics/log/file/LogFileName.h"
 #include "diagnostics/log/file/LogFolder.h"
-#include "diagnostics/support/TempDir.h"
 #include "platform/sys/Clock.h"
+#include "tests/diagnostics/support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "diagnostics/KivMethod.h"
-#include "diagnostics/support/LogCapture.h"
+#include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
 using kiv::test::CTempDir;

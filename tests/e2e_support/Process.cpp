@@ -1,4 +1,4 @@
-#include "e2e_support/Process.h"
+#include "tests/e2e_support/Process.h"
 
 #include <fcntl.h>
 #include <poll.h>

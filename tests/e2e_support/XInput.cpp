@@ -1,10 +1,10 @@
-#include "e2e_support/XInput.h"
+#include "tests/e2e_support/XInput.h"
 
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
-#include "e2e_support/Process.h"
+#include "tests/e2e_support/Process.h"
 
 namespace kiv::e2e::xinput {
 namespace {

@@ -1,4 +1,4 @@
-#include "e2e_support/XvfbServer.h"
+#include "tests/e2e_support/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "e2e_support/Process.h"
+#include "tests/e2e_support/Process.h"
 
 namespace kiv::e2e {
 namespace {

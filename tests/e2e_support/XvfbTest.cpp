@@ -1,9 +1,9 @@
-#include "e2e_support/XvfbTest.h"
+#include "tests/e2e_support/XvfbTest.h"
 
-#include "e2e_support/XvfbServer.h"
 #include "platform/Win.h"
 #include "platform/backend/Backend.h"
 #include "platform/win/WinInternal.h"
+#include "tests/e2e_support/XvfbServer.h"
 
 namespace kiv::e2e {
 namespace {

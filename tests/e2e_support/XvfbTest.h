@@ -9,7 +9,7 @@
 #include <chrono>
 #include <functional>
 
-#include "e2e_support/XwdImage.h"
+#include "tests/e2e_support/XwdImage.h"
 
 namespace kiv::e2e {
 

@@ -1,6 +1,6 @@
-#include "e2e_support/XwdImage.h"
+#include "tests/e2e_support/XwdImage.h"
 
-#include "e2e_support/Process.h"
+#include "tests/e2e_support/Process.h"
 
 namespace kiv::e2e {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "bitmap/KivBmpDecoder.h"
-#include "bitmap/fixtures/ImageFixtures.h"
+#include "bitmap/decode/KivBmpDecoder.h"
+#include "tests/bitmap/support/ImageFixtures.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "bitmap/KivImageFile.h"
-#include "bitmap/fixtures/TempFile.h"
+#include "bitmap/decode/KivImageFile.h"
+#include "tests/bitmap/support/TempFile.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <png.h>
 #include <unistd.h>
 
-#include "bitmap/KivImageStream.h"
-#include "bitmap/fixtures/ImageFixtures.h"
-#include "bitmap/fixtures/StreamProbe.h"
-#include "bitmap/fixtures/TempFile.h"
+#include "bitmap/stream/KivImageStream.h"
 #include "platform/base/Utf.h"
+#include "tests/bitmap/support/ImageFixtures.h"
+#include "tests/bitmap/support/StreamProbe.h"
+#include "tests/bitmap/support/TempFile.h"
 
 namespace {
 

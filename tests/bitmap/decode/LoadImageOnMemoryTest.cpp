@@ -3,10 +3,10 @@
 
 #include <climits>
 
-#include "bitmap/KivImageStream.h"
-#include "bitmap/fixtures/ImageFixtures.h"
-#include "bitmap/fixtures/StreamProbe.h"
+#include "bitmap/stream/KivImageStream.h"
 #include "platform/base/Handles.h"
+#include "tests/bitmap/support/ImageFixtures.h"
+#include "tests/bitmap/support/StreamProbe.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "bitmap/KivPngDecoder.h"
-#include "bitmap/fixtures/ImageFixtures.h"
+#include "bitmap/decode/KivPngDecoder.h"
+#include "tests/bitmap/support/ImageFixtures.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // rectangles say, clipping against both images' enable rectangles and
 // viewport origins, and clipped views that reach beyond their parent.
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

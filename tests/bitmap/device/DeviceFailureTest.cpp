@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

@@ -1,7 +1,7 @@
 // The premultiplied image of layered windows: every pixel of a 32-bit image,
 // whatever its enable rectangles and origin.
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

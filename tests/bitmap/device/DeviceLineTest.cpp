@@ -1,7 +1,7 @@
 // Lines through the device: end points ordered by row, the union of the
 // enable rectangles as the clip, the viewport origin applied.
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

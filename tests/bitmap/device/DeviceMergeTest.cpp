@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

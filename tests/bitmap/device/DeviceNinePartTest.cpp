@@ -1,8 +1,8 @@
 // Nine-part and frame blends: corners kept at their size, edges and centre
 // stretched, the frame without its centre, and the cut under clipping.
 
-#include "bitmap/KivImageStreamDeviceNinePart.h"
-#include "bitmap/device/DeviceTestUtil.h"
+#include "bitmap/device/KivImageStreamDeviceNinePart.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

@@ -1,7 +1,7 @@
 // Region fill and alpha inversion: the given rectangle cut to each enable
 // rectangle and the image, under the viewport origin.
 
-#include "bitmap/device/DeviceTestUtil.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

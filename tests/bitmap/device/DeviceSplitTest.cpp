@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "bitmap/KivImageStreamDeviceAsyncExecuter.h"
-#include "bitmap/device/DeviceTestUtil.h"
+#include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
+#include "tests/bitmap/support/DeviceTestUtil.h"
 
 namespace KivDeviceTest {
 namespace {

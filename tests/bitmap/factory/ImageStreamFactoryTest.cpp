@@ -2,13 +2,13 @@
 #include <png.h>
 
 #include "bitmap/IKivImageStreamDevice.h"
-#include "bitmap/KivImageStreamFactory.h"
-#include "bitmap/fixtures/ImageFixtures.h"
-#include "bitmap/fixtures/StreamProbe.h"
-#include "bitmap/fixtures/TempFile.h"
+#include "bitmap/factory/KivImageStreamFactory.h"
 #include "kivres/main.h"
 #include "platform/Res.h"
 #include "platform/base/Utf.h"
+#include "tests/bitmap/support/ImageFixtures.h"
+#include "tests/bitmap/support/StreamProbe.h"
+#include "tests/bitmap/support/TempFile.h"
 
 namespace {
 

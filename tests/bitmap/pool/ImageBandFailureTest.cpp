@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "bitmap/KivImageBandOperations.h"
-#include "bitmap/pool/BandExecuters.h"
-#include "bitmap/pool/ErrorRecords.h"
-#include "bitmap/support/TestImage.h"
+#include "bitmap/pool/KivImageBandOperations.h"
 #include "diagnostics/KivException.h"
+#include "tests/bitmap/support/BandExecuters.h"
+#include "tests/bitmap/support/ErrorRecords.h"
+#include "tests/bitmap/support/TestImage.h"
 
 namespace KivTest {
 namespace {

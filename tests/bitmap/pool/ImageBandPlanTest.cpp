@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/KivImageBandPlan.h"
+#include "bitmap/pool/KivImageBandPlan.h"
 
 namespace KivTest {
 namespace {

@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "bitmap/KivBlendRoutines.h"
-#include "bitmap/KivFillRoutines.h"
-#include "bitmap/KivImageBandOperations.h"
-#include "bitmap/KivImageBandPlan.h"
-#include "bitmap/KivMergeRoutines.h"
-#include "bitmap/KivStretchRoutines.h"
-#include "bitmap/pool/BandExecuters.h"
-#include "bitmap/support/TestImage.h"
+#include "bitmap/pixels/KivBlendRoutines.h"
+#include "bitmap/pixels/KivFillRoutines.h"
+#include "bitmap/pixels/KivMergeRoutines.h"
+#include "bitmap/pixels/KivStretchRoutines.h"
+#include "bitmap/pool/KivImageBandOperations.h"
+#include "bitmap/pool/KivImageBandPlan.h"
+#include "tests/bitmap/support/BandExecuters.h"
+#include "tests/bitmap/support/TestImage.h"
 
 namespace KivTest {
 namespace {

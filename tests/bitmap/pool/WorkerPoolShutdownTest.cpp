@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "bitmap/KivImageBandOperations.h"
-#include "bitmap/KivImageStreamDeviceAsyncExecuter.h"
-#include "bitmap/support/TestImage.h"
+#include "bitmap/pool/KivImageBandOperations.h"
+#include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
+#include "tests/bitmap/support/TestImage.h"
 
 namespace KivTest {
 namespace {

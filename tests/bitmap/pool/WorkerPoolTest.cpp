@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "bitmap/KivImageBandOperations.h"
-#include "bitmap/pool/BandExecuters.h"
-#include "bitmap/support/TestImage.h"
+#include "bitmap/pool/KivImageBandOperations.h"
+#include "tests/bitmap/support/BandExecuters.h"
+#include "tests/bitmap/support/TestImage.h"
 
 namespace KivTest {
 namespace {

@@ -1,7 +1,7 @@
 // The device context of a clipped stream: the parent's context moved to the
 // clip's top-left and clipped to it, nesting, and unbalanced releases.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

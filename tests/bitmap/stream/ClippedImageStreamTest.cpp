@@ -2,7 +2,7 @@
 // and the lock pointer to the parent, clipped streams over clipped streams
 // and over parents with an origin, and the shared lock.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

@@ -2,7 +2,7 @@
 // pixels, the origin (0, 0) and no enable rectangles; a clipped stream
 // reaching outside its parent copies only what lies inside it.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

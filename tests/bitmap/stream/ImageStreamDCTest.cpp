@@ -2,7 +2,7 @@
 // state each GetDC saves, and GDI drawing into the pixels (alpha 0 in 32
 // bits, 5-6-5 at 16 bits, neither origin nor enable rectangles applied).
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

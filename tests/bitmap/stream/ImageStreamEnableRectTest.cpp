@@ -2,7 +2,7 @@
 // overlapping rectangles, reading them back by index and as a union, and
 // their place in the buffer when the viewport origin moves.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

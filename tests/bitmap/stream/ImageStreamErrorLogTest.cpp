@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

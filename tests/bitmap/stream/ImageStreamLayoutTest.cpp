@@ -1,7 +1,7 @@
 // The DIB section of a stream: stride, pixel format and byte layout of each
 // depth, zero-filled pixels, and replacing or closing the section.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

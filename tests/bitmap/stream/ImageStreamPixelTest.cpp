@@ -2,7 +2,7 @@
 // the handle that ends it, and pixels read and written through the viewport
 // origin in each depth.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

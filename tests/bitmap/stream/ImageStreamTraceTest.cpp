@@ -2,7 +2,7 @@
 // by its qualified name, nested as the calls nest; single pixels of a plain
 // stream and the clipped stream's device context are not traced.
 
-#include "bitmap/stream/StreamTestUtil.h"
+#include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace KivStreamTest {
 namespace {

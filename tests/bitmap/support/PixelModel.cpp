@@ -1,4 +1,4 @@
-#include "bitmap/support/PixelModel.h"
+#include "tests/bitmap/support/PixelModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "bitmap/support/TestImage.h"
+#include "tests/bitmap/support/TestImage.h"
 
 #include <sstream>
 

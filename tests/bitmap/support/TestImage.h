@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/KivRowKernels.h"
-#include "bitmap/support/PixelModel.h"
+#include "bitmap/pixels/KivRowKernels.h"
+#include "tests/bitmap/support/PixelModel.h"
 
 namespace KivTest {
 

@@ -1,4 +1,4 @@
-#include "diagnostics/support/KivSampleWidget.h"
+#include "tests/diagnostics/support/KivSampleWidget.h"
 
 #include <cstring>
 #include <new>

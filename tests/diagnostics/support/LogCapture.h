@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "diagnostics/LogManager.h"
-#include "diagnostics/support/TempDir.h"
+#include "tests/diagnostics/support/TempDir.h"
 
 namespace kiv::test {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <numbers>
 
-#include "panel/KivUIPanelAnimationPlayer.h"
-#include "panel/KivUIPanelAnimationScenario.h"
-#include "panel/PanelEventFrame.h"
-#include "panel/animation/AnimationTestSupport.h"
+#include "panel/animation/KivUIPanelAnimationPlayer.h"
+#include "panel/animation/KivUIPanelAnimationScenario.h"
+#include "panel/event/PanelEventFrame.h"
+#include "tests/panel/support/AnimationTestSupport.h"
 
 namespace {
 using namespace kiv::test;

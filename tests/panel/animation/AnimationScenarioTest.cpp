@@ -7,10 +7,10 @@
 #include "panel/IKivUIPanelImageAnimation.h"
 #include "panel/IKivUIPanelMoveAnimation.h"
 #include "panel/IKivUIPanelResizeAnimation.h"
-#include "panel/KivUIPanelAnimationManager.h"
-#include "panel/KivUIPanelAnimationScenario.h"
-#include "panel/KivUIPanelSystemObject.h"
-#include "panel/animation/AnimationTestSupport.h"
+#include "panel/animation/KivUIPanelAnimationManager.h"
+#include "panel/animation/KivUIPanelAnimationScenario.h"
+#include "panel/system/KivUIPanelSystemObject.h"
+#include "tests/panel/support/AnimationTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -7,12 +7,12 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivBlendInfo.h"
-#include "panel/KivUIPanelFadeInOutAnimation.h"
-#include "panel/KivUIPanelImageAnimation.h"
-#include "panel/KivUIPanelMoveAnimation.h"
-#include "panel/KivUIPanelResizeAnimation.h"
-#include "panel/KivUIPanelShowHideAnimation.h"
-#include "panel/support/PanelTestSupport.h"
+#include "panel/animation/KivUIPanelFadeInOutAnimation.h"
+#include "panel/animation/KivUIPanelImageAnimation.h"
+#include "panel/animation/KivUIPanelMoveAnimation.h"
+#include "panel/animation/KivUIPanelResizeAnimation.h"
+#include "panel/animation/KivUIPanelShowHideAnimation.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "bitmap/IKivImageStream.h"
-#include "e2e_support/XInput.h"
-#include "e2e_support/XvfbTest.h"
 #include "panel/IKivUIEventCallback.h"
-#include "panel/KivUIPanelSystemFactory.h"
-#include "panel/KivUIWindowFramePanel.h"
-#include "panel/PanelEvents.h"
+#include "panel/event/PanelEvents.h"
+#include "panel/frame/KivUIWindowFramePanel.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
 
 namespace kiv::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "panel/IKivUIPanelMoveAnimation.h"
-#include "panel/frame/ServicesTestSupport.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

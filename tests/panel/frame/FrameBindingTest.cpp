@@ -2,10 +2,10 @@
 // map: what the frame takes and what goes on to the window's own procedure.
 #include <gtest/gtest.h>
 
-#include "controls/IKivUIMenuBar.h"
-#include "panel/frame/FrameTestSupport.h"
+#include "panel/IKivUIMenuBar.h"
 #include "platform/Atl.h"
 #include "platform/Menu.h"
+#include "tests/panel/support/FrameTestSupport.h"
 
 namespace kiv::test {
 namespace {

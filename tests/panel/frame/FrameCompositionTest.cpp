@@ -3,8 +3,8 @@
 // the window receives only the painted rectangle.
 #include <gtest/gtest.h>
 
-#include "panel/frame/FrameTestSupport.h"
 #include "platform/Gdi.h"
+#include "tests/panel/support/FrameTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "panel/KivUIPanel.h"
-#include "panel/frame/ServicesTestSupport.h"
+#include "panel/core/KivUIPanel.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel/frame/ServicesTestSupport.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "panel/frame/FrameTestSupport.h"
+#include "tests/panel/support/FrameTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "panel/KivUIPanelMessages.h"
-#include "panel/frame/ServicesTestSupport.h"
+#include "panel/core/KivUIPanelMessages.h"
 #include "platform/Win.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

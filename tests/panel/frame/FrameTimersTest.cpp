@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "panel/frame/ServicesTestSupport.h"
 #include "platform/Win.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "panel/frame/ServicesTestSupport.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
+#include "tests/panel/support/ServicesTestSupport.h"
 
 namespace {
 using namespace kiv::test;

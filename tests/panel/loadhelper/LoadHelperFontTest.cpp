@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "panel/KivUIPanelLoadHelper.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "platform/gdi/Screen.h"
 
 namespace {

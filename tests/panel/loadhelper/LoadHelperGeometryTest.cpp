@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "panel/KivUIPanelLoadHelper.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
 
 namespace {
 using Kiv::UX::UI::Panel::CKivUIPanelLoadHelper;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "panel/KivUIPanelLoadHelper.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
 
 namespace {
 using namespace Kiv::UX::UI::Panel;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "panel/KivUIPanelLoadHelper.h"
-#include "panel/KivUIPanelResourceManager.h"
-#include "panel/support/PanelTestSupport.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
+#include "panel/resource/KivUIPanelResourceManager.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
 using namespace kiv::test;

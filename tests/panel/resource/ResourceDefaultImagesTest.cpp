@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "bitmap/IKivImageStreamDevice.h"
-#include "bitmap/KivImageStreamFactory.h"
-#include "panel/KivUIPanelResourceManager.h"
-#include "panel/support/PanelTestSupport.h"
+#include "bitmap/factory/KivImageStreamFactory.h"
+#include "panel/resource/KivUIPanelResourceManager.h"
 #include "platform/Gdi.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "panel/KivUIPanelResourceManager.h"
-#include "panel/support/PanelFakes.h"
-#include "panel/support/PanelTestSupport.h"
+#include "panel/resource/KivUIPanelResourceManager.h"
 #include "platform/Gdi.h"
 #include "platform/Text.h"
+#include "tests/panel/support/PanelFakes.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
 using namespace kiv::test;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/support/TempDir.h"
 #include "platform/base/Types.h"
+#include "tests/diagnostics/support/TempDir.h"
 
 namespace kiv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "panel/support/PanelDrawSupport.h"
+#include "tests/panel/support/PanelDrawSupport.h"
 
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"

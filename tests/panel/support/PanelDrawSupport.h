@@ -9,8 +9,8 @@
 
 #include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/support/PanelTestSupport.h"
-#include "panel/support/ServicelessFrame.h"
+#include "tests/panel/support/PanelTestSupport.h"
+#include "tests/panel/support/ServicelessFrame.h"
 
 namespace kiv::test {
 

@@ -1,6 +1,6 @@
-#include "panel/support/PanelFakes.h"
+#include "tests/panel/support/PanelFakes.h"
 
-#include "panel/KivUIPanel.h"
+#include "panel/core/KivUIPanel.h"
 
 namespace kiv::test {
 

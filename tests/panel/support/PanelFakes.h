@@ -11,8 +11,8 @@
 #include "panel/IKivUIPanelFactory.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelTemplate.h"
-#include "panel/KivUIPanelSystemObject.h"
-#include "panel/support/PanelTestSupport.h"
+#include "panel/system/KivUIPanelSystemObject.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 namespace kiv::test {
 

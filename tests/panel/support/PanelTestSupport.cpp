@@ -1,9 +1,9 @@
-#include "panel/support/PanelTestSupport.h"
+#include "tests/panel/support/PanelTestSupport.h"
 
 #include <ostream>
 #include <regex>
 
-#include "panel/KivUIPanelSystemFactory.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
 
 namespace kiv::test {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/support/LogCapture.h"
 #include "panel/IKivUIEventCallback.h"
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelSystemObject.h"
-#include "panel/KivUIPanelT.h"
-#include "panel/PanelEvents.h"
+#include "panel/core/KivUIPanelT.h"
+#include "panel/event/PanelEvents.h"
+#include "tests/diagnostics/support/LogCapture.h"
 
 namespace kiv::test {
 

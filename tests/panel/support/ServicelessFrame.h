@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/KivUIPanelT.h"
+#include "panel/core/KivUIPanelT.h"
 
 namespace kiv::test {
 

@@ -1,8 +1,8 @@
-#include "panel/support/StateFakes.h"
+#include "tests/panel/support/StateFakes.h"
 
 #include <cstdio>
 
-#include "panel/PanelEvents.h"
+#include "panel/event/PanelEvents.h"
 #include "platform/base/Utf.h"
 
 namespace kiv::test {

@@ -11,9 +11,9 @@
 #include "panel/IKivUIPanelAnimationManager.h"
 #include "panel/IKivUIPanelAnimationScenario.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/KivUIPanelSystemObject.h"
-#include "panel/support/PanelTestSupport.h"
-#include "panel/support/ServicelessFrame.h"
+#include "panel/system/KivUIPanelSystemObject.h"
+#include "tests/panel/support/PanelTestSupport.h"
+#include "tests/panel/support/ServicelessFrame.h"
 
 namespace kiv::test {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "e2e_support/Process.h"
-#include "e2e_support/XvfbServer.h"
-#include "e2e_support/XvfbTest.h"
 #include "platform/backend/Backend.h"
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XvfbServer.h"
+#include "tests/e2e_support/XvfbTest.h"
 
 namespace kiv::test {
 namespace {

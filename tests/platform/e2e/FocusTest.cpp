@@ -3,9 +3,9 @@
 // focus coming back activates the window that got it, and the layer
 // activating a window gives it the keyboard.
 
-#include "e2e_support/Process.h"
-#include "e2e_support/XInput.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <SDL.h>
 
-#include "e2e_support/XInput.h"
-#include "e2e_support/XvfbServer.h"
 #include "platform/backend/Sdl.h"
-#include "platform/e2e/ScreenCheck.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbServer.h"
+#include "tests/platform/e2e/support/ScreenCheck.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "e2e_support/XInput.h"
 #include "platform/backend/Sdl.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

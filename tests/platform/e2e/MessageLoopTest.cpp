@@ -13,7 +13,7 @@
 #include "platform/Sys.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Sdl.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

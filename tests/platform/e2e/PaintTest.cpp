@@ -3,8 +3,8 @@
 // and repainting what the window system uncovers.
 
 #include "platform/backend/Sdl.h"
-#include "platform/e2e/ScreenCheck.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/platform/e2e/support/ScreenCheck.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "e2e_support/XInput.h"
 #include "platform/backend/Sdl.h"
 #include "platform/controls/CommCtrl.h"
-#include "platform/e2e/ScreenCheck.h"
-#include "platform/e2e/SdlTestSupport.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/platform/e2e/support/ScreenCheck.h"
+#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

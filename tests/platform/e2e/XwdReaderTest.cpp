@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_support/XwdImage.h"
+#include "tests/e2e_support/XwdImage.h"
 
 namespace kiv::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
+#include "tests/platform/support/GdiTestUtil.h"
 
 namespace {
 

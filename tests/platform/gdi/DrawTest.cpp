@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
+#include "tests/platform/support/GdiTestUtil.h"
 
 namespace {
 

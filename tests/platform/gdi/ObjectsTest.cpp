@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
+#include "tests/platform/support/GdiTestUtil.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "GdiTestUtil.h"
 #include "platform/Base.h"
 #include "platform/Gdi.h"
+#include "tests/platform/support/GdiTestUtil.h"
 
 namespace {
 

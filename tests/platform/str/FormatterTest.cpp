@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/base/Errors.h"
-#include "platform/str/StrTestHelpers.h"
+#include "tests/platform/support/StrTestHelpers.h"
 
 namespace {
 using kiv::test::A;

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/str/StrTestHelpers.h"
+#include "tests/platform/support/StrTestHelpers.h"
 
 namespace {
 using kiv::test::N;

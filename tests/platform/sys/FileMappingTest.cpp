@@ -3,9 +3,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "SysTestSupport.h"
 #include "platform/Sys.h"
 #include "platform/base/Handles.h"
+#include "tests/platform/support/SysTestSupport.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "SysTestSupport.h"
 #include "platform/Sys.h"
 #include "platform/base/Handles.h"
+#include "tests/platform/support/SysTestSupport.h"
 
 namespace {
 

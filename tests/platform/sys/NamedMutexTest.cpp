@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "SysTestSupport.h"
 #include "platform/Sys.h"
 #include "platform/base/Utf.h"
 #include "platform/sys/NamedLock.h"
+#include "tests/platform/support/SysTestSupport.h"
 
 extern char** environ;
 

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <string>
 
-#include "SysTestSupport.h"
 #include "platform/base/Errors.h"
 #include "platform/sys/Path.h"
+#include "tests/platform/support/SysTestSupport.h"
 
 namespace {
 

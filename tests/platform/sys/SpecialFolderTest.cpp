@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "SysTestSupport.h"
 #include "platform/base/Utf.h"
 #include "platform/sys/SpecialFolder.h"
+#include "tests/platform/support/SysTestSupport.h"
 
 namespace {
 

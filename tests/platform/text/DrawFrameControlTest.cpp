@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
 #include "platform/Base.h"
 #include "platform/gdi/DrawFrameControl.h"
+#include "tests/platform/support/Canvas.h"
 
 namespace {
 

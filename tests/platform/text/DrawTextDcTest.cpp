@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "TextTestUtil.h"
 #include "platform/Base.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TextTestUtil.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

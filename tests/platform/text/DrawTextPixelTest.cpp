@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "TextTestUtil.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

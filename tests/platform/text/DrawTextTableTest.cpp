@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "TextTestUtil.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TextTestUtil.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

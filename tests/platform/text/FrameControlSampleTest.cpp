@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
 #include "platform/gdi/DrawFrameControl.h"
+#include "tests/platform/support/Canvas.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Canvas.h"
-#include "TextTestUtil.h"
 #include "platform/Text.h"
+#include "tests/platform/support/Canvas.h"
+#include "tests/platform/support/TextTestUtil.h"
 
 namespace {
 

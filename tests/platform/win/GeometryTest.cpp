@@ -1,4 +1,4 @@
-#include "WinTestSupport.h"
+#include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "WinTestSupport.h"
 #include "platform/Gdi.h"
+#include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "WinTestSupport.h"
 #include "platform/Gdi.h"
 #include "platform/controls/CommCtrl.h"
+#include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,0 +1,25 @@
+#include "bitmap/device/KivImageStreamDevice.h"
+
+#include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
+#include "platform/Sys.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+namespace {
+
+DWORD ReadProcessorCount() {
+  SYSTEM_INFO info{};
+  GetSystemInfo(&info);
+  return info.dwNumberOfProcessors;
+}
+
+}  // namespace
+
+// The layer-alpha table is constant data, complete before any code runs.
+// Making the pool here, before the device exists, lets whoever holds a device
+// split work until the pool is destroyed after it.
+CKivImageStreamDevice::CKivImageStreamDevice() : m_nProcessorCount(ReadProcessorCount()) {
+  CAsyncExecuter::CExecuter::GetProcessExecuter();
+}
+
+}  // namespace Kiv::UX::UI::Bitmap

@@ -1,0 +1,77 @@
+#include "bitmap/IKivImageStream.h"
+#include "bitmap/device/KivImageStreamDevice.h"
+#include "bitmap/device/KivImageStreamDeviceClip.h"
+#include "bitmap/device/KivImageStreamDeviceMethod.h"
+#include "bitmap/stream/KivImageLockGuard.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+namespace {
+
+bool IsSameSize(const RECT& a, const RECT& b) {
+  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
+}  // namespace
+
+HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream, const RECT* pDesRect,
+                                                IKivImageStream* pSrcImageStream, const RECT* pSrcRect,
+                                                const BlendInfo* pBlendInfo) {
+  KIV_DEVICE_METHOD(ImageStreamBlend);
+  try {
+    const SDevicePart part{ToDeviceRect(*pDesRect), ToDeviceRect(*pSrcRect)};
+    hr = BlendParts(kivFunction_, pDesImageStream, pSrcImageStream, &part, 1, *pBlendInfo);
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+// Besides its enable area, each stream bounds the rectangles by its own size:
+// a clipped stream's enable rectangles are its parent's, which may reach
+// beyond it.
+HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageStream* pDesImageStream,
+                                          IKivImageStream* pSrcImageStream, const SDevicePart* pParts, int nParts,
+                                          const BlendInfo& blendInfo) {
+  KIV_DEVICE_REPORTS_AS(pszOperation);
+  KIV_ASSERT_POINTER(pDesImageStream);
+  KIV_ASSERT_POINTER(pSrcImageStream);
+  CKivImageLockGuard desLock;
+  CKivImageLockGuard srcLock;
+  BYTE* pDesPixel = nullptr;
+  BYTE* pSrcPixel = nullptr;
+  KIV_ASSERT_HR(desLock.Lock(pDesImageStream, &pDesPixel), u"pDesImageStream->LockImage() failed.[0x%08X]");
+  KIV_ASSERT_HR(srcLock.Lock(pSrcImageStream, &pSrcPixel), u"pSrcImageStream->LockImage() failed.[0x%08X]");
+  SImageStreamInfo desInfo{}, srcInfo{};
+  KIV_ASSERT_HR(pDesImageStream->GetImageInfo(&desInfo), u"pDesImageStream->GetImageInfo() failed.[0x%08X]");
+  KIV_ASSERT_HR(pSrcImageStream->GetImageInfo(&srcInfo), u"pSrcImageStream->GetImageInfo() failed.[0x%08X]");
+  int nCount = 0;
+  KIV_ASSERT_HR(pDesImageStream->GetEnableRectCount(&nCount), u"pDesImageStream->GetEnableRectCount() failed.[0x%08X]");
+  for (int i = 0; i < nCount; ++i) {
+    RECT rcDesEnable{}, rcSrcEnable{};
+    POINT ptDesOrg{}, ptSrcOrg{};
+    const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcDesEnable);
+    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
+    KIV_ASSERT_HR(pSrcImageStream->GetEnableRect(&rcSrcEnable), u"pSrcImageStream->GetEnableRect() failed.[0x%08X]");
+    KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptDesOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
+    KIV_ASSERT_HR(pSrcImageStream->GetViewportOrg(&ptSrcOrg), u"pSrcImageStream->GetViewportOrg() failed.[0x%08X]");
+    const SDeviceRect rcDesArea =
+        IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg), ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
+    const SDeviceRect rcSrcArea =
+        IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
+    for (int k = 0; k < nParts; ++k) {
+      SDevicePart part{OffsetDeviceRect(pParts[k].m_rcDes, ptDesOrg), OffsetDeviceRect(pParts[k].m_rcSrc, ptSrcOrg)};
+      if (!ClipBlendPart(&part, rcDesArea, rcSrcArea)) continue;
+      const RECT rcDes = ToRect(part.m_rcDes), rcSrc = ToRect(part.m_rcSrc);
+      if (IsSameSize(rcDes, rcSrc)) {
+        KIV_ASSERT_HR(Blend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
+                      u"Blend() failed.[0x%08X]");
+      } else {
+        KIV_ASSERT_HR(StretchBlend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
+                      u"StretchBlend() failed.[0x%08X]");
+      }
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace Kiv::UX::UI::Bitmap

@@ -1,0 +1,33 @@
+#include "bitmap/device/KivImageStreamDeviceRegion.h"
+
+#include "bitmap/device/KivImageStreamDeviceClip.h"
+#include "bitmap/device/KivImageStreamDeviceMethod.h"
+#include "bitmap/stream/KivImageLockGuard.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, const RECT& rc,
+                          const EnabledRegionFn& fn) {
+  KIV_DEVICE_REPORTS_AS(pszOperation);
+  KIV_ASSERT_POINTER(pDesImageStream);
+  CKivImageLockGuard desLock;
+  BYTE* pDesPixel = nullptr;
+  KIV_ASSERT_HR(desLock.Lock(pDesImageStream, &pDesPixel), u"pDesImageStream->LockImage() failed.[0x%08X]");
+  SImageStreamInfo desInfo{};
+  KIV_ASSERT_HR(pDesImageStream->GetImageInfo(&desInfo), u"pDesImageStream->GetImageInfo() failed.[0x%08X]");
+  int nCount = 0;
+  KIV_ASSERT_HR(pDesImageStream->GetEnableRectCount(&nCount), u"pDesImageStream->GetEnableRectCount() failed.[0x%08X]");
+  const SDeviceRect rcImage = ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight);
+  for (int i = 0; i < nCount; ++i) {
+    RECT rcEnable{};
+    POINT ptOrg{};
+    const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcEnable);
+    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
+    KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
+    const SDeviceRect rcCut =
+        IntersectDeviceRect(IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
+    if (!IsEmptyDeviceRect(rcCut)) fn(desInfo, pDesPixel, ToRect(rcCut));
+  }
+}
+
+}  // namespace Kiv::UX::UI::Bitmap

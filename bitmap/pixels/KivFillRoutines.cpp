@@ -1,0 +1,44 @@
+#include "bitmap/pixels/KivFillRoutines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "bitmap/pixels/KivBlendRows.h"
+#include "bitmap/pixels/KivImageRect.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+namespace {
+
+SBlendPlan MakeFillPlan(const SPixelFormat& desFormat, const BlendInfo& blendInfo) {
+  SBlendPlan plan = MakeBlendPlan(desFormat, g_PixelFormat32, blendInfo);
+  if (plan.m_pfnRow != nullptr && blendInfo.m_eBlendOperation == BLENDOP_ALPHABLEND_LAYER) {
+    plan.m_pfnRow = BlendRowGeneric;
+    plan.m_Params.m_pfnPixel = ChooseGenericPixelRoutine(BLENDOP_ALPHABLEND_LAYER);
+  }
+  return plan;
+}
+
+}  // namespace
+
+HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect, const DWORD* pColor,
+                      const BlendInfo* pBlendInfo) {
+  if (!pDesInfo || !pDesPixel || !pRect || !pColor || !pBlendInfo) return E_POINTER;
+  if (IsEmptyImageRect(*pRect)) return S_OK;
+  const SBlendPlan plan = MakeFillPlan(pDesInfo->m_PixelFormat, *pBlendInfo);
+  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsRectInsideImage(*pRect, *pDesInfo)) return E_INVALIDARG;
+  if (plan.m_pfnRow == nullptr) return S_OK;
+  alignas(32) BYTE colorRun[kSampleRunPixels * 4];
+  for (int i = 0; i < kSampleRunPixels; ++i) std::memcpy(colorRun + i * 4, pColor, 4);
+  const int nWidth = pRect->right - pRect->left;
+  BYTE* pDesRow = PixelAddress(pDesPixel, *pDesInfo, plan.m_nDesBytes, pRect->left, pRect->top);
+  for (LONG y = pRect->top; y < pRect->bottom; ++y, pDesRow += pDesInfo->m_nStride) {
+    for (int x = 0; x < nWidth; x += kSampleRunPixels) {
+      const int nCount = std::min(kSampleRunPixels, nWidth - x);
+      plan.m_pfnRow(pDesRow + static_cast<ptrdiff_t>(x) * plan.m_nDesBytes, colorRun, nCount, plan.m_Params);
+    }
+  }
+  return S_OK;
+}
+
+}  // namespace Kiv::UX::UI::Bitmap

@@ -1,0 +1,24 @@
+#pragma once
+// Checks that a routine's rectangles and sampling stay inside its images, so
+// that a wrong argument is refused instead of touching memory out of bounds.
+
+#include "bitmap/KivImageStreamInfo.h"
+#include "bitmap/pixels/KivStretchSampling.h"
+#include "platform/base/Rect.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+// Right and bottom are exclusive: zero width or height is empty.
+constexpr bool IsEmptyImageRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
+
+// Positive size and rows wide enough for nBytes per pixel.
+bool IsImageLayoutValid(const SImageStreamInfo& info, int nBytes);
+
+// A non-empty rectangle lying wholly inside the image.
+bool IsRectInsideImage(const RECT& rc, const SImageStreamInfo& info);
+
+// Every pixel that a nWidth x nHeight destination samples lies inside
+// rcBounds, and the 8.8 positions stay within 32 bits.
+bool IsSamplingInside(const SStretchSampling& sampling, LONG nWidth, LONG nHeight, const RECT& rcBounds);
+
+}  // namespace Kiv::UX::UI::Bitmap

@@ -1,0 +1,164 @@
+// SSE2 kernels, four pixels at a time, for the 32-bit operations that every
+// x86-64 processor can vectorise. Products stay below 65,536, so 16-bit lanes
+// give exactly the scalar results; rows end with the scalar kernels.
+
+#include "bitmap/pixels/KivRowKernels.h"
+
+#if defined(__SSE2__)
+
+#include <emmintrin.h>
+
+#include "bitmap/pixels/KivScalarRows.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+namespace {
+
+using namespace ScalarRows;
+
+inline __m128i Load(const BYTE* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store(BYTE* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// (s * w + d * (255 - w) + 255) >> 8 for every byte, w per pixel in the low byte of its 32-bit lane.
+inline __m128i Lerp(__m128i s, __m128i d, __m128i w) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c255 = _mm_set1_epi16(255);
+  const __m128i w16 = _mm_or_si128(w, _mm_slli_epi32(w, 16));
+  const __m128i wLo = _mm_unpacklo_epi32(w16, w16);
+  const __m128i wHi = _mm_unpackhi_epi32(w16, w16);
+  __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), wLo),
+                             _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(c255, wLo)));
+  __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), wHi),
+                             _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(c255, wHi)));
+  lo = _mm_srli_epi16(_mm_add_epi16(lo, c255), 8);
+  hi = _mm_srli_epi16(_mm_add_epi16(hi, c255), 8);
+  return _mm_packus_epi16(lo, hi);
+}
+
+// (alpha * x + 255) >> 8 per 32-bit lane, x and alpha below 256.
+inline __m128i Weight(__m128i x, __m128i alpha) {
+  return _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi16(x, alpha), _mm_set1_epi32(255)), 8);
+}
+
+inline bool AllZero(__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF; }
+inline bool All255(__m128i w) { return _mm_movemask_epi8(_mm_cmpeq_epi32(w, _mm_set1_epi32(255))) == 0xFFFF; }
+
+inline __m128i LayerAlpha(__m128i dA, __m128i sa) {
+  const __m128i rest = _mm_sub_epi32(_mm_set1_epi32(256), dA);
+  return _mm_add_epi32(dA, _mm_srli_epi32(_mm_mullo_epi16(rest, sa), 8));
+}
+
+inline __m128i WithAlpha(__m128i colour, __m128i alpha) {
+  return _mm_or_si128(_mm_and_si128(colour, _mm_set1_epi32(0x00FFFFFF)), _mm_slli_epi32(alpha, 24));
+}
+
+// SSE2 has no gather: the four table weights are looked up one by one.
+inline __m128i LayerWeights(__m128i i, __m128i j) {
+  alignas(16) int row[4], column[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(row), i);
+  _mm_store_si128(reinterpret_cast<__m128i*>(column), j);
+  return _mm_setr_epi32(LayerWeight(row[0], column[0]), LayerWeight(row[1], column[1]), LayerWeight(row[2], column[2]),
+                        LayerWeight(row[3], column[3]));
+}
+
+void Normal32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
+  const int nAlpha = p.m_BlendInfo.m_nAlpha;
+  if (nAlpha == 0) return;
+  const __m128i alpha = _mm_set1_epi32(nAlpha);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i src = Load(s + i * 4);
+    const __m128i a = Weight(_mm_srli_epi32(src, 24), alpha);
+    if (AllZero(a)) continue;
+    if (All255(a)) {
+      Store(d + i * 4, src);
+      continue;
+    }
+    Store(d + i * 4, Lerp(src, Load(d + i * 4), a));
+  }
+  NormalRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
+}
+
+void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
+  const int nAlpha = p.m_BlendInfo.m_nAlpha;
+  if (nAlpha == 0) return;
+  const __m128i alpha = _mm_set1_epi32(nAlpha);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i src = Load(s + i * 4);
+    const __m128i sa = Weight(_mm_srli_epi32(src, 24), alpha);
+    if (AllZero(sa)) continue;
+    if (All255(sa)) {
+      Store(d + i * 4, src);
+      continue;
+    }
+    const __m128i des = Load(d + i * 4);
+    const __m128i dA = _mm_srli_epi32(des, 24);
+    Store(d + i * 4, WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa)));
+  }
+  LayerRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
+}
+
+template <int B, bool ADD>
+void SaturateSame(BYTE* d, const BYTE* s, int n, const SRowBlendParams&) {
+  const int nBytes = n * B;
+  int i = 0;
+  for (; i + 16 <= nBytes; i += 16) {
+    const __m128i a = Load(d + i), b = Load(s + i);
+    Store(d + i, ADD ? _mm_adds_epu8(a, b) : _mm_subs_epu8(a, b));
+  }
+  for (; i < nBytes; ++i) d[i] = ADD ? AddChannel(d[i], s[i]) : SubChannel(d[i], s[i]);
+}
+
+void MergeNormal32(BYTE* d, const BYTE* p1, const BYTE* p2, int n, const SMergeRowParams& p) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i g = _mm_set1_epi16(p.m_nWeight1), f = _mm_set1_epi16(p.m_nWeight2);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i c1 = Load(p1 + i * 4), c2 = Load(p2 + i * 4);
+    const __m128i lo = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(c1, zero), g), _mm_mullo_epi16(_mm_unpacklo_epi8(c2, zero), f)),
+        8);
+    const __m128i hi = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(c1, zero), g), _mm_mullo_epi16(_mm_unpackhi_epi8(c2, zero), f)),
+        8);
+    Store(d + i * 4, _mm_packus_epi16(lo, hi));
+  }
+  MergeNormalRow32(d + i * 4, p1 + i * 4, p2 + i * 4, n - i, p);
+}
+
+void MergeLayer32(BYTE* d, const BYTE* p1, const BYTE* p2, int n, const SMergeRowParams& p) {
+  const __m128i g = _mm_set1_epi32(p.m_nWeight1), f = _mm_set1_epi32(p.m_nWeight2);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i c1 = Load(p1 + i * 4), c2 = Load(p2 + i * 4);
+    const __m128i a1 = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(c1, 24), g), 8);
+    const __m128i a2 = Weight(_mm_srli_epi32(c2, 24), f);
+    Store(d + i * 4, WithAlpha(Lerp(c2, c1, LayerWeights(a2, a1)), LayerAlpha(a1, a2)));
+  }
+  MergeLayerRow32(d + i * 4, p1 + i * 4, p2 + i * 4, n - i, p);
+}
+
+}  // namespace
+
+void InstallSse2RowKernels(SRowKernelTable& table) {
+  auto& blend = table.m_pfnBlend;
+  blend[BLENDOP_ALPHABLEND_NORMAL][PIXEL_KIND_32][PIXEL_KIND_32] = Normal32From32;
+  blend[BLENDOP_ALPHABLEND_LAYER][PIXEL_KIND_32][PIXEL_KIND_32] = Layer32From32;
+  blend[BLENDOP_ADD][PIXEL_KIND_32][PIXEL_KIND_32] = SaturateSame<4, true>;
+  blend[BLENDOP_ADD][PIXEL_KIND_24][PIXEL_KIND_24] = SaturateSame<3, true>;
+  blend[BLENDOP_SUB][PIXEL_KIND_32][PIXEL_KIND_32] = SaturateSame<4, false>;
+  blend[BLENDOP_SUB][PIXEL_KIND_24][PIXEL_KIND_24] = SaturateSame<3, false>;
+  table.m_pfnMergeNormal32 = MergeNormal32;
+  table.m_pfnMergeLayer32 = MergeLayer32;
+}
+
+}  // namespace Kiv::UX::UI::Bitmap
+
+#else
+
+namespace Kiv::UX::UI::Bitmap {
+void InstallSse2RowKernels(SRowKernelTable&) {}
+}  // namespace Kiv::UX::UI::Bitmap
+
+#endif

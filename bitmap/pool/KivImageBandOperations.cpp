@@ -1,0 +1,107 @@
+#include "bitmap/pool/KivImageBandOperations.h"
+
+#include "bitmap/device/KivImageStreamDeviceMethod.h"
+#include "bitmap/pixels/KivImageRect.h"
+#include "bitmap/pool/KivImageBandJob.h"
+#include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
+
+namespace Kiv::UX::UI::Bitmap {
+
+namespace {
+
+// Hands out every band of the plan and waits for them. A refused hand-out
+// stops the loop and leaves its code in *phrHandOut. The records are declared
+// outside the batch, so they outlive its wait on every way out.
+HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& plan, const SImageBandJob& whole,
+                      HRESULT* phrHandOut) {
+  SImageBandJob jobs[kMaxImageBands]{};
+  int nHandedOut = 0;
+  {
+    CKivImageStreamDevice::CAsyncExecuter cAsyncExecuter(*context.m_pExecuter);
+    for (int k = 0; k < plan.m_nCount; ++k) {
+      jobs[k] = CutImageBand(whole, plan.m_Bands[k]);
+      const HRESULT hrHandOut = cAsyncExecuter.DoAsyncExecute(RunImageBandJob, &jobs[k]);
+      if (FAILED(hrHandOut)) {
+        *phrHandOut = hrHandOut;
+        break;
+      }
+      ++nHandedOut;
+    }
+  }
+  for (int k = 0; k < nHandedOut; ++k) {
+    if (FAILED(jobs[k].m_hr)) return jobs[k].m_hr;
+  }
+  return S_OK;
+}
+
+bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
+  return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes);
+}
+
+}  // namespace
+
+HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                        const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc,
+                        const BlendInfo& blendInfo) {
+  KIV_DEVICE_FUNCTION(Blend);
+  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
+  const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
+  if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
+  HRESULT hrHandOut = S_OK;
+  const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
+  KIV_ASSERT_HR(hrHandOut, u"cAsyncExecuter.DoAsyncExecute() failed.[0x%08X]");
+  return hrBands;
+}
+
+HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                               const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
+                               const RECT& rcSrc, const BlendInfo& blendInfo) {
+  KIV_DEVICE_FUNCTION(StretchBlend);
+  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
+  const SImageBandJob whole = MakeStretchBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
+  if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
+  // The source needs no bands of its own: each band continues the whole
+  // rectangle's sampling, so a source of fewer rows than bands is fine.
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nDesOffset is 0.");
+  HRESULT hrHandOut = S_OK;
+  const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
+  KIV_ASSERT_HR(hrHandOut, u"cAsyncExecuter.DoAsyncExecute() failed.[0x%08X]");
+  return hrBands;
+}
+
+HRESULT FillImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                       const RECT& rc, DWORD color, const BlendInfo& blendInfo) {
+  KIV_DEVICE_FUNCTION(RegionFill);
+  if (IsEmptyImageRect(rc)) return S_OK;
+  const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
+  if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc);
+  KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
+  HRESULT hrHandOut = S_OK;
+  const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
+  KIV_ASSERT_HR(hrHandOut, u"cAsyncExecuter.DoAsyncExecute() failed.[0x%08X]");
+  return hrBands;
+}
+
+HRESULT MergeImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                        const RECT& rcDes, const SImageStreamInfo& info1, const BYTE* pPixel1, const RECT& rc1,
+                        const SImageStreamInfo& info2, const BYTE* pPixel2, const RECT& rc2, int32_t nOperation,
+                        double dPercent) {
+  KIV_DEVICE_FUNCTION(MergeBlend);
+  if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;
+  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rc1) || IsEmptyImageRect(rc2)) return S_OK;
+  const SImageBandJob whole =
+      MakeMergeJob(desInfo, pDesPixel, rcDes, info1, pPixel1, rc1, info2, pPixel2, rc2, nOperation, dPercent);
+  if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
+  HRESULT hrHandOut = S_OK;
+  const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
+  KIV_ASSERT_HR(hrHandOut, u"cAsyncExecuter.DoAsyncExecute() failed.[0x%08X]");
+  return hrBands;
+}
+
+}  // namespace Kiv::UX::UI::Bitmap

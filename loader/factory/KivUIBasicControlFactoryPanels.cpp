@@ -1,0 +1,120 @@
+// CKivUIBasicControlFactory: the creators of the elements that are not
+// controls: "Panel", "CustomPanel" and "PartialPanel".
+#include <tinyxml.h>
+
+#include <utility>
+
+#include "diagnostics/KivMethod.h"
+#include "loader/core/KivUIPanelLoader.h"
+#include "loader/factory/KivUIBasicControlFactory.h"
+#include "panel/IKivUIPanelLoader.h"
+#include "panel/IKivUIPanelSystemObject.h"
+#include "panel/IKivUIWindowFramePanel.h"
+#include "platform/sys/Path.h"
+
+#undef KIV_LOG_SOURCE_FILE
+#define KIV_LOG_SOURCE_FILE "KivUIBasicControlFactory"
+#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+
+namespace Kiv::UX::UI::Panel {
+
+namespace {
+
+// The "file-path" attribute as a wide path, joined to the folder of the file
+// being read when it is relative.
+CStringW ResolvePartialPanelPath(TiXmlElement* pPanelElement, IKivUIPanelLoader* pLoader) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePartialPanel);
+  const CStringW sPath(pPanelElement->Attribute("file-path"));
+  if (!PathIsRelativeW(sPath)) return sPath;
+  CStringW sDirectory;
+  const HRESULT hrDirectory = pLoader->GetCurrentDirectory(&sDirectory);
+  KIV_ASSERT(SUCCEEDED(hrDirectory), E_POINTER, u"pDefaultLoader->GetCurrentDirectory() failed.[0x%08X]", hrDirectory);
+  WCHAR szPath[MAX_PATH] = {};
+  KIV_ASSERT(sDirectory.GetLength() < MAX_PATH, E_INVALIDARG, u"sDirectory is too long.");
+  for (int i = 0; i < sDirectory.GetLength(); ++i) szPath[i] = sDirectory[i];
+  KIV_ASSERT(PathAppendW(szPath, sPath), E_INVALIDARG, u"PathAppendW() failed.");
+  return CStringW(szPath);
+}
+
+}  // namespace
+
+HRESULT CKivUIBasicControlFactory::CreatePanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                               std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader) {
+  KIV_METHOD(CKivUIBasicControlFactory, CreatePanel);
+  try {
+    KIV_ASSERT_POINTER(pPanelElement);
+    KIV_ASSERT_POINTER(pSystemObject);
+    KIV_ASSERT_POINTER(ppPanel);
+    KIV_ASSERT_POINTER(pLoader);
+    const char* psTemplateName = pPanelElement->Attribute("template-name");
+    if (!psTemplateName) psTemplateName = "default";
+    // A panel that is already there is a template being applied to it.
+    std::shared_ptr<IKivUIPanel> pPanel = *ppPanel;
+    if (!pPanel) {
+      const int nPanelId = pSystemObject->RegisterPanelName(pPanelElement->Attribute("name"));
+      const HRESULT hrCreate = pSystemObject->CreatePanel(nPanelId, "CKivUIPanel", psTemplateName, &pPanel);
+      KIV_ASSERT(SUCCEEDED(hrCreate), hrCreate,
+                 u"pSystemObject->CreatePanel( \"CKivUIPanel\", \"%hs\" ) failed.[0x%08X]", psTemplateName, hrCreate);
+    }
+    KIV_ASSERT(pPanel, E_UNEXPECTED, u"pPanel is null");
+    KIV_ASSERT_HR(pLoader->LoadPanelBasicProperties(pPanelElement, pSystemObject, pPanel.get()),
+                  u"pLoader->LoadPanelBasicProperties() failed.[0x%08X]");
+    KIV_ASSERT_HR(pLoader->LoadChildPanels(pPanel.get(), pPanelElement, pSystemObject),
+                  u"pLoader->LoadChildPanels() failed.[0x%08X]");
+    *ppPanel = std::move(pPanel);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIBasicControlFactory::CreateCustomPanel(TiXmlElement* pPanelElement,
+                                                     IKivUIPanelSystemObject* pSystemObject,
+                                                     std::shared_ptr<IKivUIPanel>* ppPanel,
+                                                     IKivUIPanelLoader* pLoader) {
+  KIV_METHOD(CKivUIBasicControlFactory, CreateCustomPanel);
+  try {
+    KIV_ASSERT_POINTER(pPanelElement);
+    KIV_ASSERT_POINTER(pSystemObject);
+    KIV_ASSERT_POINTER(pLoader);
+    const char* psClassName = pPanelElement->Attribute("class-name");
+    KIV_ASSERT(psClassName, E_UNEXPECTED, u"pPanelElement->Attribute( \"class-name\" ) failed.");
+    // The class's own creator reads the element, through the factory that reported the class.
+    hr = pLoader->CreateCustomPanelFromXml(psClassName, pPanelElement, pSystemObject, ppPanel);
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIBasicControlFactory::CreatePartialPanel(TiXmlElement* pPanelElement,
+                                                      IKivUIPanelSystemObject* pSystemObject,
+                                                      std::shared_ptr<IKivUIPanel>* ppPanel,
+                                                      IKivUIPanelLoader* pLoader) {
+  KIV_METHOD(CKivUIBasicControlFactory, CreatePartialPanel);
+  try {
+    KIV_ASSERT_POINTER(pPanelElement);
+    KIV_ASSERT_POINTER(pSystemObject);
+    KIV_ASSERT_POINTER(ppPanel);
+    KIV_ASSERT_POINTER(pLoader);
+    const CStringW sPath = ResolvePartialPanelPath(pPanelElement, pLoader);
+    HMODULE hDefaultResource = nullptr;
+    HRESULT hrStep = pLoader->GetDefaultResource(&hDefaultResource);
+    KIV_ASSERT(SUCCEEDED(hrStep), E_POINTER, u"pDefaultLoader->GetDefaultResource() failed.[0x%08X]", hrStep);
+    std::shared_ptr<IKivUIWindowFramePanel> pWindowFramePanel;
+    hrStep = pLoader->GetDefaultWindowFramePanel(&pWindowFramePanel);
+    KIV_ASSERT(SUCCEEDED(hrStep), E_POINTER, u"pDefaultLoader->GetDefaultWindowFramePanel() failed.[0x%08X]", hrStep);
+    IKivUIPanelSystemObject::PanelFactoryList factories;
+    hrStep = pSystemObject->GetPanelFactory(&factories);
+    KIV_ASSERT(SUCCEEDED(hrStep), E_POINTER, u"pSystemObject->GetPanelFactory() failed.[0x%08X]", hrStep);
+    CKivUIPanelLoader loader(hDefaultResource);
+    for (const auto& pFactory : factories)
+      KIV_ASSERT_HR(loader.RegisterPanelFactory(pFactory), u"loader.RegisterPanelFactory() failed.[0x%08X]");
+    KIV_ASSERT_HR(loader.LoadPartialPanelFile(sPath, pWindowFramePanel.get(), ppPanel),
+                  u"LoadResource() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Panel

@@ -1,0 +1,21 @@
+#pragma once
+// The table of the built-in panel classes, in the order of the lists the
+// factory reports. Rows with an empty class name make no class of their own.
+
+#include "loader/factory/KivUIBasicControlFactory.h"
+
+namespace Kiv::UX::UI::Panel {
+
+struct SBasicControlInfo {
+  const char* psClassName;
+  const char* psElementName;
+  CKivUIBasicControlFactory::CreatePanelFunc pCreator;
+};
+
+inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
+    {"", "PartialPanel", &CKivUIBasicControlFactory::CreatePartialPanel},
+    {"", "CustomPanel", &CKivUIBasicControlFactory::CreateCustomPanel},
+    {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
+};
+
+}  // namespace Kiv::UX::UI::Panel

@@ -1,0 +1,102 @@
+// CKivUIPanel: the offscreen image, its size and depth, and the redrawing of
+// its pending rectangles.
+#include <memory>
+#include <utility>
+
+#include "bitmap/IKivImageStream.h"
+#include "bitmap/IKivImageStreamFactory.h"
+#include "panel/IKivUIPanelSystemObject.h"
+#include "panel/core/KivUIPanel.h"
+#include "panel/core/KivUIPanelMethod.h"
+#include "panel/core/KivUIPanelOffscreenSize.h"
+#include "panel/core/KivUIPanelRect.h"
+
+namespace Kiv::UX::UI::Panel {
+
+using Bitmap::IKivImageStream;
+
+HRESULT CKivUIPanel::UpdateOffscreenImage() {
+  KIV_METHOD(CKivUIPanel, UpdateOffscreenImage);
+  try {
+    if (!m_bHasOffscreenImage) return hr = S_OK;
+    std::shared_ptr<IKivImageStream> pImage;
+    KIV_ASSERT_HR(GetOffscreenImage(&pImage), u"GetOffscreenImage() failed.[0x%08X]");
+    if (m_UpdateRect.IsEmpty()) return hr = S_OK;
+    // Every pixel operation below, the children's included (their clipped
+    // streams share the list), touches only pending pixels.
+    KIV_ASSERT_HR(pImage->SetEnableRectList(m_UpdateRect.GetData(), m_UpdateRect.GetCount()),
+                  u"m_pOffscreenImage->SetEnableRectList() failed.[0x%08X]");
+    try {
+      if (m_pOuter)
+        KIV_ASSERT_HR(m_pOuter->DrawPanel(pImage.get()), u"m_pOuter->DrawPanel() failed.[0x%08X]");
+      else
+        KIV_ASSERT_HR(DrawPanel(pImage.get()), u"DrawPanel() failed.[0x%08X]");
+      KIV_ASSERT_HR(DrawChildPanels(pImage.get()), u"DrawChildPanels() failed.[0x%08X]");
+    } catch (...) {
+      pImage->SetEnableRect(nullptr);  // the image must not stay clipped to a list nobody clears
+      throw;
+    }
+    KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
+    m_UpdateRect.Clear();
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) {
+  KIV_METHOD(CKivUIPanel, GetOffscreenImage);
+  try {
+    KIV_ASSERT_POINTER(ppImage);
+    KIV_ASSERT(m_bHasOffscreenImage, E_FAIL, u"offscreen image was not found.");
+    const LONG nWidth = RectWidth(m_rcRect);
+    const LONG nHeight = RectHeight(m_rcRect);
+    if (!m_pOffscreenImage) {
+      KIV_JUDGE_HR(CreateOffscreenImage(OffscreenExtent(nWidth), OffscreenExtent(nHeight)));
+    } else {
+      Bitmap::SImageStreamInfo info;
+      KIV_ASSERT_HR(m_pOffscreenImage->GetImageInfo(&info), u"m_pOffscreenImage->GetImageInfo() failed.[0x%08X]");
+      if (!IsOffscreenExtentReusable(info.m_nWidth, nWidth) || !IsOffscreenExtentReusable(info.m_nHeight, nHeight)) {
+        m_pOffscreenImage.reset();
+        KIV_JUDGE_HR(CreateOffscreenImage(GrownOffscreenExtent(nWidth), GrownOffscreenExtent(nHeight)));
+      }
+    }
+    *ppImage = m_pOffscreenImage;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanel::CreateOffscreenImage(LONG nWidth, LONG nHeight) {
+  KIV_FUNCTION(CKivUIPanel, GetOffscreenImage);
+  KIV_ASSERT_MEMBER(m_pSystemObject);
+  std::shared_ptr<Bitmap::IKivImageStreamFactory> pFactory;
+  KIV_ASSERT_HR(m_pSystemObject->GetImageStreamFactory(&pFactory),
+                u"m_pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
+  KIV_ASSERT_MEMBER(pFactory);
+  std::shared_ptr<IKivImageStream> pImage;
+  KIV_ASSERT_HR(pFactory->CreateImage(nWidth, nHeight, m_nOffscreenImageBpp, &pImage),
+                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+  m_pOffscreenImage = std::move(pImage);
+  Invalidate();  // a new image holds nothing yet; the result does not matter here
+  return S_OK;
+}
+
+HRESULT CKivUIPanel::SetOffscreenImageBpp(int nBpp) {
+  KIV_METHOD(CKivUIPanel, SetOffscreenImageBpp);
+  try {
+    // Only these depths have a pixel format the device can draw into.
+    KIV_ASSERT(nBpp == 16 || nBpp == 24 || nBpp == 32, E_INVALIDARG, u"nBpp is invalid.(%d)", nBpp);
+    m_nOffscreenImageBpp = static_cast<BYTE>(nBpp);
+    if (m_pOffscreenImage) {
+      m_pOffscreenImage.reset();
+      Invalidate();
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Panel

@@ -1,0 +1,37 @@
+// CKivUIPanelLoadHelper: the keyword lookup and the number steps its
+// converters share.
+#include <climits>
+#include <cmath>
+
+#include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
+#include "platform/Str.h"
+
+namespace Kiv::UX::UI::Panel::LoadHelper {
+
+bool FindKeyword(const CStringW& sText, const SKeyword* pKeywords, size_t nCount, int* pnValue) {
+  for (size_t i = 0; i < nCount; ++i) {
+    if (_wcsicmp(sText, pKeywords[i].pcsKeyword) == 0) {
+      *pnValue = pKeywords[i].nValue;
+      return true;
+    }
+  }
+  return false;
+}
+
+int ParseDecimal(const CStringW& sText, int nFallback) {
+  int nWrapped = 0;
+  if (!StrToIntExW(sText, STIF_DEFAULT, &nWrapped)) return nFallback;
+  // Same syntax as StrToIntExW, but saturating instead of wrapping.
+  return _wtoi(sText);
+}
+
+int TruncateSaturated(double dValue) {
+  if (std::isnan(dValue)) return 0;
+  if (dValue <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (dValue >= static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(dValue);
+}
+
+double ParseDouble(const char* psText) { return _wtof(CStringW(psText)); }
+
+}  // namespace Kiv::UX::UI::Panel::LoadHelper

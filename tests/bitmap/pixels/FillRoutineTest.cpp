@@ -1,0 +1,68 @@
+// Region fills of every destination format, operation, alpha and edge colour against the model.
+
+#include <gtest/gtest.h>
+
+#include "bitmap/pixels/KivFillRoutines.h"
+#include "tests/bitmap/support/TestImage.h"
+
+namespace KivTest {
+namespace {
+
+using namespace Kiv::UX::UI::Bitmap;
+
+struct FillCase {
+  PixelSimdLevel level;
+  Fmt des;
+};
+
+std::vector<FillCase> AllFills() {
+  std::vector<FillCase> cases;
+  for (PixelSimdLevel level : SupportedSimdLevels()) {
+    for (Fmt des : {Fmt::F16, Fmt::F24, Fmt::F32, Fmt::None8}) cases.push_back({level, des});
+  }
+  return cases;
+}
+
+std::string FillName(const ::testing::TestParamInfo<FillCase>& info) {
+  return SimdLevelName(info.param.level) + "_Des" + FmtName(info.param.des);
+}
+
+class FillRoutineTable : public ::testing::TestWithParam<FillCase> {
+ protected:
+  ScopedSimdLevel m_Level{GetParam().level};
+};
+
+TEST_P(FillRoutineTable, MatchesModel) {
+  std::mt19937 rng(21);
+  ModelImage des = MakeImage(GetParam().des, kEdgeGridWidth + 4, kEdgeGridHeight + 2, rng);
+  WriteEdgeGrid(des, 1, 1, true);
+  // The destination grid holds every edge colour over every edge alpha; a
+  // single row and a single column add the tails of the vector paths.
+  const RECT rects[] = {{1, 1, 1 + kEdgeGridWidth, 1 + kEdgeGridHeight}, {0, 5, 219, 6}, {7, 0, 8, 38}};
+  std::vector<DWORD> colors;
+  for (int a : kEdgeValues) {
+    for (int c : {77, 130}) {  // colours of mixed edge values
+      colors.push_back(DWORD(kEdgeValues[c % 6]) | DWORD(kEdgeValues[(c / 6) % 6]) << 8 |
+                       DWORD(kEdgeValues[c / 36]) << 16 | DWORD(a) << 24);
+    }
+  }
+  for (int32_t op = -1; op <= 8; ++op) {
+    for (BYTE alpha : {BYTE(0), BYTE(1), BYTE(127), BYTE(128), BYTE(254), BYTE(255)}) {
+      for (DWORD color : colors) {
+        for (const RECT& rc : rects) {
+          const BlendInfo bi{static_cast<BlendOperation>(op), alpha, 0x00FE0180u};
+          ModelImage expected = des, actual = des;
+          ModelFillRect(expected, rc, color, bi);
+          ASSERT_EQ(FillImageRect(&actual.info, actual.bytes.data(), &rc, &color, &bi), S_OK);
+          ASSERT_TRUE(SameImage(expected, actual))
+              << "operation " << op << ", alpha " << int(alpha) << ", colour 0x" << std::hex << color;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FillRoutineTable, ::testing::ValuesIn(AllFills()), FillName);
+
+}  // namespace
+}  // namespace KivTest
