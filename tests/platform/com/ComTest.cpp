@@ -8,6 +8,12 @@ namespace {
 
 DEFINE_GUID(IID_ITestThing, 0x12345678, 0x9ABC, 0xDEF0, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF);
 
+// GCC 12 inlines the chain of Release calls in a test and, unable to relate the
+// counts, takes each later call for a use after the last one deleted the
+// object. The counts in the tests show it never is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+
 // Counts its references; dies on the last Release and says so.
 class CCounted final : public IUnknown {
  public:
@@ -36,6 +42,8 @@ class CCounted final : public IUnknown {
   bool* m_pDied;
   ULONG m_nRefs = 1;  // the creator's reference
 };
+
+#pragma GCC diagnostic pop
 
 TEST(Com, GuidsCompareByValue) {
   GUID copy = IID_ITestThing;
