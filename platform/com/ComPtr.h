@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/base/Errors.h"
 #include "platform/com/Unknown.h"
 
 template <typename T>
