@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, the image decoders
-# under libFuzzer, the worker-pool tests under ThreadSanitizer, and last the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, so the output ends with
-# CTest's summary. Exits non-zero on any failure.
+# Sets up, builds and runs every test: the lint stage, the Release build (the
+# configuration a packager uses), the fuzz targets, the threaded tests of every
+# layer under ThreadSanitizer, and last the AddressSanitizer +
+# UndefinedBehaviorSanitizer build in Debug, so the output ends with CTest's
+# summary. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,6 +11,9 @@ bash scripts/setup.sh
 jobs=${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 status=0
+echo "== lint"
+bash scripts/lint.sh || status=1
+
 run_tree() {
   local dir=$1; shift
   echo "== build $dir"
@@ -19,19 +23,22 @@ run_tree() {
   (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
 }
 
-run_tree build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tree build/release -DCMAKE_BUILD_TYPE=Release
 
-# The image decoders under libFuzzer (clang, ASan + UBSan) for
-# KIV_FUZZ_SECONDS (60); a crash, leak or timeout fails the run.
+# The fuzz targets (clang, ASan + UBSan); a crash, leak or timeout fails the run.
 echo "== fuzz build/fuzz"
 bash scripts/fuzz.sh || status=1
 
-# ThreadSanitizer over the image device's worker pool and band splits only.
-echo "== build build/tsan (pool tests)"
+# ThreadSanitizer over the tests that run threads: the platform's waits,
+# events, mutexes and threads, the logging from several threads and
+# processes, the worker pool and the split operations.
+threaded='^(Event|Thread|Wait|CriticalSectionTest|NamedMutexTest|Log|LogManager|FunctionTrace|ErrorLog|ErrorLogIO|WorkerPool|ImageBand[A-Za-z]*|DeviceSplit|ImageStreamLock)\.'
+echo "== build build/tsan (threaded tests)"
 cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BUILD_BENCH=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target test_bitmap
-echo "== test build/tsan (pool tests)"
-(cd build/tsan && ctest -L bitmap -R "WorkerPool|ImageBand|DeviceSplit" -j "$jobs" --output-on-failure --timeout 600) || status=1
+cmake --build build/tsan -j "$jobs" --target test_platform test_diagnostics test_bitmap diagnostics_error_log_writer
+echo "== test build/tsan (threaded tests)"
+(cd build/tsan && ctest -L "platform|diagnostics|bitmap" -LE e2e -R "$threaded" -j "$jobs" --output-on-failure --timeout 600) ||
+  status=1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
