@@ -1,9 +1,11 @@
 // A label's line of 20 characters drawn with DrawTextW into a 200 x 24 DIB
 // section, as a label does on every state change: glyphs per second once
-// the glyph cache is warm.
+// the glyph cache is warm. And a 64,000-character line shortened with an
+// ellipsis into that label: characters per second.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/Gdi.h"
@@ -11,7 +13,8 @@
 
 namespace {
 
-void DrawLabelLine(benchmark::State& state, BYTE charset, std::u16string_view line) {
+void DrawLabelLine(benchmark::State& state, BYTE charset, std::u16string_view line,
+                   UINT format = DT_SINGLELINE | DT_CENTER | DT_VCENTER) {
   LOGFONTW lf{};
   lf.lfHeight = -12;
   lf.lfWeight = FW_NORMAL;
@@ -35,7 +38,6 @@ void DrawLabelLine(benchmark::State& state, BYTE charset, std::u16string_view li
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
-  const UINT format = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
   RECT rc{0, 0, 200, 24};
   DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rc, format);  // warms the cache
   for (auto _ : state) {
@@ -55,8 +57,23 @@ void BM_LabelLineJapanese(benchmark::State& state) {
   DrawLabelLine(state, SHIFTJIS_CHARSET, u"設定ファイルを開く設定ファイルを開く設定");
 }
 
+std::u16string LongPath() {
+  std::u16string path = u"C:\\data\\";
+  path.append(64000 - path.size() - 9, u'a');
+  return path + u"\\file.txt";
+}
+
+void BM_LongLineEndEllipsis(benchmark::State& state) {
+  DrawLabelLine(state, ANSI_CHARSET, LongPath(), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+}
+void BM_LongLinePathEllipsis(benchmark::State& state) {
+  DrawLabelLine(state, ANSI_CHARSET, LongPath(), DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LabelLineLatin);
 BENCHMARK(BM_LabelLineJapanese);
+BENCHMARK(BM_LongLineEndEllipsis);
+BENCHMARK(BM_LongLinePathEllipsis);
 BENCHMARK_MAIN();

@@ -20,6 +20,24 @@ T ReadLittleEndian(const BYTE* p) {
 
 LONG ReadLong(const BYTE* p) { return static_cast<LONG>(ReadLittleEndian<DWORD>(p)); }
 
+constexpr size_t kBmpMasksOffset = 40;
+constexpr size_t kBmpMasksEnd = kBmpMasksOffset + 12;
+
+// The red, green and blue masks lie at offset 40: inside a larger header, or
+// right after a 40-byte one and then before the rows.
+BmpResult ReadBmpMasks(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, DWORD dwSize, SBmpImage* pImage) {
+  if (nLength < kBmpMasksEnd) return BmpResult::MasksTruncated;
+  if (dwSize < kBmpMasksEnd && nPixelOffset < kBmpMasksEnd) return BmpResult::PixelOffsetInvalid;
+  for (int i = 0; i < 3; ++i) pImage->dwMasks[i] = ReadLittleEndian<DWORD>(pInfo + kBmpMasksOffset + 4 * i);
+  const bool b16 = pImage->nBitCount == 16;
+  const DWORD dwRed = b16 ? 0xF800u : 0x00FF0000u, dwGreen = b16 ? 0x07E0u : 0x0000FF00u,
+              dwBlue = b16 ? 0x001Fu : 0x000000FFu;
+  if (pImage->dwMasks[0] != dwRed || pImage->dwMasks[1] != dwGreen || pImage->dwMasks[2] != dwBlue) {
+    return BmpResult::MasksUnsupported;
+  }
+  return BmpResult::Ok;
+}
+
 }  // namespace
 
 bool HasBmpSignature(const BYTE* pData, size_t nLength) {
@@ -55,6 +73,11 @@ BmpResult ReadBmpInfo(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SB
   if (dwSize < kBmpInfoHeaderSize) return BmpResult::HeaderSizeUnsupported;
   if (image.nBitCount != 16 && image.nBitCount != 24 && image.nBitCount != 32) return BmpResult::BitCountUnsupported;
   if (image.dwCompression != kBiRgb && image.dwCompression != kBiBitfields) return BmpResult::CompressionUnsupported;
+  if (image.dwCompression == kBiBitfields) {
+    const BmpResult masks = ReadBmpMasks(pInfo, nLength, nPixelOffset, dwSize, &image);
+    *pImage = image;
+    if (masks != BmpResult::Ok) return masks;
+  }
   if (image.nHeight == INT_MIN) return BmpResult::HeightInvalid;
   image.nRows = image.nHeight < 0 ? -image.nHeight : image.nHeight;
   if (image.nWidth < 1 || image.nRows < 1) {

@@ -1,7 +1,9 @@
 #pragma once
 // Reading an uncompressed BMP: the file header, the information header and
 // where the rows lie, checked against the bytes at hand so that copying the
-// rows never reads past them. Filling a stream from it is
+// rows never reads past them. Rows are copied unchanged, so colour masks are
+// accepted only when they are the stream's own layout (5-6-5 for 16 bits,
+// whole bytes blue, green, red for 24 and 32). Filling a stream from it is
 // CKivImageStream::CreateDIBFromBMPINFO.
 
 #include <cstddef>
@@ -19,6 +21,8 @@ enum class BmpResult {
   HeaderSizeUnsupported,   // an information header under 40 bytes
   BitCountUnsupported,     // not 16, 24 or 32 bits
   CompressionUnsupported,  // neither BI_RGB nor BI_BITFIELDS
+  MasksTruncated,          // BI_BITFIELDS without room for its three masks
+  MasksUnsupported,        // masks other than the stream's own channel layout
   HeightInvalid,           // INT_MIN rows
   ImageTooLarge,           // beyond the decoder's limits
   PixelOffsetInvalid,      // the rows would start inside the header or past the data
@@ -31,6 +35,7 @@ struct SBmpImage {
   LONG nHeight;  // as stored: positive bottom-up, negative top-down
   WORD nBitCount;
   DWORD dwCompression;
+  DWORD dwMasks[3];   // red, green, blue of BI_BITFIELDS; zero for BI_RGB
   LONG nRows;         // magnitude of nHeight
   size_t nRowBytes;   // one stored row
   const BYTE* pRows;  // the first stored row; null when there are no rows

@@ -1,5 +1,6 @@
 // The BMP decoder of CKivImageStream: uncompressed 16, 24 and 32-bit rows,
-// copied unchanged, never read past the data given.
+// copied unchanged, never read past the data given; colour masks only when
+// they are the stream's own.
 
 #include "bitmap/decode/KivBmpDecoder.h"
 #include "bitmap/decode/KivDecodeGuard.h"
@@ -24,6 +25,12 @@ void CheckBmpInfo(BmpResult result, const SBmpImage& image, int nLength) {
     KIV_THROW_EXCEPTION(E_INVALIDARG, u"pInfo->bmiHeader.biBitCount is not supported.(%u)", UINT{image.nBitCount});
   if (result == BmpResult::CompressionUnsupported)
     KIV_THROW_EXCEPTION(E_INVALIDARG, u"pInfo->bmiHeader.biCompression is not supported.(%u)", image.dwCompression);
+  KIV_ASSERT(result != BmpResult::MasksTruncated, E_INVALIDARG, u"the colour masks are outside the data.(nLength %d)",
+             nLength);
+  if (result == BmpResult::MasksUnsupported) {
+    KIV_THROW_EXCEPTION(E_INVALIDARG, u"the colour masks are not supported.(R 0x%08X, G 0x%08X, B 0x%08X)",
+                        image.dwMasks[0], image.dwMasks[1], image.dwMasks[2]);
+  }
   KIV_ASSERT(result != BmpResult::HeightInvalid, E_INVALIDARG, u"pInfo->bmiHeader.biHeight is invalid.(%d)",
              image.nHeight);
   KIV_ASSERT(result != BmpResult::ImageTooLarge, E_OUTOFMEMORY, u"the image is too large.(%d x %d, %u bits)",

@@ -30,13 +30,15 @@ HRESULT CKivImageStreamDevice::ConvertToLayeredWindowImage(IKivImageStream* pIma
     KIV_ASSERT_POINTER(pImageStream);
     SImageStreamInfo info{};
     KIV_ASSERT_HR(pImageStream->GetImageInfo(&info), u"pImageStream->GetImageInfo() failed.[0x%08X]");
-    KIV_ASSERT(info.m_PixelFormat.m_nBpp == 32 && IsImageLayoutValid(info, 4), E_INVALIDARG, u"bpp is not 32.");
+    KIV_ASSERT(info.m_PixelFormat.m_nBpp == 32, E_INVALIDARG, u"bpp is not 32.");
     CKivImageLockGuard lock;
     BYTE* pPixel = nullptr;
     KIV_ASSERT_HR(lock.Lock(pImageStream, &pPixel), u"pImageStream->LockImage() failed.[0x%08X]");
-    PremultiplyAlpha(
-        info, pPixel,
-        WholeImageArea(kivFunction_, pImageStream, info, u"pImageStream->GetEnableRect() failed.[0x%08X]"));
+    const RECT rcArea =
+        WholeImageArea(kivFunction_, pImageStream, info, u"pImageStream->GetEnableRect() failed.[0x%08X]");
+    KIV_ASSERT(IsEmptyImageRect(rcArea) || IsImageLayoutValid(info, 4, rcArea), E_INVALIDARG,
+               u"The image's rows cannot hold its width.");
+    PremultiplyAlpha(info, pPixel, rcArea);
     KIV_WARNING_HR(lock.Unlock(), u"pImageStream->UnlockImage() failed.[0x%08X]");
     hr = S_OK;
   }

@@ -11,8 +11,9 @@ HRESULT BlendImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
   if (!pDesInfo || !pDesPixel || !pDesRect || !pSrcInfo || !pSrcPixel || !pSrcRect || !pBlendInfo) return E_POINTER;
   if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pSrcRect)) return S_OK;
   const SBlendPlan plan = MakeBlendPlan(pDesInfo->m_PixelFormat, pSrcInfo->m_PixelFormat, *pBlendInfo);
-  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes) ||
-      !IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pSrcRect, *pSrcInfo)) {
+  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pDesRect) ||
+      !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes, *pSrcRect) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||
+      !IsRectInsideImage(*pSrcRect, *pSrcInfo)) {
     return E_INVALIDARG;
   }
   if (pDesRect->right - pDesRect->left != pSrcRect->right - pSrcRect->left ||

@@ -26,7 +26,8 @@ HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const R
   if (!pDesInfo || !pDesPixel || !pRect || !pColor || !pBlendInfo) return E_POINTER;
   if (IsEmptyImageRect(*pRect)) return S_OK;
   const SBlendPlan plan = MakeFillPlan(pDesInfo->m_PixelFormat, *pBlendInfo);
-  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsRectInsideImage(*pRect, *pDesInfo)) return E_INVALIDARG;
+  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pRect) || !IsRectInsideImage(*pRect, *pDesInfo))
+    return E_INVALIDARG;
   if (plan.m_pfnRow == nullptr) return S_OK;
   alignas(32) BYTE colorRun[kSampleRunPixels * 4];
   for (int i = 0; i < kSampleRunPixels; ++i) std::memcpy(colorRun + i * 4, pColor, 4);

@@ -17,9 +17,9 @@ bool IsAxisInside(LONGLONG nStart, LONGLONG nStep, LONG nCount, LONG nLow, LONG 
 
 }  // namespace
 
-bool IsImageLayoutValid(const SImageStreamInfo& info, int nBytes) {
+bool IsImageLayoutValid(const SImageStreamInfo& info, int nBytes, const RECT& rc) {
   if (info.m_nWidth <= 0 || info.m_nHeight <= 0 || info.m_nStride < 0) return false;
-  return static_cast<LONGLONG>(info.m_nWidth) * nBytes <= info.m_nStride;
+  return (static_cast<LONGLONG>(rc.right) - rc.left) * nBytes <= info.m_nStride;
 }
 
 bool IsRectInsideImage(const RECT& rc, const SImageStreamInfo& info) {

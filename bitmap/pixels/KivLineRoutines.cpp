@@ -107,12 +107,13 @@ HRESULT DrawImageLine(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const P
                       const RECT* pClip, const DWORD* pColor) {
   if (!pDesInfo || !pDesPixel || !pStart || !pEnd || !pClip || !pColor) return E_POINTER;
   const int nBytes = GetPixelBytes(pDesInfo->m_PixelFormat);
-  if (nBytes == 0 || !IsImageLayoutValid(*pDesInfo, nBytes)) return S_OK;
+  if (nBytes == 0) return S_OK;
   POINT p0 = *pStart, p1 = *pEnd;
   if (p0.y > p1.y) std::swap(p0, p1);
   const RECT rcClip{std::max<LONG>(pClip->left, 0), std::max<LONG>(pClip->top, 0),
                     std::min(pClip->right, pDesInfo->m_nWidth), std::min(pClip->bottom, pDesInfo->m_nHeight)};
   if (IsEmptyImageRect(rcClip)) return S_OK;
+  if (!IsImageLayoutValid(*pDesInfo, nBytes, rcClip)) return E_INVALIDARG;
   const LONG nFirstRow = std::max(rcClip.top, p0.y);
   const LONG nLastRow = std::min(p1.y, rcClip.bottom - 1);
   const SLineCanvas canvas{pDesInfo,

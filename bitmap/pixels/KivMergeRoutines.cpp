@@ -89,7 +89,7 @@ void RunMergeRows(const SMergePlan& plan, const SImageStreamInfo& desInfo, BYTE*
 
 bool IsMergeImageValid(const SImageStreamInfo& info, int nBytes, const RECT& rc, const SStretchSampling& sampling,
                        const RECT& rcDes) {
-  return IsImageLayoutValid(info, nBytes) && IsRectInsideImage(rc, info) &&
+  return IsImageLayoutValid(info, nBytes, rc) && IsRectInsideImage(rc, info) &&
          IsSamplingInside(sampling, rcDes.right - rcDes.left, rcDes.bottom - rcDes.top, rc);
 }
 
@@ -125,7 +125,7 @@ HRESULT MergeImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, con
   const SMergePlan plan = MakeMergePlan(*pDesInfo, *pInfo1, *pInfo2, nOperation, dPercent);
   const SMergeImage image1{pInfo1, pPixel1, pSampling1, plan.m_nBytes1};
   const SMergeImage image2{pInfo2, pPixel2, pSampling2, plan.m_nBytes2};
-  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||
+  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pDesRect) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||
       !IsMergeImageValid(*pInfo1, image1.m_nBytes, *pRect1, *pSampling1, *pDesRect) ||
       !IsMergeImageValid(*pInfo2, image2.m_nBytes, *pRect2, *pSampling2, *pDesRect)) {
     return E_INVALIDARG;

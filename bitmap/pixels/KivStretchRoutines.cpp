@@ -24,8 +24,9 @@ HRESULT StretchBlendImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPix
   }
   if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pSrcRect)) return S_OK;
   const SBlendPlan plan = MakeBlendPlan(pDesInfo->m_PixelFormat, pSrcInfo->m_PixelFormat, *pBlendInfo);
-  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes) || !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes) ||
-      !IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pSrcRect, *pSrcInfo) ||
+  if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pDesRect) ||
+      !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes, *pSrcRect) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||
+      !IsRectInsideImage(*pSrcRect, *pSrcInfo) ||
       !IsSamplingInside(*pSampling, pDesRect->right - pDesRect->left, pDesRect->bottom - pDesRect->top, *pSrcRect)) {
     return E_INVALIDARG;
   }

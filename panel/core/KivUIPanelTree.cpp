@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "panel/IKivUIPanelSystemObject.h"
+#include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/core/KivUIPanel.h"
 #include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelRect.h"
@@ -26,6 +27,17 @@ bool IsOnParentChain(IKivUIPanel* pStart, const IKivUIPanel* pPanel) {
     pCurrent = pHold.get();
   }
   return false;
+}
+
+// The root of the tree that pStart is in, found without a record when the
+// tree has no window frame.
+std::shared_ptr<IKivUIPanel> RootOf(const std::shared_ptr<IKivUIPanel>& pStart) {
+  std::shared_ptr<IKivUIPanel> pCurrent = pStart;
+  for (std::shared_ptr<IKivUIPanel> pParent; pCurrent && SUCCEEDED(pCurrent->GetParent(&pParent)) && pParent;) {
+    pCurrent = std::move(pParent);
+    pParent.reset();
+  }
+  return pCurrent;
 }
 
 }  // namespace
@@ -137,6 +149,9 @@ HRESULT CKivUIPanel::Remove(IKivUIPanel* pPanel) {
     pChild->SetParent(nullptr);
     it = FindEntry(m_ChildPanels, pPanel);
     if (it != m_ChildPanels.end()) m_ChildPanels.erase(it);
+    // The frame must not keep a focus, capture or hover panel that has left its tree.
+    const auto pRoot = RootOf(SharedOuter());
+    if (auto* pObserver = dynamic_cast<IKivUIPanelTreeObserver*>(pRoot.get())) pObserver->OnPanelRemoved();
     hr = S_OK;
   }
   KIV_CATCH(hr)

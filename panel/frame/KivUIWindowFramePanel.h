@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelDefines.h"
 #include "panel/core/KivUIPanelMessages.h"
@@ -28,6 +29,7 @@ class CPanelEvent;
 class IKivUIPanelAnimationPlayer;
 
 class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
+                               public IKivUIPanelTreeObserver,
                                public ATL::CWindowImpl<CKivUIWindowFramePanel> {
  public:
   // The OLE drop target registered on the attached window; it lives and dies
@@ -111,6 +113,9 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   HRESULT PostEvent(std::shared_ptr<IKivUIPanel> pTarget, CPanelEvent* pEvent) override;
   HRESULT SetIdleEventReceiver(std::shared_ptr<IKivUIPanel> pPanel) override;
   HRESULT ReleaseIdleEventReceiver() override;
+
+  // IKivUIPanelTreeObserver
+  void OnPanelRemoved() override;
 
   // The tooltip window, shown below the cursor and hidden again.
   virtual HRESULT ShowToolTip();
@@ -227,6 +232,11 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   bool RouteToCapturePanel(const SMouseInput& input);
   bool RouteThroughTree(const SMouseInput& input);
   void MoveKeyFocus(bool bForward);
+  // Letting go of the panels that left the tree: whether a panel is in it,
+  // and the key focus, capture, hover and mouse-over panels that are not.
+  bool IsInTree(const std::shared_ptr<IKivUIPanel>& pPanel);
+  void ReleaseKeyFocusOutsideTree();
+  void ReleaseMousePanelsOutsideTree();
 
   // Timers and animations
   void DeliverPanelTimer(UINT_PTR nTimerId);

@@ -52,27 +52,43 @@ struct Reader {
   }
 };
 
-bool ReadLevel(Reader& r, HMENU hMenu, int depth) {
-  if (depth > 32) return false;
+// The reason a level could not be read; ERROR_SUCCESS when it was.
+DWORD ReadLevel(Reader& r, HMENU hMenu, int depth);
+
+// An item the menu objects cannot hold (a bitmap or owner-drawn one) fails
+// the whole template, as a malformed one does, and gives back its submenu.
+DWORD AppendItem(HMENU hMenu, UINT flags, UINT_PTR id, const std::u16string& text) {
+  SetLastError(ERROR_SUCCESS);
+  if (AppendMenuW(hMenu, flags, id, text.c_str())) return ERROR_SUCCESS;
+  const DWORD error = GetLastError();
+  if (flags & MF_POPUP) DestroyMenu(reinterpret_cast<HMENU>(id));
+  return error != ERROR_SUCCESS ? error : ERROR_INVALID_DATA;
+}
+
+DWORD ReadLevel(Reader& r, HMENU hMenu, int depth) {
+  if (depth > 32) return ERROR_INVALID_DATA;
   for (;;) {
     WORD option = r.Word();
     WORD id = (option & MF_POPUP) ? 0 : r.Word();
     std::u16string text;
     for (WORD ch = r.Word(); r.ok && ch; ch = r.Word()) text.push_back(ch);
-    if (!r.ok) return false;
+    if (!r.ok) return ERROR_INVALID_DATA;
     UINT flags = option & ~(MF_END | MF_POPUP);
     if (text.empty() && !(option & MF_POPUP) && id == 0) flags |= MF_SEPARATOR;
+    DWORD error = ERROR_SUCCESS;
     if (option & MF_POPUP) {
       HMENU sub = CreatePopupMenu();
-      if (!ReadLevel(r, sub, depth + 1)) {
+      error = ReadLevel(r, sub, depth + 1);
+      if (error != ERROR_SUCCESS) {
         DestroyMenu(sub);
-        return false;
+        return error;
       }
-      AppendMenuW(hMenu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), text.c_str());
+      error = AppendItem(hMenu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), text);
     } else {
-      AppendMenuW(hMenu, flags, id, text.c_str());
+      error = AppendItem(hMenu, flags, id, text);
     }
-    if (option & MF_END) return true;
+    if (error != ERROR_SUCCESS) return error;
+    if (option & MF_END) return ERROR_SUCCESS;
   }
 }
 
@@ -101,9 +117,10 @@ HMENU ReadTemplate(const void* pTemplate, size_t nLimit) {
   }
   HMENU hMenu = CreateMenu();
   if (r.left == 0) return hMenu;  // a template without items
-  if (!ReadLevel(r, hMenu, 0)) {
+  const DWORD error = ReadLevel(r, hMenu, 0);
+  if (error != ERROR_SUCCESS) {
     DestroyMenu(hMenu);
-    SetLastError(ERROR_INVALID_DATA);
+    SetLastError(error);
     return nullptr;
   }
   return hMenu;

@@ -20,7 +20,9 @@ std::vector<BYTE> BuildMenuTemplate(const std::vector<MenuTemplateItem>& items);
 
 // Menu objects from a template of exactly nBytes bytes, never reading past
 // them (LoadMenuIndirectW, which has no size, trusts its template); null with
-// ERROR_INVALID_DATA for a malformed or truncated one, an empty one included.
+// ERROR_INVALID_DATA for a malformed or truncated one, an empty one included,
+// and with ERROR_INVALID_FLAGS for one with an item the menu objects cannot
+// hold (MF_BITMAP, MF_OWNERDRAW); nothing it built stays behind.
 HMENU LoadMenuTemplate(const void* pTemplate, size_t nBytes);
 
 }  // namespace kiv::platform::menu

@@ -14,8 +14,13 @@ int _vsnwprintf_s(WCHAR* pszBuffer, size_t nBufferSize, size_t nCount, const WCH
     errno = EINVAL;
     return -1;
   }
+  // One unit more than the buffer holds shows whether the text was cut.
   kiv::platform::StringStorage<char16_t> text;
-  kiv::platform::AppendFormatV(text, pszFormat, args);
+  const kiv::platform::FormatResult result = kiv::platform::AppendFormatV(text, pszFormat, args, nBufferSize);
+  if (result == kiv::platform::FormatResult::Invalid) {
+    errno = EINVAL;
+    return -1;
+  }
   const bool bTruncating = nCount == _TRUNCATE || nCount < nBufferSize;
   if (!bTruncating && text.size() >= nBufferSize) {
     errno = ERANGE;

@@ -1,7 +1,9 @@
 #pragma once
 // One parsed conversion of the formatter, and the numeric conversions, which
-// produce ASCII already padded to the field width.
+// produce ASCII already padded to the field width (as far as the output has
+// room for it).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/str/StringAllocator.h"
@@ -22,7 +24,16 @@ struct FormatDirective {
   int nPrecision = -1;  // -1: not given
   FormatSize eSize = FormatSize::Default;
   char cConversion = 0;
+  // The units the output has room for: padding and zeros beyond one more
+  // than that are never written, the output being cut there anyway.
+  size_t nRoom = static_cast<size_t>(-1) - 1;
 };
+
+// Repetitions of one character a field needs, bounded by its room (one more,
+// so that the cut is seen).
+inline size_t BoundedRepeat(size_t nWanted, const FormatDirective& directive) {
+  return nWanted <= directive.nRoom ? nWanted : directive.nRoom + 1;
+}
 
 // d i u o x X: the magnitude with its sign (unsigned conversions pass false).
 AsciiText FormatInteger(const FormatDirective& directive, uint64_t nMagnitude, bool bNegative);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -58,9 +59,24 @@ AsciiText GeneralKeepingZeros(T value, int nPrecision) {
   return sci;
 }
 
+// Digits past this many after the point (or significant ones) are zeros for
+// every value of the type: a longer precision only adds zeros.
+template <typename T>
+constexpr int kExactDigits = std::numeric_limits<T>::digits - std::numeric_limits<T>::min_exponent;
+
+// The zeros that a precision beyond the exact digits adds, before the
+// exponent; %g without '#' drops them.
+void AddPrecisionZeros(AsciiText& body, const FormatDirective& directive, int nComputed) {
+  const char cLower = static_cast<char>(directive.cConversion | 0x20);
+  if (directive.nPrecision <= nComputed || (cLower == 'g' && !directive.bAlt)) return;
+  const size_t nZeros = BoundedRepeat(static_cast<size_t>(directive.nPrecision - nComputed), directive);
+  const size_t e = body.find(cLower == 'a' ? 'p' : 'e');
+  body.insert(e == AsciiText::npos ? body.size() : e, nZeros, '0');
+}
+
 template <typename T>
 AsciiText FiniteBody(const FormatDirective& directive, T value) {
-  const int nPrec = directive.nPrecision < 0 ? 6 : directive.nPrecision;
+  const int nPrec = directive.nPrecision < 0 ? 6 : std::min(directive.nPrecision, kExactDigits<T>);
   AsciiText body;
   switch (directive.cConversion | 0x20) {
     case 'f': body = ToChars(value, std::chars_format::fixed, nPrec); break;
@@ -70,9 +86,10 @@ AsciiText FiniteBody(const FormatDirective& directive, T value) {
       body = directive.bAlt ? GeneralKeepingZeros(value, nP) : ToChars(value, std::chars_format::general, nP);
       break;
     }
-    default: body = ToChars(value, std::chars_format::hex, directive.nPrecision); break;
+    default: body = ToChars(value, std::chars_format::hex, directive.nPrecision < 0 ? -1 : nPrec); break;
   }
   if (directive.bAlt) ForcePoint(body, (directive.cConversion | 0x20) == 'a' ? 'p' : 'e');
+  AddPrecisionZeros(body, directive, nPrec);
   return body;
 }
 
@@ -99,7 +116,7 @@ AsciiText FormatFloatT(const FormatDirective& directive, T value) {
 
 void PadField(AsciiText& text, const FormatDirective& directive, size_t nPrefix, bool bZeroAllowed) {
   if (directive.nWidth <= 0 || text.size() >= static_cast<size_t>(directive.nWidth)) return;
-  const size_t nPad = static_cast<size_t>(directive.nWidth) - text.size();
+  const size_t nPad = BoundedRepeat(static_cast<size_t>(directive.nWidth) - text.size(), directive);
   if (directive.bLeft)
     text.append(nPad, ' ');
   else if (directive.bZero && bZeroAllowed)
@@ -118,7 +135,7 @@ AsciiText FormatInteger(const FormatDirective& directive, uint64_t nMagnitude, b
   }
   if (directive.cConversion == 'X') ToUpper(digits);
   if (directive.nPrecision > 0 && digits.size() < static_cast<size_t>(directive.nPrecision))
-    digits.insert(0, static_cast<size_t>(directive.nPrecision) - digits.size(), '0');
+    digits.insert(0, BoundedRepeat(static_cast<size_t>(directive.nPrecision) - digits.size(), directive), '0');
   AsciiText prefix;
   const bool bSigned = directive.cConversion == 'd' || directive.cConversion == 'i';
   if (bSigned) prefix = SignOf(directive, bNegative);

@@ -27,42 +27,69 @@ size_t BoundedLength(const S* p, int nMax) {
 template <typename C>
 class Formatter {
  public:
-  Formatter(StringStorage<C>& out, va_list args) : m_out(out) { va_copy(m_args, args); }
+  Formatter(StringStorage<C>& out, va_list args, size_t nLimit) : m_out(out), m_nStart(out.size()), m_nLimit(nLimit) {
+    va_copy(m_args, args);
+  }
   ~Formatter() { va_end(m_args); }
   Formatter(const Formatter&) = delete;
   Formatter& operator=(const Formatter&) = delete;
 
-  void Run(const C* p) {
-    while (*p) {
+  FormatResult Run(const C* p) {
+    while (*p && m_eResult == FormatResult::Complete) {
       if (*p != C('%')) {
         const C* q = p;
         while (*q && *q != C('%')) ++q;
-        m_out.append(p, static_cast<size_t>(q - p));
+        Put(p, static_cast<size_t>(q - p));
         p = q;
         continue;
       }
       const C* pStart = p;
       FormatDirective directive;
       p = Parse(p + 1, directive);
+      if (m_eResult != FormatResult::Complete) break;
       if (directive.cConversion) {
+        directive.nRoom = Room();
         Convert(directive);
         ++p;
       } else {
         if (*p) ++p;  // the offending character goes out with the rest
-        m_out.append(pStart, static_cast<size_t>(p - pStart));
+        Put(pStart, static_cast<size_t>(p - pStart));
       }
     }
+    return m_eResult;
   }
 
  private:
   static bool IsDigit(C c) { return c >= C('0') && c <= C('9'); }
 
-  // A decimal count, saturating instead of overflowing.
-  static int ReadNumber(const C*& p) {
+  size_t Room() const {
+    const size_t nUsed = m_out.size() - m_nStart;
+    return nUsed < m_nLimit ? m_nLimit - nUsed : 0;
+  }
+
+  // Everything goes out through Put and PutRepeat, which stop at the limit.
+  template <typename It>
+  void Put(It first, size_t n) {
+    const size_t nRoom = Room();
+    if (n > nRoom) m_eResult = FormatResult::Cut;
+    m_out.append(first, first + static_cast<ptrdiff_t>(n > nRoom ? nRoom : n));
+  }
+
+  void PutRepeat(size_t n, C c) {
+    const size_t nRoom = Room();
+    if (n > nRoom) m_eResult = FormatResult::Cut;
+    m_out.append(n > nRoom ? nRoom : n, c);
+  }
+
+  // A decimal count; one beyond INT_MAX fails the format.
+  int ReadNumber(const C*& p) {
     long long n = 0;
     while (IsDigit(*p)) {
       n = n * 10 + (*p++ - C('0'));
-      if (n > INT_MAX) n = INT_MAX;
+      if (n > INT_MAX) {
+        m_eResult = FormatResult::Invalid;
+        n = INT_MAX;
+      }
     }
     return static_cast<int>(n);
   }
@@ -85,6 +112,7 @@ class Formatter {
       ++p;
       const int n = va_arg(m_args, int);
       if (n < 0) directive.bLeft = true;
+      if (n == INT_MIN) m_eResult = FormatResult::Invalid;  // its magnitude is beyond INT_MAX
       directive.nWidth = n == INT_MIN ? INT_MAX : (n < 0 ? -n : n);
     } else {
       directive.nWidth = ReadNumber(p);
@@ -157,7 +185,7 @@ class Formatter {
 
   void Convert(const FormatDirective& directive) {
     switch (directive.cConversion) {
-      case '%': m_out.push_back(C('%')); return;
+      case '%': return PutRepeat(1, C('%'));
       case 'd':
       case 'i': return Signed(directive);
       case 'u':
@@ -237,32 +265,30 @@ class Formatter {
     const size_t nWidth = static_cast<size_t>(directive.nWidth);
     const size_t nPad = text.size() < nWidth ? nWidth - text.size() : 0;
     const C cPad = directive.bZero && !directive.bLeft ? C('0') : C(' ');
-    if (!directive.bLeft) m_out.append(nPad, cPad);
-    m_out.append(text);
-    if (directive.bLeft) m_out.append(nPad, cPad);
+    if (!directive.bLeft) PutRepeat(nPad, cPad);
+    Put(text.begin(), text.size());
+    if (directive.bLeft) PutRepeat(nPad, cPad);
   }
 
-  void PutAscii(const AsciiText& s) {
-    if constexpr (kWide<C>)
-      m_out.append(s.begin(), s.end());
-    else
-      m_out.append(s);
-  }
+  void PutAscii(const AsciiText& s) { Put(s.begin(), s.size()); }
 
   StringStorage<C>& m_out;
+  const size_t m_nStart;
+  const size_t m_nLimit;
+  FormatResult m_eResult = FormatResult::Complete;
   va_list m_args;
 };
 
 }  // namespace
 
-void AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args) {
-  if (!pszFormat) return;
-  Formatter<char16_t>(out, args).Run(pszFormat);
+FormatResult AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args, size_t nLimit) {
+  if (!pszFormat) return FormatResult::Complete;
+  return Formatter<char16_t>(out, args, nLimit).Run(pszFormat);
 }
 
-void AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args) {
-  if (!pszFormat) return;
-  Formatter<char>(out, args).Run(pszFormat);
+FormatResult AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args, size_t nLimit) {
+  if (!pszFormat) return FormatResult::Complete;
+  return Formatter<char>(out, args, nLimit).Run(pszFormat);
 }
 
 }  // namespace kiv::platform

@@ -5,9 +5,12 @@
 // wide. %ld is 32 bits; %I64d, %lld, %I64u, %I64x are 64 bits; %Id and %zd
 // pointer-sized. A null string prints "(null)". Narrow arguments are UTF-8.
 // String precision counts units of the argument, width units of the output.
-// A malformed conversion is copied to the output as it stands.
+// A malformed conversion is copied to the output as it stands. A width or
+// precision beyond INT_MAX fails the whole format.
 
+#include <climits>
 #include <cstdarg>
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/str/StringAllocator.h"
@@ -25,7 +28,19 @@ inline constexpr bool kFormatArgument =
   static_assert((::kiv::platform::kFormatArgument<Args> && ...), \
                 "formatting arguments must be scalars or pointers; pass a string object as GetString()")
 
-void AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args);
-void AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args);
+enum class FormatResult {
+  Complete,
+  Cut,      // the output reached nLimit units and stopped there
+  Invalid,  // a width or precision beyond INT_MAX: what was appended is incomplete
+};
+
+inline constexpr size_t kFormatNoLimit = static_cast<size_t>(INT_MAX);
+
+// Appends at most nLimit units: formatting stops there, so a huge width or
+// precision costs no more than the room it is given.
+FormatResult AppendFormatV(StringStorage<char16_t>& out, const char16_t* pszFormat, va_list args,
+                           size_t nLimit = kFormatNoLimit);
+FormatResult AppendFormatV(StringStorage<char>& out, const char* pszFormat, va_list args,
+                           size_t nLimit = kFormatNoLimit);
 
 }  // namespace kiv::platform

@@ -21,6 +21,19 @@ size_t CheckedCount(const C* p, int nLength) {
   return static_cast<size_t>(nLength);
 }
 
+// Formats into s no more than a string of nLength units can still take: a
+// width or precision beyond INT_MAX is a bad argument, a text beyond the
+// length a string can have is out of memory.
+template <typename C>
+void FormatWithin(kiv::platform::StringStorage<C>& s, const C* pszFormat, va_list args, size_t nLength) {
+  const size_t nRoom = nLength < kiv::platform::kFormatNoLimit ? kiv::platform::kFormatNoLimit - nLength : 0;
+  switch (kiv::platform::AppendFormatV(s, pszFormat, args, nRoom)) {
+    case kiv::platform::FormatResult::Complete: return;
+    case kiv::platform::FormatResult::Cut: AtlThrow(E_OUTOFMEMORY);
+    case kiv::platform::FormatResult::Invalid: AtlThrow(E_INVALIDARG);
+  }
+}
+
 }  // namespace
 
 template <typename B>
@@ -176,7 +189,7 @@ void CStringT<B>::FormatV(PCXSTR pszFormat, va_list args) {
   if (!pszFormat) AtlThrow(E_INVALIDARG);
   // The arguments may point into this string.
   Storage s;
-  kiv::platform::AppendFormatV(s, pszFormat, args);
+  FormatWithin(s, pszFormat, args, 0);
   m_str.swap(s);
 }
 
@@ -192,7 +205,7 @@ template <typename B>
 void CStringT<B>::AppendFormatV(PCXSTR pszFormat, va_list args) {
   if (!pszFormat) AtlThrow(E_INVALIDARG);
   Storage s;
-  kiv::platform::AppendFormatV(s, pszFormat, args);
+  FormatWithin(s, pszFormat, args, m_str.size());
   m_str.append(s);
 }
 

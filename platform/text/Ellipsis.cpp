@@ -1,5 +1,7 @@
 #include "platform/text/Ellipsis.h"
 
+#include <vector>
+
 #include "platform/text/DrawTextFlags.h"
 
 namespace kiv::platform::text {
@@ -14,20 +16,31 @@ TextUnits Join(const TextUnit* head, size_t nHead, const TextUnit* tail, size_t 
   return out;
 }
 
-// The longest head [0, k) after which "..." and the tail still fit; with
-// bWordsOnly only cuts before a space count. -1 when no cut fits.
-int LongestHead(const TextUnits& line, size_t nLimit, int nRoom, bool bWordsOnly, LinePlacer& placer) {
+// The width of every head [0, k) of the line, k from 0 to n, from one
+// placement: a head is placed exactly as the start of the whole line.
+std::vector<int> HeadWidths(const TextUnits& line, size_t n, LinePlacer& placer) {
+  const LayoutLine placed = placer.Place(line.data(), n);
+  std::vector<int> widths(n + 1);
+  for (size_t k = 0; k < n; ++k) widths[k] = placed.glyphs[k].x;
+  widths[n] = placed.nWidth;
+  return widths;
+}
+
+// The longest head [0, k), k <= nLimit, after which "..." and the tail still
+// fit; with bWordsOnly only cuts before a space count. -1 when no cut fits.
+int LongestHead(const TextUnits& line, const std::vector<int>& widths, size_t nLimit, int nRoom, bool bWordsOnly) {
   for (size_t k = nLimit; k > 0; --k) {
     if (bWordsOnly && (k >= line.size() || !IsSpace(line[k].cp) || IsSpace(line[k - 1].cp))) continue;
-    if (placer.Width(line.data(), k) <= nRoom) return static_cast<int>(k);
+    if (widths[k] <= nRoom) return static_cast<int>(k);
   }
   return -1;
 }
 
 TextUnits EndEllipsis(const TextUnits& line, int nWidth, bool bWords, LinePlacer& placer) {
   const int room = nWidth - placer.Width(kDots);
-  int k = LongestHead(line, line.size(), room, bWords, placer);
-  if (k < 0 && bWords) k = LongestHead(line, line.size(), room, false, placer);
+  const std::vector<int> widths = HeadWidths(line, line.size(), placer);
+  int k = LongestHead(line, widths, line.size(), room, bWords);
+  if (k < 0 && bWords) k = LongestHead(line, widths, line.size(), room, false);
   return Join(line.data(), k < 0 ? 0 : static_cast<size_t>(k), nullptr, 0);
 }
 
@@ -43,7 +56,7 @@ TextUnits PathEllipsis(const TextUnits& line, int nWidth, LinePlacer& placer) {
   const TextUnit* tail = line.data() + sep;
   const size_t nTail = line.size() - sep;
   const int room = nWidth - placer.Width(Join(nullptr, 0, tail, nTail));
-  int k = LongestHead(line, sep, room, false, placer);
+  int k = LongestHead(line, HeadWidths(line, sep, placer), sep, room, false);
   return Join(line.data(), k < 0 ? 0 : static_cast<size_t>(k), tail, nTail);
 }
 

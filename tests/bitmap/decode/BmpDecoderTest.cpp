@@ -39,6 +39,11 @@ Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
   return data;
 }
 
+// Red, green and blue masks of a file whose masks start at offset 14 + 40.
+Bytes WithMasks(Bytes data, uint32_t dwRed, uint32_t dwGreen, uint32_t dwBlue) {
+  return WithField(WithField(WithField(std::move(data), 54, dwRed), 58, dwGreen), 62, dwBlue);
+}
+
 std::vector<RefusalCase> RefusalCases() {
   const BmpLayout file{2, 2, 24};
   const Bytes good = KivTest::MakeBmp(file, KivTest::BmpPatternRows(file));
@@ -46,6 +51,9 @@ std::vector<RefusalCase> RefusalCases() {
   const Bytes goodDib = KivTest::MakeBmp(dib, KivTest::BmpPatternRows(dib));
   auto layout = [](int w, int h, int bpp, uint32_t comp) { return BmpLayout{w, h, bpp, comp}; };
   auto bmp = [](const BmpLayout& s) { return KivTest::MakeBmp(s, KivTest::BmpPatternRows(s)); };
+  const Bytes masked16 = bmp(BmpLayout{2, 2, 16, 3, 40, 0, 0, true});
+  const Bytes masked32 = bmp(BmpLayout{2, 2, 32, 3, 40, 0, 0, true});
+  const Bytes v5 = bmp(BmpLayout{2, 2, 32, 3, 124, 0, 0, true});
   return {
       {"FileHeaderOnly", Bytes(good.begin(), good.begin() + 14), BmpResult::HeaderTooShort},
       {"InfoHeaderCut", Truncated(good, good.size() - 53), BmpResult::HeaderTooShort},
@@ -67,6 +75,16 @@ std::vector<RefusalCase> RefusalCases() {
       {"OffsetPastEnd", WithField(good, 10, static_cast<uint32_t>(good.size() + 1)), BmpResult::PixelOffsetInvalid},
       {"OffsetLeavesTooFewRows", WithField(good, 10, 56), BmpResult::RowsTruncated},
       {"DibColourTablePastEnd", WithField(goodDib, 32, 0x40000000u), BmpResult::PixelOffsetInvalid},
+      {"Masks555", WithMasks(masked16, 0x7C00, 0x03E0, 0x001F), BmpResult::MasksUnsupported},
+      {"Masks565Swapped", WithMasks(masked16, 0x001F, 0x07E0, 0xF800), BmpResult::MasksUnsupported},
+      {"Masks32RedBlueSwapped", WithMasks(masked32, 0xFF, 0xFF00, 0xFF0000), BmpResult::MasksUnsupported},
+      {"Masks32Shifted", WithMasks(masked32, 0xFF000000u, 0xFF0000, 0xFF00), BmpResult::MasksUnsupported},
+      {"Masks16AsFor32", WithMasks(masked16, 0xFF0000, 0xFF00, 0xFF), BmpResult::MasksUnsupported},
+      {"V5ZeroMasks", WithMasks(v5, 0, 0, 0), BmpResult::MasksUnsupported},
+      {"V5Masks555", WithMasks(bmp(BmpLayout{2, 2, 16, 3, 124, 0, 0, true}), 0x7C00, 0x03E0, 0x1F),
+       BmpResult::MasksUnsupported},
+      {"MasksCut", Bytes(masked16.begin(), masked16.begin() + 14 + 48), BmpResult::MasksTruncated},
+      {"RowsOverTheMasks", WithField(masked16, 10, 54), BmpResult::PixelOffsetInvalid},
   };
 }
 
@@ -75,6 +93,20 @@ TEST(BmpDecoderTest, MalformedHeadersAreRefused) {
     SBmpImage image{};
     EXPECT_EQ(Read(c.data, &image), c.expected) << c.pszName;
     EXPECT_EQ(image.pRows, nullptr) << c.pszName;
+  }
+}
+
+// The masks that the stream's own layouts have, after a 40-byte header or
+// inside a larger one.
+TEST(BmpDecoderTest, MasksOfTheStreamsLayoutAreAccepted) {
+  const BmpLayout layouts[] = {{2, 2, 16, 3, 40, 0, 0, true}, {2, 2, 32, 3, 40, 0, 0, true},
+                               {2, 2, 24, 3, 40, 0, 0, true}, {2, 2, 32, 3, 124, 0, 0, true},
+                               {2, 2, 16, 3, 56, 0, 0, true}, {2, 2, 16, 3, 40, 0, 0, true, false}};
+  for (const BmpLayout& layout : layouts) {
+    SBmpImage image{};
+    EXPECT_EQ(Read(KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)), &image), BmpResult::Ok)
+        << layout.nBitCount << " bits, header " << layout.dwHeaderSize;
+    EXPECT_NE(image.pRows, nullptr);
   }
 }
 

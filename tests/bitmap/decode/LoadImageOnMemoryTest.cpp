@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BmpCase{"Bits16BottomUp", {3, 2, 16}}, BmpCase{"Bits16TopDown", {3, -2, 16}},
                       BmpCase{"Bits24BottomUp", {2, 2, 24}}, BmpCase{"Bits24TopDown", {2, -2, 24}},
                       BmpCase{"Bits24Width5", {5, 3, 24}}, BmpCase{"Bits32BottomUp", {3, 3, 32}},
-                      BmpCase{"Bits32TopDown", {3, -3, 32}}, BmpCase{"V5Header", {2, 2, 32, 3, 124}},
+                      BmpCase{"Bits32TopDown", {3, -3, 32}}, BmpCase{"V5Header", {2, 2, 32, 3, 124, 0, 0, true}},
                       BmpCase{"MasksAfterHeader", {3, 2, 16, 3, 40, 0, 0, true}},
                       BmpCase{"GapBeforeRows", {2, 2, 24, 0, 40, 0, 6}},
                       BmpCase{"HeaderlessDibBottomUp", {2, 2, 24, 0, 40, 0, 0, false, false}},
@@ -157,6 +157,14 @@ Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
 }
 
 Bytes Bmp(const BmpLayout& layout) { return KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)); }
+
+// 5-5-5 masks in place of the 5-6-5 ones after a 40-byte header.
+Bytes MaskedAs555(Bytes data) {
+  KivTest::PutLittleEndian32(data, 54, 0x7C00);
+  KivTest::PutLittleEndian32(data, 58, 0x03E0);
+  KivTest::PutLittleEndian32(data, 62, 0x001F);
+  return data;
+}
 Bytes Png(const PngLayout& layout) { return KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)); }
 
 struct RefusalCase {
@@ -256,6 +264,11 @@ TEST(LoadImageOnMemoryTest, MessagesOfTheRefusals) {
       {Bmp({4, 2, 8}),
        {"pInfo->bmiHeader.biBitCount is not supported.(8)", "CreateDIBFromBMPINFO() failed.[0x80070057]"}},
       {Png({4, 4, 8, PNG_COLOR_TYPE_PALETTE}), {"invalid pixel depth.", "Unknown data type."}},
+      {MaskedAs555(Bmp({1, 1, 16, 3, 40, 0, 0, true})),
+       {"the colour masks are not supported.(R 0x00007C00, G 0x000003E0, B 0x0000001F)",
+        "CreateDIBFromBMPINFO() failed.[0x80070057]"}},
+      {Cut(Bmp({1, 1, 16, 3, 40, 0, 0, true}), 14 + 48),
+       {"the colour masks are outside the data.(nLength 48)", "CreateDIBFromBMPINFO() failed.[0x80070057]"}},
       {Bmp({0, 2, 24}),
        {"lWidth <= 0 || lHeight <= 0.", "CreateDIB() failed.[0x80070057]",
         "CreateDIBFromBMPINFO() failed.[0x80070057]"}},

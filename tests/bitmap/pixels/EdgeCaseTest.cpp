@@ -5,6 +5,7 @@
 
 #include "bitmap/pixels/KivBlendRoutines.h"
 #include "bitmap/pixels/KivFillRoutines.h"
+#include "bitmap/pixels/KivLineRoutines.h"
 #include "bitmap/pixels/KivStretchRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
@@ -207,8 +208,12 @@ TEST_F(RoutineArguments, RectanglesOutsideTheImagesAreRefused) {
   EXPECT_EQ(BlendImageRect(&des.info, des.bytes.data(), &inside, &src.info, src.bytes.data(), &smaller, &bi),
             E_INVALIDARG);
   SImageStreamInfo narrow = des.info;
-  narrow.m_nStride = 4 * 10 - 1;  // rows cannot hold the width
-  EXPECT_EQ(FillImageRect(&narrow, des.bytes.data(), &inside, &color, &bi), E_INVALIDARG);
+  narrow.m_nStride = 4 * 10 - 1;  // rows cannot hold the full width
+  const RECT full = {0, 0, 10, 4};
+  EXPECT_EQ(FillImageRect(&narrow, des.bytes.data(), &full, &color, &bi), E_INVALIDARG);
+  EXPECT_EQ(BlendImageRect(&narrow, des.bytes.data(), &full, &src.info, src.bytes.data(), &full, &bi), E_INVALIDARG);
+  const POINT ptStart{0, 1}, ptEnd{9, 1};
+  EXPECT_EQ(DrawImageLine(&narrow, des.bytes.data(), &ptStart, &ptEnd, &full, &color), E_INVALIDARG);
   EXPECT_EQ(FillImageRect(&des.info, nullptr, &inside, &color, &bi), E_POINTER);
   EXPECT_EQ(BlendImageRect(&des.info, des.bytes.data(), &inside, nullptr, src.bytes.data(), &inside, &bi), E_POINTER);
   EXPECT_TRUE(SameImage(before, des));

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace KivTest {
@@ -63,9 +64,16 @@ Bytes MakeBmp(const BmpLayout& layout, const Bytes& rows) {
   info.resize(layout.dwHeaderSize < 40 ? 40 : layout.dwHeaderSize, 0);
   if (layout.bMasks) {
     const bool b16 = layout.nBitCount == 16;
-    Put32(info, b16 ? 0xF800 : 0x00FF0000);
-    Put32(info, b16 ? 0x07E0 : 0x0000FF00);
-    Put32(info, b16 ? 0x001F : 0x000000FF);
+    Bytes masks;
+    Put32(masks, b16 ? 0xF800 : 0x00FF0000);
+    Put32(masks, b16 ? 0x07E0 : 0x0000FF00);
+    Put32(masks, b16 ? 0x001F : 0x000000FF);
+    // A header of 52 bytes or more holds them at offset 40.
+    if (info.size() >= 52) {
+      std::copy(masks.begin(), masks.end(), info.begin() + 40);
+    } else {
+      info.insert(info.end(), masks.begin(), masks.end());
+    }
   }
   info.resize(info.size() + layout.dwClrUsed * 4 + layout.nGap, 0x5A);
   Bytes out;

@@ -42,6 +42,7 @@ class CFrameProbe : public CKivUIWindowFramePanel {
   using CKivUIWindowFramePanel::CKivUIWindowFramePanel;
   int PendingCount() const { return m_UpdateRect.GetCount(); }
   const std::shared_ptr<IKivUIPanel>& HoverPanel() const { return m_pMouseHoverPanel; }
+  const std::shared_ptr<IKivUIPanel>& CapturePanel() const { return m_pMouseCapturePanel; }
   std::vector<IKivUIPanel*> MouseOverPanels() const;
   bool IsTrackingMouse() const { return m_bTrackingMouse; }
 };

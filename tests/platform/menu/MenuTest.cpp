@@ -123,4 +123,35 @@ TEST_F(Menus, TemplatesRoundTripThroughLoadMenuIndirect) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA);
 }
 
+// The menu objects hold text items, separators and popups only: a template
+// with a bitmap or owner-drawn item, a popup or not, at any depth, is refused
+// and leaves no menu behind.
+TEST(MenuTemplates, AnItemTheMenusCannotHoldRefusesTheTemplate) {
+  struct Case {
+    const char* name;
+    std::vector<MenuTemplateItem> items;
+  };
+  const std::vector<MenuTemplateItem> plain = {{u"&Open", 1, 0, {}}};
+  const Case cases[] = {
+      {"bitmap popup", {{u"&File", 0, MF_POPUP | MF_BITMAP, plain}}},
+      {"owner-drawn popup", {{u"&File", 0, MF_POPUP | MF_OWNERDRAW, plain}, {u"&About", 2, 0, {}}}},
+      {"bitmap item", {{u"&File", 0, MF_POPUP, {{u"&Open", 1, MF_BITMAP, {}}}}}},
+      {"owner-drawn item after a popup", {{u"&File", 0, MF_POPUP, plain}, {u"&About", 2, MF_OWNERDRAW, {}}}},
+      {"nested bitmap popup",
+       {{u"&File", 0, MF_POPUP, {{u"&Open", 1, 0, {}}, {u"&Recent", 0, MF_POPUP | MF_BITMAP, plain}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<BYTE> bytes = BuildMenuTemplate(c.items);
+    const size_t live = kiv::platform::LiveHandleCount();
+    SetLastError(0);
+    EXPECT_EQ(kiv::platform::menu::LoadMenuTemplate(bytes.data(), bytes.size()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+    SetLastError(0);
+    EXPECT_EQ(LoadMenuIndirectW(bytes.data()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+    EXPECT_EQ(kiv::platform::LiveHandleCount(), live);
+  }
+}
+
 }  // namespace

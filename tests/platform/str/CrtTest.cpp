@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Str.h"
 
@@ -147,6 +151,73 @@ TEST(Crt, BoundedFormatting) {
   EXPECT_EQ(_snwprintf_s(buf, sizeof(buf) / sizeof(buf[0]), 10, u"%s", u"123456789"), -1);
   EXPECT_EQ(buf[0], u'\0');
   EXPECT_EQ(swprintf_s(buf, 8, nullptr), -1);
+}
+
+// A width or precision far beyond the buffer is written only as far as the
+// buffer goes (and at once): the truncating form keeps that much and reports
+// the cut, the other leaves the buffer empty.
+TEST(Crt, HugeWidthsAndPrecisionsStopAtTheBuffersEnd) {
+  struct Case {
+    int result;  // of the truncating form into 16 units
+    std::u16string text;
+  };
+  char16_t buf[16];
+  auto cut = [&](int n) { return Case{n, std::u16string(buf)}; };
+  const std::u16string spaces(15, u' '), zeros(15, u'0');
+  const std::pair<Case, Case> cases[] = {
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%2147483647d", 5)), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%-2147483647d", 5)), {-1, u"5" + spaces.substr(1)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%02147483647d", -5)), {-1, u"-" + zeros.substr(1)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647d", 5)), {-1, zeros}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%*d", INT_MAX, 5)), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.*d", INT_MAX, 5)), {-1, zeros}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%2147483647.2147483647f", 1.5)), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647f", 1.5)), {-1, u"1.5" + zeros.substr(3)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647Lf", 1.5L)), {-1, u"1.5" + zeros.substr(3)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647e", 1.5)), {-1, u"1.5" + zeros.substr(3)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%#.2147483647g", 1.5)), {-1, u"1.5" + zeros.substr(3)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647g", 1.5)), {3, u"1.5"}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647a", 1.5)), {-1, u"0x1.8" + zeros.substr(5)}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%2147483647s", u"ab")), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%.2147483647s", u"ab")), {2, u"ab"}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%2147483647c", u'x')), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"%2147483647p", nullptr)), {-1, spaces}},
+      {cut(_snwprintf_s(buf, _TRUNCATE, u"ab%2147483647%")), {3, u"ab%"}},
+      {cut(_snwprintf_s(buf, 4, u"%2147483647d", 5)), {-1, u"    "}},
+      {cut(swprintf_s(buf, u"%2147483647d", 5)), {-1, u""}},
+      {cut(swprintf_s(buf, u"%.2147483647f", 1.5)), {-1, u""}},
+      {cut(swprintf_s(buf, u"%.2147483647g", 1.5)), {3, u"1.5"}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].first.result, cases[i].second.result) << "case " << i;
+    EXPECT_EQ(cases[i].first.text, cases[i].second.text) << "case " << i;
+  }
+}
+
+// A width or precision beyond INT_MAX fails the whole format, whatever the
+// buffer, with EINVAL and an empty buffer.
+TEST(Crt, WidthsAndPrecisionsBeyondIntMaxFail) {
+  char16_t buf[16];
+  const std::vector<std::function<int()>> calls = {
+      [&] { return _snwprintf_s(buf, _TRUNCATE, u"%2147483648d", 5); },
+      [&] { return _snwprintf_s(buf, _TRUNCATE, u"ok %.99999999999d", 5); },
+      [&] { return _snwprintf_s(buf, _TRUNCATE, u"%*d", INT_MIN, 5); },
+      [&] { return _snwprintf_s(buf, _TRUNCATE, u"%.4294967296f", 1.5); },
+      [&] { return _snwprintf_s(buf, 3, u"%99999999999999999999s", u"ab"); },
+      [&] { return swprintf_s(buf, u"%2147483648d", 5); },
+      [&] { return swprintf_s(buf, u"%1.2147483648s", u"ab"); },
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    buf[0] = u'x';
+    errno = 0;
+    EXPECT_EQ(calls[i](), -1) << "call " << i;
+    EXPECT_EQ(errno, EINVAL) << "call " << i;
+    EXPECT_EQ(buf[0], u'\0') << "call " << i;
+  }
+  CStringW s(u"kept");
+  EXPECT_THROW(s.Format(u"%2147483648d", 5), CAtlException);
+  EXPECT_THROW(s.AppendFormat(u"%.*d%2147483648d", 1, 2, 5), CAtlException);
+  EXPECT_EQ(std::u16string(s.GetString()), u"kept");
 }
 
 }  // namespace

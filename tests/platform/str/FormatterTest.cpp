@@ -3,7 +3,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "platform/base/Errors.h"
 #include "tests/platform/support/StrTestHelpers.h"
@@ -87,6 +89,28 @@ TEST(Formatter, NarrowFormatTable) {
       {A("%08X|%I64d|%.3f", 0x8004F003u, int64_t{-1}, 0.5), "8004F003|-1|0.500"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
+}
+
+// Precisions past the digits a value can have: only zeros follow, exactly as
+// the C library writes them.
+TEST(Formatter, LongPrecisionsMatchTheCLibrary) {
+  const char* formats[] = {"%.1100f", "%.1080e", "%.1200g", "%#.1200g", "%.1100a", "%.2000f"};
+  const double values[] = {5e-324, 0.1, 1.0 / 3.0, 1.7976931348623157e308, -2.5};
+  for (const char* pszFormat : formats) {
+    for (double value : values) {
+      std::string expected(std::snprintf(nullptr, 0, pszFormat, value) + 1, '\0');
+      std::snprintf(expected.data(), expected.size(), pszFormat, value);
+      expected.pop_back();
+      EXPECT_EQ(A(pszFormat, value), expected) << pszFormat << " " << value;
+    }
+  }
+  const std::string expectedLong = [] {
+    std::string text(std::snprintf(nullptr, 0, "%.17000Lf", 3.6e-4951L) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.17000Lf", 3.6e-4951L);
+    text.pop_back();
+    return text;
+  }();
+  EXPECT_EQ(A("%.17000Lf", 3.6e-4951L), expectedLong);
 }
 
 // Whatever LC_NUMERIC says, the decimal point stays '.'.

@@ -79,6 +79,28 @@ TEST(TextLayout, LinesWrapsPrefixesAndEllipses) {
   for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.format, c.width), c.expected) << c.name;
 }
 
+// A line of 64,000 characters is cut where its short form is: only the head
+// that fits and the kept tail count, however long the rest.
+TEST(TextLayout, EllipsesOfVeryLongLinesCutAsShortOnes) {
+  const std::u16string rest(64000, u'x');
+  struct Case {
+    const char* name;
+    std::u16string text;
+    UINT format;
+    int width;
+    L expected;
+  } cases[] = {
+      {"end", u"abcdefghij" + rest, DT_END_ELLIPSIS, 50, {u"abcd..."}},
+      {"word", u"ab cd ef" + rest, DT_WORD_ELLIPSIS, 50, {u"ab..."}},
+      {"word without a fitting word", u"abcdefgh" + rest, DT_WORD_ELLIPSIS, 50, {u"abcd..."}},
+      {"path", u"ab\\cd" + rest + u"\\efg", DT_PATH_ELLIPSIS, 70, {u"ab...\\efg"}},
+      {"path without separator", u"abcdefghij" + rest, DT_PATH_ELLIPSIS, 50, {u"abcd..."}},
+      {"path then end", u"a\\bcdefghij" + rest, DT_PATH_ELLIPSIS | DT_END_ELLIPSIS, 50, {u"...\\bc..."}},
+      {"path with a long file name", u"a\\" + rest, DT_PATH_ELLIPSIS | DT_END_ELLIPSIS, 50, {u"...\\xx..."}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.format, c.width), c.expected) << c.name;
+}
+
 TEST(TextLayout, PrefixMarksTheNextCharacter) {
   FixedMeasure measure;
   TextLayout layout = LayOutText(u"a&bc&&d", LayoutParams{0, 100, 2}, measure);
