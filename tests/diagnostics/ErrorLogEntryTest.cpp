@@ -108,7 +108,7 @@ TEST(ErrorLogEntry, WriteErrorLogAndThrowThrowsTheGivenException) {
 }
 
 TEST(ErrorLogEntry, EachKindOfReport) {
-  using Kiv::Test::CKivSampleWidget;
+  using kiv::test::CKivSampleWidget;
   struct Case {
     const char* name;
     std::function<HRESULT(CKivSampleWidget&)> call;
@@ -118,26 +118,26 @@ TEST(ErrorLogEntry, EachKindOfReport) {
       {"Assert",
        [](auto& w) { return w.SetName(nullptr); },
        E_POINTER,
-       {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::SetName)] pszName is null."}},
+       {"[KivSampleWidget(kiv::test::CKivSampleWidget::SetName)] pszName is null."}},
       {"Assert passes", [](auto& w) { return w.SetName(u"a"); }, S_OK, {}},
       {"Exception",
        [](auto& w) { return w.Find(u"font"); },
        KIV_E_NOT_FOUND,
-       {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Find)] font is not found."}},
+       {"[KivSampleWidget(kiv::test::CKivSampleWidget::Find)] font is not found."}},
       {"Judge", [](auto& w) { return w.Forward(KIV_E_NOT_FOUND); }, KIV_E_NOT_FOUND, {}},
       {"Judge lets success through", [](auto& w) { return w.Forward(S_FALSE); }, S_FALSE, {}},
       {"Warning",
        [](auto& w) { return w.Notify(E_FAIL); },
        S_OK,
-       {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Notify)] pChild->OnUIEvent() failed.[0x80004005]"}},
+       {"[KivSampleWidget(kiv::test::CKivSampleWidget::Notify)] pChild->OnUIEvent() failed.[0x80004005]"}},
       {"Error",
        [](auto& w) { return w.Move(ERROR_ACCESS_DENIED); },
        S_OK,
-       {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Move)] MoveWindow() failed.[0x80070005]"}},
+       {"[KivSampleWidget(kiv::test::CKivSampleWidget::Move)] MoveWindow() failed.[0x80070005]"}},
       {"Error without a code",
        [](auto& w) { return w.Move(0); },
        S_OK,
-       {"[KivSampleWidget(Kiv::Test::CKivSampleWidget::Move)] MoveWindow() failed.[0x00000000]"}},
+       {"[KivSampleWidget(kiv::test::CKivSampleWidget::Move)] MoveWindow() failed.[0x00000000]"}},
       {"allocation failure", [](auto& w) { return w.Fail(0); }, E_POINTER, {}},
       {"other standard exception", [](auto& w) { return w.Fail(1); }, KIV_E_UNEXPECTED_EXCEPTION, {}},
       {"ATL exception", [](auto& w) { return w.Fail(2); }, E_OUTOFMEMORY, {}},

@@ -8,7 +8,8 @@
 #include "diagnostics/log/ErrorLog.h"
 #include "diagnostics/log/ErrorLogIO.h"
 #include "diagnostics/log/LogSetting.h"
-#include "tests/diagnostics/support/TempDir.h"
+#include "tests/diagnostics/support/LogLines.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

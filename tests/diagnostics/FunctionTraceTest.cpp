@@ -10,8 +10,8 @@
 #include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
-using Kiv::Test::CKivSampleRelay;
-using Kiv::Test::CKivSampleWidget;
+using kiv::test::CKivSampleRelay;
+using kiv::test::CKivSampleWidget;
 using kiv::test::CLogCapture;
 
 std::vector<std::string> Tagged(const std::vector<std::string>& lines) {
@@ -21,16 +21,16 @@ std::vector<std::string> Tagged(const std::vector<std::string>& lines) {
 }
 
 const std::vector<std::string> kRunTwoSteps = {
-    "\u250C Kiv::Test::CKivSampleWidget::Run()",
-    "\u2502\u250C Kiv::Test::CKivSampleWidget::Step()",
+    "\u250C kiv::test::CKivSampleWidget::Run()",
+    "\u2502\u250C kiv::test::CKivSampleWidget::Step()",
     "\u2502\u2502 step 1",
     "\u2502\u2502 of the run",
-    "\u2502\u2514 Kiv::Test::CKivSampleWidget::Step() : return 0 [0x00000000]",
-    "\u2502\u250C Kiv::Test::CKivSampleWidget::Step()",
+    "\u2502\u2514 kiv::test::CKivSampleWidget::Step() : return 0 [0x00000000]",
+    "\u2502\u250C kiv::test::CKivSampleWidget::Step()",
     "\u2502\u2502 step 2",
     "\u2502\u2502 of the run",
-    "\u2502\u2514 Kiv::Test::CKivSampleWidget::Step() : return 0 [0x00000000]",
-    "\u2514 Kiv::Test::CKivSampleWidget::Run() : return 0 [0x00000000]",
+    "\u2502\u2514 kiv::test::CKivSampleWidget::Step() : return 0 [0x00000000]",
+    "\u2514 kiv::test::CKivSampleWidget::Run() : return 0 [0x00000000]",
 };
 
 TEST(FunctionTrace, NestedCallsAsGoldenLines) {
@@ -46,19 +46,19 @@ TEST(FunctionTrace, NestedCallsAsGoldenLines) {
 
   std::vector<std::string> expected = kRunTwoSteps;
   expected.insert(expected.end(), {
-                                      "\u250C Kiv::Test::CKivSampleWidget::Step()",
+                                      "\u250C kiv::test::CKivSampleWidget::Step()",
                                       "\u2502 step 0",
                                       "\u2502 of the run",
-                                      "\u2514 Kiv::Test::CKivSampleWidget::Step() : return 0 [0x00000000]",
-                                      "\u250C Kiv::Test::CKivSampleWidget::SetName()",
+                                      "\u2514 kiv::test::CKivSampleWidget::Step() : return 0 [0x00000000]",
+                                      "\u250C kiv::test::CKivSampleWidget::SetName()",
                                       "\u2502 pszName is null.",  // the error line, at the scope's depth
-                                      "\u2514 Kiv::Test::CKivSampleWidget::SetName() : return -2147467261 [0x80004003]",
-                                      "\u250C Kiv::Test::CKivSampleWidget::Touch()",
-                                      "\u2514 Kiv::Test::CKivSampleWidget::Touch()",
-                                      "\u250C Kiv::Test::CKivSampleWidget::IsReady()",
-                                      "\u2514 Kiv::Test::CKivSampleWidget::IsReady() : return false",
-                                      "\u250C Kiv::Test::CKivSampleWidget::Fail()",
-                                      "\u2514 Kiv::Test::CKivSampleWidget::Fail() : return -2147160060 [0x8004F004]",
+                                      "\u2514 kiv::test::CKivSampleWidget::SetName() : return -2147467261 [0x80004003]",
+                                      "\u250C kiv::test::CKivSampleWidget::Touch()",
+                                      "\u2514 kiv::test::CKivSampleWidget::Touch()",
+                                      "\u250C kiv::test::CKivSampleWidget::IsReady()",
+                                      "\u2514 kiv::test::CKivSampleWidget::IsReady() : return false",
+                                      "\u250C kiv::test::CKivSampleWidget::Fail()",
+                                      "\u2514 kiv::test::CKivSampleWidget::Fail() : return -2147160060 [0x8004F004]",
                                   });
   EXPECT_EQ(capture.TraceLines(), Tagged(expected));
 }

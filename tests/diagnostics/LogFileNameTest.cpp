@@ -7,7 +7,7 @@
 #include "diagnostics/log/file/LogFileName.h"
 #include "diagnostics/log/file/LogFolder.h"
 #include "platform/sys/Clock.h"
-#include "tests/diagnostics/support/TempDir.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "diagnostics/log/file/LogFactory.h"
 #include "diagnostics/log/null/LogFactory.h"
 #include "diagnostics/log/ods/LogFactory.h"
-#include "tests/diagnostics/support/TempDir.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 using namespace Kiv::Log;

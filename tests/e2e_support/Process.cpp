@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -93,9 +93,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, std::chrono::mill
   return result;
 }
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 void EndChild(int pid, std::chrono::milliseconds limit) {
   if (pid <= 0) return;
@@ -130,4 +130,4 @@ void BackgroundProcess::Stop() {
   m_pid = 0;
 }
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 struct ProcessResult {
   bool bStarted = false;
@@ -26,9 +26,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
                          std::chrono::milliseconds limit = std::chrono::seconds(10),
                          const EnvironmentChanges& env = {});
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 // A helper program that runs beside a test (an X client of another
 // application ...): ended, and waited for, when the object goes.
@@ -51,4 +51,4 @@ class BackgroundProcess {
 // always reaps it.
 void EndChild(int pid, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

@@ -6,7 +6,7 @@
 
 #include "tests/e2e_support/Process.h"
 
-namespace kiv::e2e::xinput {
+namespace kiv::test::e2e::xinput {
 namespace {
 
 ProcessResult Xdotool(std::vector<std::string> args) {
@@ -70,4 +70,4 @@ std::string WindowName(unsigned long nWindow) {
   return name;
 }
 
-}  // namespace kiv::e2e::xinput
+}  // namespace kiv::test::e2e::xinput

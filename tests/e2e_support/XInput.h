@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kiv::e2e::xinput {
+namespace kiv::test::e2e::xinput {
 
 bool MoveMouse(int x, int y);  // screen coordinates; returns once the pointer is there
 bool Click(int nButton);       // 1 left, 2 middle, 3 right, 4 wheel up, 5 wheel down
@@ -25,4 +25,4 @@ unsigned long FocusedWindow();            // 0: none
 bool FocusWindow(unsigned long nWindow);  // returns once the focus is there
 std::string WindowName(unsigned long nWindow);
 
-}  // namespace kiv::e2e::xinput
+}  // namespace kiv::test::e2e::xinput

@@ -16,7 +16,7 @@
 
 #include "tests/e2e_support/Process.h"
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -148,4 +148,4 @@ void XvfbServer::Stop() {
   m_sLogPath.clear();
 }
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

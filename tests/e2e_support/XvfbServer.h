@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 inline constexpr int kScreenWidth = 1280;
 inline constexpr int kScreenHeight = 800;
@@ -31,4 +31,4 @@ class XvfbServer {
   std::string m_sLogPath;
 };
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

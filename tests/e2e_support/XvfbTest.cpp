@@ -5,7 +5,7 @@
 #include "platform/win/WinInternal.h"
 #include "tests/e2e_support/XvfbServer.h"
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -65,4 +65,4 @@ void XvfbTest::TearDown() {
   DispatchPending();
 }
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

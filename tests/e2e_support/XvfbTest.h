@@ -11,7 +11,7 @@
 
 #include "tests/e2e_support/XwdImage.h"
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 inline constexpr std::chrono::milliseconds kWaitLimit = std::chrono::seconds(10);
 
@@ -30,4 +30,4 @@ class XvfbTest : public ::testing::Test {
   void TearDown() override;
 };
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

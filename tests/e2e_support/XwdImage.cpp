@@ -2,7 +2,7 @@
 
 #include "tests/e2e_support/Process.h"
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 namespace {
 
 // The file header: 25 big-endian 32-bit fields, then the window name.
@@ -98,4 +98,4 @@ bool CaptureScreen(XwdImage* pImage, std::string* pError) {
   return ParseXwd(r.sOutput, pImage, pError);
 }
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

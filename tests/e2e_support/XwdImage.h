@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kiv::e2e {
+namespace kiv::test::e2e {
 
 struct XwdImage {
   int nWidth = 0;
@@ -24,4 +24,4 @@ bool ParseXwd(std::string_view data, XwdImage* pImage, std::string* pError);
 // The whole screen of the test's X server, through xwd.
 bool CaptureScreen(XwdImage* pImage, std::string* pError);
 
-}  // namespace kiv::e2e
+}  // namespace kiv::test::e2e

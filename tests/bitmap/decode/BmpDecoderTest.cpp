@@ -8,8 +8,8 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::BmpLayout;
-using KivTest::Bytes;
+using kiv::test::BmpLayout;
+using kiv::test::Bytes;
 
 // Reads a BMP file or a DIB as LoadImageOnMemory would route it.
 BmpResult Read(const Bytes& data, SBmpImage* pImage) {
@@ -35,7 +35,7 @@ Bytes Truncated(Bytes data, size_t nDrop) {
 }
 
 Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
-  KivTest::PutLittleEndian32(data, nOffset, nValue);
+  kiv::test::PutLittleEndian32(data, nOffset, nValue);
   return data;
 }
 
@@ -46,11 +46,11 @@ Bytes WithMasks(Bytes data, uint32_t dwRed, uint32_t dwGreen, uint32_t dwBlue) {
 
 std::vector<RefusalCase> RefusalCases() {
   const BmpLayout file{2, 2, 24};
-  const Bytes good = KivTest::MakeBmp(file, KivTest::BmpPatternRows(file));
+  const Bytes good = kiv::test::MakeBmp(file, kiv::test::BmpPatternRows(file));
   const BmpLayout dib{2, 2, 24, 0, 40, 0, 0, false, false};
-  const Bytes goodDib = KivTest::MakeBmp(dib, KivTest::BmpPatternRows(dib));
+  const Bytes goodDib = kiv::test::MakeBmp(dib, kiv::test::BmpPatternRows(dib));
   auto layout = [](int w, int h, int bpp, uint32_t comp) { return BmpLayout{w, h, bpp, comp}; };
-  auto bmp = [](const BmpLayout& s) { return KivTest::MakeBmp(s, KivTest::BmpPatternRows(s)); };
+  auto bmp = [](const BmpLayout& s) { return kiv::test::MakeBmp(s, kiv::test::BmpPatternRows(s)); };
   const Bytes masked16 = bmp(BmpLayout{2, 2, 16, 3, 40, 0, 0, true});
   const Bytes masked32 = bmp(BmpLayout{2, 2, 32, 3, 40, 0, 0, true});
   const Bytes v5 = bmp(BmpLayout{2, 2, 32, 3, 124, 0, 0, true});
@@ -104,7 +104,7 @@ TEST(BmpDecoderTest, MasksOfTheStreamsLayoutAreAccepted) {
                                {2, 2, 16, 3, 56, 0, 0, true}, {2, 2, 16, 3, 40, 0, 0, true, false}};
   for (const BmpLayout& layout : layouts) {
     SBmpImage image{};
-    EXPECT_EQ(Read(KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)), &image), BmpResult::Ok)
+    EXPECT_EQ(Read(kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout)), &image), BmpResult::Ok)
         << layout.nBitCount << " bits, header " << layout.dwHeaderSize;
     EXPECT_NE(image.pRows, nullptr);
   }
@@ -114,9 +114,9 @@ TEST(BmpDecoderTest, EmptySizesPassWithoutRows) {
   // Creating the image refuses a width below 1 or a height of 0.
   for (auto [w, h] : {std::pair{0, 2}, std::pair{2, 0}, std::pair{-3, 2}}) {
     const BmpLayout layout{2, 2, 24};
-    Bytes data = KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout));
-    KivTest::PutLittleEndian32(data, 18, static_cast<uint32_t>(w));
-    KivTest::PutLittleEndian32(data, 22, static_cast<uint32_t>(h));
+    Bytes data = kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout));
+    kiv::test::PutLittleEndian32(data, 18, static_cast<uint32_t>(w));
+    kiv::test::PutLittleEndian32(data, 22, static_cast<uint32_t>(h));
     SBmpImage image{};
     EXPECT_EQ(Read(data, &image), BmpResult::Ok);
     EXPECT_EQ(image.pRows, nullptr);

@@ -5,17 +5,19 @@
 #include <string>
 
 #include "bitmap/decode/KivImageFile.h"
-#include "tests/bitmap/support/TempFile.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
+using kiv::test::CTempDir;
+using kiv::test::Wide;
 using Kiv::UX::UI::Bitmap::CKivImageFile;
-using KivTest::TempFile;
 
 TEST(ImageFileTest, ReadsTheWholeFileAndItsHead) {
-  TempFile file("whole.bin", {1, 2, 3, 4, 5});
+  const CTempDir dir;
+  const auto file = dir.Write("whole.bin", std::vector<uint8_t>{1, 2, 3, 4, 5});
   CKivImageFile image;
-  ASSERT_TRUE(image.Open(file.WidePath().c_str()));
+  ASSERT_TRUE(image.Open(Wide(file).c_str()));
   uint64_t nSize = 0;
   ASSERT_TRUE(image.QuerySize(&nSize));
   EXPECT_EQ(nSize, 5u);
@@ -31,12 +33,13 @@ TEST(ImageFileTest, ReadsTheWholeFileAndItsHead) {
 // Another process shortens the file between its size and its reading: the
 // read comes up short and says so.
 TEST(ImageFileTest, FileShrunkAfterItsSizeWasTakenFailsCleanly) {
-  TempFile file("shrinking.bin", std::vector<uint8_t>(4096, 0x42));
+  const CTempDir dir;
+  const auto file = dir.Write("shrinking.bin", std::vector<uint8_t>(4096, 0x42));
   CKivImageFile image;
-  ASSERT_TRUE(image.Open(file.WidePath().c_str()));
+  ASSERT_TRUE(image.Open(Wide(file).c_str()));
   uint64_t nSize = 0;
   ASSERT_TRUE(image.QuerySize(&nSize));
-  ASSERT_EQ(::truncate(file.Path().c_str(), 100), 0);
+  ASSERT_EQ(::truncate(file.c_str(), 100), 0);
   std::vector<BYTE> data;
   EXPECT_FALSE(image.ReadWhole(nSize, &data));
   EXPECT_EQ(GetLastError(), ERROR_HANDLE_EOF);
@@ -48,9 +51,10 @@ TEST(ImageFileTest, MissingFileAndOversizedRead) {
   EXPECT_FALSE(missing.Open(u"/nonexistent/kiv/image.png"));
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 
-  TempFile file("small.bin", {1});
+  const CTempDir dir;
+  const auto file = dir.Write("small.bin", std::vector<uint8_t>{1});
   CKivImageFile image;
-  ASSERT_TRUE(image.Open(file.WidePath().c_str()));
+  ASSERT_TRUE(image.Open(Wide(file).c_str()));
   std::vector<BYTE> data;
   EXPECT_FALSE(image.ReadWhole(uint64_t{1} << 31, &data));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);

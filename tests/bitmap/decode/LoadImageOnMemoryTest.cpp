@@ -11,10 +11,10 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::BmpLayout;
-using KivTest::Bytes;
-using KivTest::PngLayout;
-using KivTest::StreamImage;
+using kiv::test::BmpLayout;
+using kiv::test::Bytes;
+using kiv::test::PngLayout;
+using kiv::test::StreamImage;
 
 HRESULT Load(CKivImageStream& stream, const Bytes& data) {
   return stream.LoadImageOnMemory(data.data(), static_cast<int>(data.size()));
@@ -30,16 +30,16 @@ class LoadBmpTest : public ::testing::TestWithParam<BmpCase> {};
 // The stream gets the file's depth and its rows unchanged, top row first.
 TEST_P(LoadBmpTest, EveryPixelAsStored) {
   const BmpLayout& layout = GetParam().layout;
-  const Bytes stored = KivTest::BmpPatternRows(layout);
+  const Bytes stored = kiv::test::BmpPatternRows(layout);
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakeBmp(layout, stored)), S_OK);
+  ASSERT_EQ(Load(stream, kiv::test::MakeBmp(layout, stored)), S_OK);
   StreamImage image;
-  ASSERT_TRUE(KivTest::ReadStreamImage(stream, &image));
+  ASSERT_TRUE(kiv::test::ReadStreamImage(stream, &image));
   const int nRows = layout.nHeight < 0 ? -layout.nHeight : layout.nHeight;
   EXPECT_EQ(image.info.m_nWidth, layout.nWidth);
   EXPECT_EQ(image.info.m_nHeight, nRows);
   EXPECT_EQ(image.info.m_PixelFormat.m_nBpp, layout.nBitCount);
-  const size_t nStride = KivTest::BmpRowBytes(layout.nWidth, layout.nBitCount);
+  const size_t nStride = kiv::test::BmpRowBytes(layout.nWidth, layout.nBitCount);
   ASSERT_EQ(static_cast<size_t>(image.info.m_nStride), nStride);
   for (int y = 0; y < nRows; ++y) {
     const int nStored = layout.nHeight < 0 ? y : nRows - 1 - y;
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadImageOnMemoryTest, SixteenBitPixelsReadAsFiveSixFive) {
   const BmpLayout layout{2, 1, 16};
-  const Bytes data = KivTest::MakeBmp(layout, {0xFF, 0xFF, 0x1F, 0x00});
+  const Bytes data = kiv::test::MakeBmp(layout, {0xFF, 0xFF, 0x1F, 0x00});
   CKivImageStream stream;
   ASSERT_EQ(Load(stream, data), S_OK);
   BYTE* pPixel = nullptr;
@@ -82,7 +82,7 @@ TEST(LoadImageOnMemoryTest, SixteenBitPixelsReadAsFiveSixFive) {
 TEST(LoadImageOnMemoryTest, ThirtyTwoBitPixelsKeepTheirFourthByteAsAlpha) {
   const BmpLayout layout{1, 1, 32};
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakeBmp(layout, {0x10, 0x20, 0x30, 0x80})), S_OK);
+  ASSERT_EQ(Load(stream, kiv::test::MakeBmp(layout, {0x10, 0x20, 0x30, 0x80})), S_OK);
   BYTE* pPixel = nullptr;
   HIMAGELOCK hLock = nullptr;
   ASSERT_EQ(stream.LockImage(&pPixel, &hLock), S_OK);
@@ -97,12 +97,12 @@ class LoadPngTest : public ::testing::TestWithParam<PngLayout> {};
 // 8-bit RGB gives a 24-bit stream, RGBA a 32-bit one; red and blue swap.
 TEST_P(LoadPngTest, EveryPixelAsBlueGreenRedAlpha) {
   const PngLayout& layout = GetParam();
-  const Bytes source = KivTest::PngPatternPixels(layout);
+  const Bytes source = kiv::test::PngPatternPixels(layout);
   CKivImageStream stream;
-  ASSERT_EQ(Load(stream, KivTest::MakePng(layout, source)), S_OK);
+  ASSERT_EQ(Load(stream, kiv::test::MakePng(layout, source)), S_OK);
   StreamImage image;
-  ASSERT_TRUE(KivTest::ReadStreamImage(stream, &image));
-  const int nChannels = KivTest::PngChannels(layout.nColorType);
+  ASSERT_TRUE(kiv::test::ReadStreamImage(stream, &image));
+  const int nChannels = kiv::test::PngChannels(layout.nColorType);
   EXPECT_EQ(image.info.m_nWidth, layout.nWidth);
   EXPECT_EQ(image.info.m_nHeight, layout.nHeight);
   ASSERT_EQ(image.info.m_PixelFormat.m_nBpp, nChannels * 8);
@@ -137,35 +137,35 @@ Bytes Cut(Bytes data, size_t nLength) {
 }
 
 Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
-  KivTest::PutLittleEndian32(data, nOffset, nValue);
+  kiv::test::PutLittleEndian32(data, nOffset, nValue);
   return data;
 }
 
 Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
-  const size_t nIdat = KivTest::FindPngChunk(png, "IDAT");
+  const size_t nIdat = kiv::test::FindPngChunk(png, "IDAT");
   png[nIdat + 8 + nIndex] = nValue;
-  if (bFixCrc) KivTest::FixPngChunkCrc(png, nIdat);
+  if (bFixCrc) kiv::test::FixPngChunkCrc(png, nIdat);
   return png;
 }
 
 Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
-  const size_t nIhdr = KivTest::FindPngChunk(png, "IHDR");
-  KivTest::PutBigEndian32(png, nIhdr + 8, nWidth);
-  KivTest::PutBigEndian32(png, nIhdr + 12, nHeight);
-  KivTest::FixPngChunkCrc(png, nIhdr);
+  const size_t nIhdr = kiv::test::FindPngChunk(png, "IHDR");
+  kiv::test::PutBigEndian32(png, nIhdr + 8, nWidth);
+  kiv::test::PutBigEndian32(png, nIhdr + 12, nHeight);
+  kiv::test::FixPngChunkCrc(png, nIhdr);
   return png;
 }
 
-Bytes Bmp(const BmpLayout& layout) { return KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)); }
+Bytes Bmp(const BmpLayout& layout) { return kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout)); }
 
 // 5-5-5 masks in place of the 5-6-5 ones after a 40-byte header.
 Bytes MaskedAs555(Bytes data) {
-  KivTest::PutLittleEndian32(data, 54, 0x7C00);
-  KivTest::PutLittleEndian32(data, 58, 0x03E0);
-  KivTest::PutLittleEndian32(data, 62, 0x001F);
+  kiv::test::PutLittleEndian32(data, 54, 0x7C00);
+  kiv::test::PutLittleEndian32(data, 58, 0x03E0);
+  kiv::test::PutLittleEndian32(data, 62, 0x001F);
   return data;
 }
-Bytes Png(const PngLayout& layout) { return KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)); }
+Bytes Png(const PngLayout& layout) { return kiv::test::MakePng(layout, kiv::test::PngPatternPixels(layout)); }
 
 struct RefusalCase {
   std::string sName;
@@ -180,7 +180,7 @@ std::vector<RefusalCase> RefusalCases() {
   Bytes badSignature = png;
   badSignature[3] = 'X';
   Bytes badIhdrCrc = png;
-  badIhdrCrc[KivTest::FindPngChunk(png, "IHDR") + 16] ^= 0x01;
+  badIhdrCrc[kiv::test::FindPngChunk(png, "IHDR") + 16] ^= 0x01;
   return {
       {"OneByte", Cut(png, 1), E_FAIL},
       {"TwoBytes", Cut(png, 2), E_FAIL},
@@ -205,7 +205,7 @@ std::vector<RefusalCase> RefusalCases() {
       {"DibInFileHeaderlessCoreHeader", WithField(dib, 0, 12), E_FAIL},  // not 40: goes to the PNG decoder
       {"PngWrongSignature", badSignature, E_FAIL},
       {"PngIhdrCut", Cut(png, 24), E_FAIL},
-      {"PngIdatCut", Cut(png, KivTest::FindPngChunk(png, "IDAT") + 12), E_FAIL},
+      {"PngIdatCut", Cut(png, kiv::test::FindPngChunk(png, "IDAT") + 12), E_FAIL},
       {"PngBadIhdrCrc", badIhdrCrc, E_FAIL},
       {"PngBadIdatCrc", WithIdatByte(png, 3, 0x55, false), E_FAIL},
       {"PngCorruptZlib", WithIdatByte(png, 0, 0xFF, true), E_FAIL},
@@ -239,7 +239,7 @@ TEST(LoadImageOnMemoryTest, MalformedInputsAreRefused) {
       EXPECT_EQ(Load(stream, c.data), c.hrExpected) << c.sName;
       SImageStreamInfo info{};
       EXPECT_TRUE(FAILED(stream.GetImageInfo(&info))) << c.sName << ": a failed load keeps no image";
-      EXPECT_TRUE(KivTest::IsLeftFree(stream)) << c.sName;
+      EXPECT_TRUE(kiv::test::IsLeftFree(stream)) << c.sName;
     }
     EXPECT_EQ(kiv::platform::LiveHandleCount(), nLive) << c.sName;
   }
@@ -277,7 +277,7 @@ TEST(LoadImageOnMemoryTest, MessagesOfTheRefusals) {
     kiv::test::CLogCapture capture;
     CKivImageStream stream;
     EXPECT_TRUE(FAILED(Load(stream, c.data)));
-    EXPECT_EQ(KivTest::ErrorMessages(capture), c.messages);
+    EXPECT_EQ(kiv::test::ErrorMessages(capture), c.messages);
   }
 }
 
@@ -286,7 +286,7 @@ TEST(LoadImageOnMemoryTest, LibpngErrorsAreReportedWithTheirText) {
   CKivImageStream stream;
   const Bytes png = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
   EXPECT_EQ(Load(stream, Cut(png, 24)), E_FAIL);
-  EXPECT_EQ(KivTest::ErrorMessages(capture),
+  EXPECT_EQ(kiv::test::ErrorMessages(capture),
             (std::vector<std::string>{"png_read_info() failed.(Read Error)", "Unknown data type."}));
 }
 

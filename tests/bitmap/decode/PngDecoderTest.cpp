@@ -7,8 +7,8 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::Bytes;
-using KivTest::PngLayout;
+using kiv::test::Bytes;
+using kiv::test::PngLayout;
 
 struct Decoded {
   PngResult result = PngResult::Ok;
@@ -25,7 +25,7 @@ Decoded Decode(const Bytes& data) {
   d.result = OpenPngReader(&reader, data.data(), data.size());
   if (d.result == PngResult::Ok) d.result = GetPngStreamDepth(reader, &d.nBpp);
   if (d.result == PngResult::Ok) {
-    d.nStride = KivTest::BmpRowBytes(static_cast<int>(reader.nWidth), d.nBpp);
+    d.nStride = kiv::test::BmpRowBytes(static_cast<int>(reader.nWidth), d.nBpp);
     d.pixels.assign(d.nStride * reader.nHeight, 0xEE);
     d.result = ReadPngRows(&reader, d.pixels.data(), d.nStride);
   }
@@ -33,20 +33,20 @@ Decoded Decode(const Bytes& data) {
   return d;
 }
 
-Bytes Png(const PngLayout& layout) { return KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)); }
+Bytes Png(const PngLayout& layout) { return kiv::test::MakePng(layout, kiv::test::PngPatternPixels(layout)); }
 
 Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
-  const size_t nIhdr = KivTest::FindPngChunk(png, "IHDR");
-  KivTest::PutBigEndian32(png, nIhdr + 8, nWidth);
-  KivTest::PutBigEndian32(png, nIhdr + 12, nHeight);
-  KivTest::FixPngChunkCrc(png, nIhdr);
+  const size_t nIhdr = kiv::test::FindPngChunk(png, "IHDR");
+  kiv::test::PutBigEndian32(png, nIhdr + 8, nWidth);
+  kiv::test::PutBigEndian32(png, nIhdr + 12, nHeight);
+  kiv::test::FixPngChunkCrc(png, nIhdr);
   return png;
 }
 
 Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
-  const size_t nIdat = KivTest::FindPngChunk(png, "IDAT");
+  const size_t nIdat = kiv::test::FindPngChunk(png, "IDAT");
   png[nIdat + 8 + nIndex] = nValue;
-  if (bFixCrc) KivTest::FixPngChunkCrc(png, nIdat);
+  if (bFixCrc) kiv::test::FixPngChunkCrc(png, nIdat);
   return png;
 }
 
@@ -63,11 +63,11 @@ struct RefusalCase {
 
 TEST(PngDecoderTest, MalformedAndUnsupportedImagesAreRefused) {
   const Bytes rgb = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
-  const size_t nIdat = KivTest::FindPngChunk(rgb, "IDAT");
+  const size_t nIdat = kiv::test::FindPngChunk(rgb, "IDAT");
   Bytes badSignature = rgb;
   badSignature[1] = 'Q';
   Bytes badIhdrCrc = rgb;
-  badIhdrCrc[KivTest::FindPngChunk(rgb, "IHDR") + 8] ^= 1;
+  badIhdrCrc[kiv::test::FindPngChunk(rgb, "IHDR") + 8] ^= 1;
   const RefusalCase cases[] = {
       {"Empty", {}, PngResult::TooShort},
       {"OneByte", Cut(rgb, 1), PngResult::TooShort},

@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
@@ -37,9 +37,9 @@ bool SameSize(const RECT& a, const RECT& b) {
 void ModelBlendOrStretch(ModelImage& des, const RECT& rcDes, const ModelImage& src, const RECT& rcSrc,
                          const BlendInfo& bi) {
   if (SameSize(rcDes, rcSrc))
-    KivTest::ModelBlendRect(des, rcDes, src, rcSrc, bi);
+    kiv::test::ModelBlendRect(des, rcDes, src, rcSrc, bi);
   else
-    KivTest::ModelStretchRect(des, rcDes, src, rcSrc, bi);
+    kiv::test::ModelStretchRect(des, rcDes, src, rcSrc, bi);
 }
 
 TEST(DeviceBlend, MatchesTheModel) {
@@ -173,7 +173,7 @@ TEST(DeviceBlend, ClippedDestinationBeyondItsParent) {
   auto pClipped = MakeClipped(pParent, RECT{-10, 5, 20, 25});
   ASSERT_EQ(InfoOf(*pClipped).m_nWidth, 30);
   ModelImage expected = Snapshot(*pParent);
-  KivTest::ModelBlendRect(expected, RECT{0, 5, 20, 25}, Snapshot(*pSrc), RECT{10, 0, 30, 20}, kCopy);
+  kiv::test::ModelBlendRect(expected, RECT{0, 5, 20, 25}, Snapshot(*pSrc), RECT{10, 0, 30, 20}, kCopy);
   const RECT rc{0, 0, 30, 20};
   EXPECT_EQ(pDevice->ImageStreamBlend(pClipped.get(), &rc, pSrc.get(), &rc, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
@@ -186,7 +186,7 @@ TEST(DeviceBlend, ClippedSourceBeyondItsParent) {
   auto pDes = MakeRandomStream(40, 30, 32, 8);
   auto pClipped = MakeClipped(pParent, RECT{-5, -8, 25, 22});
   ModelImage expected = Snapshot(*pDes);
-  KivTest::ModelBlendRect(expected, RECT{5, 8, 30, 30}, Snapshot(*pParent), RECT{0, 0, 25, 22}, kCopy);
+  kiv::test::ModelBlendRect(expected, RECT{5, 8, 30, 30}, Snapshot(*pParent), RECT{0, 0, 25, 22}, kCopy);
   const RECT rc{0, 0, 30, 30};
   EXPECT_EQ(pDevice->ImageStreamBlend(pDes.get(), &rc, pClipped.get(), &rc, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pDes));
@@ -206,7 +206,7 @@ TEST(DeviceBlend, OneStreamAsBothFailsAtTheSourceLock) {
   for (const auto& [pDes, pSrc] : pairs) {
     kiv::test::CLogCapture capture;
     EXPECT_EQ(pDevice->ImageStreamBlend(pDes, &rc, pSrc, &rc, &kCopy), E_FAIL);
-    const std::vector<std::string> records = Records(capture);
+    const std::vector<std::string> records = BitmapRecords(capture);
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back(), D("ImageStreamBlend: pSrcImageStream->LockImage() failed.[0x80004005]"));
     EXPECT_TRUE(StreamIs(original, *pStream));  // and unlocked again
@@ -214,4 +214,4 @@ TEST(DeviceBlend, OneStreamAsBothFailsAtTheSourceLock) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

@@ -7,7 +7,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 constexpr HRESULT kFailure = E_UNEXPECTED;  // what the failing call returns
@@ -119,7 +119,7 @@ TEST(DeviceFailure, NullStreams) {
     p[c.nNull] = nullptr;
     kiv::test::CLogCapture capture;
     EXPECT_EQ(c.op.call(*pDevice, p[0], p[1], p[2]), E_POINTER);
-    EXPECT_EQ(Records(capture), std::vector<std::string>{D(std::string(c.op.name) + ": " + c.message)});
+    EXPECT_EQ(BitmapRecords(capture), std::vector<std::string>{D(std::string(c.op.name) + ": " + c.message)});
   }
 }
 
@@ -176,7 +176,7 @@ TEST(DeviceFailure, EachFailedStreamCall) {
       streams.push_back(std::make_unique<CFailingStream>(real[i], i == f.nStream ? f.call : ""));
     kiv::test::CLogCapture capture;
     EXPECT_EQ(f.op.call(*pDevice, streams[0].get(), streams[1].get(), streams[2].get()), kFailure);
-    EXPECT_EQ(Records(capture), std::vector<std::string>{D(std::string(f.op.name) + ": " + f.message + kCode)});
+    EXPECT_EQ(BitmapRecords(capture), std::vector<std::string>{D(std::string(f.op.name) + ": " + f.message + kCode)});
     for (const auto& pStream : real) {
       BYTE* pPixel = nullptr;
       HIMAGELOCK hLock = nullptr;
@@ -193,8 +193,9 @@ TEST(DeviceFailure, LayeredConversionWarnsOfAFailedUnlock) {
   CFailingStream stream(pReal, "UnlockImage");
   kiv::test::CLogCapture capture;
   EXPECT_EQ(pDevice->ConvertToLayeredWindowImage(&stream), S_OK);
-  EXPECT_EQ(Records(capture), std::vector<std::string>{
-                                  D("ConvertToLayeredWindowImage: pImageStream->UnlockImage() failed.[0x8000FFFF]")});
+  EXPECT_EQ(
+      BitmapRecords(capture),
+      std::vector<std::string>{D("ConvertToLayeredWindowImage: pImageStream->UnlockImage() failed.[0x8000FFFF]")});
 }
 
 // The traced operation: its scope closes with the result, and the calls it
@@ -215,4 +216,4 @@ TEST(DeviceFailure, OperationsAreTraced) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

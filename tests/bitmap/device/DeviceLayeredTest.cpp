@@ -3,7 +3,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 TEST(DeviceLayered, PremultipliesEveryPixel) {
@@ -43,7 +43,7 @@ TEST(DeviceLayered, OtherDepthsAreRefused) {
     const ModelImage original = Snapshot(*pStream);
     kiv::test::CLogCapture capture;
     EXPECT_EQ(pDevice->ConvertToLayeredWindowImage(pStream.get()), E_INVALIDARG);
-    EXPECT_EQ(Records(capture), std::vector<std::string>{D("ConvertToLayeredWindowImage: bpp is not 32.")});
+    EXPECT_EQ(BitmapRecords(capture), std::vector<std::string>{D("ConvertToLayeredWindowImage: bpp is not 32.")});
     EXPECT_TRUE(StreamIs(original, *pStream));
   }
 }
@@ -65,4 +65,4 @@ TEST(DeviceLayered, ClippedViewBeyondItsParent) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

@@ -3,7 +3,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 struct LineCase {
@@ -35,8 +35,8 @@ TEST(DeviceLine, MatchesTheModel) {
     ASSERT_EQ(pDes->SetEnableRectList(rcEnable, 2), S_OK);
     ASSERT_EQ(pDes->SetViewportOrg(&ptOrg), S_OK);
     ModelImage expected = Snapshot(*pDes);
-    KivTest::ModelDrawLine(expected, POINT{c.start.x + 2, c.start.y + 1}, POINT{c.end.x + 2, c.end.y + 1},
-                           RECT{0, 0, 40, 30}, c.color);
+    kiv::test::ModelDrawLine(expected, POINT{c.start.x + 2, c.start.y + 1}, POINT{c.end.x + 2, c.end.y + 1},
+                             RECT{0, 0, 40, 30}, c.color);
     EXPECT_EQ(pDevice->ImageStreamDrawLine(pDes.get(), &c.start, &c.end, &c.color), S_OK);
     EXPECT_TRUE(StreamIs(expected, *pDes));
   }
@@ -73,7 +73,7 @@ TEST(DeviceLine, ClippedToTheEnableArea) {
   ModelImage expected = Snapshot(*pDes);
   const POINT p{0, 0}, q{39, 29};
   const DWORD color = 0xFFFFFFFFu;
-  KivTest::ModelDrawLine(expected, p, q, rcEnable, color);
+  kiv::test::ModelDrawLine(expected, p, q, rcEnable, color);
   EXPECT_EQ(pDevice->ImageStreamDrawLine(pDes.get(), &p, &q, &color), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pDes));
   const ModelImage drawn = Snapshot(*pDes);
@@ -93,9 +93,10 @@ TEST(DeviceLine, PointsBeyondThirtyTwoBitsAreRefused) {
   const DWORD color = 0xFFFFFFFFu;
   kiv::test::CLogCapture capture;
   EXPECT_EQ(pDevice->ImageStreamDrawLine(pDes.get(), &p, &q, &color), E_INVALIDARG);
-  EXPECT_EQ(Records(capture), std::vector<std::string>{D("ImageStreamDrawLine: pStart or pEnd is out of range.")});
+  EXPECT_EQ(BitmapRecords(capture),
+            std::vector<std::string>{D("ImageStreamDrawLine: pStart or pEnd is out of range.")});
   EXPECT_TRUE(StreamIs(original, *pDes));
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

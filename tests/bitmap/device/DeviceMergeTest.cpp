@@ -6,7 +6,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 struct MergeCase {
@@ -39,8 +39,8 @@ TEST(DeviceMerge, MatchesTheModel) {
     ASSERT_EQ(pDes->SetEnableRect(&rcEnable), S_OK);
     ASSERT_EQ(p1->SetViewportOrg(&ptOrg), S_OK);
     ModelImage expected = Snapshot(*pDes);
-    KivTest::ModelMerge(expected, RECT{0, 0, c.des.cx, c.des.cy}, Snapshot(*p1), RECT{0, 0, c.size1.cx, c.size1.cy},
-                        Snapshot(*p2), RECT{0, 0, c.size2.cx, c.size2.cy}, c.op, c.percent);
+    kiv::test::ModelMerge(expected, RECT{0, 0, c.des.cx, c.des.cy}, Snapshot(*p1), RECT{0, 0, c.size1.cx, c.size1.cy},
+                          Snapshot(*p2), RECT{0, 0, c.size2.cx, c.size2.cy}, c.op, c.percent);
     EXPECT_EQ(pDevice->MergeImageStream(pDes.get(), p1.get(), p2.get(), c.op, c.percent), S_OK);
     EXPECT_TRUE(StreamIs(expected, *pDes));
   }
@@ -71,7 +71,7 @@ TEST(DeviceMerge, RefusedBeforeLocking) {
     SCOPED_TRACE(r.record);
     kiv::test::CLogCapture capture;
     EXPECT_EQ(pDevice->MergeImageStream(pDes.get(), p1.get(), p2.get(), r.op, r.percent), E_INVALIDARG);
-    EXPECT_EQ(Records(capture), std::vector<std::string>{D(r.record)});
+    EXPECT_EQ(BitmapRecords(capture), std::vector<std::string>{D(r.record)});
   }
 }
 
@@ -84,11 +84,11 @@ TEST(DeviceMerge, ClippedDestinationBeyondItsParent) {
   auto p1 = MakeRandomStream(20, 15, 32, 8);
   auto p2 = MakeRandomStream(20, 15, 32, 9);
   ModelImage expected = Snapshot(*pParent);
-  KivTest::ModelMerge(expected, RECT{0, 0, 20, 15}, Snapshot(*p1), RECT{0, 0, 20, 15}, Snapshot(*p2),
-                      RECT{0, 0, 20, 15}, MERGEOP_NORMAL, 40.0);
+  kiv::test::ModelMerge(expected, RECT{0, 0, 20, 15}, Snapshot(*p1), RECT{0, 0, 20, 15}, Snapshot(*p2),
+                        RECT{0, 0, 20, 15}, MERGEOP_NORMAL, 40.0);
   EXPECT_EQ(pDevice->MergeImageStream(pClipped.get(), p1.get(), p2.get(), MERGEOP_NORMAL, 40.0), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

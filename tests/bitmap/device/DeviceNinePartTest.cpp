@@ -4,7 +4,7 @@
 #include "bitmap/device/KivImageStreamDeviceNinePart.h"
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
@@ -36,9 +36,9 @@ void ModelParts(ModelImage& des, const ModelImage& src, const std::vector<Part>&
     const bool same =
         p.des.right - p.des.left == p.src.right - p.src.left && p.des.bottom - p.des.top == p.src.bottom - p.src.top;
     if (same)
-      KivTest::ModelBlendRect(des, p.des, src, p.src, kCopy);
+      kiv::test::ModelBlendRect(des, p.des, src, p.src, kCopy);
     else
-      KivTest::ModelStretchRect(des, p.des, src, p.src, kCopy);
+      kiv::test::ModelStretchRect(des, p.des, src, p.src, kCopy);
   }
 }
 
@@ -112,7 +112,7 @@ TEST(DeviceNinePart, PartsAreClippedOnTheirOwn) {
   for (int i = 3; i < 6; ++i) {
     SDevicePart part = parts[i];
     ASSERT_TRUE(ClipBlendPart(&part, SDeviceRect{0, 20, 120, 40}, SDeviceRect{0, 0, 30, 24}));
-    KivTest::ModelStretchRect(expected, ToRect(part.m_rcDes), src, ToRect(part.m_rcSrc), kCopy);
+    kiv::test::ModelStretchRect(expected, ToRect(part.m_rcDes), src, ToRect(part.m_rcSrc), kCopy);
   }
   EXPECT_EQ(pDevice->ImageStreamBlend(pDes.get(), &rcDes, pSrc.get(), &kImage, &kClient, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pDes));
@@ -132,4 +132,4 @@ TEST(DeviceNinePart, DestinationSmallerThanTheMargins) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

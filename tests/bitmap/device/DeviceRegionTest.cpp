@@ -3,7 +3,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 struct FillCase {
@@ -36,8 +36,8 @@ TEST(DeviceRegion, FillMatchesTheModelInsideEachEnableRectangle) {
     ASSERT_EQ(pDes->SetEnableRectList(rcEnable, 2), S_OK);
     ASSERT_EQ(pDes->SetViewportOrg(&ptOrg), S_OK);
     ModelImage expected = Snapshot(*pDes);
-    KivTest::ModelFillRect(expected, RECT{3, 3, 12, 26}, c.color, c.bi);
-    KivTest::ModelFillRect(expected, RECT{20, 10, 33, 20}, c.color, c.bi);
+    kiv::test::ModelFillRect(expected, RECT{3, 3, 12, 26}, c.color, c.bi);
+    kiv::test::ModelFillRect(expected, RECT{20, 10, 33, 20}, c.color, c.bi);
     EXPECT_EQ(pDevice->ImageStreamRegionFill(pDes.get(), &rc, &c.color, &c.bi), S_OK);
     EXPECT_TRUE(StreamIs(expected, *pDes));
   }
@@ -81,4 +81,4 @@ TEST(DeviceRegion, InvertAlphaLeavesOtherFormatsAlone) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

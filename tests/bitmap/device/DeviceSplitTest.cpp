@@ -7,7 +7,7 @@
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 constexpr LONG kWidth = 320;
@@ -145,4 +145,4 @@ TEST(DeviceSplit, TwoThreadsAtOnce) {
 }
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 namespace {
 
 const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
@@ -46,7 +46,7 @@ class DeviceWideView : public ::testing::TestWithParam<WideView> {
 TEST_P(DeviceWideView, Fill) {
   const DWORD color = 0x80336699u;
   const RECT rc = ViewRect();
-  KivTest::ModelFillRect(expected, ParentPart(), color, kCopy);
+  kiv::test::ModelFillRect(expected, ParentPart(), color, kCopy);
   EXPECT_EQ(pDevice->ImageStreamRegionFill(pView.get(), &rc, &color, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
 }
@@ -54,7 +54,7 @@ TEST_P(DeviceWideView, Fill) {
 TEST_P(DeviceWideView, BlendIntoIt) {
   auto pSrc = MakeRandomStream(GetParam().nWidth, 4, 32, 2);
   const RECT rc = ViewRect();
-  KivTest::ModelBlendRect(expected, ParentPart(), Snapshot(*pSrc), ViewPart(), kCopy);
+  kiv::test::ModelBlendRect(expected, ParentPart(), Snapshot(*pSrc), ViewPart(), kCopy);
   EXPECT_EQ(pDevice->ImageStreamBlend(pView.get(), &rc, pSrc.get(), &rc, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
 }
@@ -63,7 +63,7 @@ TEST_P(DeviceWideView, BlendFromIt) {
   auto pDes = MakeRandomStream(GetParam().nWidth, 4, 32, 3);
   ModelImage expectedDes = Snapshot(*pDes);
   const RECT rc = ViewRect();
-  KivTest::ModelBlendRect(expectedDes, ViewPart(), expected, ParentPart(), kCopy);
+  kiv::test::ModelBlendRect(expectedDes, ViewPart(), expected, ParentPart(), kCopy);
   EXPECT_EQ(pDevice->ImageStreamBlend(pDes.get(), &rc, pView.get(), &rc, &kCopy), S_OK);
   EXPECT_TRUE(StreamIs(expectedDes, *pDes));
   EXPECT_TRUE(StreamIs(expected, *pParent));
@@ -73,8 +73,8 @@ TEST_P(DeviceWideView, MergeIntoIt) {
   auto p1 = MakeRandomStream(GetParam().nWidth, 4, 32, 4);
   auto p2 = MakeRandomStream(GetParam().nWidth, 4, 32, 5);
   // The whole images go into the part of the view that has pixels.
-  KivTest::ModelMerge(expected, ParentPart(), Snapshot(*p1), ViewRect(), Snapshot(*p2), ViewRect(), MERGEOP_NORMAL,
-                      40.0);
+  kiv::test::ModelMerge(expected, ParentPart(), Snapshot(*p1), ViewRect(), Snapshot(*p2), ViewRect(), MERGEOP_NORMAL,
+                        40.0);
   EXPECT_EQ(pDevice->MergeImageStream(pView.get(), p1.get(), p2.get(), MERGEOP_NORMAL, 40.0), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
 }
@@ -94,7 +94,7 @@ TEST_P(DeviceWideView, LayeredConversion) {
 TEST_P(DeviceWideView, Line) {
   const DWORD color = 0xFF204080u;
   const POINT ptStart{0, 1}, ptEnd{GetParam().nWidth - 1, 1};
-  KivTest::ModelDrawLine(expected, POINT{0, 1}, POINT{GetParam().nParentRight - 1, 1}, RECT{0, 0, 10, 4}, color);
+  kiv::test::ModelDrawLine(expected, POINT{0, 1}, POINT{GetParam().nParentRight - 1, 1}, RECT{0, 0, 10, 4}, color);
   EXPECT_EQ(pDevice->ImageStreamDrawLine(pView.get(), &ptStart, &ptEnd, &color), S_OK);
   EXPECT_TRUE(StreamIs(expected, *pParent));
 }
@@ -103,4 +103,4 @@ INSTANTIATE_TEST_SUITE_P(Views, DeviceWideView, ::testing::ValuesIn(kViews),
                          [](const ::testing::TestParamInfo<WideView>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

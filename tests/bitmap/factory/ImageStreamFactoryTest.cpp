@@ -8,13 +8,13 @@
 #include "platform/base/Utf.h"
 #include "tests/bitmap/support/ImageFixtures.h"
 #include "tests/bitmap/support/StreamProbe.h"
-#include "tests/bitmap/support/TempFile.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
-using KivTest::Bytes;
-using KivTest::StreamImage;
+using kiv::test::Bytes;
+using kiv::test::StreamImage;
 using Messages = std::vector<std::string>;
 using StreamPtr = std::shared_ptr<IKivImageStream>;
 
@@ -33,7 +33,7 @@ class ImageStreamFactoryTest : public ::testing::Test {
 
   static Bytes Pixels(const StreamPtr& p) {
     StreamImage image;
-    EXPECT_TRUE(KivTest::ReadStreamImage(*p, &image));
+    EXPECT_TRUE(kiv::test::ReadStreamImage(*p, &image));
     return image.pixels;
   }
 
@@ -82,13 +82,13 @@ TEST_F(ImageStreamFactoryTest, CreateImageRefusals) {
     const StreamPtr before = p;
     EXPECT_EQ(m_pFactory->CreateImage(c.w, c.h, c.bpp, &p), c.hr);
     EXPECT_EQ(p, before);
-    EXPECT_EQ(KivTest::ErrorMessages(capture), c.messages);
+    EXPECT_EQ(kiv::test::ErrorMessages(capture), c.messages);
   }
 }
 
 TEST_F(ImageStreamFactoryTest, LoadImageFromBytes) {
-  const KivTest::PngLayout layout{2, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA};
-  const Bytes png = KivTest::MakePng(layout, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 10, 20, 30, 0});
+  const kiv::test::PngLayout layout{2, 2, 8, PNG_COLOR_TYPE_RGB_ALPHA};
+  const Bytes png = kiv::test::MakePng(layout, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 10, 20, 30, 0});
   StreamPtr p;
   ASSERT_EQ(m_pFactory->LoadImage(png.data(), static_cast<int>(png.size()), &p), S_OK);
   EXPECT_EQ(Pixels(p), kLogoPixels);
@@ -117,15 +117,16 @@ TEST_F(ImageStreamFactoryTest, LoadImageRefusals) {
     const StreamPtr before = p;
     EXPECT_EQ(m_pFactory->LoadImage(c.pData, c.nLength, &p), c.hr);
     EXPECT_EQ(p, before);
-    EXPECT_EQ(KivTest::ErrorMessages(capture), c.messages);
+    EXPECT_EQ(kiv::test::ErrorMessages(capture), c.messages);
   }
 }
 
 TEST_F(ImageStreamFactoryTest, OpenImageFromFile) {
-  const Bytes bmp = KivTest::MakeBmp({2, 2, 24}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
-  KivTest::TempFile file("logo.bmp", bmp);
+  const Bytes bmp = kiv::test::MakeBmp({2, 2, 24}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0});
+  const kiv::test::CTempDir dir;
+  const auto file = dir.Write("logo.bmp", bmp);
   StreamPtr p;
-  ASSERT_EQ(m_pFactory->OpenImage(file.WidePath().c_str(), &p), S_OK);
+  ASSERT_EQ(m_pFactory->OpenImage(kiv::test::Wide(file).c_str(), &p), S_OK);
   EXPECT_EQ(Pixels(p), kLogoBmpPixels);
 }
 
@@ -138,7 +139,7 @@ TEST_F(ImageStreamFactoryTest, OpenImageOfAMissingFile) {
   EXPECT_EQ(m_pFactory->OpenImage(path.c_str(), &p), E_FAIL);
   EXPECT_EQ(p, before);
   const std::string open = "CreateFile( \"" + narrow + "\" ) failed.[3]";
-  EXPECT_EQ(KivTest::ErrorMessages(capture),
+  EXPECT_EQ(kiv::test::ErrorMessages(capture),
             (Messages{open, open, "Unknown data type.", "pobj->LoadImage( " + narrow + " ) failed.[0x80004005]"}));
   EXPECT_EQ(m_pFactory->OpenImage(nullptr, &p), E_POINTER);
 }
@@ -207,18 +208,18 @@ TEST_F(ImageStreamFactoryTest, ResourceRefusals) {
     const StreamPtr before = p;
     EXPECT_EQ(c.request.Load(*m_pFactory, &p), c.hr) << c.pszWhat;
     EXPECT_EQ(p, before) << c.pszWhat;
-    EXPECT_EQ(KivTest::ErrorMessages(capture), c.messages) << c.pszWhat;
+    EXPECT_EQ(kiv::test::ErrorMessages(capture), c.messages) << c.pszWhat;
   }
   kiv::test::CLogCapture capture;
   StreamPtr p;
   EXPECT_EQ(m_pFactory->LoadFromResourceByName(nullptr, nullptr, u"PNG", &p), E_POINTER);
-  EXPECT_EQ(KivTest::ErrorMessages(capture), Messages{"ResourceName is null."});
+  EXPECT_EQ(kiv::test::ErrorMessages(capture), Messages{"ResourceName is null."});
 }
 
 // Each of the 17 keywords stands for its standard type; other standard types
 // have no keyword, and the text is then a custom type's name.
 TEST_F(ImageStreamFactoryTest, StandardTypeKeywords) {
-  static const Bytes png = KivTest::MakePng({1, 1, 8, PNG_COLOR_TYPE_RGB}, {1, 2, 3});
+  static const Bytes png = kiv::test::MakePng({1, 1, 8, PNG_COLOR_TYPE_RGB}, {1, 2, 3});
   struct Keyword {
     const char16_t* pszKeyword;
     WORD nType;

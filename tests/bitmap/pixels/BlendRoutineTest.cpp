@@ -5,7 +5,7 @@
 #include "bitmap/pixels/KivBlendRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -109,4 +109,4 @@ TEST(BlendCopy, TightlyPackedImages) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

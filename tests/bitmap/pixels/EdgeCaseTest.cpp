@@ -9,7 +9,7 @@
 #include "bitmap/pixels/KivStretchRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -242,4 +242,4 @@ TEST(SimdLevel, CannotExceedWhatTheProcessorRuns) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

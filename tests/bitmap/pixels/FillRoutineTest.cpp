@@ -5,7 +5,7 @@
 #include "bitmap/pixels/KivFillRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -65,4 +65,4 @@ TEST_P(FillRoutineTable, MatchesModel) {
 INSTANTIATE_TEST_SUITE_P(Formats, FillRoutineTable, ::testing::ValuesIn(AllFills()), FillName);
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

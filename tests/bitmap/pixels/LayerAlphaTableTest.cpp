@@ -3,7 +3,7 @@
 #include "bitmap/pixels/KivLayerAlphaTable.h"
 #include "tests/bitmap/support/PixelModel.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using Kiv::UX::UI::Bitmap::g_LayerAlphaTable;
@@ -25,4 +25,4 @@ TEST(LayerAlphaTable, EveryEntryFollowsTheRule) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

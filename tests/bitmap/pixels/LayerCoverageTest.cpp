@@ -6,7 +6,7 @@
 #include "bitmap/pixels/KivBlendRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, LayerCoverage, ::testing::ValuesIn(SupportedSim
                          });
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -6,7 +6,7 @@
 #include "bitmap/pixels/KivLineRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -113,4 +113,4 @@ TEST(LinePixel, BlendsByTheColoursAlpha) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

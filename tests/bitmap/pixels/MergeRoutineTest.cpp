@@ -9,7 +9,7 @@
 #include "bitmap/pixels/KivMergeRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -143,4 +143,4 @@ TEST(MergeScaled, DoubledImageSamplesEveryRowTwice) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

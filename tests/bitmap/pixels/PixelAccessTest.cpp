@@ -2,7 +2,7 @@
 
 #include "bitmap/pixels/KivPixelAccess.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -67,4 +67,4 @@ TEST(PixelAccess, OversizedShiftsAndDepthsAreHarmless) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -7,7 +7,7 @@
 #include "bitmap/pixels/KivStretchRoutines.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -161,4 +161,4 @@ TEST(StretchSampling, StepsAreTruncatedRatiosInFixedPoint) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

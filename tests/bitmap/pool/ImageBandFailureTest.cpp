@@ -13,7 +13,7 @@
 #include "tests/bitmap/support/ErrorRecords.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -125,4 +125,4 @@ TEST(ImageBandFailure, FirstFailedBandGivesTheResult) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

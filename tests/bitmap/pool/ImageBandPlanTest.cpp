@@ -8,7 +8,7 @@
 
 #include "bitmap/pool/KivImageBandPlan.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -83,4 +83,4 @@ TEST(ImageBandPlan, BandsTileTheRectangle) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

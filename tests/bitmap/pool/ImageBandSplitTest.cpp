@@ -16,7 +16,7 @@
 #include "tests/bitmap/support/BandExecuters.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -175,4 +175,4 @@ TEST(ImageBandSplit, EmptyRectanglesDrawNothing) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

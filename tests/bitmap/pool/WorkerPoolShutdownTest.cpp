@@ -12,7 +12,7 @@
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -60,4 +60,4 @@ TEST(WorkerPoolShutdownDeathTest, ExitJoinsTheWorkersAfterTheStaticsThatUseThem)
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -12,7 +12,7 @@
 #include "tests/bitmap/support/BandExecuters.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
@@ -133,4 +133,4 @@ TEST(WorkerPool, SplitsFromSeveralThreadsShareTheProcessPool) {
 }
 
 }  // namespace
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -3,7 +3,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 void Fill(HDC hDC, RECT rc, COLORREF color) {
@@ -146,4 +146,4 @@ TEST(ClippedImageStreamDC, DestroyingAViewWithItsContextOutReleasesIt) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 uintptr_t Address(const BYTE* p) { return reinterpret_cast<uintptr_t>(p); }
@@ -263,4 +263,4 @@ TEST(ClippedImageStream, OverAParentWithAnOrigin) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

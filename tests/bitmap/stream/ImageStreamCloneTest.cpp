@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 std::shared_ptr<IKivImageStream> CloneOf(IKivImageStream& stream) {
@@ -122,4 +122,4 @@ TEST(ImageStreamClone, RefusedWhileTheSourceIsLocked) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

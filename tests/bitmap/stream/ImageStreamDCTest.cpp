@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 TEST(ImageStreamDC, NestedCallsShareOneContextThatTheLastReleaseDeletes) {
@@ -181,4 +181,4 @@ TEST(ImageStreamDC, BitBltBetweenDepthsKeeps565Colours) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 // The list as it reads back: "n: rect rect ..." with n the count.
@@ -155,4 +155,4 @@ TEST(ImageStreamEnableRect, IndexesOutsideTheList) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

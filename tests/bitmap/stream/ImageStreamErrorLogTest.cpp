@@ -6,7 +6,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 struct Failure {
@@ -21,7 +21,7 @@ void ExpectFailures(const std::vector<Failure>& failures) {
     SCOPED_TRACE(f.name);
     kiv::test::CLogCapture capture;
     EXPECT_EQ(f.run(), f.hr);
-    EXPECT_EQ(Records(capture), f.records);
+    EXPECT_EQ(BitmapRecords(capture), f.records);
   }
 }
 
@@ -286,4 +286,4 @@ TEST(ImageStreamErrorLog, ClippedStream) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

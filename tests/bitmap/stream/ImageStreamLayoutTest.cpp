@@ -3,7 +3,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 TEST(ImageStreamLayout, StrideFormatAndLayoutOfEachDepth) {
@@ -161,4 +161,4 @@ TEST(ImageStreamLayout, CloseEmptiesTheStreamForANewSection) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

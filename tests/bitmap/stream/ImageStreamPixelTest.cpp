@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 TEST(ImageStreamLock, OneLockAtATimeEndedOnlyByItsHandle) {
@@ -125,7 +125,7 @@ TEST(ImageStreamPixel, PointsOutsideTheImageOrTheLock) {
     if (c.bLocked) {
       ASSERT_EQ(pStream->UnlockImage(hLock), S_OK);
     }
-    EXPECT_TRUE(Records(capture).empty()) << "single pixels write no error-log record";
+    EXPECT_TRUE(BitmapRecords(capture).empty()) << "single pixels write no error-log record";
   }
   DWORD dwColor = 0;
   EXPECT_EQ(pStream->GetPixel(0, 0, nullptr), E_POINTER);
@@ -167,4 +167,4 @@ TEST(ImageStreamPixel, EightBitsHaveNoFormat) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

@@ -4,7 +4,7 @@
 
 #include "tests/bitmap/support/StreamTestUtil.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 namespace {
 
 std::vector<std::string> Untagged(const kiv::test::CLogCapture& capture) {
@@ -75,4 +75,4 @@ TEST(ImageStreamTrace, FailuresCloseWithTheirCodeAndUntracedCallsWriteNothing) {
 }
 
 }  // namespace
-}  // namespace KivStreamTest
+}  // namespace kiv::test

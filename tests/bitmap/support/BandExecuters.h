@@ -12,7 +12,7 @@
 #include "bitmap/IKivImageBandExecuter.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 
-namespace KivTest {
+namespace kiv::test {
 
 using Kiv::UX::UI::Bitmap::IKivImageBandExecuter;
 using CExecuter = Kiv::UX::UI::Bitmap::CKivImageStreamDevice::CAsyncExecuter::CExecuter;
@@ -71,4 +71,4 @@ class CDeferredExecuter : public IKivImageBandExecuter {
   std::vector<std::pair<PFNBANDJOB, void*>> m_vecJobs;
 };
 
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -13,11 +13,9 @@
 #include "tests/bitmap/support/StreamTestUtil.h"
 #include "tests/bitmap/support/TestImage.h"
 
-namespace KivDeviceTest {
+namespace kiv::test {
 
 using namespace Kiv::UX::UI::Bitmap;
-using namespace KivStreamTest;
-using KivTest::ModelImage;
 
 inline std::shared_ptr<CKivImageStreamDevice> MakeDevice() { return std::make_shared<CKivImageStreamDevice>(); }
 
@@ -41,11 +39,7 @@ inline ModelImage Snapshot(IKivImageStream& stream) {
 }
 
 inline ::testing::AssertionResult StreamIs(const ModelImage& expected, IKivImageStream& stream) {
-  return KivTest::SameImage(expected, Snapshot(stream));
-}
-
-inline std::vector<std::string> Records(const kiv::test::CLogCapture& capture) {
-  return KivTest::BitmapRecords(capture);
+  return kiv::test::SameImage(expected, Snapshot(stream));
 }
 
 constexpr const char* kDevice = "KivImageStreamDevice CKivImageStreamDevice::";
@@ -60,4 +54,4 @@ class CProcessorCount {
   CProcessorCount& operator=(const CProcessorCount&) = delete;
 };
 
-}  // namespace KivDeviceTest
+}  // namespace kiv::test

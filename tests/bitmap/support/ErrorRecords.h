@@ -8,7 +8,7 @@
 
 #include "tests/diagnostics/support/LogCapture.h"
 
-namespace KivTest {
+namespace kiv::test {
 
 inline std::vector<std::string> BitmapRecords(const kiv::test::CLogCapture& capture) {
   static const std::regex shape(R"(^\[[0-9A-F]+\]\[\d{5,}\]\[(\w+)\(Kiv::UX::UI::Bitmap::([\w:]+)\)\] (.*)$)");
@@ -20,4 +20,4 @@ inline std::vector<std::string> BitmapRecords(const kiv::test::CLogCapture& capt
   return records;
 }
 
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace KivTest {
+namespace kiv::test {
 namespace {
 
 void Put16(Bytes& out, uint32_t v) {
@@ -167,4 +167,4 @@ void FixPngChunkCrc(Bytes& png, size_t nOffset) {
   PutBigEndian32(png, nOffset + 8 + nLength, static_cast<uint32_t>(crc));
 }
 
-}  // namespace KivTest
+}  // namespace kiv::test

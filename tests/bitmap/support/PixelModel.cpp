@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace KivTest {
+namespace kiv::test {
 
 namespace {
 
@@ -250,4 +250,4 @@ void ModelMerge(ModelImage& des, const RECT& rcDes, const ModelImage& img1, cons
   }
 }
 
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -9,7 +9,7 @@
 #include "bitmap/KivImageStreamInfo.h"
 #include "platform/base/Rect.h"
 
-namespace KivTest {
+namespace kiv::test {
 
 using Kiv::UX::UI::Bitmap::BlendInfo;
 using Kiv::UX::UI::Bitmap::SImageStreamInfo;
@@ -47,4 +47,4 @@ void ModelDrawLine(ModelImage& des, POINT start, POINT end, const RECT& clip, DW
 void ModelMerge(ModelImage& des, const RECT& rcDes, const ModelImage& img1, const RECT& rc1, const ModelImage& img2,
                 const RECT& rc2, int op, double percent);
 
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -11,7 +11,7 @@
 #include "bitmap/stream/KivImageStream.h"
 #include "tests/diagnostics/support/LogCapture.h"
 
-namespace KivTest {
+namespace kiv::test {
 
 struct StreamImage {
   Kiv::UX::UI::Bitmap::SImageStreamInfo info{};
@@ -44,4 +44,4 @@ inline std::vector<std::string> ErrorMessages(const kiv::test::CLogCapture& capt
   return messages;
 }
 
-}  // namespace KivTest
+}  // namespace kiv::test

@@ -1,12 +1,11 @@
 #pragma once
-// Streams made for a test, raw access to their locked pixels, and the
-// error-log records a test caused, in a short form.
+// Streams made for a test and raw access to their locked pixels; the
+// error-log records in their short form come with ErrorRecords.h.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,9 +13,9 @@
 #include "bitmap/pixels/KivPixelAccess.h"
 #include "bitmap/stream/KivClippedImageStream.h"
 #include "bitmap/stream/KivImageStream.h"
-#include "tests/diagnostics/support/LogCapture.h"
+#include "tests/bitmap/support/ErrorRecords.h"
 
-namespace KivStreamTest {
+namespace kiv::test {
 
 using namespace Kiv::UX::UI::Bitmap;
 
@@ -91,16 +90,4 @@ inline std::string Str(const RECT& rc) {
 }
 inline std::string Str(const POINT& pt) { return "(" + std::to_string(pt.x) + ", " + std::to_string(pt.y) + ")"; }
 
-// The error-log records as "File Class::Method: message" (the process id and
-// the line left out); a record of another shape is kept whole.
-inline std::vector<std::string> Records(const kiv::test::CLogCapture& capture) {
-  static const std::regex shape(R"(^\[[0-9A-F]+\]\[\d{5,}\]\[(\w+)\(Kiv::UX::UI::Bitmap::([\w:]+)\)\] (.*)$)");
-  std::vector<std::string> records;
-  for (const std::string& record : capture.ErrorRecords()) {
-    std::smatch m;
-    records.push_back(std::regex_match(record, m, shape) ? m[1].str() + " " + m[2].str() + ": " + m[3].str() : record);
-  }
-  return records;
-}
-
-}  // namespace KivStreamTest
+}  // namespace kiv::test

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace KivTest {
+namespace kiv::test {
 
 using namespace Kiv::UX::UI::Bitmap;
 
@@ -89,4 +89,4 @@ std::string SimdLevelName(PixelSimdLevel level) {
 ScopedSimdLevel::ScopedSimdLevel(PixelSimdLevel level) : m_eSaved(GetPixelSimdLevel()) { SetPixelSimdLevel(level); }
 ScopedSimdLevel::~ScopedSimdLevel() { SetPixelSimdLevel(m_eSaved); }
 
-}  // namespace KivTest
+}  // namespace kiv::test

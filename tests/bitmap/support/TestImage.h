@@ -11,7 +11,7 @@
 #include "bitmap/pixels/KivRowKernels.h"
 #include "tests/bitmap/support/PixelModel.h"
 
-namespace KivTest {
+namespace kiv::test {
 
 enum class Fmt { F16, F24, F32, None8 };  // None8: an 8-bit image, which has no pixel format
 
@@ -49,4 +49,4 @@ class ScopedSimdLevel {
   Kiv::UX::UI::Bitmap::PixelSimdLevel m_eSaved;
 };
 
-}  // namespace KivTest
+}  // namespace kiv::test

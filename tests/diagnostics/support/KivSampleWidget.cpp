@@ -6,9 +6,9 @@
 
 #include "diagnostics/KivMethod.h"
 
-#define KIV_LOG_NAMESPACE Kiv::Test
+#define KIV_LOG_NAMESPACE kiv::test
 
-namespace Kiv::Test {
+namespace kiv::test {
 
 HRESULT CKivSampleWidget::Run(int nSteps) {
   KIV_METHOD(CKivSampleWidget, Run);
@@ -87,7 +87,7 @@ HRESULT CKivSampleWidget::Fail(int nKind) {
     if (nKind == 0) throw std::bad_alloc();
     if (nKind == 1) throw std::runtime_error("unexpected");
     if (nKind == 2) AtlThrow(E_OUTOFMEMORY);
-    throw CKivException(KIV_E_INVALID_STATE);
+    throw Kiv::CKivException(KIV_E_INVALID_STATE);
   }
   KIV_CATCH(hr)
   return hr;
@@ -115,4 +115,4 @@ HRESULT CKivSampleRelay::Relay(CKivSampleWidget& widget) {
   return hr;
 }
 
-}  // namespace Kiv::Test
+}  // namespace kiv::test

@@ -5,7 +5,7 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 
-namespace Kiv::Test {
+namespace kiv::test {
 
 class CKivSampleWidget {
  public:
@@ -30,4 +30,4 @@ class CKivSampleRelay {
   HRESULT Relay(CKivSampleWidget& widget);
 };
 
-}  // namespace Kiv::Test
+}  // namespace kiv::test

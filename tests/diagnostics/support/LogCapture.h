@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "diagnostics/LogManager.h"
-#include "tests/diagnostics/support/TempDir.h"
+#include "tests/diagnostics/support/LogLines.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace kiv::test {
 

@@ -36,8 +36,8 @@ class FrameAnimations : public FrameServicesTest {
   // Whether the animation timer runs; a probe that stops it.
   bool TakeAnimationTimer() { return KillTimer(m_hWnd, kAnimationTimer); }
   size_t Count(const std::string& sPrefix) const {
-    return std::count_if(m_Journal->begin(), m_Journal->end(),
-                         [&](const std::string& s) { return s.rfind(sPrefix, 0) == 0; });
+    const auto calls = Describe(*m_Calls);
+    return std::count_if(calls.begin(), calls.end(), [&](const std::string& s) { return s.rfind(sPrefix, 0) == 0; });
   }
 
   PanelPtr m_pTarget;
@@ -48,40 +48,40 @@ class FrameAnimations : public FrameServicesTest {
 // Start applies time 0 at once; the timer steps by the elapsed time; the
 // step that reaches the end gives 100 percent and AnimationCompleted.
 TEST_F(FrameAnimations, APlayerRunsToItsEndAndCompletesOnce) {
-  const UINT nId = Start(MakeScenario(m_Journal, "a", 100));
+  const UINT nId = Start(MakeScenario(m_Calls, "a", 100));
   EXPECT_EQ(nId, 1u);
-  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"a.Setup", "a:0", "a:0"}));
-  m_Journal->clear();
+  EXPECT_EQ(Describe(*m_Calls), (std::vector<std::string>{"a:Setup", "a:Update:0", "a:Update:0"}));
+  m_Calls->clear();
   Advance(40);
   Advance(40);
   Advance(40);
-  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"a:40", "a:80", "a:100"}));
+  EXPECT_EQ(Describe(*m_Calls), (std::vector<std::string>{"a:Update:40", "a:Update:80", "a:Update:100"}));
   EXPECT_EQ(m_Completed, (std::vector<UINT>{nId}));
   Advance(200);
   EXPECT_EQ(m_Completed.size(), 1u);
   EXPECT_FALSE(TakeAnimationTimer());
-  EXPECT_EQ(Start(MakeScenario(m_Journal, "b", 100)), 2u);  // ids are never reused
+  EXPECT_EQ(Start(MakeScenario(m_Calls, "b", 100)), 2u);  // ids are never reused
 }
 
 // 40 ms while only normal players run, 1 ms while a "high" one does (which
 // the system raises to its 10 ms minimum), back to 40 when it goes, and no
 // timer once no player runs.
 TEST_F(FrameAnimations, TheTimerSwitchesBetweenItsPeriodsAndStopsWithTheLastPlayer) {
-  const UINT nNormal = Start(MakeScenario(m_Journal, "n", 100000));
+  const UINT nNormal = Start(MakeScenario(m_Calls, "n", 100000));
   Advance(39);
-  EXPECT_EQ(Count("n:"), 2u);  // the two updates of Start
+  EXPECT_EQ(Count("n:Update:"), 2u);  // the two updates of Start
   Advance(1);
-  EXPECT_EQ(Count("n:"), 3u);
-  const UINT nHigh = Start(MakeScenario(m_Journal, "h", 100000, ANIMATION_PRIORITY_HIGH));
-  const size_t nBefore = Count("n:");
+  EXPECT_EQ(Count("n:Update:"), 3u);
+  const UINT nHigh = Start(MakeScenario(m_Calls, "h", 100000, ANIMATION_PRIORITY_HIGH));
+  const size_t nBefore = Count("n:Update:");
   Advance(10);
   Advance(10);
-  EXPECT_EQ(Count("n:"), nBefore + 2);
+  EXPECT_EQ(Count("n:Update:"), nBefore + 2);
   ASSERT_EQ(m_pFrame->StopAnimation(nHigh), S_OK);
   Advance(39);
-  EXPECT_EQ(Count("n:"), nBefore + 2);
+  EXPECT_EQ(Count("n:Update:"), nBefore + 2);
   Advance(1);
-  EXPECT_EQ(Count("n:"), nBefore + 3);
+  EXPECT_EQ(Count("n:Update:"), nBefore + 3);
   ASSERT_EQ(m_pFrame->StopAnimation(nNormal), S_OK);
   EXPECT_FALSE(TakeAnimationTimer());
   EXPECT_TRUE(m_Completed.empty());  // stopping raises nothing
@@ -90,8 +90,8 @@ TEST_F(FrameAnimations, TheTimerSwitchesBetweenItsPeriodsAndStopsWithTheLastPlay
 // A non-repeating "highest" player runs to its end inside one timer message,
 // one pass per 16 ms, with the window painted after each pass.
 TEST_F(FrameAnimations, AHighestPlayerRunsToItsEndInOneTimerMessageWithPaints) {
-  std::shared_ptr<CTestAnimation> pAnimation;
-  const auto pScenario = MakeScenario(m_Journal, "h", 100, ANIMATION_PRIORITY_HIGHEST, false, &pAnimation);
+  std::shared_ptr<CRecordingAnimation> pAnimation;
+  const auto pScenario = MakeScenario(m_Calls, "h", 100, ANIMATION_PRIORITY_HIGHEST, false, &pAnimation);
   std::vector<bool> dirtyAtUpdate;
   pAnimation->m_OnUpdate = [&](double) {
     RECT rc;
@@ -99,14 +99,15 @@ TEST_F(FrameAnimations, AHighestPlayerRunsToItsEndInOneTimerMessageWithPaints) {
     InvalidateRect(m_hWnd, nullptr, FALSE);
   };
   const UINT nId = Start(pScenario);
-  m_Journal->clear();
+  m_Calls->clear();
   dirtyAtUpdate.clear();
   const DWORD dwStart = GetTickCount();
   kiv::platform::headless::AdvanceClock(40);
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
   DispatchMessageW(&msg);
-  EXPECT_EQ(*m_Journal, (std::vector<std::string>{"h:40", "h:56", "h:72", "h:88", "h:100"}));
+  EXPECT_EQ(Describe(*m_Calls),
+            (std::vector<std::string>{"h:Update:40", "h:Update:56", "h:Update:72", "h:Update:88", "h:Update:100"}));
   EXPECT_EQ(dirtyAtUpdate, (std::vector<bool>{true, false, false, false, false}));
   EXPECT_EQ(GetTickCount() - dwStart, 104u);
   EXPECT_EQ(m_Completed, (std::vector<UINT>{nId}));
@@ -115,26 +116,26 @@ TEST_F(FrameAnimations, AHighestPlayerRunsToItsEndInOneTimerMessageWithPaints) {
 // A repeating "highest" player never ends, so it is stepped once per timer
 // message like any other.
 TEST_F(FrameAnimations, ARepeatingHighestPlayerIsSteppedOncePerTimerMessage) {
-  Start(MakeScenario(m_Journal, "r", 100000, ANIMATION_PRIORITY_HIGHEST, true));
-  m_Journal->clear();
+  Start(MakeScenario(m_Calls, "r", 100000, ANIMATION_PRIORITY_HIGHEST, true));
+  m_Calls->clear();
   Advance(40);
   Advance(40);
   Advance(40);
-  EXPECT_EQ(Count("r:"), 3u);
+  EXPECT_EQ(Count("r:Update:"), 3u);
   EXPECT_TRUE(m_Completed.empty());
 }
 
 // Handlers of AnimationCompleted start and stop animations: a player stopped
 // there never completes, one started there runs and completes in turn.
 TEST_F(FrameAnimations, CompletionHandlersStartAndStopAnimations) {
-  const UINT nFirst = Start(MakeScenario(m_Journal, "a", 40));
-  const UINT nSecond = Start(MakeScenario(m_Journal, "b", 40));
+  const UINT nFirst = Start(MakeScenario(m_Calls, "a", 40));
+  const UINT nSecond = Start(MakeScenario(m_Calls, "b", 40));
   UINT nThird = 0;
   m_OnCompleted = [&](UINT nAnimationId) {
     if (nAnimationId != nFirst) return;
     EXPECT_EQ(m_pFrame->StopAnimation(nSecond), S_OK);
     EXPECT_EQ(m_pFrame->StopAnimation(nFirst), S_OK);  // already gone: nothing happens
-    nThird = Start(MakeScenario(m_Journal, "c", 80));
+    nThird = Start(MakeScenario(m_Calls, "c", 80));
   };
   Advance(40);
   EXPECT_EQ(m_Completed, (std::vector<UINT>{nFirst}));
@@ -142,7 +143,7 @@ TEST_F(FrameAnimations, CompletionHandlersStartAndStopAnimations) {
   Advance(40);
   Advance(40);
   EXPECT_EQ(m_Completed, (std::vector<UINT>{nFirst, nThird}));
-  EXPECT_EQ(Count("b:100"), 0u);
+  EXPECT_EQ(Count("b:Update:100"), 0u);
   EXPECT_FALSE(TakeAnimationTimer());
 }
 
@@ -150,8 +151,8 @@ TEST_F(FrameAnimations, CompletionHandlersStartAndStopAnimations) {
 // id stays spent and no timer is left running for it. One whose SetUp fails
 // spends no id.
 TEST_F(FrameAnimations, AFailedStartSpendsItsIdAndLeavesNothingRunning) {
-  std::shared_ptr<CTestAnimation> pAnimation;
-  const auto pFailing = MakeScenario(m_Journal, "f", 100, ANIMATION_PRIORITY_NORMAL, false, &pAnimation);
+  std::shared_ptr<CRecordingAnimation> pAnimation;
+  const auto pFailing = MakeScenario(m_Calls, "f", 100, ANIMATION_PRIORITY_NORMAL, false, &pAnimation);
   pAnimation->m_hrUpdate = E_FAIL;
   pAnimation->m_nUpdatesBeforeFailure = 0;
   CLogCapture capture;
@@ -159,14 +160,14 @@ TEST_F(FrameAnimations, AFailedStartSpendsItsIdAndLeavesNothingRunning) {
   EXPECT_EQ(m_pFrame->StartAnimation(pFailing, m_pTarget.get(), &nId), E_FAIL);
   EXPECT_EQ(nId, 0u);
   EXPECT_FALSE(TakeAnimationTimer());
-  m_Journal->clear();
+  m_Calls->clear();
   Advance(200);
-  EXPECT_TRUE(m_Journal->empty());
+  EXPECT_TRUE(m_Calls->empty());
   EXPECT_TRUE(m_Completed.empty());
   const auto pEmpty = std::make_shared<CTestScenario>();
   pEmpty->m_hrGetCount = E_UNEXPECTED;
   EXPECT_EQ(m_pFrame->StartAnimation(pEmpty, m_pTarget.get(), &nId), E_UNEXPECTED);
-  EXPECT_EQ(Start(MakeScenario(m_Journal, "ok", 100)), 2u);
+  EXPECT_EQ(Start(MakeScenario(m_Calls, "ok", 100)), 2u);
   const auto records = Records(capture);
   ASSERT_FALSE(records.empty());
   EXPECT_NE(std::find(records.begin(), records.end(),
@@ -179,16 +180,16 @@ TEST_F(FrameAnimations, AFailedStartSpendsItsIdAndLeavesNothingRunning) {
 
 // A player whose step fails is dropped without an event.
 TEST_F(FrameAnimations, APlayerWhoseStepFailsIsDroppedWithoutAnEvent) {
-  std::shared_ptr<CTestAnimation> pAnimation;
-  const auto pScenario = MakeScenario(m_Journal, "f", 1000, ANIMATION_PRIORITY_NORMAL, false, &pAnimation);
+  std::shared_ptr<CRecordingAnimation> pAnimation;
+  const auto pScenario = MakeScenario(m_Calls, "f", 1000, ANIMATION_PRIORITY_NORMAL, false, &pAnimation);
   pAnimation->m_hrUpdate = E_FAIL;
   pAnimation->m_nUpdatesBeforeFailure = 3;  // Start's two, one step
   Start(pScenario);
   Advance(40);
   Advance(40);
-  m_Journal->clear();
+  m_Calls->clear();
   Advance(40);
-  EXPECT_TRUE(m_Journal->empty());
+  EXPECT_TRUE(m_Calls->empty());
   EXPECT_TRUE(m_Completed.empty());
   EXPECT_FALSE(TakeAnimationTimer());
 }
@@ -196,8 +197,8 @@ TEST_F(FrameAnimations, APlayerWhoseStepFailsIsDroppedWithoutAnEvent) {
 // Detaching drops the players, which held the frame: the frame goes when
 // its owner lets it go.
 TEST_F(FrameAnimations, DetachingDropsEveryPlayerSoNoneKeepsTheFrameAlive) {
-  Start(MakeScenario(m_Journal, "a", 1000));
-  Start(MakeScenario(m_Journal, "b", 1000, ANIMATION_PRIORITY_HIGH));
+  Start(MakeScenario(m_Calls, "a", 1000));
+  Start(MakeScenario(m_Calls, "b", 1000, ANIMATION_PRIORITY_HIGH));
   ASSERT_EQ(m_pFrame->SetWindow(nullptr, false, false), S_OK);
   EXPECT_FALSE(TakeAnimationTimer());
   EXPECT_TRUE(m_Completed.empty());
@@ -238,7 +239,7 @@ TEST_F(FrameAnimations, CallsWithoutAScenarioOrAWindowAreRefused) {
   EXPECT_EQ(m_pFrame->StartAnimation(nullptr, nullptr, &nId), E_POINTER);
   EXPECT_EQ(m_pFrame->StopAnimation(12345), S_OK);
   ASSERT_EQ(m_pFrame->SetWindow(nullptr, false, false), S_OK);
-  EXPECT_EQ(m_pFrame->StartAnimation(MakeScenario(m_Journal, "a", 10), nullptr, &nId), KIV_E_INVALID_STATE);
+  EXPECT_EQ(m_pFrame->StartAnimation(MakeScenario(m_Calls, "a", 10), nullptr, &nId), KIV_E_INVALID_STATE);
   EXPECT_EQ(m_pFrame->StopAnimation(1), KIV_E_INVALID_STATE);
   const auto records = Records(capture);
   ASSERT_EQ(records.size(), 3u);

@@ -15,7 +15,7 @@ class FrameLifetime : public FrameServicesTest {
   void StartAndLetGo(UINT nDuration) {
     const PanelPtr pTarget = AddPanel("target", {0, 0, 10, 10});
     UINT nAnimationId = 0;
-    ASSERT_EQ(m_pFrame->StartAnimation(MakeScenario(m_Journal, "a", nDuration), pTarget.get(), &nAnimationId), S_OK);
+    ASSERT_EQ(m_pFrame->StartAnimation(MakeScenario(m_Calls, "a", nDuration), pTarget.get(), &nAnimationId), S_OK);
     m_wpFrame = m_pFrame;
     m_pFrame.reset();
     ASSERT_FALSE(m_wpFrame.expired());
@@ -32,7 +32,7 @@ TEST_F(FrameLifetime, APlayerEndingInATimerMessageFreesTheFrameAfterTheMessage) 
   Advance(40);
   EXPECT_FALSE(m_wpFrame.expired());
   Advance(40);
-  EXPECT_EQ(m_Journal->back(), "a:100");
+  EXPECT_EQ(Describe(*m_Calls).back(), "a:Update:100");
   EXPECT_TRUE(m_wpFrame.expired());
   ExpectWindowGivenBack();
   Advance(40);  // no timer of the freed frame is left to reach it

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/Types.h"
-#include "tests/diagnostics/support/TempDir.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace kiv::test {
 namespace {

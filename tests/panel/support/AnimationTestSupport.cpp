@@ -1,6 +1,5 @@
 #include "tests/panel/support/AnimationTestSupport.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "panel/event/PanelEventFrame.h"
@@ -53,35 +52,6 @@ std::shared_ptr<CFakeWindowFrame> MakeFakeFrame(const std::shared_ptr<IKivUIPane
   auto pFrame = std::make_shared<CFakeWindowFrame>(pSystemObject, 0);
   pFrame->SetRect(&rc);
   return pFrame;
-}
-
-HRESULT CRecordingAnimation::Setup(std::shared_ptr<IKivUIPanel> pTargetPanel) {
-  m_Log->push_back({m_sName, "Setup", 0, pTargetPanel.get()});
-  return pTargetPanel ? S_OK : E_POINTER;
-}
-
-HRESULT CRecordingAnimation::Update(double dPercent) {
-  m_Log->push_back({m_sName, "Update", dPercent, nullptr});
-  return m_hrUpdate;
-}
-
-HRESULT CRecordingAnimation::Clone(std::shared_ptr<IKivUIPanelAnimation>* ppAnimation) {
-  *ppAnimation = std::make_shared<CRecordingAnimation>(*this);
-  return S_OK;
-}
-
-std::vector<std::string> Describe(const std::vector<SAnimationCall>& calls) {
-  std::vector<std::string> lines;
-  for (const auto& call : calls) {
-    if (call.sCall == "Setup") {
-      lines.push_back(call.sName + ":Setup");
-    } else {
-      char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%s:Update:%g", call.sName.c_str(), call.dValue);
-      lines.push_back(buffer);
-    }
-  }
-  return lines;
 }
 
 }  // namespace kiv::test

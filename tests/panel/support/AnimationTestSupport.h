@@ -1,8 +1,8 @@
 #pragma once
 // What the animation tests share: a window frame stand-in that runs players
 // the way a frame's animation step does (step, read the progress, complete
-// with AnimationCompleted), an animation that records what the player asks
-// of it, and a virtual clock installed for the life of a fixture.
+// with AnimationCompleted), the recording animation, and a virtual clock
+// installed for the life of a fixture.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "panel/animation/KivUIPanelAnimationPlayer.h"
 #include "platform/sys/Clock.h"
 #include "tests/panel/support/PanelTestSupport.h"
+#include "tests/panel/support/RecordingAnimation.h"
 #include "tests/panel/support/ServicelessFrame.h"
 
 namespace kiv::test {
@@ -47,36 +48,6 @@ class CFakeWindowFrame : public CServicelessFrame {
 // A frame of the given size with the system object's own panel factory.
 std::shared_ptr<CFakeWindowFrame> MakeFakeFrame(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
                                                 RECT rc = {0, 0, 200, 100});
-
-// One call the player made on a recording animation.
-struct SAnimationCall {
-  std::string sName;     // the animation's name, shared by its clones
-  std::string sCall;     // "Setup" or "Update"
-  double dValue = 0;     // the percentage of an Update
-  IKivUIPanel* pTarget;  // the target of a Setup
-};
-using CallLog = std::shared_ptr<std::vector<SAnimationCall>>;
-
-// Records Setup and Update; Update fails with m_hrUpdate once *pnFailAfter
-// reaches 0 (when given). Clones record into the same log.
-class CRecordingAnimation : public IKivUIPanelAnimation {
- public:
-  CRecordingAnimation(CallLog log, std::string sName) : m_Log(std::move(log)), m_sName(std::move(sName)) {}
-  CRecordingAnimation(const CRecordingAnimation&) = default;
-
-  HRESULT Setup(std::shared_ptr<IKivUIPanel> pTargetPanel) override;
-  HRESULT Update(double dPercent) override;
-  HRESULT Clone(std::shared_ptr<IKivUIPanelAnimation>* ppAnimation) override;
-
-  HRESULT m_hrUpdate = S_OK;
-
- private:
-  CallLog m_Log;
-  std::string m_sName;
-};
-
-// "name:Setup", "name:Update:<percent %g>" for each recorded call.
-std::vector<std::string> Describe(const std::vector<SAnimationCall>& calls);
 
 // Installs a virtual clock for the test and restores the real one after it.
 class CVirtualClockTest : public ::testing::Test {

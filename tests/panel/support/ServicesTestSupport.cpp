@@ -1,7 +1,6 @@
 #include "tests/panel/support/ServicesTestSupport.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/Com.h"
 #include "platform/Win.h"
@@ -11,26 +10,6 @@
 namespace kiv::test {
 
 namespace hl = kiv::platform::headless;
-
-HRESULT CTestAnimation::Setup(std::shared_ptr<IKivUIPanel>) {
-  if (m_Journal) m_Journal->push_back(m_sName + ".Setup");
-  return S_OK;
-}
-
-HRESULT CTestAnimation::Update(double dPercent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", dPercent);
-  if (m_Journal) m_Journal->push_back(m_sName + ":" + text);
-  if (m_OnUpdate) m_OnUpdate(dPercent);
-  if (FAILED(m_hrUpdate) && m_nUpdates >= m_nUpdatesBeforeFailure) return m_hrUpdate;
-  ++m_nUpdates;
-  return S_OK;
-}
-
-HRESULT CTestAnimation::Clone(std::shared_ptr<IKivUIPanelAnimation>* ppAnimation) {
-  *ppAnimation = std::make_shared<CTestAnimation>(*this);
-  return S_OK;
-}
 
 HRESULT CTestScenario::SetDefaultTargetPanelId(int nPanelId) {
   m_nDefaultTargetPanelId = nPanelId;
@@ -89,10 +68,10 @@ HRESULT CTestScenario::GetPriority(int* pnPriority) {
   return S_OK;
 }
 
-std::shared_ptr<CTestScenario> MakeScenario(const Journal& journal, const std::string& sName, UINT nDuration,
-                                            int nPriority, bool bRepeat, std::shared_ptr<CTestAnimation>* ppAnimation) {
+std::shared_ptr<CTestScenario> MakeScenario(const CallLog& log, const std::string& sName, UINT nDuration, int nPriority,
+                                            bool bRepeat, std::shared_ptr<CRecordingAnimation>* ppAnimation) {
   auto pScenario = std::make_shared<CTestScenario>();
-  auto pAnimation = std::make_shared<CTestAnimation>(journal, sName);
+  auto pAnimation = std::make_shared<CRecordingAnimation>(log, sName);
   pScenario->Register(pAnimation, 0, 0, nDuration, ANIMATION_TRANSITION_LINER);
   pScenario->SetPriority(nPriority);
   pScenario->SetRepeat(bRepeat);

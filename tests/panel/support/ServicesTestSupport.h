@@ -1,44 +1,22 @@
 #pragma once
 // What the tests of the window frame's services share: a frame attached to a
-// headless host window on the virtual clock, animations and a scenario that
-// record what the player does with them, and a control with a tooltip.
+// headless host window on the virtual clock, a scenario of recording
+// animations, and a control with a tooltip.
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "panel/IKivUIPanelAnimation.h"
 #include "panel/IKivUIPanelAnimationScenario.h"
 #include "panel/IKivUIPanelToolTipDisplayvable.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "tests/panel/support/PanelTestSupport.h"
+#include "tests/panel/support/RecordingAnimation.h"
 
 namespace kiv::test {
-
-// Records "<name>.Setup" and "<name>:<percent>" for every call; Update fails
-// with m_hrUpdate once m_nUpdatesBeforeFailure calls have succeeded.
-class CTestAnimation : public IKivUIPanelAnimation {
- public:
-  CTestAnimation(Journal journal, std::string sName) : m_Journal(std::move(journal)), m_sName(std::move(sName)) {}
-  CTestAnimation(const CTestAnimation&) = default;
-
-  HRESULT Setup(std::shared_ptr<IKivUIPanel> pTargetPanel) override;
-  HRESULT Update(double dPercent) override;
-  HRESULT Clone(std::shared_ptr<IKivUIPanelAnimation>* ppAnimation) override;
-
-  HRESULT m_hrUpdate = S_OK;
-  int m_nUpdatesBeforeFailure = 0;
-  std::function<void(double)> m_OnUpdate;  // extra work inside Update
-
- private:
-  Journal m_Journal;
-  std::string m_sName;
-  int m_nUpdates = 0;
-};
 
 // A scenario kept as registered; entries are handed out in end-time order.
 class CTestScenario : public IKivUIPanelAnimationScenario {
@@ -71,11 +49,11 @@ class CTestScenario : public IKivUIPanelAnimationScenario {
   int m_nPriority = 0;
 };
 
-// A scenario of one linear entry from 0 to nDuration that records into the
-// journal under sName; the animation is returned for failure settings.
-std::shared_ptr<CTestScenario> MakeScenario(const Journal& journal, const std::string& sName, UINT nDuration,
+// A scenario of one linear entry from 0 to nDuration whose recording
+// animation logs under sName; the animation is returned for failure settings.
+std::shared_ptr<CTestScenario> MakeScenario(const CallLog& log, const std::string& sName, UINT nDuration,
                                             int nPriority = 0, bool bRepeat = false,
-                                            std::shared_ptr<CTestAnimation>* ppAnimation = nullptr);
+                                            std::shared_ptr<CRecordingAnimation>* ppAnimation = nullptr);
 
 // A control that offers a tooltip with the text it holds.
 class CTipControl : public CTestControl, public IKivUIPanelToolTipDisplayvable {
@@ -110,6 +88,7 @@ class FrameServicesTest : public ::testing::Test {
   std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
   HWND m_hWnd = nullptr;
   Journal m_Journal = MakeJournal();
+  CallLog m_Calls = MakeCallLog();  // what the recording animations were asked
 };
 
 }  // namespace kiv::test

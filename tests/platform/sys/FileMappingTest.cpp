@@ -5,7 +5,7 @@
 
 #include "platform/Sys.h"
 #include "platform/base/Handles.h"
-#include "tests/platform/support/SysTestSupport.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class FileMappingTest : public ::testing::Test {
     return CreateFileW(m_dir.Wide(name).c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                        FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  kiv::test::CTempFolder m_dir;
+  kiv::test::CTempDir m_dir;
 };
 
 TEST_F(FileMappingTest, ReadOnlyViewOutlivesItsHandles) {

@@ -6,11 +6,11 @@
 
 #include "platform/Sys.h"
 #include "platform/base/Handles.h"
-#include "tests/platform/support/SysTestSupport.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
-using kiv::test::CTempFolder;
+using kiv::test::CTempDir;
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -26,7 +26,7 @@ class FileTest : public ::testing::Test {
   HANDLE Open(const std::string& name, DWORD access, DWORD share, DWORD disposition) {
     return CreateFileW(m_dir.Wide(name).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  CTempFolder m_dir;
+  CTempDir m_dir;
 };
 
 TEST_F(FileTest, CreationDispositions) {

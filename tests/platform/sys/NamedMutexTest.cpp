@@ -15,7 +15,7 @@
 #include "platform/Sys.h"
 #include "platform/base/Utf.h"
 #include "platform/sys/NamedLock.h"
-#include "tests/platform/support/SysTestSupport.h"
+#include "tests/platform/support/TempDir.h"
 
 extern char** environ;
 
@@ -122,7 +122,7 @@ class NamedMutexTest : public ::testing::Test {
     return helper;
   }
 
-  kiv::test::CTempFolder m_lockDir;
+  kiv::test::CTempDir m_lockDir;
   std::string m_name;
 };
 

@@ -5,7 +5,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/sys/Path.h"
-#include "tests/platform/support/SysTestSupport.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ TEST(Path, SplitPath) {
 }
 
 TEST(Path, FileExists) {
-  kiv::test::CTempFolder dir;
+  kiv::test::CTempDir dir;
   EXPECT_TRUE(PathFileExistsW(dir.Wide("", true).c_str()));
   EXPECT_FALSE(PathFileExistsW(dir.Wide("none").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);

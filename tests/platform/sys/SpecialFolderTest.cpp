@@ -7,7 +7,7 @@
 
 #include "platform/base/Utf.h"
 #include "platform/sys/SpecialFolder.h"
-#include "tests/platform/support/SysTestSupport.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class SpecialFolderTest : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("KIV_DESKTOP_DIR", m_dir.Native("home/Desktop").c_str(), 1); }
   void TearDown() override { ::unsetenv("KIV_DESKTOP_DIR"); }
-  kiv::test::CTempFolder m_dir;
+  kiv::test::CTempDir m_dir;
 };
 
 TEST_F(SpecialFolderTest, DesktopIsCreatedWhenAsked) {

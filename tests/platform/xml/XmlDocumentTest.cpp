@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "platform/Xml.h"
-#include "platform/base/Utf.h"
+#include "tests/platform/support/TempDir.h"
 
 namespace {
 using kiv::platform::CXmlDocument;
@@ -86,21 +82,17 @@ TEST(XmlDocument, FailedLoadDropsThePreviousTree) {
 }
 
 TEST(XmlDocument, LoadsFromAFile) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kiv-xml-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path dir = pattern;
-  std::ofstream(dir / "s.xml", std::ios::binary) << "<LOG><FACTORY class=\"x\"/></LOG>";
-  const auto wide = [](const std::filesystem::path& p) { return kiv::platform::Utf8ToUtf16(p.string()); };
+  const kiv::test::CTempDir dir;
+  dir.Write("s.xml", "<LOG><FACTORY class=\"x\"/></LOG>");
 
   CXmlDocument doc;
-  EXPECT_EQ(doc.Load(wide(dir / "s.xml").c_str()), S_OK);
+  EXPECT_EQ(doc.Load(dir.Wide("s.xml").c_str()), S_OK);
   ASSERT_NE(doc.DocumentElement(), nullptr);
   EXPECT_EQ(*doc.DocumentElement()->Children()[0].FindAttribute("class"), "x");
-  EXPECT_EQ(doc.Load(wide(dir / "missing.xml").c_str()), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(doc.Load(dir.Wide("missing.xml").c_str()), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(doc.DocumentElement(), nullptr);
-  EXPECT_TRUE(FAILED(doc.Load(wide(dir).c_str())));  // a folder
+  EXPECT_TRUE(FAILED(doc.Load(kiv::test::Wide(dir.Path()).c_str())));  // a folder
   EXPECT_EQ(doc.Load(nullptr), E_POINTER);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
