@@ -10,9 +10,9 @@
 
 #include "tests/bitmap/support/ImageFixtures.h"
 
-using KivTest::BmpLayout;
-using KivTest::Bytes;
-using KivTest::PngLayout;
+using kiv::test::BmpLayout;
+using kiv::test::Bytes;
+using kiv::test::PngLayout;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -31,14 +31,14 @@ int main(int argc, char** argv) {
                             {4, 2, 8, 1}};
   int n = 0;
   for (const BmpLayout& layout : bmps)
-    seeds.emplace_back("bmp" + std::to_string(n++), KivTest::MakeBmp(layout, KivTest::BmpPatternRows(layout)));
+    seeds.emplace_back("bmp" + std::to_string(n++), kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout)));
   const PngLayout pngs[] = {{3, 2, 8, PNG_COLOR_TYPE_RGB},         {5, 3, 8, PNG_COLOR_TYPE_RGB_ALPHA},
                             {9, 7, 8, PNG_COLOR_TYPE_RGB, true},   {6, 5, 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
                             {4, 4, 8, PNG_COLOR_TYPE_PALETTE},     {4, 4, 8, PNG_COLOR_TYPE_GRAY},
                             {4, 4, 16, PNG_COLOR_TYPE_GRAY_ALPHA}, {4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA}};
   n = 0;
   for (const PngLayout& layout : pngs)
-    seeds.emplace_back("png" + std::to_string(n++), KivTest::MakePng(layout, KivTest::PngPatternPixels(layout)));
+    seeds.emplace_back("png" + std::to_string(n++), kiv::test::MakePng(layout, kiv::test::PngPatternPixels(layout)));
   for (const auto& [name, data] : seeds) {
     std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
