@@ -125,8 +125,7 @@ class WindowingHost : public backend::IWindowingHost {
 // first Backend() should that come earlier.
 bool RegisterHost() {
   static const bool registered = [] {
-    static WindowingHost host;
-    backend::SetWindowingHost(&host);
+    backend::SetWindowingHost(new WindowingHost);  // as long as the process: windows may outlive main
     return true;
   }();
   return registered;
