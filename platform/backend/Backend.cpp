@@ -9,8 +9,6 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/win/MessageQueue.h"
-#include "platform/win/WinInternal.h"
 
 namespace kiv::platform::backend {
 namespace {
@@ -21,11 +19,23 @@ std::map<std::string, BackendFactory>& Factories() {
   return *f;
 }
 
-// Raw input goes to the windowing module's queue.
-class WindowingSink : public IInputSink {
- public:
-  void OnInput(const InputEvent& event) override { win::PushRawInput(event); }
+// The host and the backend meet here, whichever comes first.
+struct Meeting {
+  std::mutex lock;
+  IWindowingHost* pHost = nullptr;
+  IBackend* pBackend = nullptr;
 };
+
+Meeting& TheMeeting() {
+  static Meeting* m = new Meeting;  // used until the process ends
+  return *m;
+}
+
+void Attach(IBackend& be, IWindowingHost* pHost) {
+  be.SetHost(pHost);
+  be.SetInputSink(pHost ? &pHost->InputSink() : nullptr);
+  if (pHost) pHost->AttachDevices();
+}
 
 std::unique_ptr<IBackend> Choose() {
   const char* env = std::getenv("KIV_PLATFORM");
@@ -45,12 +55,26 @@ void RegisterBackendFactory(const char* pszName, BackendFactory factory) {
   if (pszName) Factories()[pszName] = std::move(factory);
 }
 
+void SetWindowingHost(IWindowingHost* pHost) {
+  Meeting& m = TheMeeting();
+  std::lock_guard<std::mutex> guard(m.lock);
+  m.pHost = pHost;
+  if (m.pBackend) Attach(*m.pBackend, pHost);
+}
+
+IWindowingHost* WindowingHost() {
+  Meeting& m = TheMeeting();
+  std::lock_guard<std::mutex> guard(m.lock);
+  return m.pHost;
+}
+
 IBackend& CurrentBackend() {
   static IBackend* backend = [] {
-    static WindowingSink sink;
     IBackend* be = Choose().release();  // lives as long as the process: windows may outlive main
-    be->SetInputSink(&sink);
-    win::InstallWindowDCProvider();
+    Meeting& m = TheMeeting();
+    std::lock_guard<std::mutex> guard(m.lock);
+    m.pBackend = be;
+    Attach(*be, m.pHost);
     return be;
   }();
   return *backend;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/backend/IBackend.h"
+#include "platform/backend/IWindowingHost.h"
 
 namespace kiv::platform::backend {
 
@@ -16,5 +17,13 @@ IBackend& CurrentBackend();
 // initialisation; a factory returns null when it cannot run (no display).
 using BackendFactory = std::function<std::unique_ptr<IBackend>()>;
 void RegisterBackendFactory(const char* pszName, BackendFactory factory);
+
+// The windowing module registers itself (not owned; it lives as long as the
+// process) before it first uses the backend. The backend in force gets the
+// host and its input sink as soon as both exist, and the host attaches the
+// windows' device contexts then.
+void SetWindowingHost(IWindowingHost* pHost);
+// The registered host, for the test controls; null while there is none.
+IWindowingHost* WindowingHost();
 
 }  // namespace kiv::platform::backend

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/backend/IBackendWindow.h"
+#include "platform/backend/IWindowingHost.h"
 #include "platform/backend/InputEvent.h"
 #include "platform/base/Rect.h"
 #include "platform/sys/Clock.h"
@@ -15,11 +16,10 @@ namespace kiv::platform::backend {
 
 inline constexpr DWORD kWaitForever = 0xFFFFFFFFu;
 
+// What a backend learns of a new top-level window; the rest it asks the
+// windowing host (DescribeTopLevel).
 struct TopLevelDesc {
   HWND hwnd = nullptr;
-  DWORD dwStyle = 0;
-  DWORD dwExStyle = 0;
-  HWND hwndOwner = nullptr;
 };
 
 class IBackend {
@@ -32,6 +32,8 @@ class IBackend {
   // Input arrives through the sink, from WaitForInput or at any time on the
   // GUI thread (the headless backend's injection).
   virtual void SetInputSink(IInputSink* pSink) = 0;
+  // What the backend asks of the windowing module; null while there is none.
+  virtual void SetHost(IWindowingHost* pHost) = 0;
   // Waits up to dwTimeout ms (kWaitForever: no limit; 0: only what already
   // came) for input, delivering what came; returns whether anything was
   // delivered. Returns early on Wake.

@@ -22,15 +22,22 @@ enum class InputKind : uint8_t {
 
 enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2 };
 
+// One notch of the wheel, in the units of nWheelDelta.
+inline constexpr int kWheelDelta = 120;
+
+// A key press whose character the windowing module derives itself, as
+// TranslateMessage does.
+inline constexpr WCHAR kDeriveChar = 0xFFFF;
+
 struct InputEvent {
   InputKind eKind = InputKind::MouseMove;
   POINT pt{0, 0};  // screen coordinates of the pointer for mouse events
   MouseButton eButton = MouseButton::Left;
-  int nWheelDelta = 0;  // multiples of WHEEL_DELTA, positive away from the user
+  int nWheelDelta = 0;  // multiples of kWheelDelta, positive away from the user
   UINT nVirtualKey = 0;
   UINT nScanCode = 0;
   bool bExtendedKey = false;
-  WCHAR chCharacter = 0;  // KeyDown: what TranslateMessage makes of it (0: nothing); Char: the unit
+  WCHAR chCharacter = 0;  // KeyDown: what TranslateMessage makes of it (0: nothing, or kDeriveChar); Char: the unit
   bool bActive = false;   // AppActivate
   HWND hwnd = nullptr;    // AppActivate: the window the system gave the foreground (null: the last active)
 };

@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
@@ -43,7 +43,7 @@ void CheckDeferredLeave() {
 void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen) {
   auto w = PeekWindow(hwnd);
   if (!w || w->IsChild() || !(GetKeyState(VK_LBUTTON) & 0x8000)) return;
-  if (backend::CurrentBackend().BeginNativeMoveSize(hwnd, nHitCode)) return;
+  if (win::Backend().BeginNativeMoveSize(hwnd, nHitCode)) return;
   auto& ui = Ui();
   Send(w, WM_ENTERSIZEMOVE, 0, 0);
   if (w->bDead) return;
@@ -135,7 +135,7 @@ HCURSOR SetCursor(HCURSOR hCursor) {
   auto& ui = Ui();
   HCURSOR old = ui.hCursor;
   ui.hCursor = hCursor;
-  if (auto c = HandleCast<CursorObject>(hCursor, HandleKind::Cursor)) backend::CurrentBackend().SetCursorShape(c->nId);
+  if (auto c = HandleCast<CursorObject>(hCursor, HandleKind::Cursor)) win::Backend().SetCursorShape(c->nId);
   return old;
 }
 

@@ -5,19 +5,19 @@
 
 #include <algorithm>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/menu/MenuObject.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
 
 void PlaceDefault(DWORD dwStyle, int& x, int& y, int& cx, int& cy) {
   bool overlapped = !(dwStyle & (WS_CHILD | WS_POPUP));
-  RECT work = backend::CurrentBackend().WorkArea();
+  RECT work = win::Backend().WorkArea();
   if (x == CW_USEDEFAULT) {
     if (overlapped) {
       x = work.left + 32;
@@ -47,7 +47,7 @@ void ClampTrackSize(const WindowPtr& w, int& cx, int& cy) {
 
 MINMAXINFO DefaultMinMaxInfo(const WindowPtr& w) {
   MINMAXINFO mmi{};
-  RECT work = backend::CurrentBackend().WorkArea();
+  RECT work = win::Backend().WorkArea();
   RECT in = FrameInsets(w->dwStyle, w->dwExStyle, w->hMenu != nullptr);
   mmi.ptMaxSize = POINT{work.right - work.left + in.left + in.right, work.bottom - work.top + in.top + in.bottom};
   mmi.ptMaxPosition = POINT{-in.left, -in.top};
@@ -99,7 +99,7 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
     SetLastError(ERROR_INVALID_MENU_HANDLE);
     return nullptr;
   }
-  backend::IBackend& be = backend::CurrentBackend();
+  backend::IBackend& be = win::Backend();
 
   auto w = std::make_shared<WindowObject>();
   w->pClass = cls;
@@ -130,7 +130,7 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
     auto& tops = Ui().topLevels;
     tops.insert(tops.begin(), w->hwnd);
     w->pSurface = std::make_shared<Surface>();
-    backend::TopLevelDesc desc{w->hwnd, dwStyle, dwExStyle, owner};
+    backend::TopLevelDesc desc{w->hwnd};
     w->pBackend = be.CreateTopLevel(desc);
   }
 

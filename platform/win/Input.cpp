@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <deque>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Macros.h"
 #include "platform/win/KeyChars.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
@@ -227,7 +227,7 @@ bool ClickActivate(const Target& t, UINT msg) {
 
 bool IsDoubleClick(const WindowPtr& w, UINT downMsg, POINT pt, bool client) {
   auto& c = Ui().lastClick;
-  uint64_t now = backend::CurrentBackend().Clock().NowMilliseconds();
+  uint64_t now = win::Backend().Clock().NowMilliseconds();
   bool wants = !client || (w->pClass->style & CS_DBLCLKS);
   bool dbl = wants && c.bValid && c.hwnd == w->hwnd && c.nMessage == downMsg && now - c.nTime <= GetDoubleClickTime() &&
              std::abs(pt.x - c.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&

@@ -2,6 +2,7 @@
 // What a key press types on the layer's keyboard (a US layout), for
 // TranslateMessage when the backend did not say. Internal to platform/win.
 
+#include "platform/backend/InputEvent.h"
 #include "platform/base/Types.h"
 
 namespace kiv::platform::win {
@@ -10,6 +11,6 @@ namespace kiv::platform::win {
 WCHAR CharForKey(UINT nVirtualKey, const BYTE* keys);
 
 // Marks a key event whose character the windowing module derives itself.
-inline constexpr WCHAR kDeriveChar = 0xFFFF;
+using backend::kDeriveChar;
 
 }  // namespace kiv::platform::win

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
@@ -46,7 +46,7 @@ bool TakeInput(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
 }
 
 bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
-  backend::CurrentBackend().WaitForInput(0);  // what a real backend has gathered meanwhile
+  win::Backend().WaitForInput(0);  // what a real backend has gathered meanwhile
   MessageQueue& q = ThreadQueue();
   if (TakePosted(q, out, filter, min, max, remove)) return true;
   if (TakeInput(out, filter, min, max, remove)) return true;
@@ -68,7 +68,7 @@ bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
 // Waits for something to do; false when nothing can ever come (a headless
 // loop with no timer and no idle handler that produced work).
 bool WaitForWork() {
-  auto& be = backend::CurrentBackend();
+  auto& be = win::Backend();
   uint64_t due = NextTimerDue();
   uint64_t now = be.Clock().NowMilliseconds();
   if (due != UINT64_MAX) {
@@ -133,7 +133,7 @@ bool MatchesFilter(HWND hwndMsg, HWND hwndFilter) {
   return hwndMsg == hwndFilter || IsDescendant(hwndFilter, hwndMsg);
 }
 
-DWORD NowForMessages() { return static_cast<DWORD>(backend::CurrentBackend().Clock().NowMilliseconds()); }
+DWORD NowForMessages() { return static_cast<DWORD>(win::Backend().Clock().NowMilliseconds()); }
 
 void DropPostedFor(HWND hwnd) {
   auto& t = Queues();
@@ -189,7 +189,7 @@ BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     std::lock_guard<std::mutex> guard(q->lock);
     q->posted.push_back(MSG{hWnd, Msg, wParam, lParam, 0, {0, 0}});
   }
-  if (q->owner != std::this_thread::get_id()) backend::CurrentBackend().Wake();
+  if (q->owner != std::this_thread::get_id()) win::Backend().Wake();
   return TRUE;
 }
 
@@ -259,6 +259,6 @@ DWORD GetQueueStatus(UINT flags) {
   if (HasCookedInput() || HasRawInput()) status |= QS_INPUT;
   for (auto& w : AllWindows())
     if (w->thread == std::this_thread::get_id() && IsReallyVisible(w) && NeedsPaint(w)) status |= QS_PAINT;
-  if (NextTimerDue() <= backend::CurrentBackend().Clock().NowMilliseconds()) status |= QS_TIMER;
+  if (NextTimerDue() <= win::Backend().Clock().NowMilliseconds()) status |= QS_TIMER;
   return (status & flags) << 16 | (status & flags);
 }

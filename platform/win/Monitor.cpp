@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/win/WindowObject.h"
+#include "platform/win/WindowingHost.h"
 
 using namespace kiv::platform;
 
@@ -23,7 +23,7 @@ HMONITOR ThePrimary() {
 
 HMONITOR FromRect(const RECT& rc, DWORD dwFlags) {
   if (dwFlags == MONITOR_DEFAULTTONULL) {
-    RECT screen = backend::CurrentBackend().ScreenRect(), i;
+    RECT screen = win::Backend().ScreenRect(), i;
     if (!IntersectRect(&i, &screen, &rc)) return nullptr;
   }
   return ThePrimary();
@@ -54,7 +54,7 @@ BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
     return FALSE;
   }
   if (!HandleCast<MonitorObject>(hMonitor, HandleKind::Monitor)) return FALSE;
-  auto& be = backend::CurrentBackend();
+  auto& be = win::Backend();
   lpmi->rcMonitor = be.ScreenRect();
   lpmi->rcWork = be.WorkArea();
   lpmi->dwFlags = MONITORINFOF_PRIMARY;
@@ -66,7 +66,7 @@ BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
 }
 
 int GetSystemMetrics(int nIndex) {
-  auto& be = backend::CurrentBackend();
+  auto& be = win::Backend();
   RECT screen = be.ScreenRect(), work = be.WorkArea();
   int cxScreen = screen.right - screen.left, cyScreen = screen.bottom - screen.top;
   constexpr int kFrame = 4, kCaption = 23;
@@ -132,7 +132,7 @@ BOOL SystemParametersInfoW(UINT uiAction, UINT, PVOID pvParam, UINT) {
     return FALSE;
   }
   switch (uiAction) {
-    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = backend::CurrentBackend().WorkArea(); return TRUE;
+    case SPI_GETWORKAREA: *static_cast<RECT*>(pvParam) = win::Backend().WorkArea(); return TRUE;
     case SPI_GETWHEELSCROLLLINES: *static_cast<UINT*>(pvParam) = 3; return TRUE;
     case SPI_GETMOUSEHOVERTIME: *static_cast<UINT*>(pvParam) = 400; return TRUE;
     default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
@@ -141,5 +141,5 @@ BOOL SystemParametersInfoW(UINT uiAction, UINT, PVOID pvParam, UINT) {
 
 UINT GetDpiForWindow(HWND hwnd) {
   if (!kiv::platform::win::LookupWindow(hwnd)) return 0;
-  return backend::CurrentBackend().Dpi();
+  return win::Backend().Dpi();
 }

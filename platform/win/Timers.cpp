@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
@@ -27,7 +27,7 @@ std::vector<TimerEntry>& Timers() {
   return *timers;
 }
 
-uint64_t Now() { return backend::CurrentBackend().Clock().NowMilliseconds(); }
+uint64_t Now() { return win::Backend().Clock().NowMilliseconds(); }
 
 TimerEntry* Find(HWND hwnd, UINT_PTR id) {
   for (auto& t : Timers())

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/backend/Backend.h"
 #include "platform/base/Errors.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {
 namespace {
@@ -29,7 +29,7 @@ WindowPtr Desktop() {
     w->dwStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     return w;
   }();
-  RECT screen = backend::CurrentBackend().ScreenRect();
+  RECT screen = win::Backend().ScreenRect();
   desktop->rcWindow = screen;
   desktop->rcClient = RECT{0, 0, screen.right - screen.left, screen.bottom - screen.top};
   desktop->thread = std::this_thread::get_id();

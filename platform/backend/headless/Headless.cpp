@@ -5,9 +5,6 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/gdi/Surface.h"
-#include "platform/win/KeyChars.h"
-#include "platform/win/UiState.h"
-#include "platform/win/WinInternal.h"
 
 namespace kiv::platform::headless {
 namespace {
@@ -19,6 +16,9 @@ using backend::MouseButton;
 
 HeadlessBackend* Backend() { return dynamic_cast<HeadlessBackend*>(&backend::CurrentBackend()); }
 
+// The windowing module, whichever backend is in force; null without one.
+backend::IWindowingHost* Host() { return backend::WindowingHost(); }
+
 void Inject(InputEvent ev) {
   auto* be = Backend();
   if (!be || !be->Sink()) return;
@@ -28,9 +28,8 @@ void Inject(InputEvent ev) {
 MouseButton Button(int n) { return n == 1 ? MouseButton::Right : n == 2 ? MouseButton::Middle : MouseButton::Left; }
 
 POINT Cursor() {
-  POINT pt;
-  GetCursorPos(&pt);
-  return pt;
+  auto* host = Host();
+  return host ? host->CursorPos() : POINT{0, 0};
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void KeyDown(UINT nVirtualKey) {
   ev.eKind = InputKind::KeyDown;
   ev.pt = Cursor();
   ev.nVirtualKey = nVirtualKey;
-  ev.chCharacter = win::kDeriveChar;
+  ev.chCharacter = backend::kDeriveChar;
   Inject(ev);
 }
 
@@ -132,31 +131,21 @@ void SetIdleHandler(std::function<bool()> handler) {
 }
 
 int PumpMessages() {
-  constexpr int kLimit = 100000;  // a window that never validates would repaint forever
-  int n = 0;
-  MSG msg;
-  while (n < kLimit && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));  // left for the loop that owns it
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-    ++n;
-  }
-  return n;
+  auto* host = Host();
+  return host ? host->PumpMessages() : 0;
 }
 
 Snapshot SnapshotWindow(HWND hwnd) {
   Snapshot s;
-  win::CopyClientPixels(hwnd, s.nWidth, s.nHeight, s.pixels);
+  if (auto* host = Host()) host->CopyClientPixels(hwnd, &s.nWidth, &s.nHeight, &s.pixels);
   return s;
 }
 
 void Reset() {
-  win::InstallWindowDCProvider();
+  auto* host = Host();
+  if (host) host->AttachDevices();
   if (auto* be = Backend()) SetClock(&be->VirtualClock());
-  win::ResetWindowing();
+  if (host) host->ResetWindowing();
   if (auto* be = Backend()) {
     be->SetScreen(RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040});
     be->SetDpi(96);
@@ -169,7 +158,7 @@ void Reset() {
 namespace kiv::platform::headless {
 
 void Detach() {
-  win::ResetWindowing();
+  if (auto* host = Host()) host->ResetWindowing();
   SetWindowDCProvider(nullptr);
   SetClock(nullptr);
 }

@@ -16,6 +16,7 @@ class HeadlessBackend : public IBackend {
   const char* Name() const override { return "headless"; }
   std::unique_ptr<IBackendWindow> CreateTopLevel(const TopLevelDesc& desc) override;
   void SetInputSink(IInputSink* pSink) override { m_pSink = pSink; }
+  void SetHost(IWindowingHost*) override {}  // only the test controls ask the host, whichever backend runs
   bool WaitForInput(DWORD dwTimeout) override;
   void Wake() override {}
   bool IsVirtualTime() const override { return true; }

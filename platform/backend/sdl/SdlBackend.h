@@ -31,6 +31,7 @@ class SdlBackend : public IBackend {
   const char* Name() const override { return "sdl"; }
   std::unique_ptr<IBackendWindow> CreateTopLevel(const TopLevelDesc& desc) override;
   void SetInputSink(IInputSink* pSink) override { m_pSink = pSink; }
+  void SetHost(IWindowingHost* pHost) override { m_pHost = pHost; }
   bool WaitForInput(DWORD dwTimeout) override;
   void Wake() override;
   bool IsVirtualTime() const override { return false; }
@@ -44,6 +45,7 @@ class SdlBackend : public IBackend {
   bool BeginNativeMoveSize(HWND, int) override { return false; }
 
   // For the windows.
+  IWindowingHost* Host() const { return m_pHost; }
   void Register(SdlWindow* pWindow);
   void Unregister(SdlWindow* pWindow);
   SdlWindow* Find(Uint32 nWindowId) const;
@@ -64,6 +66,7 @@ class SdlBackend : public IBackend {
   bool WaitOffThread(DWORD dwTimeout);
 
   IInputSink* m_pSink = nullptr;
+  IWindowingHost* m_pHost = nullptr;
   std::thread::id m_guiThread;
   Uint32 m_nWakeEvent = 0;
   std::atomic<bool> m_bWakePending{false};

@@ -7,8 +7,6 @@
 #include "platform/backend/sdl/SdlKeys.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/base/Utf.h"
-#include "platform/win/KeyChars.h"
-#include "platform/win/WinApi.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -62,7 +60,9 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: w->OnGeometryChanged(); return true;
     case SDL_WINDOWEVENT_LEAVE: Deliver(PointerEvent(InputKind::MouseLeave, POINT{0, 0})); return true;
-    case SDL_WINDOWEVENT_CLOSE: PostMessageW(w->Hwnd(), WM_CLOSE, 0, 0); return true;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (m_pHost) m_pHost->CloseRequested(w->Hwnd());
+      return true;
     default: return false;  // focus changes are settled after the batch
   }
 }
@@ -77,7 +77,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
     }
     case SDL_MOUSEWHEEL: {
       SdlWindow* w = Find(ev.wheel.windowID);
-      auto delta = static_cast<int>(std::lround(ev.wheel.preciseY * WHEEL_DELTA));
+      auto delta = static_cast<int>(std::lround(ev.wheel.preciseY * kWheelDelta));
       if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
       if (!w || delta == 0) return false;
       InputEvent in = PointerEvent(InputKind::Wheel, w->ToScreen(ev.wheel.mouseX, ev.wheel.mouseY));
@@ -108,7 +108,7 @@ bool SdlBackend::HandleKey(const SDL_KeyboardEvent& ev) {
   in.nVirtualKey = vk.nCode;
   in.bExtendedKey = vk.bExtended;
   // Printable characters come as text events, with the keyboard layout applied.
-  if (ev.type == SDL_KEYDOWN && TypesWithoutText(ev.keysym)) in.chCharacter = win::kDeriveChar;
+  if (ev.type == SDL_KEYDOWN && TypesWithoutText(ev.keysym)) in.chCharacter = kDeriveChar;
   Deliver(in);
   return true;
 }

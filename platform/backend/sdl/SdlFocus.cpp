@@ -5,7 +5,6 @@
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlWindow.h"
-#include "platform/win/WinApi.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -40,7 +39,7 @@ void SdlBackend::SettleFocus() {
     return;
   }
   ev.bActive = true;
-  HWND active = GetActiveWindow();
+  HWND active = m_pHost ? m_pHost->ActiveWindow() : nullptr;
   if (now->Hwnd() == active) {
     if (!wasOurs) Deliver(ev);
     return;

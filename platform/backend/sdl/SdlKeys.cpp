@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlKeys.h"
 
-#include "platform/win/InputDefs.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {

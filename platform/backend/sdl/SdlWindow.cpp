@@ -4,8 +4,6 @@
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/base/Utf.h"
-#include "platform/controls/CommCtrl.h"
-#include "platform/win/WinInternal.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -21,42 +19,42 @@ SDL_HitTestResult SDLCALL HitTestThunk(SDL_Window*, const SDL_Point* pArea, void
   return static_cast<SdlWindow*>(pData)->HitTest(*pArea);
 }
 
-Uint32 CreationFlags(WindowKind kind, DWORD dwStyle, DWORD dwExStyle) {
+Uint32 CreationFlags(WindowKind kind, const TopLevelInfo& info) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  bool sizable = (dwStyle & WS_THICKFRAME) != 0;
+  bool sizable = info.bSizable;
   switch (kind) {
     case WindowKind::Framed: flags |= sizable ? SDL_WINDOW_RESIZABLE : 0; break;
     case WindowKind::Plain: flags |= SDL_WINDOW_BORDERLESS | (sizable ? SDL_WINDOW_RESIZABLE : 0); break;
     case WindowKind::Popup: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU; break;
     case WindowKind::Tooltip: flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP; break;
   }
-  if ((dwExStyle & WS_EX_TOPMOST) && (kind == WindowKind::Framed || kind == WindowKind::Plain))
-    flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (info.bTopmost && (kind == WindowKind::Framed || kind == WindowKind::Plain)) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   return flags;
+}
+
+TopLevelInfo Describe(IWindowingHost* pHost, HWND hwnd) {
+  TopLevelInfo info;
+  if (pHost) pHost->DescribeTopLevel(hwnd, &info);
+  return info;
 }
 
 }  // namespace
 
-WindowKind KindOf(const TopLevelDesc& desc) {
-  auto w = win::PeekWindow(desc.hwnd);
-  if (w && w->pClass && w->pClass->sName == TOOLTIPS_CLASSW) return WindowKind::Tooltip;
-  if ((desc.dwStyle & WS_CAPTION) == WS_CAPTION) return WindowKind::Framed;
-  if (desc.hwndOwner || (desc.dwExStyle & WS_EX_NOACTIVATE)) return WindowKind::Popup;
+WindowKind KindOf(const TopLevelInfo& info) {
+  if (info.bTooltip) return WindowKind::Tooltip;
+  if (info.bCaption) return WindowKind::Framed;
+  if (info.bOwned || info.bNoActivate) return WindowKind::Popup;
   return WindowKind::Plain;
 }
 
 SdlWindow::SdlWindow(SdlBackend& backend, const TopLevelDesc& desc)
-    : m_backend(backend),
-      m_hwnd(desc.hwnd),
-      m_eKind(KindOf(desc)),
-      m_dwStyle(desc.dwStyle),
-      m_dwExStyle(desc.dwExStyle) {
-  if (auto w = win::PeekWindow(desc.hwnd)) {
-    m_sTitle = Utf16ToUtf8(w->sText);
-    m_rcWindow = w->rcWindow;
-    m_rcClient = w->rcClient;
-  }
+    : m_backend(backend), m_hwnd(desc.hwnd), m_info(Describe(backend.Host(), desc.hwnd)), m_eKind(KindOf(m_info)) {
+  m_sTitle = Utf16ToUtf8(m_info.sTitle);
+  m_rcWindow = m_info.rcWindow;
+  m_rcClient = m_info.rcClient;
 }
+
+IWindowingHost* SdlWindow::Host() const { return m_backend.Host(); }
 
 SdlWindow::~SdlWindow() {
   if (!m_pWindow) return;
@@ -116,8 +114,7 @@ void SdlWindow::Sync() {
 
 void SdlWindow::Create() {
   SDL_Rect rc = ToSdl(ShownRect());
-  m_pWindow =
-      SDL_CreateWindow(m_sTitle.c_str(), rc.x, rc.y, rc.w, rc.h, CreationFlags(m_eKind, m_dwStyle, m_dwExStyle));
+  m_pWindow = SDL_CreateWindow(m_sTitle.c_str(), rc.x, rc.y, rc.w, rc.h, CreationFlags(m_eKind, m_info));
   if (!m_pWindow) {
     std::fprintf(stderr, "kiv: SDL could not make a window: %s\n", SDL_GetError());
     return;
@@ -178,7 +175,9 @@ void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) {
   SDL_UpdateWindowSurfaceRects(m_pWindow, &area, 1);
 }
 
-void SdlWindow::OnExposed() { InvalidateRect(m_hwnd, nullptr, TRUE); }
+void SdlWindow::OnExposed() {
+  if (auto* host = Host()) host->Exposed(m_hwnd);
+}
 
 // Geometry events also echo the backend's own requests, possibly after the
 // layer has moved on: those are dropped; anything else is the window
@@ -202,10 +201,9 @@ void SdlWindow::OnGeometryChanged() {
   bool moved = now.x != shown.left || now.y != shown.top;
   bool sized = now.w != Width(shown) || now.h != Height(shown);
   if (sized) ApplySizeLimits();
-  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (moved ? 0u : static_cast<UINT>(SWP_NOMOVE)) |
-               (sized ? 0u : static_cast<UINT>(SWP_NOSIZE));
-  SetWindowPos(m_hwnd, nullptr, now.x - (shown.left - m_rcWindow.left), now.y - (shown.top - m_rcWindow.top),
-               now.w + Width(m_rcWindow) - Width(shown), now.h + Height(m_rcWindow) - Height(shown), flags);
+  int x = now.x - (shown.left - m_rcWindow.left), y = now.y - (shown.top - m_rcWindow.top);
+  int cx = now.w + Width(m_rcWindow) - Width(shown), cy = now.h + Height(m_rcWindow) - Height(shown);
+  if (auto* host = Host()) host->MovedOrSized(m_hwnd, RECT{x, y, x + cx, y + cy}, moved, sized);
 }
 
 }  // namespace kiv::platform::backend::sdl

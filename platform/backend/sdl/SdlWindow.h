@@ -13,6 +13,7 @@
 
 #include "platform/backend/IBackend.h"
 #include "platform/backend/IBackendWindow.h"
+#include "platform/backend/IWindowingHost.h"
 
 namespace kiv::platform::backend::sdl {
 
@@ -25,7 +26,7 @@ enum class WindowKind : uint8_t {
   Tooltip,  // the tooltip control's window
 };
 
-WindowKind KindOf(const TopLevelDesc& desc);
+WindowKind KindOf(const TopLevelInfo& info);
 
 class SdlWindow : public IBackendWindow {
  public:
@@ -64,12 +65,12 @@ class SdlWindow : public IBackendWindow {
   void Show();
   void ApplySizeLimits();
   bool IsOwnEcho(const SDL_Rect& rc);
+  IWindowingHost* Host() const;
 
   SdlBackend& m_backend;
   HWND m_hwnd;
+  TopLevelInfo m_info;  // as the window was made
   WindowKind m_eKind;
-  DWORD m_dwStyle;
-  DWORD m_dwExStyle;
   SDL_Window* m_pWindow = nullptr;
   bool m_bVisible = false;  // what the layer wants
   bool m_bShown = false;    // what SDL shows

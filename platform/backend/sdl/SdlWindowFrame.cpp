@@ -5,24 +5,24 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/SdlWindow.h"
-#include "platform/win/WinInternal.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
 
-SDL_HitTestResult FromHitCode(LRESULT hit) {
-  switch (hit) {
-    case HTCAPTION: return SDL_HITTEST_DRAGGABLE;
-    case HTLEFT: return SDL_HITTEST_RESIZE_LEFT;
-    case HTRIGHT: return SDL_HITTEST_RESIZE_RIGHT;
-    case HTTOP: return SDL_HITTEST_RESIZE_TOP;
-    case HTBOTTOM: return SDL_HITTEST_RESIZE_BOTTOM;
-    case HTTOPLEFT: return SDL_HITTEST_RESIZE_TOPLEFT;
-    case HTTOPRIGHT: return SDL_HITTEST_RESIZE_TOPRIGHT;
-    case HTBOTTOMLEFT: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
-    case HTBOTTOMRIGHT: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
-    default: return SDL_HITTEST_NORMAL;
+SDL_HitTestResult FromFrameArea(FrameArea area) {
+  switch (area) {
+    case FrameArea::Caption: return SDL_HITTEST_DRAGGABLE;
+    case FrameArea::Left: return SDL_HITTEST_RESIZE_LEFT;
+    case FrameArea::Right: return SDL_HITTEST_RESIZE_RIGHT;
+    case FrameArea::Top: return SDL_HITTEST_RESIZE_TOP;
+    case FrameArea::Bottom: return SDL_HITTEST_RESIZE_BOTTOM;
+    case FrameArea::TopLeft: return SDL_HITTEST_RESIZE_TOPLEFT;
+    case FrameArea::TopRight: return SDL_HITTEST_RESIZE_TOPRIGHT;
+    case FrameArea::BottomLeft: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+    case FrameArea::BottomRight: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+    case FrameArea::None: break;
   }
+  return SDL_HITTEST_NORMAL;
 }
 
 }  // namespace
@@ -31,24 +31,20 @@ SDL_HitTestResult FromHitCode(LRESULT hit) {
 // point (a child first, past HTTRANSPARENT), as long as it lives in this
 // top-level window.
 SDL_HitTestResult SdlWindow::HitTest(const SDL_Point& pt) {
-  int hit = HTNOWHERE;
-  auto w = win::PeekWindow(win::WindowFromScreenPoint(ToScreen(pt.x, pt.y), &hit));
-  if (!w) return SDL_HITTEST_NORMAL;
-  auto root = win::RootOf(w);
-  return root && root->hwnd == m_hwnd ? FromHitCode(hit) : SDL_HITTEST_NORMAL;
+  auto* host = Host();
+  return host ? FromFrameArea(host->HitTest(m_hwnd, ToScreen(pt.x, pt.y))) : SDL_HITTEST_NORMAL;
 }
 
 void SdlWindow::ApplySizeLimits() {
   if (!(SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_RESIZABLE)) return;
-  auto w = win::PeekWindow(m_hwnd);
-  if (!w || !win::UsesTrackSize(w)) return;
-  MINMAXINFO mmi = win::DefaultMinMaxInfo(w);
-  win::Send(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+  auto* host = Host();
+  SizeLimits limits;
+  if (!host || !host->TrackSizeLimits(m_hwnd, &limits)) return;
   RECT shown = ShownRect();
   int frameW = (m_rcWindow.right - m_rcWindow.left) - (shown.right - shown.left);
   int frameH = (m_rcWindow.bottom - m_rcWindow.top) - (shown.bottom - shown.top);
-  int minW = std::max(1, mmi.ptMinTrackSize.x - frameW), minH = std::max(1, mmi.ptMinTrackSize.y - frameH);
-  int maxW = std::max(minW, mmi.ptMaxTrackSize.x - frameW), maxH = std::max(minH, mmi.ptMaxTrackSize.y - frameH);
+  int minW = std::max(1, limits.szMin.cx - frameW), minH = std::max(1, limits.szMin.cy - frameH);
+  int maxW = std::max(minW, limits.szMax.cx - frameW), maxH = std::max(minH, limits.szMax.cy - frameH);
   // SDL refuses a minimum above the maximum in force and the reverse; one
   // of the two maximum calls always fits.
   SDL_SetWindowMaximumSize(m_pWindow, maxW, maxH);
