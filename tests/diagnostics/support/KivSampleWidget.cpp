@@ -6,7 +6,7 @@
 
 #include "diagnostics/KivMethod.h"
 
-#define KIV_LOG_NAMESPACE Kiv::Test
+KIV_LOG_FILE(Kiv::Test);
 
 namespace Kiv::Test {
 
