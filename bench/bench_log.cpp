@@ -11,7 +11,7 @@
 #include "diagnostics/KivMethod.h"
 #include "platform/base/Utf.h"
 
-#define KIV_LOG_NAMESPACE Kiv::Bench
+KIV_LOG_FILE(Kiv::Bench);
 
 namespace Kiv::Bench {
 

@@ -1,10 +1,17 @@
 #pragma once
 // The shape of every operation of the framework, in a few lines.
 //
-// Once per source file, before the first operation:
-//   #define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+// Once per source file that traces or reports, after the includes and before
+// the first operation, the file declares the names its records carry:
+//   KIV_LOG_FILE(Kiv::UX::UI::Panel);
 // The qualified names become "Kiv::UX::UI::Panel::<class>::<method>"; the
-// error-log records name the file by its bare name (KivUIPanel), from __FILE__.
+// error-log records name the file by its bare name (KivUIPanelTree), from
+// __FILE__. A class split over several source files names its one file in
+// each of them instead:
+//   KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
+// A file that declares nothing stops at its first operation with a message;
+// only the ..._NAMED forms below, which spell the names out, do without one
+// (their records then name the file from __FILE__).
 //
 // An operation with an HRESULT result:
 //   HRESULT CKivUIPanel::SetParent(IKivUIPanel* pParent) {
@@ -26,6 +33,8 @@
 //   KIV_TRACE(cls, method)                 a scope without a result
 //   KIV_FUNCTION(cls, method)              only the names, for untraced code that reports
 //   ..._NAMED(u"subject", u"Kiv::...::Name"[, result]) the same with names spelt out
+//   KIV_REPORTS_AS(pszFunction)            a helper that reports in the name of
+//                                          the operation that called it
 //   KIV_TRACE_MESSAGE(u"format", ...)      a line inside the open scope
 // The scope exists only while tracing is on (one atomic read otherwise) and
 // writes its closing line on every way out of the method.
@@ -46,6 +55,7 @@
 // KIV_CATCH(hr): the two catch clauses of the boundary: standard exceptions
 // through ExceptionToHResult, then ATL's exception with its code.
 
+#include <cstddef>
 #include <type_traits>
 
 #include "diagnostics/ErrorLogEntry.h"
@@ -53,6 +63,7 @@
 #include "diagnostics/KivErrorCodes.h"
 #include "diagnostics/KivException.h"
 #include "diagnostics/LogManager.h"
+#include "diagnostics/QualifiedName.h"
 #include "diagnostics/SourceFileName.h"
 #include "platform/Com.h"
 #include "platform/Sys.h"
@@ -74,21 +85,91 @@ inline CLogContext* GetReportLogContext() {
 #define KIV_STRINGIZE_(x) KIV_STRINGIZE2_(x)
 
 // ---- names -----------------------------------------------------------------
-// A class split over several source files names one file in its records:
-// #undef and #define KIV_LOG_SOURCE_FILE "KivUIPanel" after the includes.
+namespace Kiv {
+
+// What a source file without KIV_LOG_FILE finds.
+struct SUndeclaredLogFile {
+  static constexpr bool kDeclared = false;
+};
+
+template <class TLogFile, size_t NLegacy, size_t NTail>
+consteval auto QualifiedNameOf(const char16_t (&legacyNamespace)[NLegacy], const char16_t (&tail)[NTail]) {
+  if constexpr (TLogFile::kDeclared)
+    return JoinQualifiedName(TLogFile::kszNamespace, tail);
+  else
+    return JoinQualifiedName(legacyNamespace, tail);
+}
+
+template <class TLogFile, size_t N>
+consteval auto SourceFileOf(const char16_t (&path)[N]) {
+  if constexpr (TLogFile::kDeclared)
+    return TLogFile::kSourceFile;
+  else
+    return CSourceFileName<N>(path);
+}
+
+}  // namespace Kiv
+
+// The file's KIV_LOG_FILE declares a better match in its unnamed namespace.
+constexpr ::Kiv::SUndeclaredLogFile kivLogFileOf_(...) { return {}; }
+
+#define KIV_FIRST_(first, ...) first
+#define KIV_LOG_FILE(ns, ...)                                                                                 \
+  namespace {                                                                                                 \
+  struct SKivLogFile_ {                                                                                       \
+    static constexpr bool kDeclared = true;                                                                   \
+    static constexpr WCHAR kszNamespace[] = u"" #ns;                                                          \
+    static constexpr ::Kiv::CSourceFileName kSourceFile{u"" KIV_FIRST_(__VA_ARGS__ __VA_OPT__(, ) __FILE__)}; \
+  };                                                                                                          \
+  constexpr SKivLogFile_ kivLogFileOf_(int) { return {}; }                                                    \
+  }                                                                                                           \
+  static_assert(true)
+
+// Until the loader's files declare KIV_LOG_FILE: a file without it may still
+// name its namespace with #define KIV_LOG_NAMESPACE after its includes, and
+// another file with #undef and #define KIV_LOG_SOURCE_FILE "Name".
 #ifndef KIV_LOG_SOURCE_FILE
 #define KIV_LOG_SOURCE_FILE __FILE__
 #endif
+namespace Kiv {
+// True unless the text is the name of the macro itself, which is what a
+// stringized KIV_LOG_NAMESPACE reads when the file did not define it.
+consteval bool IsLogNamespaceDefined(const char* psz) {
+  const char* pszMacro = "KIV_LOG_NAMESPACE";
+  for (; *psz && *pszMacro; ++psz, ++pszMacro)
+    if (*psz != *pszMacro) return true;
+  return *psz != *pszMacro;
+}
+}  // namespace Kiv
+#define KIV_LEGACY_NAMESPACE_ u"" KIV_STRINGIZE_(KIV_LOG_NAMESPACE)
+#define KIV_LEGACY_NAMESPACE_DEFINED_ ::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE))
+
+#define KIV_LOG_FILE_OF_SCOPE_() using kivLogFile_ = decltype(kivLogFileOf_(0))
+#define KIV_SOURCE_FILE_() \
+  [[maybe_unused]] static constexpr auto kivSourceFile_ = ::Kiv::SourceFileOf<kivLogFile_>(u"" KIV_LOG_SOURCE_FILE)
 
 #define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
+  KIV_LOG_FILE_OF_SCOPE_();                                                    \
   [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = subject;        \
   [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
-  [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kivSourceFile_(u"" KIV_LOG_SOURCE_FILE)
+  KIV_SOURCE_FILE_()
 
-#define KIV_FUNCTION(cls, method)                                                           \
-  static_assert(::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE)),            \
-                "#define KIV_LOG_NAMESPACE before the first traced operation of the file"); \
-  KIV_FUNCTION_NAMED(u"" #cls, u"" KIV_STRINGIZE_(KIV_LOG_NAMESPACE) "::" #cls "::" #method)
+#define KIV_FUNCTION(cls, method)                                                                   \
+  KIV_LOG_FILE_OF_SCOPE_();                                                                         \
+  static_assert(kivLogFile_::kDeclared || KIV_LEGACY_NAMESPACE_DEFINED_,                            \
+                "KIV_LOG_FILE(namespace) must come before the first operation of the source file"); \
+  static constexpr auto kivQualifiedName_ =                                                         \
+      ::Kiv::QualifiedNameOf<kivLogFile_>(KIV_LEGACY_NAMESPACE_, u"::" #cls "::" #method);          \
+  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"" #cls;                            \
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = kivQualifiedName_.m_sz;             \
+  KIV_SOURCE_FILE_()
+
+// A helper that reports in the name of the operation that called it, which
+// passes its own kivFunction_.
+#define KIV_REPORTS_AS(pszFunction)                \
+  KIV_LOG_FILE_OF_SCOPE_();                        \
+  const WCHAR* const kivFunction_ = (pszFunction); \
+  KIV_SOURCE_FILE_()
 
 // ---- scopes ----------------------------------------------------------------
 #define KIV_TRACE_SCOPE_() ::Kiv::CFunctionTraceScope kivTrace_(kivSubject_, kivFunction_)

@@ -27,13 +27,4 @@ struct CSourceFileName {
   }
 };
 
-// True unless the text is the name of the macro itself, which is what a
-// stringized KIV_LOG_NAMESPACE reads when the file forgot to define it.
-consteval bool IsLogNamespaceDefined(const char* psz) {
-  const char* pszMacro = "KIV_LOG_NAMESPACE";
-  for (; *psz && *pszMacro; ++psz, ++pszMacro)
-    if (*psz != *pszMacro) return true;
-  return *psz != *pszMacro;
-}
-
 }  // namespace Kiv

@@ -1,8 +1,10 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/device/KivImageStreamDeviceClip.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -17,7 +19,7 @@ bool IsSameSize(const RECT& a, const RECT& b) {
 HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream, const RECT* pDesRect,
                                                 IKivImageStream* pSrcImageStream, const RECT* pSrcRect,
                                                 const BlendInfo* pBlendInfo) {
-  KIV_DEVICE_METHOD(ImageStreamBlend);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamBlend);
   try {
     const SDevicePart part{ToDeviceRect(*pDesRect), ToDeviceRect(*pSrcRect)};
     hr = BlendParts(kivFunction_, pDesImageStream, pSrcImageStream, &part, 1, *pBlendInfo);
@@ -32,7 +34,7 @@ HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream
 HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageStream* pDesImageStream,
                                           IKivImageStream* pSrcImageStream, const SDevicePart* pParts, int nParts,
                                           const BlendInfo& blendInfo) {
-  KIV_DEVICE_REPORTS_AS(pszOperation);
+  KIV_REPORTS_AS(pszOperation);
   KIV_ASSERT_POINTER(pDesImageStream);
   KIV_ASSERT_POINTER(pSrcImageStream);
   CKivImageLockGuard desLock;

@@ -1,12 +1,14 @@
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
 HRESULT CKivImageStreamDevice::ImageStreamRegionFill(IKivImageStream* pDesImageStream, const RECT* pRect,
                                                      const DWORD* pColor, const BlendInfo* pBlendInfo) {
-  KIV_DEVICE_METHOD(ImageStreamRegionFill);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamRegionFill);
   try {
     ForEachEnabledRegion(
         kivFunction_, pDesImageStream, *pRect, [&](const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc) {

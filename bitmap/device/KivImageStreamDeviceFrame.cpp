@@ -1,6 +1,8 @@
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/device/KivImageStreamDeviceNinePart.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -15,7 +17,7 @@ bool IsSameRect(const RECT& a, const RECT& b) {
 HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream, const RECT* pDesRect,
                                                 IKivImageStream* pSrcImageStream, const RECT* pImageRect,
                                                 const RECT* pClientRect, const BlendInfo* pBlendInfo) {
-  KIV_DEVICE_METHOD(ImageStreamBlend);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamBlend);
   try {
     SDevicePart parts[kNineParts];
     int nParts = 1;
@@ -33,7 +35,7 @@ HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream
 HRESULT CKivImageStreamDevice::ImageStreamFrameBlend(IKivImageStream* pDesImageStream, const RECT* pDesRect,
                                                      IKivImageStream* pSrcImageStream, const RECT* pImageRect,
                                                      const RECT* pClientRect, const BlendInfo* pBlendInfo) {
-  KIV_DEVICE_METHOD(ImageStreamFrameBlend);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamFrameBlend);
   try {
     SDevicePart parts[kNineParts];
     const int nParts = CutNineParts(*pDesRect, *pImageRect, *pClientRect, false, parts);

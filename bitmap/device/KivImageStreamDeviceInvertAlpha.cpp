@@ -1,6 +1,8 @@
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -17,7 +19,7 @@ void InvertAlpha(const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc) {
 
 // Small and never split: the calling thread does the work.
 HRESULT CKivImageStreamDevice::ImageStreamRegionInvertAlpha(IKivImageStream* pDesImageStream, const RECT* pRect) {
-  KIV_DEVICE_METHOD(ImageStreamRegionInvertAlpha);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamRegionInvertAlpha);
   try {
     ForEachEnabledRegion(kivFunction_, pDesImageStream, *pRect,
                          [](const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc) {

@@ -1,9 +1,11 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/device/KivImageStreamDeviceWhole.h"
 #include "bitmap/pixels/KivImageRect.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -25,7 +27,7 @@ void PremultiplyAlpha(const SImageStreamInfo& info, BYTE* pPixel, const RECT& rc
 
 // The whole image, whatever its enable rectangles and viewport origin.
 HRESULT CKivImageStreamDevice::ConvertToLayeredWindowImage(IKivImageStream* pImageStream) {
-  KIV_DEVICE_METHOD(ConvertToLayeredWindowImage);
+  KIV_METHOD(CKivImageStreamDevice, ConvertToLayeredWindowImage);
   try {
     KIV_ASSERT_POINTER(pImageStream);
     SImageStreamInfo info{};

@@ -2,9 +2,11 @@
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/pixels/KivLineRoutines.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -23,7 +25,7 @@ bool ToBufferPoint(const POINT& pt, const POINT& ptOrg, POINT* pBuffer) {
 // A line none of whose rows meets the enable area draws nothing and succeeds.
 HRESULT CKivImageStreamDevice::ImageStreamDrawLine(IKivImageStream* pDesImageStream, const POINT* pStart,
                                                    const POINT* pEnd, const DWORD* pColor) {
-  KIV_DEVICE_METHOD(ImageStreamDrawLine);
+  KIV_METHOD(CKivImageStreamDevice, ImageStreamDrawLine);
   try {
     KIV_ASSERT_POINTER(pDesImageStream);
     CKivImageLockGuard desLock;

@@ -1,8 +1,10 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/device/KivImageStreamDeviceWhole.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -10,7 +12,7 @@ namespace Kiv::UX::UI::Bitmap {
 // 100, is refused before anything is locked.
 HRESULT CKivImageStreamDevice::MergeImageStream(IKivImageStream* pDesImageStream, IKivImageStream* pImageStream1,
                                                 IKivImageStream* pImageStream2, int nMergeOperation, double dPercent) {
-  KIV_DEVICE_METHOD(MergeImageStream);
+  KIV_METHOD(CKivImageStreamDevice, MergeImageStream);
   try {
     KIV_ASSERT_POINTER(pDesImageStream);
     KIV_ASSERT_POINTER(pImageStream1);

@@ -1,14 +1,16 @@
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
 
 #include "bitmap/device/KivImageStreamDeviceClip.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
 void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, const RECT& rc,
                           const EnabledRegionFn& fn) {
-  KIV_DEVICE_REPORTS_AS(pszOperation);
+  KIV_REPORTS_AS(pszOperation);
   KIV_ASSERT_POINTER(pDesImageStream);
   CKivImageLockGuard desLock;
   BYTE* pDesPixel = nullptr;

@@ -1,14 +1,16 @@
 #include "bitmap/device/KivImageStreamDeviceWhole.h"
 
 #include "bitmap/device/KivImageStreamDeviceClip.h"
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/stream/KivClippedImageStream.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
 RECT WholeImageArea(const WCHAR* pszOperation, IKivImageStream* pImageStream, const SImageStreamInfo& info,
                     const WCHAR* pszFailure) {
-  KIV_DEVICE_REPORTS_AS(pszOperation);
+  KIV_REPORTS_AS(pszOperation);
   SDeviceRect rc = ImageDeviceRect(info.m_nWidth, info.m_nHeight);
   if (dynamic_cast<CKivClippedImageStream*>(pImageStream)) {
     RECT rcEnable{};

@@ -7,7 +7,7 @@
 #include "diagnostics/KivMethod.h"
 #include "platform/Res.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Bitmap
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap);
 
 namespace Kiv::UX::UI::Bitmap {
 

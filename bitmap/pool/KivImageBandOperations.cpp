@@ -1,9 +1,11 @@
 #include "bitmap/pool/KivImageBandOperations.h"
 
-#include "bitmap/device/KivImageStreamDeviceMethod.h"
 #include "bitmap/pixels/KivImageRect.h"
 #include "bitmap/pool/KivImageBandJob.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -43,7 +45,7 @@ bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
 HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                         const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc,
                         const BlendInfo& blendInfo) {
-  KIV_DEVICE_FUNCTION(Blend);
+  KIV_FUNCTION(CKivImageStreamDevice, Blend);
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
@@ -58,7 +60,7 @@ HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo
 HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                                const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
                                const RECT& rcSrc, const BlendInfo& blendInfo) {
-  KIV_DEVICE_FUNCTION(StretchBlend);
+  KIV_FUNCTION(CKivImageStreamDevice, StretchBlend);
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeStretchBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
@@ -74,7 +76,7 @@ HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStr
 
 HRESULT FillImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                        const RECT& rc, DWORD color, const BlendInfo& blendInfo) {
-  KIV_DEVICE_FUNCTION(RegionFill);
+  KIV_FUNCTION(CKivImageStreamDevice, RegionFill);
   if (IsEmptyImageRect(rc)) return S_OK;
   const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
   if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);
@@ -90,7 +92,7 @@ HRESULT MergeImageBands(const SImageBandContext& context, const SImageStreamInfo
                         const RECT& rcDes, const SImageStreamInfo& info1, const BYTE* pPixel1, const RECT& rc1,
                         const SImageStreamInfo& info2, const BYTE* pPixel2, const RECT& rc2, int32_t nOperation,
                         double dPercent) {
-  KIV_DEVICE_FUNCTION(MergeBlend);
+  KIV_FUNCTION(CKivImageStreamDevice, MergeBlend);
   if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rc1) || IsEmptyImageRect(rc2)) return S_OK;
   const SImageBandJob whole =

@@ -10,7 +10,7 @@
 #include "bitmap/stream/KivSectionLock.h"
 #include "diagnostics/KivMethod.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Bitmap
+KIV_LOG_FILE(Kiv::UX::UI::Bitmap);
 
 namespace Kiv::UX::UI::Bitmap {
 

@@ -4,7 +4,7 @@
 
 #include "diagnostics/KivMethod.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
 

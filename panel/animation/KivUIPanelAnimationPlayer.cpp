@@ -10,7 +10,7 @@
 #include "panel/animation/KivUIPanelAnimationMath.h"
 #include "platform/sys/Clock.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
 

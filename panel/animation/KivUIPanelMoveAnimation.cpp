@@ -3,7 +3,7 @@
 #include "diagnostics/KivMethod.h"
 #include "panel/animation/KivUIPanelAnimationMath.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
 

@@ -3,9 +3,11 @@
 
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelKeyEventReceivable.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/event/PanelEvents.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

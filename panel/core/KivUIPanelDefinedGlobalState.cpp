@@ -2,9 +2,11 @@
 // entries and its subtree define.
 #include <algorithm>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelValueList.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIEventCallback.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/event/PanelEvents.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/KivUIPanelDefines.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelRect.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/helper/KivUIPanelHelper.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

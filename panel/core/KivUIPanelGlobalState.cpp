@@ -2,10 +2,12 @@
 // combinations of global states, and their application on a change.
 #include <algorithm>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelValueList.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,11 +1,13 @@
 // CKivUIPanel: invalidation. A changed area travels up the parent chain to
 // the window frame; a panel with an offscreen image keeps it merged on the
 // way, and an overlapped one reports straight to the frame.
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelRect.h"
 #include "panel/helper/KivUIPanelHelper.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

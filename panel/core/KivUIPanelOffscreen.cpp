@@ -5,11 +5,13 @@
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelOffscreenSize.h"
 #include "panel/core/KivUIPanelRect.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -2,11 +2,13 @@
 // key names the slot, so "animation3" and "animation13" share slot 3.
 #include <cstring>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelAnimationManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelPropertyKeys.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

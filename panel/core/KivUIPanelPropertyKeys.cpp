@@ -3,10 +3,12 @@
 
 #include <cstring>
 
-#include "panel/core/KivUIPanelMethod.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanelRect.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "platform/Str.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

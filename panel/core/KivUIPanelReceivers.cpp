@@ -1,8 +1,10 @@
 // CKivUIPanel: the mouse, key and drop receivers. Each input becomes a panel
 // event of route 0 from the outer object, delivered to the outer object.
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/event/PanelEvents.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

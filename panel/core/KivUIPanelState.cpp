@@ -1,9 +1,11 @@
 // CKivUIPanel: the named state and the property sets of its states.
 #include <algorithm>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/event/PanelEvents.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

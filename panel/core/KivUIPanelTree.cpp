@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/core/KivUIPanel.h"
-#include "panel/core/KivUIPanelMethod.h"
 #include "panel/core/KivUIPanelRect.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
 namespace Kiv::UX::UI::Panel {
 

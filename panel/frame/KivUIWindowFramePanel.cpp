@@ -3,10 +3,12 @@
 
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIMenuBar.h"
 #include "panel/event/PanelEvents.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
 #include "panel/system/KivUIPanelSystemObject.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -2,11 +2,13 @@
 // animation step and the animation timer.
 #include <vector>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelAnimationScenario.h"
 #include "panel/animation/KivUIPanelAnimationPlayer.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

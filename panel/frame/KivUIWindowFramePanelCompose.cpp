@@ -1,10 +1,12 @@
 // CKivUIWindowFramePanel: composition and painting, invalidation, the
 // window-sized rectangle, hit testing, font and window frame.
 #include "bitmap/IKivImageStream.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "platform/Gdi.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,8 +1,10 @@
 // CKivUIWindowFramePanel: OLE drags offered to the panels under the cursor
 // that accept them; only plain panels are drop targets.
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelDropTarget.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

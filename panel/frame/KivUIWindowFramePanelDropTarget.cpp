@@ -1,7 +1,9 @@
 // CKivUIWindowFramePanel::CDropTarget: the OLE drop target of the attached
 // window, which hands every call to its frame.
+#include "diagnostics/KivMethod.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

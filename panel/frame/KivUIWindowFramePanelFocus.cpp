@@ -1,8 +1,10 @@
 // CKivUIWindowFramePanel: the mouse capture, the cursor position and the key
 // focus with its lock.
+#include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

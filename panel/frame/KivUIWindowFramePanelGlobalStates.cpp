@@ -1,7 +1,9 @@
 // CKivUIWindowFramePanel: the window's global states and their GlobalStateChanged events.
+#include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

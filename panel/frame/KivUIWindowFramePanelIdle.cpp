@@ -1,7 +1,9 @@
 // CKivUIWindowFramePanel: the panel told when a modal dialog or menu of the window is idle.
+#include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,8 +1,10 @@
 // CKivUIWindowFramePanel: keys to the key-focus panel, and the focus moved by
 // Tab, Shift+Tab and the arrow keys when that panel leaves a key alone.
+#include "diagnostics/KivMethod.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
 #include "panel/helper/KivUIPanelHelper.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

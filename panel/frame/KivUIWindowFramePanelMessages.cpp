@@ -1,9 +1,11 @@
 // CKivUIWindowFramePanel: the window messages that are not input: size,
 // painting, size limits, timers, focus, destruction, commands, activation
 // and the non-client hit test.
+#include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -4,9 +4,11 @@
 // the panels under the cursor and the tooltip choice up to date.
 #include <algorithm>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
 #include "panel/helper/KivUIPanelHelper.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,7 +1,9 @@
 // CKivUIWindowFramePanel: the pool of panel timers and the delivery of their ticks.
+#include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,6 +1,8 @@
 // CKivUIWindowFramePanel: the tooltip window, shown below the cursor after the hover delay.
+#include "diagnostics/KivMethod.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,7 +1,9 @@
 // CKivUIWindowFramePanel: which panel's tooltip is pending after a mouse move.
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelToolTipDisplayvable.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -3,7 +3,6 @@
 // they receive no more input.
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
 
 namespace Kiv::UX::UI::Panel {
 

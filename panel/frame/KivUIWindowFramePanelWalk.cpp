@@ -2,9 +2,11 @@
 // receiver of an interface, and a frame point in a panel's coordinates.
 #include <cstdint>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanelRect.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/frame/KivUIWindowFramePanelMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 

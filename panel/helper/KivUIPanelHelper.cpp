@@ -3,8 +3,10 @@
 
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/core/KivUIPanelRect.h"
-#include "panel/helper/KivUIPanelHelperMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelHelper");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -2,11 +2,13 @@
 // rectangle inside a background image's frame.
 #include <cstdint>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/KivUIPanelDefines.h"
 #include "panel/core/KivUIPanelRect.h"
 #include "panel/helper/KivUIPanelHelper.h"
-#include "panel/helper/KivUIPanelHelperMethod.h"
 #include "platform/text/DrawTextFlags.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelHelper");
 
 namespace Kiv::UX::UI::Panel {
 

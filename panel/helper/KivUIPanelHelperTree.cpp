@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "bitmap/KivBlendInfo.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelKeyEventReceivable.h"
 #include "panel/helper/KivUIPanelHelper.h"
-#include "panel/helper/KivUIPanelHelperMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelHelper");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -2,10 +2,13 @@
 // and as "@name" references to the resource manager.
 #include <cmath>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
 #include "platform/Str.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoadHelper");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,9 +1,12 @@
 // CKivUIPanelLoadHelper: font sizes and the LOGFONT keywords.
 #include <cmath>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
 #include "platform/Gdi.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoadHelper");
 
 namespace Kiv::UX::UI::Panel {
 

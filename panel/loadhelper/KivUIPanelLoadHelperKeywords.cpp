@@ -2,9 +2,12 @@
 // converters (text formats, blends, animation modes, hit codes).
 #include <cmath>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
 #include "platform/Str.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoadHelper");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -1,16 +1,10 @@
 #pragma once
-// What the source files of CKivUIPanelLoadHelper share: the record's file
-// name, the keyword lookup and the number steps that keep every value in
-// range.
+// What the source files of CKivUIPanelLoadHelper share: the keyword lookup
+// and the number steps that keep every value in range.
 
 #include <cstddef>
 
-#include "diagnostics/KivMethod.h"
 #include "platform/str/StringT.h"
-
-#undef KIV_LOG_SOURCE_FILE
-#define KIV_LOG_SOURCE_FILE "KivUIPanelLoadHelper"
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
 
 namespace Kiv::UX::UI::Panel::LoadHelper {
 

@@ -3,8 +3,11 @@
 
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/resource/KivUIPanelResourceManagerMethod.h"
 #include "platform/Gdi.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelResourceManager");
 
 namespace Kiv::UX::UI::Panel {
 

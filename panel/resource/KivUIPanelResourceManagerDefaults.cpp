@@ -1,9 +1,12 @@
 // CKivUIPanelResourceManager: the default fonts and colours of the root
 // manager, around its default images.
+#include "diagnostics/KivMethod.h"
 #include "panel/resource/KivUIPanelResourceManager.h"
 #include "panel/resource/KivUIPanelResourceManagerMethod.h"
 #include "platform/Gdi.h"
 #include "platform/Text.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelResourceManager");
 
 namespace Kiv::UX::UI::Panel {
 

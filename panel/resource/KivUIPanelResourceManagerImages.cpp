@@ -7,9 +7,12 @@
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/stream/KivClippedImageStream.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/resource/KivUIPanelResourceManager.h"
 #include "panel/resource/KivUIPanelResourceManagerMethod.h"
 #include "platform/Gdi.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelResourceManager");
 
 namespace Kiv::UX::UI::Panel {
 

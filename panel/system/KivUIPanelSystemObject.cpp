@@ -4,9 +4,11 @@
 
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelFactory.h"
 #include "panel/event/PanelEventId.h"
-#include "panel/system/KivUIPanelSystemObjectMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelSystemObject");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelFactory.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelTemplate.h"
@@ -14,7 +15,8 @@
 #include "panel/core/KivUIPanel.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemObject.h"
-#include "panel/system/KivUIPanelSystemObjectMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelSystemObject");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -4,10 +4,12 @@
 
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/factory/KivImageStreamFactory.h"
+#include "diagnostics/KivMethod.h"
 #include "panel/animation/KivUIPanelAnimationManager.h"
 #include "panel/resource/KivUIPanelResourceManager.h"
 #include "panel/system/KivUIPanelSystemObject.h"
-#include "panel/system/KivUIPanelSystemObjectMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelSystemObject");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -6,7 +6,7 @@
 
 #include "diagnostics/KivMethod.h"
 
-#define KIV_LOG_NAMESPACE kiv::test
+KIV_LOG_FILE(kiv::test);
 
 namespace kiv::test {
 
