@@ -1,5 +1,6 @@
 #include "platform/xml/XmlDepth.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
