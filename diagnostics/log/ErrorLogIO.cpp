@@ -1,11 +1,41 @@
 #include "diagnostics/log/ErrorLogIO.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "diagnostics/log/LogFile.h"
 #include "platform/Sys.h"
 
 namespace Kiv::Log {
+namespace {
+
+// Long enough for any writer's open-write-close, short enough that a writer
+// that hangs holding the file does not stop this process's reports for good.
+constexpr DWORD kMaxOpenWaitMs = 10000;
+
+// Writers open the file exclusively, so the open is itself a lock on the file
+// between processes: it fails with a sharing violation while another process
+// writes, which happens whenever the named mutex could not be had (its lock
+// folder unusable) or two processes made theirs in different folders. Such an
+// open waits for the other writer instead of dropping the line.
+HANDLE OpenWaitingForOtherWriters(const WCHAR* pszPath) {
+  for (DWORD dwWaited = 0;; ++dwWaited) {
+    const HANDLE hFile = OpenLogFile(pszPath, OPEN_ALWAYS);
+    if (hFile != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return hFile;
+    if (dwWaited >= kMaxOpenWaitMs) {
+      OutputDebugStringW(u"Kiv::Log: the error log stayed locked by another writer; a line was dropped.\r\n");
+      return hFile;
+    }
+    // Real time: the other writer is another process, whatever this one's clock says.
+    if (dwWaited < 10)
+      std::this_thread::yield();
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace
 
 CErrorLogIO::CErrorLogIO(const WCHAR* pszPath, DWORD nMaxSize, LogCharCode nCharCode)
     : m_nCharCode(nCharCode), m_sPath(pszPath ? pszPath : u""), m_nMaxSize(nMaxSize) {
@@ -47,7 +77,7 @@ HRESULT CErrorLogIO::Unlock() {
 HRESULT CErrorLogIO::Open() {
   Close();
   if (m_sPath.IsEmpty()) return S_FALSE;
-  m_hFile = OpenLogFile(m_sPath, OPEN_ALWAYS);
+  m_hFile = OpenWaitingForOtherWriters(m_sPath);
   if (m_hFile == INVALID_HANDLE_VALUE) return E_FAIL;
   PrepareLogFileForAppend(m_hFile, m_nCharCode);
   return S_OK;
@@ -56,9 +86,12 @@ HRESULT CErrorLogIO::Open() {
 void CErrorLogIO::Close() {
   if (m_hFile == INVALID_HANDLE_VALUE) return;
   const DWORD dwSize = GetFileSize(m_hFile, nullptr);
+  // Moved while still open: when the open is the only lock between processes,
+  // nobody may open the full file between its close and its move, write into
+  // it as the backup and then move the new file over it.
+  if (dwSize != INVALID_FILE_SIZE && dwSize >= m_nMaxSize) Rotate();
   CloseHandle(m_hFile);
   m_hFile = INVALID_HANDLE_VALUE;
-  if (dwSize != INVALID_FILE_SIZE && dwSize >= m_nMaxSize) Rotate();
 }
 
 void CErrorLogIO::Rotate() {

@@ -5,11 +5,22 @@
 namespace Kiv::Log {
 namespace {
 
+// The bytes that reached the file, even when the write then failed.
 DWORD WriteBytes(HANDLE hFile, std::string_view bytes) {
   DWORD dwWritten = 0;
   if (bytes.empty()) return 0;
-  if (!WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &dwWritten, nullptr)) return 0;
+  WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &dwWritten, nullptr);
   return dwWritten;
+}
+
+// A record cut short (a full disk, a size limit) must not stay as the head of
+// the next writer's line: cut the file back to where the record began or, if
+// that fails, at least end the fragment.
+void UndoPartialRecord(HANDLE hFile, const LARGE_INTEGER* pStart, LogCharCode nCharCode) {
+  if (pStart && SetFilePointerEx(hFile, *pStart, nullptr, FILE_BEGIN) && SetEndOfFile(hFile)) return;
+  SetFilePointer(hFile, 0, nullptr, FILE_END);
+  std::string lineBreak;
+  if (EncodeLogText(nCharCode, u"\r\n", lineBreak)) WriteBytes(hFile, lineBreak);
 }
 
 }  // namespace
@@ -28,8 +39,13 @@ void PrepareLogFileForAppend(HANDLE hFile, LogCharCode nCharCode) {
 
 int WriteLogLine(HANDLE hFile, LogCharCode nCharCode, const WCHAR* pszLine) {
   std::string bytes;
-  if (!EncodeLogText(nCharCode, pszLine, bytes)) return 0;
-  return static_cast<int>(WriteBytes(hFile, bytes));
+  if (!EncodeLogText(nCharCode, pszLine, bytes) || bytes.empty()) return 0;
+  LARGE_INTEGER start{};
+  const bool bKnowStart = SetFilePointerEx(hFile, LARGE_INTEGER{}, &start, FILE_CURRENT) != FALSE;
+  const DWORD dwWritten = WriteBytes(hFile, bytes);
+  if (dwWritten == bytes.size()) return static_cast<int>(dwWritten);
+  if (dwWritten > 0) UndoPartialRecord(hFile, bKnowStart ? &start : nullptr, nCharCode);
+  return 0;
 }
 
 }  // namespace Kiv::Log

@@ -14,7 +14,8 @@ HANDLE OpenLogFile(const WCHAR* pszPath, DWORD dwCreationDisposition);
 void PrepareLogFileForAppend(HANDLE hFile, LogCharCode nCharCode);
 
 // Converts pszLine and writes it with one WriteFile; returns the bytes written,
-// 0 when the conversion or the write failed.
+// 0 when the conversion or the write failed. A write that stops part way is
+// undone, so the file holds whole records only.
 int WriteLogLine(HANDLE hFile, LogCharCode nCharCode, const WCHAR* pszLine);
 
 }  // namespace Kiv::Log

@@ -37,13 +37,26 @@ CLogXMLSetting::CLogXMLSetting(DWORD nMaxErrorLogSize, const WCHAR* pszErrorLogP
 
 void CLogXMLSetting::Read(const WCHAR* pszSettingPath) {
   kiv::platform::CXmlDocument document;
-  if (FAILED(document.Load(pszSettingPath))) return;
+  const HRESULT hr = document.Load(pszSettingPath, kMaxSettingFileBytes);
+  if (hr == HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE)) ReportTooLarge(pszSettingPath);
+  if (FAILED(hr)) return;
   for (const CXmlElement& child : document.DocumentElement()->Children()) {
     if (child.Name() == "FACTORY")
       ApplyFactory(child);
     else if (child.Name() == "FILTERLIST")
       ApplyFilterList(child);
   }
+}
+
+// No real settings file comes near the cap; one that passes it is not what
+// the user meant to write, and saying so spares a silent search.
+void CLogXMLSetting::ReportTooLarge(const WCHAR* pszSettingPath) {
+  CStringW sLine;
+  sLine.Format(u"The log settings file %s is larger than %u bytes and was ignored.", pszSettingPath,
+               static_cast<unsigned>(kMaxSettingFileBytes));
+  CComPtr<ILog> pLog;
+  pLog.Attach(GetErrorLog());
+  if (pLog) pLog->Write(sLine);
 }
 
 void CLogXMLSetting::ApplyFactory(const CXmlElement& factory) {

@@ -1,7 +1,8 @@
 #pragma once
 // A setting read from an XML settings file: FACTORY chooses the output and
 // FILTERLIST/FILTER lists the traced subjects. A missing, empty, malformed or
-// non-UTF-8 file leaves the defaults (nothing traced), silently.
+// non-UTF-8 file leaves the defaults (nothing traced), silently; a file larger
+// than kMaxSettingFileBytes leaves them too, with a line in the error log.
 
 #include "diagnostics/log/LogSetting.h"
 
@@ -11,6 +12,8 @@ class CXmlElement;
 
 namespace Kiv::Log {
 
+constexpr size_t kMaxSettingFileBytes = 1 << 20;
+
 class CLogXMLSetting : public CLogSetting {
  public:
   CLogXMLSetting(DWORD nMaxErrorLogSize, const WCHAR* pszErrorLogPath, const WCHAR* pszSettingPath,
@@ -18,6 +21,7 @@ class CLogXMLSetting : public CLogSetting {
 
  private:
   void Read(const WCHAR* pszSettingPath);
+  void ReportTooLarge(const WCHAR* pszSettingPath);
   void ApplyFactory(const kiv::platform::CXmlElement& factory);
   void ApplyFilterList(const kiv::platform::CXmlElement& filterList);
   void ApplyFilter(const kiv::platform::CXmlElement& filter);

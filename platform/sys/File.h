@@ -88,3 +88,5 @@ DWORD GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh);
 BOOL GetFileSizeEx(HANDLE hFile, PLARGE_INTEGER lpFileSize);
 
 BOOL FlushFileBuffers(HANDLE hFile);
+// Cuts (or extends) the file at the current position; needs write access.
+BOOL SetEndOfFile(HANDLE hFile);

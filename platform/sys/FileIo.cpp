@@ -169,3 +169,14 @@ BOOL FlushFileBuffers(HANDLE hFile) {
   }
   return TRUE;
 }
+
+BOOL SetEndOfFile(HANDLE hFile) {
+  auto file = FileFor(hFile, false, true);
+  if (!file) return FALSE;
+  const off_t position = ::lseek(file->Fd(), 0, SEEK_CUR);
+  if (position < 0 || ::ftruncate(file->Fd(), position) != 0) {
+    SetLastErrorFromErrno();
+    return FALSE;
+  }
+  return TRUE;
+}

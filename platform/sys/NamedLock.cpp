@@ -38,11 +38,18 @@ bool IsPrivateFolder(const std::string& path) {
          (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The user's runtime folder is used only as its owner made it: ours, 0700.
+bool IsRuntimeFolder(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 07777) == 0700;
+}
+
 }  // namespace
 
 std::string LockFolder() {
   if (const char* dir = std::getenv("KIV_LOCK_DIR"); dir && *dir) return dir;
-  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run && IsPrivateFolder(run)) {
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run && IsRuntimeFolder(run)) {
     return std::string(run) + "/kiv-locks";
   }
   return "/tmp/kiv-locks-" + std::to_string(::geteuid());

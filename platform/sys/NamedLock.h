@@ -32,9 +32,10 @@ class CNamedLock {
   int m_fd;
 };
 
-// The lock folder: $KIV_LOCK_DIR, else $XDG_RUNTIME_DIR/kiv-locks, else
-// /tmp/kiv-locks-<uid>. It must be a folder of ours that nobody else may
-// write to.
+// The lock folder: $KIV_LOCK_DIR, else $XDG_RUNTIME_DIR/kiv-locks when the
+// runtime folder is ours with mode 0700, else /tmp/kiv-locks-<uid>. It must
+// be a folder of ours that nobody else may write to; another local user can
+// make the last one first, and then no named mutex can be created.
 std::string LockFolder();
 
 // The side file's name for a mutex name: letters, digits, '-', '_' and '.'

@@ -11,10 +11,11 @@ namespace kiv::platform {
 // Enough for any real definition or settings file, far below what the stack holds.
 constexpr size_t kMaxXmlNestingDepth = 256;
 
-// True when the elements of the text nest deeper than nMaxDepth. Comments,
-// CDATA sections, declarations, processing instructions and quoted attribute
-// values are skipped; malformed text is measured as well as it can be and left
-// for the parser to refuse.
+// True when the elements of the text nest deeper than nMaxDepth (a
+// self-closing element adds no level). The text is read with the parser's own
+// rules for where comments, CDATA sections, declarations, processing
+// instructions, other "<!" nodes and quoted values end; past a point where
+// the parser stops with an error, every '<' that could open an element counts.
 bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth = kMaxXmlNestingDepth);
 
 }  // namespace kiv::platform

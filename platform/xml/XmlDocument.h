@@ -4,6 +4,7 @@
 // and character references are decoded. A document that breaks any of this is
 // refused as a whole, so callers see either a complete tree or nothing.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -11,15 +12,21 @@
 #include "platform/base/Types.h"
 #include "platform/xml/XmlElement.h"
 
+#ifndef ERROR_FILE_TOO_LARGE
+#define ERROR_FILE_TOO_LARGE 223u
+#endif
+
 namespace kiv::platform {
 
 class CXmlDocument {
  public:
   // Reads and parses the file. S_OK, or: HRESULT_FROM_WIN32 of the file error
-  // (ERROR_FILE_NOT_FOUND ...), HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION)
-  // for bytes that are not UTF-8, E_FAIL for a document that is not well formed
-  // or uses a DTD. On failure the document holds no tree.
-  HRESULT Load(const WCHAR* pszPath);
+  // (ERROR_FILE_NOT_FOUND ...), HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE) for a
+  // file longer than nMaxBytes (nothing of it is parsed),
+  // HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION) for bytes that are not
+  // UTF-8, E_FAIL for a document that is not well formed or uses a DTD. On
+  // failure the document holds no tree.
+  HRESULT Load(const WCHAR* pszPath, size_t nMaxBytes = SIZE_MAX);
   // The same for text already in memory (UTF-8, an optional byte-order mark).
   HRESULT LoadText(std::string_view text);
 

@@ -5,7 +5,7 @@
 
 namespace kiv::platform {
 
-HRESULT CXmlDocument::Load(const WCHAR* pszPath) {
+HRESULT CXmlDocument::Load(const WCHAR* pszPath, size_t nMaxBytes) {
   m_Root.reset();
   if (!pszPath) return E_POINTER;
   const HANDLE hFile =
@@ -21,6 +21,10 @@ HRESULT CXmlDocument::Load(const WCHAR* pszPath) {
       break;
     }
     if (dwRead == 0) break;
+    if (dwRead > nMaxBytes - bytes.size()) {  // read, not asked for the size: the file may still grow
+      hr = HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE);
+      break;
+    }
     bytes.append(buffer, dwRead);
   }
   CloseHandle(hFile);

@@ -42,7 +42,8 @@ size_t SkipLiteralSection(std::string_view text, size_t pos) {
   struct Section {
     std::string_view open, close;
   };
-  static constexpr Section kSections[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+  // The parser ends "<?" at the first '>', even before "?>" or inside quotes.
+  static constexpr Section kSections[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", ">"}};
   for (const auto& s : kSections) {
     if (text.substr(pos, s.open.size()) == s.open) {
       const size_t end = text.find(s.close, pos + s.open.size());

@@ -202,6 +202,23 @@ TEST(LogXMLSetting, EmptySettingPathGivesTheDefaults) {
   ExpectFactory(*pSetting, SFactory{SFactory::Null}, "empty path");
 }
 
+TEST(LogXMLSetting, AFileOverTheCapIsIgnoredWithARecord) {
+  const std::string head = "<LOGSETTING><FILTERLIST>" + Filter("A", "0", "10") + "</FILTERLIST><!--";
+  const std::string tail = "--></LOGSETTING>";
+  for (const size_t nSize : {kMaxSettingFileBytes, kMaxSettingFileBytes + 1}) {
+    CTempDir dir;
+    const auto path = dir / "settings.xml", errorLog = dir / "error.log";
+    kiv::test::WriteFileBytes(path, head + std::string(nSize - head.size() - tail.size(), ' ') + tail);
+    CComPtr<ILogSetting> pSetting =
+        new CLogXMLSetting(0x200000, kiv::test::Wide(errorLog).c_str(), kiv::test::Wide(path).c_str(), 0);
+    const bool bTooLarge = nSize > kMaxSettingFileBytes;
+    EXPECT_EQ(pSetting->IsEnabled(), !bTooLarge) << nSize;
+    const std::string log = kiv::test::ReadFileBytes(errorLog);
+    EXPECT_EQ(log.find("settings.xml is larger than 1048576 bytes and was ignored.") != std::string::npos, bTooLarge)
+        << log;
+  }
+}
+
 TEST(OutputFilter, AddFilterKeepsTheFirstRange) {
   CComPtr<COutputFilter> pFilter = new COutputFilter();
   EXPECT_EQ(pFilter->AddFilter(u"A", 0, 9), S_OK);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +228,27 @@ TEST_F(NamedMutexTest, NamesStayInsideTheLockFolder) {
   }
   EXPECT_EQ(files, std::vector<std::string>{"mutex-..%002F..%002Fescape"});
   CloseHandle(h);
+}
+
+TEST_F(NamedMutexTest, RuntimeFolderOnlyWhenPrivate) {
+  ::unsetenv("KIV_LOCK_DIR");
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedValue = saved ? saved : "";
+  const std::string fallback = "/tmp/kiv-locks-" + std::to_string(::geteuid());
+  struct Case {
+    mode_t mode;
+    bool used;
+  } cases[] = {{0700, true}, {0750, false}, {0755, false}, {0770, false}, {0701, false}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(::chmod(m_lockDir.Path().c_str(), c.mode), 0);
+    ::setenv("XDG_RUNTIME_DIR", m_lockDir.Path().c_str(), 1);
+    EXPECT_EQ(kiv::platform::LockFolder(), c.used ? m_lockDir.Path() + "/kiv-locks" : fallback) << c.mode;
+  }
+  ::chmod(m_lockDir.Path().c_str(), 0700);
+  if (saved)
+    ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+  else
+    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

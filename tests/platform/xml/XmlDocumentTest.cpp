@@ -64,6 +64,7 @@ TEST(XmlDocument, RefusesWhatIsNotSafeWellFormedUtf8) {
       {"undeclared entity", "<r a=\"&foo;\"/>", E_FAIL},
       {"undeclared entity in text", "<r>&nbsp;</r>", E_FAIL},
       {"bare ampersand", "<r a=\"x & y\"/>", E_FAIL},
+      {"entity after an instruction that ends at '>'", "<?pi><r a=\"&foo;\"/>", E_FAIL},
       {"Latin-1 byte", "<r a=\"\xE9\"/>", HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION)},
       {"UTF-16 with BOM", std::string("\xFF\xFE<\0r\0/\0>\0", 10), E_FAIL},
   };
