@@ -1,9 +1,14 @@
+// CKivUIPanelLoader: construction, factory registration and the getters the
+// factories use while they read an element.
 #include "loader/core/KivUIPanelLoader.h"
 
 #include <utility>
 
 #include "diagnostics/KivMethod.h"
+#include "panel/IKivUIWindowFramePanel.h"
 
+#undef KIV_LOG_SOURCE_FILE
+#define KIV_LOG_SOURCE_FILE "KivUIPanelLoader"
 #define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
 
 namespace Kiv::UX::UI::Panel {
@@ -18,38 +23,35 @@ HRESULT CKivUIPanelLoader::RegisterPanelFactory(std::shared_ptr<IKivUIPanelFacto
     std::vector<const char*> names;
     KIV_ASSERT_HR(pPanelFactory->GetSupportClassNames(&names),
                   u"pPanelFactory->GetSupportClassNames() failed.[0x%08X]");
-    for (const char* psName : names) m_mapClassNameFactory.emplace(psName, pPanelFactory);
+    for (const char* psName : names)
+      if (psName) m_mapClassNameFactory.emplace(psName, pPanelFactory);
     names.clear();
     KIV_ASSERT_HR(pPanelFactory->GetSupportElementNames(&names),
                   u"pPanelFactory->GetSupportElementNames() failed.[0x%08X]");
-    for (const char* psName : names) m_mapElementNameFactory.emplace(psName, pPanelFactory);
+    for (const char* psName : names)
+      if (psName) m_mapElementNameFactory.emplace(psName, pPanelFactory);
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
 }
 
-HRESULT CKivUIPanelLoader::Load(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePanel* pWindowFramePanel) {
-  KIV_METHOD(CKivUIPanelLoader, Load);
-  try {
-    KIV_ASSERT_POINTER(pcsXmlFilePath);
-    KIV_ASSERT_POINTER(pWindowFramePanel);
-    hr = E_NOTIMPL;  // reading definition files arrives with the loader
-  }
-  KIV_CATCH(hr)
-  return hr;
+HRESULT CKivUIPanelLoader::GetCurrentDirectory(CStringW* psDirectory) {
+  if (!psDirectory) return E_POINTER;
+  *psDirectory = m_sCurrectDirectory;
+  return S_OK;
 }
 
-HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePanel*,
-                                                std::shared_ptr<IKivUIPanel>* ppPanel) {
-  KIV_METHOD(CKivUIPanelLoader, LoadPartialPanelFile);
-  try {
-    KIV_ASSERT_POINTER(pcsXmlFilePath);
-    KIV_ASSERT_POINTER(ppPanel);
-    hr = E_NOTIMPL;  // reading partial panel files arrives with the loader
-  }
-  KIV_CATCH(hr)
-  return hr;
+HRESULT CKivUIPanelLoader::GetDefaultResource(HMODULE* phModule) {
+  if (!phModule) return E_POINTER;
+  *phModule = m_hDefaultResource;
+  return S_OK;
+}
+
+HRESULT CKivUIPanelLoader::GetDefaultWindowFramePanel(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFramePanel) {
+  if (!ppWindowFramePanel) return E_POINTER;
+  *ppWindowFramePanel = m_pWindowFramePanel.lock();
+  return S_OK;
 }
 
 }  // namespace Kiv::UX::UI::Panel

@@ -1,23 +1,37 @@
 #pragma once
-// The UI definition loader: for now it keeps the module for resource images
-// and its registered panel factories; reading files arrives with the loader
-// itself and until then fails with E_NOTIMPL.
+// The UI definition loader: reads a definition file (or a partial panel file)
+// into a window frame panel through the registered panel factories, and is the
+// IKivUIPanelLoader that every factory receives while it reads an element. A
+// short-lived value, made on the stack for one file.
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "panel/IKivUIPanelFactory.h"
+#include "panel/IKivUIPanelLoader.h"
 #include "platform/base/Types.h"
 #include "platform/str/StringT.h"
+
+class TiXmlDocument;
+class TiXmlElement;
 
 namespace Kiv::UX::UI::Panel {
 
 class IKivUIPanel;
+class IKivUIPanelResourceManager;
+class IKivUIPanelSystemObject;
 class IKivUIWindowFramePanel;
 
-class CKivUIPanelLoader {
+class CKivUIPanelLoader : public IKivUIPanelLoader {
  public:
+  // A file's bytes with a terminating NUL, freed with the allocator that made them.
+  struct SFreeBuffer {
+    void operator()(char* p) const { std::free(p); }
+  };
+  using XmlBuffer = std::unique_ptr<char, SFreeBuffer>;
+
   explicit CKivUIPanelLoader(HMODULE hDefaultResource);
   CKivUIPanelLoader(const CKivUIPanelLoader&) = delete;
   CKivUIPanelLoader& operator=(const CKivUIPanelLoader&) = delete;
@@ -28,9 +42,54 @@ class CKivUIPanelLoader {
   HRESULT Load(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePanel* pWindowFramePanel);
   HRESULT LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePanel* pWindowFramePanel,
                                std::shared_ptr<IKivUIPanel>* ppPanel);
+  // The whole file, NUL-terminated. Files over 64 MiB are refused.
+  static HRESULT ReadXmlFile(const WCHAR* pcsXmlFilePath, XmlBuffer* pBuffer);
+
+  HRESULT CreatePanelFromXml(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                             std::shared_ptr<IKivUIPanel>* ppPanel) override;
+  HRESULT CreateCustomPanelFromXml(const char* psClassName, TiXmlElement* pPanelElement,
+                                   IKivUIPanelSystemObject* pSystemObject,
+                                   std::shared_ptr<IKivUIPanel>* ppPanel) override;
+  HRESULT LoadPanelBasicProperties(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                   IKivUIPanel* pTargetPanel) override;
+  HRESULT LoadChildPanels(IKivUIPanel* pParentPanel, TiXmlElement* pPanelElement,
+                          IKivUIPanelSystemObject* pSystemObject) override;
+  HRESULT GetCurrentDirectory(CStringW* psDirectory) override;
+  HRESULT GetDefaultResource(HMODULE* phModule) override;
+  HRESULT GetDefaultWindowFramePanel(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFramePanel) override;
 
  private:
+  // A weak reference from the frame's own shared-from-this facility.
+  static std::weak_ptr<IKivUIWindowFramePanel> WeakReference(IKivUIWindowFramePanel* pWindowFramePanel);
+  // Reads the file and makes its folder the one relative paths start from.
+  HRESULT ReadFileAndFolder(const WCHAR* pcsXmlFilePath, XmlBuffer* pBuffer);
+  HRESULT LoadXML(const char* pcsXml, IKivUIWindowFramePanel* pWindowFramePanel);
+  // The ResourceFile and AnimationScenarioListFile children of a root, each by a loader of its own.
+  void IncludeFiles(TiXmlElement* pRootElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                    IKivUIPanelResourceManager* pResourceManager);
+  HRESULT IncludeResourceFile(TiXmlElement* pElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                              IKivUIPanelResourceManager* pResourceManager);
+  HRESULT IncludeAnimationScenarioFile(TiXmlElement* pElement, IKivUIWindowFramePanel* pWindowFramePanel);
+  // The element's "file-path", relative to this loader's folder.
+  CStringW ResolveFilePath(TiXmlElement* pElement) const;
+  // Reads and parses an included file (throws on failure); its root of that name or null.
+  TiXmlElement* ReadIncludedFile(const WCHAR* pcsXmlFilePath, TiXmlDocument* pDocument, const char* psRootName);
+  static HRESULT LoadResourceFile(const WCHAR* pcsXmlFilePath, CKivUIPanelLoader* pLoader,
+                                  IKivUIWindowFramePanel* pWindowFramePanel,
+                                  IKivUIPanelResourceManager* pResourceManager);
+  static HRESULT LoadAnimationScenarioFile(CKivUIPanelLoader* pLoader, const WCHAR* pcsXmlFilePath,
+                                           IKivUIWindowFramePanel* pWindowFramePanel);
+  HRESULT LoadWindowFramePanel(TiXmlElement* pContainerPanelElement, IKivUIWindowFramePanel* pWindowFramePanel);
+  void LoadDefaultGlobalStates(TiXmlElement* pListElement, IKivUIWindowFramePanel* pWindowFramePanel);
+  // The section readers.
+  HRESULT LoadResource(TiXmlElement* pResourceElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadTemplateList(TiXmlElement* pTemplateListElement, IKivUIPanelSystemObject* pSystemObject,
+                           IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadAnimationScenarioList(TiXmlElement* pScenarioListElement, IKivUIWindowFramePanel* pWindowFramePanel);
+
   HMODULE m_hDefaultResource;
+  std::weak_ptr<IKivUIWindowFramePanel> m_pWindowFramePanel;
+  CStringW m_sCurrectDirectory;
   std::map<CStringA, std::shared_ptr<IKivUIPanelFactory>> m_mapClassNameFactory;
   std::map<CStringA, std::shared_ptr<IKivUIPanelFactory>> m_mapElementNameFactory;
   std::vector<std::shared_ptr<IKivUIPanelFactory>> m_vecPanelFactory;

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "diagnostics/KivMethod.h"
+#include "loader/core/KivUIDefinitionPath.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
+#include "loader/factory/KivUIControlCreator.h"
 #include "panel/IKivUIPanelLoader.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "platform/sys/Path.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
 
 #undef KIV_LOG_SOURCE_FILE
 #define KIV_LOG_SOURCE_FILE "KivUIBasicControlFactory"
@@ -20,52 +22,35 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
+// A plain panel has no attributes of its own.
+struct SPanelCreator {
+  using Interface = IKivUIPanel;
+  static constexpr const WCHAR* kFunction = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreatePanel";
+  static constexpr const char* kClassName = "CKivUIPanel";
+  static constexpr const WCHAR* kCreateFailed =
+      u"pSystemObject->CreatePanel( \"CKivUIPanel\", \"%hs\" ) failed.[0x%08X]";
+  static constexpr const WCHAR* kBasicPropertiesFailed = u"pLoader->LoadPanelBasicProperties() failed.[0x%08X]";
+  static constexpr const WCHAR* kChildPanelsFailed = u"pLoader->LoadChildPanels() failed.[0x%08X]";
+  static void ReadDetail(TiXmlElement*, IKivUIPanelSystemObject*, IKivUIPanel*, IKivUIPanelLoader*) {}
+};
+
 // The "file-path" attribute as a wide path, joined to the folder of the file
 // being read when it is relative.
 CStringW ResolvePartialPanelPath(TiXmlElement* pPanelElement, IKivUIPanelLoader* pLoader) {
   KIV_FUNCTION(CKivUIBasicControlFactory, CreatePartialPanel);
-  const CStringW sPath(pPanelElement->Attribute("file-path"));
-  if (!PathIsRelativeW(sPath)) return sPath;
+  const CStringW sPath = CKivUIPanelLoadHelper::ConvertUtf8TextToString(pPanelElement->Attribute("file-path"));
+  if (CKivUIDefinitionPath::IsAbsolute(sPath)) return CKivUIDefinitionPath::Normalize(sPath);
   CStringW sDirectory;
   const HRESULT hrDirectory = pLoader->GetCurrentDirectory(&sDirectory);
   KIV_ASSERT(SUCCEEDED(hrDirectory), E_POINTER, u"pDefaultLoader->GetCurrentDirectory() failed.[0x%08X]", hrDirectory);
-  WCHAR szPath[MAX_PATH] = {};
-  KIV_ASSERT(sDirectory.GetLength() < MAX_PATH, E_INVALIDARG, u"sDirectory is too long.");
-  for (int i = 0; i < sDirectory.GetLength(); ++i) szPath[i] = sDirectory[i];
-  KIV_ASSERT(PathAppendW(szPath, sPath), E_INVALIDARG, u"PathAppendW() failed.");
-  return CStringW(szPath);
+  return CKivUIDefinitionPath::Resolve(sDirectory, sPath);
 }
 
 }  // namespace
 
 HRESULT CKivUIBasicControlFactory::CreatePanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                                std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader) {
-  KIV_METHOD(CKivUIBasicControlFactory, CreatePanel);
-  try {
-    KIV_ASSERT_POINTER(pPanelElement);
-    KIV_ASSERT_POINTER(pSystemObject);
-    KIV_ASSERT_POINTER(ppPanel);
-    KIV_ASSERT_POINTER(pLoader);
-    const char* psTemplateName = pPanelElement->Attribute("template-name");
-    if (!psTemplateName) psTemplateName = "default";
-    // A panel that is already there is a template being applied to it.
-    std::shared_ptr<IKivUIPanel> pPanel = *ppPanel;
-    if (!pPanel) {
-      const int nPanelId = pSystemObject->RegisterPanelName(pPanelElement->Attribute("name"));
-      const HRESULT hrCreate = pSystemObject->CreatePanel(nPanelId, "CKivUIPanel", psTemplateName, &pPanel);
-      KIV_ASSERT(SUCCEEDED(hrCreate), hrCreate,
-                 u"pSystemObject->CreatePanel( \"CKivUIPanel\", \"%hs\" ) failed.[0x%08X]", psTemplateName, hrCreate);
-    }
-    KIV_ASSERT(pPanel, E_UNEXPECTED, u"pPanel is null");
-    KIV_ASSERT_HR(pLoader->LoadPanelBasicProperties(pPanelElement, pSystemObject, pPanel.get()),
-                  u"pLoader->LoadPanelBasicProperties() failed.[0x%08X]");
-    KIV_ASSERT_HR(pLoader->LoadChildPanels(pPanel.get(), pPanelElement, pSystemObject),
-                  u"pLoader->LoadChildPanels() failed.[0x%08X]");
-    *ppPanel = std::move(pPanel);
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
+  return RunControlCreator<SPanelCreator>(pPanelElement, pSystemObject, ppPanel, pLoader);
 }
 
 HRESULT CKivUIBasicControlFactory::CreateCustomPanel(TiXmlElement* pPanelElement,
@@ -109,8 +94,10 @@ HRESULT CKivUIBasicControlFactory::CreatePartialPanel(TiXmlElement* pPanelElemen
     CKivUIPanelLoader loader(hDefaultResource);
     for (const auto& pFactory : factories)
       KIV_ASSERT_HR(loader.RegisterPanelFactory(pFactory), u"loader.RegisterPanelFactory() failed.[0x%08X]");
-    KIV_ASSERT_HR(loader.LoadPartialPanelFile(sPath, pWindowFramePanel.get(), ppPanel),
+    std::shared_ptr<IKivUIPanel> pPanel = *ppPanel;
+    KIV_ASSERT_HR(loader.LoadPartialPanelFile(sPath, pWindowFramePanel.get(), &pPanel),
                   u"LoadResource() failed.[0x%08X]");
+    *ppPanel = std::move(pPanel);
     hr = S_OK;
   }
   KIV_CATCH(hr)

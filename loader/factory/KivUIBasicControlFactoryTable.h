@@ -1,6 +1,10 @@
 #pragma once
 // The table of the built-in panel classes, in the order of the lists the
 // factory reports. Rows with an empty class name make no class of their own.
+// Each control's row goes after the rows before it in the factory's fixed
+// order (button, radio button, label, check box, scroll bars, sliders, menu
+// bar, window-control bind panel, stack, splitter, animation panel, input,
+// layout panel); the maps and the dispatch take any rows.
 
 #include "loader/factory/KivUIBasicControlFactory.h"
 

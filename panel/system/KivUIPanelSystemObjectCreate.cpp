@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "diagnostics/KivMethod.h"
+#include "panel/IKivUIDefinitionLoader.h"
 #include "panel/IKivUIPanelFactory.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelTemplate.h"
@@ -93,12 +94,23 @@ HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(std::shared_ptr<IKivUIWi
 
 HRESULT CKivUIPanelSystemObject::CreateWindowFramePanel(const WCHAR* pcsXmlFilePath,
                                                         std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFramePanel,
-                                                        HMODULE) {
+                                                        HMODULE hDefaultResource) {
   KIV_METHOD(CKivUIPanelSystemObject, CreateWindowFramePanel);
   try {
     KIV_ASSERT_POINTER(pcsXmlFilePath);
     KIV_ASSERT_POINTER(ppWindowFramePanel);
-    hr = E_NOTIMPL;  // the window frame panel is not part of the framework yet
+    auto pThis = weak_from_this().lock();
+    KIV_ASSERT(pThis, E_UNEXPECTED, u"pThis is null.");
+    std::shared_ptr<IKivUIWindowFramePanel> pWindowFramePanel =
+        std::make_shared<CKivUIWindowFramePanel>(std::move(pThis));
+    // This object's own factories; the frame's child system object offers them after its own.
+    const auto pLoader = CreateDefinitionLoader(hDefaultResource);
+    for (const auto& pFactory : m_vecPanelFactories)
+      KIV_ASSERT_HR(pLoader->RegisterPanelFactory(pFactory), u"loader.RegisterPanelFactory() failed.[0x%08X]");
+    const HRESULT hrLoad = pLoader->Load(pcsXmlFilePath, pWindowFramePanel.get());
+    KIV_ASSERT(SUCCEEDED(hrLoad), hrLoad, u"loader.Load( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrLoad);
+    *ppWindowFramePanel = std::move(pWindowFramePanel);
+    hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;

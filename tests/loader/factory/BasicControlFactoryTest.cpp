@@ -182,14 +182,18 @@ TEST_F(BasicControlFactory, ACustomPanelIsReadByTheCreatorOfItsClass) {
 TEST_F(BasicControlFactory, APartialPanelIsReadByALoaderOfItsOwn) {
   CLogCapture capture;
   PanelPtr pPanel;
-  // Reading partial panel files arrives with the loader; the steps before it run.
+  // The fake loader has no frame, which the partial panel's loader needs.
   EXPECT_EQ(m_pFactory->CreatePanelFromXml(Parse("<PartialPanel file-path=\"part.xml\"/>"), m_pSystemObject.get(),
                                            &pPanel, &m_Loader),
-            E_NOTIMPL);
+            E_POINTER);
   EXPECT_EQ(pPanel, nullptr);
-  const auto records = Records(capture);
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].sMessage, "LoadResource() failed.[0x80004001]");
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{
+                {"KivUIPanelLoader", "CKivUIPanelLoader::LoadPartialPanelFile", "pWindowFramePanel is null."},
+                {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePartialPanel",
+                 "LoadResource() failed.[0x80004003]"},
+                {"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanelFromXml",
+                 "((*it).second)() failed.[0x80004003]"}}));
 
   m_Loader.m_hrResource = E_FAIL;
   EXPECT_EQ(m_pFactory->CreatePanelFromXml(Parse("<PartialPanel file-path=\"part.xml\"/>"), m_pSystemObject.get(),
@@ -197,7 +201,7 @@ TEST_F(BasicControlFactory, APartialPanelIsReadByALoaderOfItsOwn) {
             E_POINTER);
 }
 
-TEST(PanelLoader, RegistersFactoriesAndDoesNotReadFilesYet) {
+TEST(PanelLoader, RegistersFactoriesAndChecksItsArguments) {
   CLogCapture capture;
   Kiv::UX::UI::Panel::CKivUIPanelLoader loader(nullptr);
   EXPECT_EQ(loader.RegisterPanelFactory(std::make_shared<CKivUIBasicControlFactory>()), S_OK);

@@ -219,10 +219,10 @@ TEST(SystemObject, NotOwnedByASharedPointerFailsInsteadOfThrowing) {
   EXPECT_EQ(records[2].sMessage, "CreatePanel Failed.");
 }
 
-TEST(SystemObject, FrameServicesAreNotAvailableYet) {
+TEST(SystemObject, AFrameFromAFileThatCannotBeReadIsNotHandedOut) {
   const auto pRoot = MakeRootSystemObject();
   std::shared_ptr<IKivUIWindowFramePanel> pFrame;
-  EXPECT_EQ(pRoot->CreateWindowFramePanel(u"ui.xml", &pFrame, nullptr), E_NOTIMPL);
+  EXPECT_EQ(pRoot->CreateWindowFramePanel(u"no-such-definition.xml", &pFrame, nullptr), HRESULT(0x80070002));
   EXPECT_EQ(pFrame, nullptr);
 }
 

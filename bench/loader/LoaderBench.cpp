@@ -1,0 +1,158 @@
+// The UI definition loader on a generated definition of 200 panels (40
+// cards of 4 tiles), each with two states and a global state, and default
+// global states on the frame: parsing the text alone, loading it into a
+// frame, loading plus the first composition of the 1280x800 frame into an
+// image, and that composition alone, all without a window.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bitmap/IKivImageStream.h"
+#include "bitmap/IKivImageStreamFactory.h"
+#include "panel/IKivUIPanelSystemFactory.h"
+#include "panel/IKivUIPanelSystemObject.h"
+#include "panel/IKivUIWindowFramePanel.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
+#include "platform/base/Utf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Kiv::UX::UI;
+using Panel::IKivUIPanelSystemObject;
+using Panel::IKivUIWindowFramePanel;
+
+std::string StateLists(int n) {
+  std::ostringstream xml;
+  xml << "<StateList><State name=\"normal\"><Property name=\"text\" value=\"panel " << n << "\"/></State>"
+      << "<State name=\"hot\"><Property name=\"background-color\" value=\"{1,1,1,1}\"/></State></StateList>"
+      << "<GlobalStateList><GlobalState name=\"theme\" state=\"dark\"><Property name=\"visible\" value=\"true\"/>"
+      << "</GlobalState></GlobalStateList>";
+  return xml.str();
+}
+
+// The opening tag of one panel and its state lists.
+std::string PanelStart(const char* psKind, int n, int x, int y, int nSize, bool bOffscreen, const char* psBlend) {
+  std::ostringstream xml;
+  xml << "<Panel name=\"" << psKind << "." << n << "\" position=\"{" << x << "," << y << "}\" size=\"{" << nSize << ","
+      << nSize << "}\" background-color=\"{0.2,0.4,0.6,1}\" has-offscreen-image=\"" << (bOffscreen ? "true" : "false")
+      << "\"" << psBlend << " state=\"normal\">" << StateLists(n);
+  return xml.str();
+}
+
+std::string Definition() {
+  std::string sXml = "<KivUI><WindowFramePanel size=\"{1280,800}\" background-color=\"{0.1,0.1,0.1,1}\">";
+  int n = 0;
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      const char* psBlend = n % 3 == 0 ? " blend-operator=\"alphablend-normal\" blend-alpha=\"0.6\"" : "";
+      sXml += PanelStart("card", n, 10 + col * 158, 10 + row * 158, 150, true, psBlend);
+      ++n;
+      for (int t = 0; t < 4; ++t) {
+        sXml += PanelStart("tile", n, 5 + (t % 2) * 72, 5 + (t / 2) * 72, 67, t % 2 == 0, "") + "</Panel>";
+        ++n;
+      }
+      sXml += "</Panel>";
+    }
+  }
+  sXml +=
+      "<DefaultGlobalStateList><DefaultGlobalState name=\"theme\" state=\"dark\"/>"
+      "<DefaultGlobalState name=\"size\" state=\"large\"/></DefaultGlobalStateList>";
+  return sXml + "</WindowFramePanel></KivUI>";
+}
+
+// The generated definition in a file of its own, removed at the end.
+struct SDefinitionFile {
+  std::string sText = Definition();
+  std::string sFolder;
+  std::u16string sPath;
+
+  SDefinitionFile() {
+    sFolder = (fs::temp_directory_path() / "kiv_bench_loader_XXXXXX").string();
+    if (!mkdtemp(sFolder.data())) std::abort();
+    const std::string sFile = sFolder + "/definition.xml";
+    std::ofstream(sFile, std::ios::binary) << sText;
+    sPath = kiv::platform::Utf8ToUtf16(sFile);
+  }
+  ~SDefinitionFile() {
+    std::error_code error;
+    fs::remove_all(sFolder, error);
+  }
+};
+
+const SDefinitionFile& File() {
+  static const SDefinitionFile file;
+  return file;
+}
+
+std::shared_ptr<IKivUIPanelSystemObject> MakeRoot() {
+  std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
+  std::shared_ptr<IKivUIPanelSystemObject> pRoot;
+  if (FAILED(Panel::CreateKivUIPanelSystemFactory(&pFactory)) || FAILED(pFactory->CreateSystemObject(&pRoot)))
+    std::abort();
+  return pRoot;
+}
+
+void BM_ParseDefinitionText(benchmark::State& state) {
+  const std::string& sText = File().sText;
+  for (auto _ : state) {
+    TiXmlDocument document;
+    document.Parse(sText.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    benchmark::DoNotOptimize(document.RootElement());
+  }
+}
+BENCHMARK(BM_ParseDefinitionText)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDefinition(benchmark::State& state) {
+  const auto pRoot = MakeRoot();
+  for (auto _ : state) {
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    if (FAILED(pRoot->CreateWindowFramePanel(File().sPath.c_str(), &pFrame, nullptr))) std::abort();
+    benchmark::DoNotOptimize(pFrame.get());
+  }
+}
+BENCHMARK(BM_LoadDefinition)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDefinitionAndFirstComposition(benchmark::State& state) {
+  const auto pRoot = MakeRoot();
+  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
+  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
+  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
+      FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget)))
+    std::abort();
+  for (auto _ : state) {
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    if (FAILED(pRoot->CreateWindowFramePanel(File().sPath.c_str(), &pFrame, nullptr))) std::abort();
+    if (FAILED(pFrame->Draw(pTarget.get()))) std::abort();
+  }
+}
+BENCHMARK(BM_LoadDefinitionAndFirstComposition)->Unit(benchmark::kMillisecond);
+
+// The composition share of the one above: each frame is loaded untimed.
+void BM_FirstCompositionOfALoadedFrame(benchmark::State& state) {
+  const auto pRoot = MakeRoot();
+  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
+  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
+  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
+      FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget)))
+    std::abort();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    if (FAILED(pRoot->CreateWindowFramePanel(File().sPath.c_str(), &pFrame, nullptr))) std::abort();
+    state.ResumeTiming();
+    if (FAILED(pFrame->Draw(pTarget.get()))) std::abort();
+  }
+}
+BENCHMARK(BM_FirstCompositionOfALoadedFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

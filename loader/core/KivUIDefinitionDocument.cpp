@@ -1,0 +1,24 @@
+#include "loader/core/KivUIDefinitionDocument.h"
+
+#include <tinyxml.h>
+
+#include "platform/Com.h"
+#include "platform/xml/XmlDepth.h"
+
+namespace Kiv::UX::UI::Panel {
+
+HRESULT CKivUIDefinitionDocument::Parse(const char* pcsXml, TiXmlDocument* pDocument, CStringW* psError) {
+  if (!pcsXml || !pDocument || !psError) return E_POINTER;
+  if (kiv::platform::XmlNestingExceeds(pcsXml)) {
+    psError->Format(u"the document nests deeper than %u elements.",
+                    static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));
+    return E_FAIL;
+  }
+  pDocument->Parse(pcsXml, nullptr, TIXML_ENCODING_UTF8);
+  if (!pDocument->Error()) return S_OK;
+  psError->Format(u"TiXmlDocument::Parse() failed: %hs (row %d, column %d).", pDocument->ErrorDesc(),
+                  pDocument->ErrorRow(), pDocument->ErrorCol());
+  return E_FAIL;
+}
+
+}  // namespace Kiv::UX::UI::Panel

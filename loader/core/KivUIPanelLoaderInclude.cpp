@@ -1,0 +1,101 @@
+// CKivUIPanelLoader: including resource files and animation scenario list
+// files, each read by a loader of its own so that relative paths inside it
+// start from its own folder.
+#include <tinyxml.h>
+
+#include "diagnostics/KivMethod.h"
+#include "loader/core/KivUIDefinitionDocument.h"
+#include "loader/core/KivUIDefinitionPath.h"
+#include "loader/core/KivUIPanelLoader.h"
+#include "panel/IKivUIPanelResourceManager.h"
+#include "panel/IKivUIWindowFramePanel.h"
+#include "panel/loadhelper/KivUIPanelLoadHelper.h"
+
+#undef KIV_LOG_SOURCE_FILE
+#define KIV_LOG_SOURCE_FILE "KivUIPanelLoader"
+#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+
+namespace Kiv::UX::UI::Panel {
+
+CStringW CKivUIPanelLoader::ResolveFilePath(TiXmlElement* pElement) const {
+  const CStringW sPath = CKivUIPanelLoadHelper::ConvertUtf8TextToString(pElement->Attribute("file-path"));
+  return CKivUIDefinitionPath::Resolve(m_sCurrectDirectory, sPath);
+}
+
+HRESULT CKivUIPanelLoader::IncludeResourceFile(TiXmlElement* pElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                               IKivUIPanelResourceManager* pResourceManager) {
+  CKivUIPanelLoader loader(m_hDefaultResource);
+  return LoadResourceFile(ResolveFilePath(pElement), &loader, pWindowFramePanel, pResourceManager);
+}
+
+HRESULT CKivUIPanelLoader::IncludeAnimationScenarioFile(TiXmlElement* pElement,
+                                                        IKivUIWindowFramePanel* pWindowFramePanel) {
+  CKivUIPanelLoader loader(m_hDefaultResource);
+  return LoadAnimationScenarioFile(&loader, ResolveFilePath(pElement), pWindowFramePanel);
+}
+
+// Reads the included file into the document and returns its root, or throws.
+TiXmlElement* CKivUIPanelLoader::ReadIncludedFile(const WCHAR* pcsXmlFilePath, TiXmlDocument* pDocument,
+                                                  const char* psRootName) {
+  KIV_FUNCTION(CKivUIPanelLoader, ReadIncludedFile);
+  XmlBuffer buffer;
+  const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
+  KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
+  CStringW sError;
+  const HRESULT hrParse = CKivUIDefinitionDocument::Parse(buffer.get(), pDocument, &sError);
+  KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());
+  return pDocument->FirstChildElement(psRootName);
+}
+
+HRESULT CKivUIPanelLoader::LoadResourceFile(const WCHAR* pcsXmlFilePath, CKivUIPanelLoader* pLoader,
+                                            IKivUIWindowFramePanel* pWindowFramePanel,
+                                            IKivUIPanelResourceManager* pResourceManager) {
+  KIV_METHOD(CKivUIPanelLoader, LoadResourceFile);
+  try {
+    KIV_ASSERT_POINTER(pcsXmlFilePath);
+    KIV_ASSERT_POINTER(pResourceManager);
+    KIV_ASSERT_POINTER(pLoader);
+    if (pWindowFramePanel) pLoader->m_pWindowFramePanel = WeakReference(pWindowFramePanel);
+    TiXmlDocument document;
+    TiXmlElement* pResourceElement = pLoader->ReadIncludedFile(pcsXmlFilePath, &document, "KivUIResource");
+    KIV_ASSERT(pResourceElement, E_FAIL, u"pResourceElement element was not found.");
+    KIV_ASSERT_HR(pLoader->LoadResource(pResourceElement, pResourceManager), u"LoadResource() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUIPanelLoader::LoadAnimationScenarioFile(CKivUIPanelLoader* pLoader, const WCHAR* pcsXmlFilePath,
+                                                     IKivUIWindowFramePanel* pWindowFramePanel) {
+  KIV_METHOD(CKivUIPanelLoader, LoadAnimationScenarioFile);
+  try {
+    KIV_ASSERT_POINTER(pcsXmlFilePath);
+    KIV_ASSERT_POINTER(pWindowFramePanel);
+    KIV_ASSERT_POINTER(pLoader);
+    TiXmlDocument document;
+    TiXmlElement* pAnimationScenarioElement =
+        pLoader->ReadIncludedFile(pcsXmlFilePath, &document, "KivUIAnimationScenarioList");
+    KIV_ASSERT(pAnimationScenarioElement, E_FAIL, u"pAnimationScenarioElement element was not found.");
+    KIV_ASSERT_HR(pLoader->LoadAnimationScenarioList(pAnimationScenarioElement, pWindowFramePanel),
+                  u"LoadAnimationScenarioList() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+void CKivUIPanelLoader::IncludeFiles(TiXmlElement* pRootElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                     IKivUIPanelResourceManager* pResourceManager) {
+  KIV_FUNCTION(CKivUIPanelLoader, IncludeFiles);
+  for (TiXmlElement* pElement = pRootElement->FirstChildElement("ResourceFile"); pElement;
+       pElement = pElement->NextSiblingElement("ResourceFile"))
+    KIV_ASSERT_HR(IncludeResourceFile(pElement, pWindowFramePanel, pResourceManager),
+                  u"LoadResource() failed.[0x%08X]");
+  for (TiXmlElement* pElement = pRootElement->FirstChildElement("AnimationScenarioListFile"); pElement;
+       pElement = pElement->NextSiblingElement("AnimationScenarioListFile"))
+    KIV_ASSERT_HR(IncludeAnimationScenarioFile(pElement, pWindowFramePanel),
+                  u"LoadAnimationScenarioFile() failed.[0x%08X]");
+}
+
+}  // namespace Kiv::UX::UI::Panel

@@ -1,0 +1,170 @@
+// Loading definition files: the roots, the order of the steps, default
+// global states, the record chain of a failure, and the system object's
+// CreateWindowFramePanel from a file.
+#include <gtest/gtest.h>
+
+#include "loader/factory/KivUIBasicControlFactory.h"
+#include "tests/loader/support/LoaderTestSupport.h"
+#include "tests/panel/support/FrameTestSupport.h"
+#include "tests/panel/support/PanelFakes.h"
+
+namespace kiv::test {
+namespace {
+
+class DefinitionLoad : public FrameTest {
+ protected:
+  // Loads the fixture into m_pLoaded, a fresh frame of the root.
+  HRESULT LoadFixture(const char* psName) {
+    EXPECT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
+    auto pLoader = MakeLoader(m_pRoot);
+    return pLoader->Load(FixturePath(psName), m_pLoaded.get());
+  }
+  std::string Tree() { return TreeText(m_pLoaded, m_pRoot.get()); }
+
+  std::shared_ptr<IKivUIWindowFramePanel> m_pLoaded;
+};
+
+TEST_F(DefinitionLoad, AFrameFromAFileThroughTheSystemObject) {
+  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+  ASSERT_EQ(m_pRoot->CreateWindowFramePanel(FixturePath("minimal.xml"), &pFrame, nullptr), S_OK);
+  ASSERT_TRUE(pFrame);
+  // The element no factory serves is left out without a record.
+  EXPECT_EQ(TreeText(pFrame, m_pRoot.get()), "(first,second)");
+  RECT rc{};
+  ASSERT_EQ(pFrame->GetRect(&rc), S_OK);
+  EXPECT_EQ(rc, (RECT{0, 0, 320, 240}));
+  PanelPtr pFirst;
+  ASSERT_EQ(pFrame->FindUIPanel("first", &pFirst), S_OK);
+  ASSERT_EQ(pFirst->GetRect(&rc), S_OK);
+  EXPECT_EQ(rc, (RECT{10, 10, 110, 60}));
+}
+
+TEST_F(DefinitionLoad, AFailedLoadLeavesTheOutParameterAndRecordsTheChain) {
+  const auto pBefore = m_pFrame;
+  std::shared_ptr<IKivUIWindowFramePanel> pFrame = pBefore;
+  CLogCapture capture;
+  const CStringW sPath = FixturePath("deep_failure.xml");
+  EXPECT_EQ(m_pRoot->CreateWindowFramePanel(sPath, &pFrame, nullptr), E_FAIL);
+  EXPECT_EQ(pFrame, pBefore);
+  const std::string sLoad = "loader.Load( \"" + Narrow(sPath) + "\" ) failed.[0x80004005]";
+  EXPECT_EQ(Records(capture),
+            (std::vector<SErrorRecord>{
+                {"KivUIPanelLoader", "CKivUIPanelLoader::LoadPanelBasicProperties",
+                 "pChildElement->Attribute( \"name\" ) failed."},
+                {"KivUIPanelLoader", "CKivUIPanelLoader::LoadWindowFramePanel",
+                 "LoadPanelBasicProperties() failed.[0x80004005]"},
+                {"KivUIPanelLoader", "CKivUIPanelLoader::LoadXML", "LoadWindowFramePanel() failed.[0x80004005]"},
+                {"KivUIPanelLoader", "CKivUIPanelLoader::Load", "Load() failed.[0x80004005]"},
+                {"KivUIPanelSystemObject", "CKivUIPanelSystemObject::CreateWindowFramePanel", sLoad}}));
+}
+
+TEST_F(DefinitionLoad, OnlyTheExactRootIsADefinition) {
+  for (const char* psName : {"wrong_root_case.xml", "wrong_root_kind.xml"}) {
+    CLogCapture capture;
+    EXPECT_EQ(LoadFixture(psName), E_FAIL) << psName;
+    EXPECT_EQ(Records(capture).at(0).sMessage, "root element was not found.") << psName;
+  }
+}
+
+TEST_F(DefinitionLoad, ATruncatedFileFailsWithTheParsersPlace) {
+  CLogCapture capture;
+  EXPECT_EQ(LoadFixture("truncated.xml"), E_FAIL);
+  // Nothing of the half document was loaded.
+  EXPECT_EQ(Tree(), "");
+  const auto records = Records(capture);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0].sFunction, "CKivUIPanelLoader::LoadXML");
+  EXPECT_NE(records[0].sMessage.find("TiXmlDocument::Parse() failed: "), std::string::npos) << records[0].sMessage;
+  EXPECT_NE(records[0].sMessage.find("(row "), std::string::npos) << records[0].sMessage;
+}
+
+TEST_F(DefinitionLoad, DocumentsNestedTooDeepAreRefusedBeforeParsing) {
+  CScratchFolder folder;
+  std::string sXml = "<KivUI><WindowFramePanel>";
+  for (int i = 0; i < 300; ++i) sXml += "<Panel>";
+  for (int i = 0; i < 300; ++i) sXml += "</Panel>";
+  sXml += "</WindowFramePanel></KivUI>";
+  ASSERT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
+  CLogCapture capture;
+  EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Write("deep.xml", sXml), m_pLoaded.get()), E_FAIL);
+  EXPECT_EQ(Records(capture).at(0).sMessage, "the document nests deeper than 256 elements.");
+  EXPECT_EQ(Tree(), "");
+}
+
+TEST_F(DefinitionLoad, ResourceFilesAreIncludedBeforeScenarioFilesWhateverTheirPlace) {
+  CLogCapture capture;
+  EXPECT_EQ(LoadFixture("include_order.xml"), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+  const auto records = Records(capture);
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[1].sMessage,
+            "ReadXmlFile( \"" + Narrow(FixturePath("sub/missing_resources.xml")) + "\" ) failed.[0x80070002]");
+  // The frame element comes after the includes.
+  EXPECT_EQ(Tree(), "");
+}
+
+TEST_F(DefinitionLoad, IncludedFilesOfTheirOwnKindLoad) {
+  EXPECT_EQ(LoadFixture("include_both.xml"), S_OK);
+  EXPECT_EQ(Tree(), "(after.includes)");
+
+  CLogCapture capture;
+  EXPECT_EQ(LoadFixture("include_wrong_kind.xml"), E_FAIL);
+  EXPECT_EQ(Records(capture).at(0).sMessage, "pResourceElement element was not found.");
+}
+
+TEST_F(DefinitionLoad, DefaultGlobalStatesLaterReplacingEarlierAndSentInNameOrderOnAttach) {
+  ASSERT_EQ(LoadFixture("default_states.xml"), S_OK);
+  EXPECT_STREQ(m_pLoaded->GetGlobalState("alpha"), "new");
+  EXPECT_STREQ(m_pLoaded->GetGlobalState("zeta"), "1");
+  PanelPtr pLamp;
+  ASSERT_EQ(m_pLoaded->FindUIPanel("lamp", &pLamp), S_OK);
+  EXPECT_TRUE(pLamp->IsTextEmpty());  // nothing is sent without a window
+
+  std::vector<std::string> sent;
+  const auto pRecorder = AddRecorder(m_pLoaded, nullptr, "frame");
+  pRecorder->m_OnEvent = [&](CPanelEvent* pEvent) {
+    if (pEvent->m_nId != PANEL_EVENT_GLOBAL_STATE_CHANGED) return;
+    const auto* pChanged = static_cast<CPanelEvent_GlobalStateChanged*>(pEvent);
+    sent.push_back(std::string(pChanged->m_sStateName.GetString()) + "=" + pChanged->m_sState.GetString());
+  };
+  ASSERT_EQ(m_pLoaded->SetWindow(m_hWnd, false, false), S_OK);
+  EXPECT_EQ(sent, (std::vector<std::string>{"alpha=new", "zeta=1"}));
+  EXPECT_EQ(Narrow(pLamp->GetText()), "alpha is new");
+  ASSERT_EQ(m_pLoaded->SetWindow(nullptr, false, false), S_OK);
+}
+
+TEST_F(DefinitionLoad, ADefaultGlobalStateWithoutStateFailsAfterThePanels) {
+  CLogCapture capture;
+  EXPECT_EQ(LoadFixture("default_state_missing.xml"), E_POINTER);
+  EXPECT_EQ(Records(capture).at(0).sMessage, "pcsState is null.");
+  EXPECT_EQ(Tree(), "(made)");
+}
+
+TEST_F(DefinitionLoad, AnElementNoFactoryServesFailsWithoutARecord) {
+  auto pLoader = MakeLoader(m_pRoot);
+  CParsedElement element("<panel/>");
+  PanelPtr pPanel;
+  CLogCapture capture;
+  EXPECT_EQ(pLoader->CreatePanelFromXml(element.Get(), m_pRoot.get(), &pPanel), E_FAIL);
+  EXPECT_EQ(pLoader->CreateCustomPanelFromXml("CNoSuchPanel", element.Get(), m_pRoot.get(), &pPanel), E_FAIL);
+  EXPECT_TRUE(Records(capture).empty());
+  EXPECT_EQ(pPanel, nullptr);
+}
+
+TEST_F(DefinitionLoad, TheFirstFactoryRegisteredForANameKeepsIt) {
+  CKivUIPanelLoader loader(nullptr);
+  const auto pFirst = std::make_shared<CKivUIBasicControlFactory>();
+  ASSERT_EQ(loader.RegisterPanelFactory(pFirst), S_OK);
+  ASSERT_EQ(
+      loader.RegisterPanelFactory(std::make_shared<CFakePanelFactory>(m_Journal, "second", "CKivUIPanel", "Panel")),
+      S_OK);
+  CParsedElement element("<Panel name=\"by.first\"/>");
+  PanelPtr pPanel;
+  ASSERT_EQ(loader.CreatePanelFromXml(element.Get(), m_pRoot.get(), &pPanel), S_OK);
+  EXPECT_STREQ(pPanel->GetClassName(), "CKivUIPanel");
+  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+  EXPECT_EQ(loader.GetDefaultWindowFramePanel(&pFrame), S_OK);
+  EXPECT_EQ(pFrame, nullptr);
+}
+
+}  // namespace
+}  // namespace kiv::test
