@@ -92,12 +92,12 @@ struct SUndeclaredLogFile {
   static constexpr bool kDeclared = false;
 };
 
-template <class TLogFile, size_t NLegacy, size_t NTail>
-consteval auto QualifiedNameOf(const char16_t (&legacyNamespace)[NLegacy], const char16_t (&tail)[NTail]) {
+template <class TLogFile, size_t NTail>
+consteval auto QualifiedNameOf(const char16_t (&tail)[NTail]) {
   if constexpr (TLogFile::kDeclared)
     return JoinQualifiedName(TLogFile::kszNamespace, tail);
   else
-    return JoinQualifiedName(legacyNamespace, tail);
+    return JoinQualifiedName(u"", tail);  // the static_assert has already spoken
 }
 
 template <class TLogFile, size_t N>
@@ -125,28 +125,9 @@ constexpr ::Kiv::SUndeclaredLogFile kivLogFileOf_(...) { return {}; }
   }                                                                                                           \
   static_assert(true)
 
-// Until the loader's files declare KIV_LOG_FILE: a file without it may still
-// name its namespace with #define KIV_LOG_NAMESPACE after its includes, and
-// another file with #undef and #define KIV_LOG_SOURCE_FILE "Name".
-#ifndef KIV_LOG_SOURCE_FILE
-#define KIV_LOG_SOURCE_FILE __FILE__
-#endif
-namespace Kiv {
-// True unless the text is the name of the macro itself, which is what a
-// stringized KIV_LOG_NAMESPACE reads when the file did not define it.
-consteval bool IsLogNamespaceDefined(const char* psz) {
-  const char* pszMacro = "KIV_LOG_NAMESPACE";
-  for (; *psz && *pszMacro; ++psz, ++pszMacro)
-    if (*psz != *pszMacro) return true;
-  return *psz != *pszMacro;
-}
-}  // namespace Kiv
-#define KIV_LEGACY_NAMESPACE_ u"" KIV_STRINGIZE_(KIV_LOG_NAMESPACE)
-#define KIV_LEGACY_NAMESPACE_DEFINED_ ::Kiv::IsLogNamespaceDefined(KIV_STRINGIZE_(KIV_LOG_NAMESPACE))
-
 #define KIV_LOG_FILE_OF_SCOPE_() using kivLogFile_ = decltype(kivLogFileOf_(0))
 #define KIV_SOURCE_FILE_() \
-  [[maybe_unused]] static constexpr auto kivSourceFile_ = ::Kiv::SourceFileOf<kivLogFile_>(u"" KIV_LOG_SOURCE_FILE)
+  [[maybe_unused]] static constexpr auto kivSourceFile_ = ::Kiv::SourceFileOf<kivLogFile_>(u"" __FILE__)
 
 #define KIV_FUNCTION_NAMED(subject, qualifiedName)                             \
   KIV_LOG_FILE_OF_SCOPE_();                                                    \
@@ -154,14 +135,13 @@ consteval bool IsLogNamespaceDefined(const char* psz) {
   [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = qualifiedName; \
   KIV_SOURCE_FILE_()
 
-#define KIV_FUNCTION(cls, method)                                                                   \
-  KIV_LOG_FILE_OF_SCOPE_();                                                                         \
-  static_assert(kivLogFile_::kDeclared || KIV_LEGACY_NAMESPACE_DEFINED_,                            \
-                "KIV_LOG_FILE(namespace) must come before the first operation of the source file"); \
-  static constexpr auto kivQualifiedName_ =                                                         \
-      ::Kiv::QualifiedNameOf<kivLogFile_>(KIV_LEGACY_NAMESPACE_, u"::" #cls "::" #method);          \
-  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"" #cls;                            \
-  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = kivQualifiedName_.m_sz;             \
+#define KIV_FUNCTION(cls, method)                                                                         \
+  KIV_LOG_FILE_OF_SCOPE_();                                                                               \
+  static_assert(kivLogFile_::kDeclared,                                                                   \
+                "KIV_LOG_FILE(namespace) must come before the first operation of the source file");       \
+  static constexpr auto kivQualifiedName_ = ::Kiv::QualifiedNameOf<kivLogFile_>(u"::" #cls "::" #method); \
+  [[maybe_unused]] static constexpr const WCHAR* kivSubject_ = u"" #cls;                                  \
+  [[maybe_unused]] static constexpr const WCHAR* kivFunction_ = kivQualifiedName_.m_sz;                   \
   KIV_SOURCE_FILE_()
 
 // A helper that reports in the name of the operation that called it, which

@@ -7,9 +7,7 @@
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
 
-#undef KIV_LOG_SOURCE_FILE
-#define KIV_LOG_SOURCE_FILE "KivUIPanelLoader"
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 

@@ -12,7 +12,7 @@
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
 
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
 

@@ -14,9 +14,7 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 
-#undef KIV_LOG_SOURCE_FILE
-#define KIV_LOG_SOURCE_FILE "KivUIBasicControlFactory"
-#define KIV_LOG_NAMESPACE Kiv::UX::UI::Panel
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIBasicControlFactory");
 
 namespace Kiv::UX::UI::Panel {
 

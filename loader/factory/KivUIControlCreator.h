@@ -10,16 +10,17 @@
 // A creator names its row in a traits type:
 //   struct SLabelCreator {
 //     using Interface = IKivUILabel;
-//     static constexpr const WCHAR* kFunction = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateLabelPanel";
+//     static constexpr const WCHAR* kFunction = u"Kiv::...::CKivUIBasicControlFactory::CreateLabelPanel";
 //     static constexpr const char* kClassName = "CKivUILabel";
-//     static constexpr const WCHAR* kCreateFailed = u"pSystemObject->CreatePanel( \"CKivUILabel\", \"%hs\" )
-//     failed.[0x%08X]"; static constexpr const WCHAR* kBasicPropertiesFailed =
-//     u"pDefaultLoader->LoadPanelBasicProperties() failed.[0x%08X]"; static constexpr const WCHAR* kChildPanelsFailed =
-//     u"pDefaultLoader->LoadChildPanels() failed.[0x%08X]";  // null: none
+//     static constexpr const WCHAR* kCreateFailed = u"pSystemObject->CreatePanel( ... ) failed.[0x%08X]";
+//     static constexpr const WCHAR* kBasicPropertiesFailed = u"...LoadPanelBasicProperties() failed.[0x%08X]";
+//     static constexpr const WCHAR* kChildPanelsFailed = u"...LoadChildPanels() failed.[0x%08X]";  // or null
 //     // The element's own attributes; throws after a record (KIV_ASSERT...).
 //     static void ReadDetail(TiXmlElement*, IKivUIPanelSystemObject*, IKivUILabel*, IKivUIPanelLoader*);
 //   };
 // and its body is: return RunControlCreator<SLabelCreator>(pPanelElement, pSystemObject, ppPanel, pLoader);
+// The records carry the source file that the including file declares with
+// KIV_LOG_FILE: the creators' files all declare "KivUIBasicControlFactory".
 
 #include <tinyxml.h>
 
@@ -30,10 +31,6 @@
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelLoader.h"
 #include "panel/IKivUIPanelSystemObject.h"
-
-#pragma push_macro("KIV_LOG_SOURCE_FILE")
-#undef KIV_LOG_SOURCE_FILE
-#define KIV_LOG_SOURCE_FILE "KivUIBasicControlFactory"
 
 namespace Kiv::UX::UI::Panel {
 
@@ -78,5 +75,3 @@ HRESULT RunControlCreator(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* 
 }
 
 }  // namespace Kiv::UX::UI::Panel
-
-#pragma pop_macro("KIV_LOG_SOURCE_FILE")
