@@ -35,7 +35,7 @@ HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& pl
 }
 
 bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
-  return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes);
+  return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -64,7 +64,7 @@ HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStr
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
   // The source needs no bands of its own: each band continues the whole
   // rectangle's sampling, so a source of fewer rows than bands is fine.
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nDesOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -78,7 +78,7 @@ HRESULT FillImageBands(const SImageBandContext& context, const SImageStreamInfo&
   if (IsEmptyImageRect(rc)) return S_OK;
   const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
   if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -96,7 +96,7 @@ HRESULT MergeImageBands(const SImageBandContext& context, const SImageStreamInfo
   const SImageBandJob whole =
       MakeMergeJob(desInfo, pDesPixel, rcDes, info1, pPixel1, rc1, info2, pPixel2, rc2, nOperation, dPercent);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
