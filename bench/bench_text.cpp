@@ -1,6 +1,7 @@
 // A label's line of 20 characters drawn with DrawTextW into a 200 x 24 DIB
 // section, as a label does on every state change: glyphs per second once
-// the glyph cache is warm.
+// the glyph cache is warm. And the creation of a font a panel asks for, as
+// every panel that sets its font does.
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +56,24 @@ void BM_LabelLineJapanese(benchmark::State& state) {
   DrawLabelLine(state, SHIFTJIS_CHARSET, u"設定ファイルを開く設定ファイルを開く設定");
 }
 
+void BM_CreateFont(benchmark::State& state) {
+  LOGFONTW lf{};
+  lf.lfHeight = -12;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = static_cast<BYTE>(state.range(0));
+  for (auto _ : state) {
+    HFONT font = CreateFontIndirectW(&lf);
+    if (!font) {
+      state.SkipWithError("no font");
+      break;
+    }
+    DeleteObject(font);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CreateFont)->Arg(ANSI_CHARSET)->Arg(SHIFTJIS_CHARSET)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelLineLatin);
 BENCHMARK(BM_LabelLineJapanese);
 BENCHMARK_MAIN();
