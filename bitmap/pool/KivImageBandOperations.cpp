@@ -9,26 +9,34 @@ namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
-// Hands out every band of the plan and waits for them. A refused hand-out
-// stops the loop and leaves its code in *phrHandOut. The records are declared
-// outside the batch, so they outlive its wait on every way out.
+// Hands out every band of the plan but the last, which the calling thread
+// runs itself instead of only waiting (one wake fewer per split), and waits
+// for the others. A refused hand-out stops the loop, leaves the last band
+// undrawn and its code in *phrHandOut. The records are declared outside the
+// batch, so they outlive its wait on every way out.
 HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& plan, const SImageBandJob& whole,
                       HRESULT* phrHandOut) {
   SImageBandJob jobs[kMaxImageBands]{};
-  int nHandedOut = 0;
+  const int nLast = plan.m_nCount - 1;
+  int nRun = 0;
   {
     CKivImageStreamDevice::CAsyncExecuter cAsyncExecuter(*context.m_pExecuter);
-    for (int k = 0; k < plan.m_nCount; ++k) {
+    for (int k = 0; k < nLast; ++k) {
       jobs[k] = CutImageBand(whole, plan.m_Bands[k]);
       const HRESULT hrHandOut = cAsyncExecuter.DoAsyncExecute(RunImageBandJob, &jobs[k]);
       if (FAILED(hrHandOut)) {
         *phrHandOut = hrHandOut;
         break;
       }
-      ++nHandedOut;
+      ++nRun;
+    }
+    if (nRun == nLast) {
+      jobs[nLast] = CutImageBand(whole, plan.m_Bands[nLast]);
+      RunImageBandJob(&jobs[nLast]);
+      ++nRun;
     }
   }
-  for (int k = 0; k < nHandedOut; ++k) {
+  for (int k = 0; k < nRun; ++k) {
     if (FAILED(jobs[k].m_hr)) return jobs[k].m_hr;
   }
   return S_OK;

@@ -1,8 +1,9 @@
 #pragma once
 // The band operations of the image stream device: each picks its routine and
 // either runs it once on the calling thread or, for an area worth several
-// bands on a machine with several processors, hands one band of rows per job to the executer
-// and waits for them all. Rectangles are in pixel-buffer coordinates and
+// bands on a machine with several processors, hands one band of rows per job
+// to the executer, runs the last band itself and waits for them all.
+// Rectangles are in pixel-buffer coordinates and
 // already clipped to both images; empty ones draw nothing.
 //
 // Each returns S_OK or the first failed band's result in band order, and

@@ -104,7 +104,7 @@ TEST(ImageBandFailure, PoolServesTheNextSplit) {
   EXPECT_THROW(kOperations[2].run(SImageBandContext{&refusing, 4, kAnyBand}, images), Kiv::CKivException);
   CCountingExecuter counting;
   EXPECT_EQ(kOperations[2].run(SImageBandContext{&counting, 4, kAnyBand}, images), S_OK);
-  EXPECT_EQ(counting.HandOuts(), 5);
+  EXPECT_EQ(counting.HandOuts(), 4);  // the fifth band runs on the calling thread
   EXPECT_EQ(images.des.At(0, kRows - 1)[0], 0x04);
 }
 
@@ -120,7 +120,7 @@ TEST(ImageBandFailure, FirstFailedBandGivesTheResult) {
   EXPECT_EQ(BlendImageBands(SImageBandContext{&executer, 4, kAnyBand}, des.info, des.bytes.data(), kFull, short6.info,
                             short6.bytes.data(), kFull, kCopy),
             E_INVALIDARG);
-  EXPECT_EQ(executer.HandOuts(), 5);
+  EXPECT_EQ(executer.HandOuts(), 4);
   for (LONG y = 0; y < 6; ++y) EXPECT_TRUE(std::equal(short6.At(0, y), short6.At(kWidth, y), des.At(0, y)));
   EXPECT_TRUE(RowsEqual(original, des, 6, kRows));
   EXPECT_TRUE(BitmapRecords(capture).empty());

@@ -45,7 +45,9 @@ void ExpectSplitEqualsWhole(const SplitCase& c, Fmt desFmt) {
     CCountingExecuter executer;
     EXPECT_EQ(c.bands(SImageBandContext{&executer, p, kAnyBand}, actual), S_OK);
     EXPECT_TRUE(SameImage(expected, actual));
-    EXPECT_EQ(executer.HandOuts(), PlanImageBands(p, c.rcDes, kAnyBand).m_nCount);
+    // The calling thread runs the last band itself.
+    const int nBands = PlanImageBands(p, c.rcDes, kAnyBand).m_nCount;
+    EXPECT_EQ(executer.HandOuts(), nBands == 0 ? 0 : nBands - 1);
   }
 }
 
