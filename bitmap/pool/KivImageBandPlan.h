@@ -15,8 +15,9 @@ namespace Kiv::UX::UI::Bitmap {
 
 inline constexpr int kMaxImageBands = 8;
 inline constexpr LONGLONG kMaxUnsplitPixels = 2500;
-// Measured: one hand-out costs about as much as blending this many pixels.
-inline constexpr LONGLONG kMinBandPixels = 131072;
+// Measured: waking a worker costs up to 160 us, about as much as blending
+// this many pixels; two bands of 131,072 were still slower than one.
+inline constexpr LONGLONG kMinBandPixels = 262144;
 
 struct SImageBand {
   LONG m_nOffset;  // rows from the rectangle's top
