@@ -1,7 +1,8 @@
 // A label's line of 20 characters drawn with DrawTextW into a 200 x 24 DIB
 // section, as a label does on every state change: glyphs per second once
-// the glyph cache is warm. And a 64,000-character line shortened with an
-// ellipsis into that label: characters per second.
+// the glyph cache is warm. A 64,000-character line shortened with an
+// ellipsis into that label: characters per second. And the creation of a font
+// a panel asks for, as every panel that sets its font does.
 
 #include <benchmark/benchmark.h>
 
@@ -70,8 +71,24 @@ void BM_LongLinePathEllipsis(benchmark::State& state) {
   DrawLabelLine(state, ANSI_CHARSET, LongPath(), DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS);
 }
 
+void BM_CreateFont(benchmark::State& state) {
+  LOGFONTW lf{};
+  lf.lfHeight = -12;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = static_cast<BYTE>(state.range(0));
+  for (auto _ : state) {
+    HFONT font = CreateFontIndirectW(&lf);
+    if (!font) {
+      state.SkipWithError("no font");
+      break;
+    }
+    DeleteObject(font);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CreateFont)->Arg(ANSI_CHARSET)->Arg(SHIFTJIS_CHARSET)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelLineLatin);
 BENCHMARK(BM_LabelLineJapanese);
 BENCHMARK(BM_LongLineEndEllipsis);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/SplitReport.h"
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivBlendInfo.h"
@@ -30,7 +31,9 @@ class CBenchFrame : public kiv::test::CServicelessFrame {
   const char* GetClassName() override { return "CBenchFrame"; }
 };
 
-std::shared_ptr<IKivUIPanelSystemObject> MakeSystemObject() {
+// Its device splits as the given processor count says.
+std::shared_ptr<IKivUIPanelSystemObject> MakeSystemObject(DWORD nProcessors) {
+  const kiv::bench::ScopedProcessorCount count(nProcessors);
   std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
   std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
   if (FAILED(CreateKivUIPanelSystemFactory(&pFactory)) || FAILED(pFactory->CreateSystemObject(&pSystemObject)))
@@ -50,7 +53,7 @@ PanelPtr AddPanel(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
 // A 1280x800 frame with a 10x10 grid of 128x80 panels, each with four
 // children; ten of the grid panels move and fade in a loop, one player each.
 void BM_AnimationPassTenPlayers(benchmark::State& state) {
-  const auto pSystemObject = MakeSystemObject();
+  const auto pSystemObject = MakeSystemObject(static_cast<DWORD>(state.range(0)));
   auto pFrame = std::make_shared<CBenchFrame>(pSystemObject, 0);
   const RECT rcFrame = {0, 0, 1280, 800};
   pFrame->SetRect(&rcFrame);
@@ -89,11 +92,11 @@ void BM_AnimationPassTenPlayers(benchmark::State& state) {
     for (const auto& pPlayer : players) benchmark::DoNotOptimize(pPlayer->Seek(16));
   }
 }
-BENCHMARK(BM_AnimationPassTenPlayers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationPassTenPlayers)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
 // One Update of an image animation between two 512x512 images on a panel.
 void BM_ImageCrossFadeStep512(benchmark::State& state) {
-  const auto pSystemObject = MakeSystemObject();
+  const auto pSystemObject = MakeSystemObject(static_cast<DWORD>(state.range(1)));
   std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pFactory;
   pSystemObject->GetImageStreamFactory(&pFactory);
   std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream> pStart, pNext;
@@ -117,11 +120,11 @@ void BM_ImageCrossFadeStep512(benchmark::State& state) {
     dPercent = dPercent >= 99 ? 0 : dPercent + 1;
   }
 }
-BENCHMARK(BM_ImageCrossFadeStep512)
-    ->Arg(Kiv::UX::UI::Bitmap::MERGEOP_NORMAL)
-    ->Arg(Kiv::UX::UI::Bitmap::MERGEOP_LAYER_BLEND)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImageCrossFadeStep512)->Apply([](benchmark::internal::Benchmark* b) {
+  kiv::bench::SingleAndSplit(b, {"merge"},
+                             {{Kiv::UX::UI::Bitmap::MERGEOP_NORMAL}, {Kiv::UX::UI::Bitmap::MERGEOP_LAYER_BLEND}});
+});
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return kiv::bench::RunWithSplitSummary(argc, argv); }

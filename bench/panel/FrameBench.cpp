@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "bench/support/SplitReport.h"
 #include "bitmap/KivBlendInfo.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
@@ -45,13 +47,15 @@ struct SFrameWindow {
   HWND hWnd = nullptr;
   std::shared_ptr<IKivUIPanel> pDeepest;  // the innermost panel of the deep chain
 
-  SFrameWindow() {
-    hl::Reset();
-    hl::SetScreenSize(1920, 1080);
+  // Its device splits as nProcessors says.
+  explicit SFrameWindow(DWORD nProcessors) {
     OleInitialize(nullptr);
     std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
     Panel::CreateKivUIPanelSystemFactory(&pFactory);
-    pFactory->CreateSystemObject(&pSystemObject);
+    {
+      const kiv::bench::ScopedProcessorCount count(nProcessors);
+      pFactory->CreateSystemObject(&pSystemObject);
+    }
     pSystemObject->CreateWindowFramePanel(&pFrame);
     const RECT rcFrame = {0, 0, kWidth, kHeight};
     pFrame->SetRect(&rcFrame);
@@ -62,7 +66,7 @@ struct SFrameWindow {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = u"KivFrameBenchHost";
-    RegisterClassExW(&wc);
+    RegisterClassExW(&wc);  // fails harmlessly for the second window
     hWnd = CreateWindowExW(0, u"KivFrameBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
                            nullptr, nullptr);
     pFrame->SetWindow(hWnd, false, false);
@@ -120,14 +124,23 @@ struct SFrameWindow {
   }
 };
 
-SFrameWindow& Window() {
-  static SFrameWindow* pWindow = new SFrameWindow;  // lives for the program, like a host's main window
+// One window per processor count, each living for the program like a host's main window.
+SFrameWindow& Window(DWORD nProcessors) {
+  static const bool s_bScreen = [] {
+    hl::Reset();
+    hl::SetScreenSize(1920, 1080);
+    return true;
+  }();
+  static std::map<DWORD, SFrameWindow*> s_Windows;
+  (void)s_bScreen;
+  SFrameWindow*& pWindow = s_Windows[nProcessors];
+  if (!pWindow) pWindow = new SFrameWindow(nProcessors);
   return *pWindow;
 }
 
 // A pending square of side N at the middle (the whole frame for 0), then the paint.
 void BM_RecomposePendingArea(benchmark::State& state) {
-  SFrameWindow& w = Window();
+  SFrameWindow& w = Window(static_cast<DWORD>(state.range(1)));
   const int n = static_cast<int>(state.range(0));
   const RECT rc = n == 0 ? RECT{0, 0, kWidth, kHeight}
                          : RECT{kWidth / 2 - n / 2, kHeight / 2 - n / 2, kWidth / 2 + n / 2, kHeight / 2 + n / 2};
@@ -137,11 +150,13 @@ void BM_RecomposePendingArea(benchmark::State& state) {
   }
   state.counters["pixels"] = benchmark::Counter(static_cast<double>(rc.right - rc.left) * (rc.bottom - rc.top));
 }
-BENCHMARK(BM_RecomposePendingArea)->Arg(32)->Arg(128)->Arg(512)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecomposePendingArea)->Apply([](benchmark::internal::Benchmark* b) {
+  kiv::bench::SingleAndSplit(b, {"side"}, {{32}, {128}, {512}, {0}});
+});
 
 // 1000 invalidations of 8x8 spread over the frame, then one paint.
 void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
-  SFrameWindow& w = Window();
+  SFrameWindow& w = Window(static_cast<DWORD>(state.range(0)));
   std::vector<RECT> rects;
   unsigned nSeed = 12345;
   for (int i = 0; i < 1000; ++i) {
@@ -156,12 +171,14 @@ void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
     UpdateWindow(w.hWnd);
   }
 }
-BENCHMARK(BM_ScatteredInvalidationsThenOnePaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScatteredInvalidationsThenOnePaint)->Apply([](benchmark::internal::Benchmark* b) {
+  kiv::bench::SingleAndSplit(b);
+});
 
 // One mouse move to the innermost panel of the 30-deep chain and back out,
 // each routed, hovered and refreshing the mouse-over list.
 void BM_MouseMoveOverADeepTree(benchmark::State& state) {
-  SFrameWindow& w = Window();
+  SFrameWindow& w = Window(static_cast<DWORD>(state.range(0)));
   POINT ptDeep = {0, 0};
   RECT rcDeep;
   w.pDeepest->GetRect(&rcDeep);
@@ -184,15 +201,11 @@ void BM_MouseMoveOverADeepTree(benchmark::State& state) {
     bIn = !bIn;
   }
 }
-BENCHMARK(BM_MouseMoveOverADeepTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MouseMoveOverADeepTree)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kiv::bench::RunWithSplitSummary(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/SplitReport.h"
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "panel/core/KivUIPanel.h"
@@ -118,11 +119,16 @@ PanelPtr AddPanel(const std::shared_ptr<CCountingSystemObject>& pSystem, const P
 // 50 x 15 label without an offscreen image in 35 cells of the first
 // quadrant: 200 panels with the root.
 struct SWindowTree {
-  std::shared_ptr<CCountingSystemObject> pSystem = std::make_shared<CCountingSystemObject>();
+  std::shared_ptr<CCountingSystemObject> pSystem;
   PanelPtr pRoot;
   std::vector<PanelPtr> quadrants, cells;
 
-  SWindowTree() {
+  // Its device splits as nProcessors says.
+  explicit SWindowTree(DWORD nProcessors) {
+    {
+      const kiv::bench::ScopedProcessorCount count(nProcessors);
+      pSystem = std::make_shared<CCountingSystemObject>();
+    }
     pRoot = AddPanel(pSystem, nullptr, {0, 0, 800, 600}, 0xFF202020u);
     for (int q = 0; q < 4; ++q) {
       const LONG x = (q % 2) * 400, y = (q / 2) * 300;
@@ -152,7 +158,7 @@ void BM_FirstPaint(benchmark::State& state) {
   int64_t nPixels = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto pTree = std::make_unique<SWindowTree>();
+    auto pTree = std::make_unique<SWindowTree>(static_cast<DWORD>(state.range(0)));
     state.ResumeTiming();
     nPixels += pTree->Repaint();
     state.PauseTiming();
@@ -161,10 +167,10 @@ void BM_FirstPaint(benchmark::State& state) {
   }
   ReportCounters(state, nPixels, 800 * 600);
 }
-BENCHMARK(BM_FirstPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstPaint)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
 void BM_HoverRepaint(benchmark::State& state) {
-  SWindowTree tree;
+  SWindowTree tree(static_cast<DWORD>(state.range(0)));
   tree.Repaint();
   const auto& pCell = tree.cells[45];
   int64_t nPixels = 0;
@@ -174,10 +180,10 @@ void BM_HoverRepaint(benchmark::State& state) {
   }
   ReportCounters(state, nPixels, 100 * 30);
 }
-BENCHMARK(BM_HoverRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoverRepaint)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
 void BM_FadeStep(benchmark::State& state) {
-  SWindowTree tree;
+  SWindowTree tree(static_cast<DWORD>(state.range(0)));
   tree.Repaint();
   const auto& pQuadrant = tree.quadrants[3];
   BlendInfo blend = {Bitmap::BLENDOP_ALPHABLEND_NORMAL, 0, 0};
@@ -189,8 +195,8 @@ void BM_FadeStep(benchmark::State& state) {
   }
   ReportCounters(state, nPixels, 400 * 300);
 }
-BENCHMARK(BM_FadeStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FadeStep)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return kiv::bench::RunWithSplitSummary(argc, argv); }

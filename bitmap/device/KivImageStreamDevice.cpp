@@ -1,5 +1,6 @@
 #include "bitmap/device/KivImageStreamDevice.h"
 
+#include "bitmap/pool/KivImageBandPlan.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 #include "platform/Sys.h"
 
@@ -18,7 +19,8 @@ DWORD ReadProcessorCount() {
 // The layer-alpha table is constant data, complete before any code runs.
 // Making the pool here, before the device exists, lets whoever holds a device
 // split work until the pool is destroyed after it.
-CKivImageStreamDevice::CKivImageStreamDevice() : m_nProcessorCount(ReadProcessorCount()) {
+CKivImageStreamDevice::CKivImageStreamDevice()
+    : m_nProcessorCount(ReadProcessorCount()), m_nMinBandPixels(GetMinBandPixels()) {
   CAsyncExecuter::CExecuter::GetProcessExecuter();
 }
 

@@ -69,6 +69,7 @@ class CKivImageStreamDevice final : public IKivImageStreamDevice,
                      double dPercent);
 
   const DWORD m_nProcessorCount;
+  const LONGLONG m_nMinBandPixels;
 };
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -11,33 +11,41 @@ namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
-// Hands out every band of the plan and waits for them. A refused hand-out
-// stops the loop and leaves its code in *phrHandOut. The records are declared
-// outside the batch, so they outlive its wait on every way out.
+// Hands out every band of the plan but the last, which the calling thread
+// runs itself instead of only waiting (one wake fewer per split), and waits
+// for the others. A refused hand-out stops the loop, leaves the last band
+// undrawn and its code in *phrHandOut. The records are declared outside the
+// batch, so they outlive its wait on every way out.
 HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& plan, const SImageBandJob& whole,
                       HRESULT* phrHandOut) {
   SImageBandJob jobs[kMaxImageBands]{};
-  int nHandedOut = 0;
+  const int nLast = plan.m_nCount - 1;
+  int nRun = 0;
   {
     CKivImageStreamDevice::CAsyncExecuter cAsyncExecuter(*context.m_pExecuter);
-    for (int k = 0; k < plan.m_nCount; ++k) {
+    for (int k = 0; k < nLast; ++k) {
       jobs[k] = CutImageBand(whole, plan.m_Bands[k]);
       const HRESULT hrHandOut = cAsyncExecuter.DoAsyncExecute(RunImageBandJob, &jobs[k]);
       if (FAILED(hrHandOut)) {
         *phrHandOut = hrHandOut;
         break;
       }
-      ++nHandedOut;
+      ++nRun;
+    }
+    if (nRun == nLast) {
+      jobs[nLast] = CutImageBand(whole, plan.m_Bands[nLast]);
+      RunImageBandJob(&jobs[nLast]);
+      ++nRun;
     }
   }
-  for (int k = 0; k < nHandedOut; ++k) {
+  for (int k = 0; k < nRun; ++k) {
     if (FAILED(jobs[k].m_hr)) return jobs[k].m_hr;
   }
   return S_OK;
 }
 
 bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
-  return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes);
+  return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
 }
 
 }  // namespace
@@ -49,7 +57,7 @@ HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -66,7 +74,7 @@ HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStr
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
   // The source needs no bands of its own: each band continues the whole
   // rectangle's sampling, so a source of fewer rows than bands is fine.
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nDesOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -80,7 +88,7 @@ HRESULT FillImageBands(const SImageBandContext& context, const SImageStreamInfo&
   if (IsEmptyImageRect(rc)) return S_OK;
   const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
   if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);
@@ -98,7 +106,7 @@ HRESULT MergeImageBands(const SImageBandContext& context, const SImageStreamInfo
   const SImageBandJob whole =
       MakeMergeJob(desInfo, pDesPixel, rcDes, info1, pPixel1, rc1, info2, pPixel2, rc2, nOperation, dPercent);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
-  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes);
+  const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
   KIV_ASSERT(plan.m_nBandRows >= 1, E_FAIL, u"nOffset is 0.");
   HRESULT hrHandOut = S_OK;
   const HRESULT hrBands = RunImageBands(context, plan, whole, &hrHandOut);

@@ -1,8 +1,9 @@
 #pragma once
 // The band operations of the image stream device: each picks its routine and
-// either runs it once on the calling thread or, for a large area on a machine
-// with several processors, hands one band of rows per job to the executer
-// and waits for them all. Rectangles are in pixel-buffer coordinates and
+// either runs it once on the calling thread or, for an area worth several
+// bands on a machine with several processors, hands one band of rows per job
+// to the executer, runs the last band itself and waits for them all.
+// Rectangles are in pixel-buffer coordinates and
 // already clipped to both images; empty ones draw nothing.
 //
 // Each returns S_OK or the first failed band's result in band order, and
@@ -12,6 +13,7 @@
 #include "bitmap/IKivImageBandExecuter.h"
 #include "bitmap/KivBlendInfo.h"
 #include "bitmap/KivImageStreamInfo.h"
+#include "bitmap/pool/KivImageBandPlan.h"
 #include "platform/base/Rect.h"
 
 namespace Kiv::UX::UI::Bitmap {
@@ -19,6 +21,7 @@ namespace Kiv::UX::UI::Bitmap {
 struct SImageBandContext {
   IKivImageBandExecuter* m_pExecuter;
   DWORD m_nProcessorCount;
+  LONGLONG m_nMinBandPixels = kMinBandPixels;
 };
 
 HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,

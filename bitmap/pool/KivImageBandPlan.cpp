@@ -1,22 +1,37 @@
 #include "bitmap/pool/KivImageBandPlan.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Kiv::UX::UI::Bitmap {
 
-bool IsImageBandSplit(DWORD nProcessorCount, const RECT& rc) {
+namespace {
+
+std::atomic<LONGLONG> g_nMinBandPixelsOverride{0};
+
+// 0 or 1 when the rectangle is not worth more than one band.
+LONGLONG CountImageBands(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels) {
   const LONGLONG nRows = static_cast<LONGLONG>(rc.bottom) - rc.top;
   const LONGLONG nWidth = static_cast<LONGLONG>(rc.right) - rc.left;
-  if (nRows <= 0 || nWidth <= 0) return false;
-  return nProcessorCount > 1 && nProcessorCount < nRows && nRows * nWidth > kMaxUnsplitPixels;
+  if (nRows <= 0 || nWidth <= 0 || nProcessorCount <= 1 || nProcessorCount >= nRows) return 0;
+  const LONGLONG nPixels = nRows * nWidth;
+  if (nPixels <= kMaxUnsplitPixels) return 0;
+  const LONGLONG nWorth = nPixels / std::max<LONGLONG>(nMinBandPixels, 1);
+  return std::min<LONGLONG>({static_cast<LONGLONG>(nProcessorCount), kMaxImageBands, nWorth});
 }
 
-SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc) {
+}  // namespace
+
+bool IsImageBandSplit(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels) {
+  return CountImageBands(nProcessorCount, rc, nMinBandPixels) >= 2;
+}
+
+SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels) {
   SImageBandPlan plan{};
-  if (!IsImageBandSplit(nProcessorCount, rc)) return plan;
+  const LONGLONG nBands = CountImageBands(nProcessorCount, rc, nMinBandPixels);
+  if (nBands < 2) return plan;
   const LONG nRows = rc.bottom - rc.top;
-  const LONG nBands = static_cast<LONG>(std::min<DWORD>(nProcessorCount, kMaxImageBands));
-  plan.m_nBandRows = nRows / nBands;
+  plan.m_nBandRows = nRows / static_cast<LONG>(nBands);
   if (plan.m_nBandRows < 1) return plan;
   for (int k = 0; k < kMaxImageBands; ++k) {
     const LONG nOffset = k * plan.m_nBandRows;
@@ -27,5 +42,12 @@ SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc) {
   }
   return plan;
 }
+
+LONGLONG GetMinBandPixels() {
+  const LONGLONG n = g_nMinBandPixelsOverride.load();
+  return n > 0 ? n : kMinBandPixels;
+}
+
+void SetMinBandPixelsOverride(LONGLONG n) { g_nMinBandPixelsOverride.store(n); }
 
 }  // namespace Kiv::UX::UI::Bitmap

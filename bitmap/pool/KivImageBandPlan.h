@@ -1,11 +1,13 @@
 #pragma once
 // How a destination rectangle is cut into bands of rows for the worker pool.
 //
-// The work is split only when the machine has more than one processor, fewer
-// processors than the rectangle has rows, and the area exceeds 2,500 pixels.
-// Bands of rows / min(processors, 8) rows are cut from the top until one
-// reaches the bottom; the band that reaches it, and in any case the eighth,
-// takes every remaining row.
+// Handing a band to a worker costs tens of microseconds (a sleeping thread
+// is woken), so a band must carry enough pixels to be worth it: the
+// rectangle gets min(processors, 8, pixels / minimum band pixels) bands, and
+// is split only when that is at least two, the machine has fewer processors
+// than the rectangle has rows, and the area exceeds 2,500 pixels. Bands of
+// rows / bands rows are cut from the top until one reaches the bottom; the
+// band that reaches it, and in any case the eighth, takes every remaining row.
 
 #include "platform/base/Rect.h"
 
@@ -13,6 +15,9 @@ namespace Kiv::UX::UI::Bitmap {
 
 inline constexpr int kMaxImageBands = 8;
 inline constexpr LONGLONG kMaxUnsplitPixels = 2500;
+// Measured: waking a worker costs up to 160 us, about as much as blending
+// this many pixels; two bands of 131,072 were still slower than one.
+inline constexpr LONGLONG kMinBandPixels = 262144;
 
 struct SImageBand {
   LONG m_nOffset;  // rows from the rectangle's top
@@ -25,8 +30,13 @@ struct SImageBandPlan {
   SImageBand m_Bands[kMaxImageBands];
 };
 
-bool IsImageBandSplit(DWORD nProcessorCount, const RECT& rc);
+bool IsImageBandSplit(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels = kMinBandPixels);
 
-SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc);
+SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels = kMinBandPixels);
+
+// The minimum band pixels a device made from now on uses: kMinBandPixels
+// unless a test set another (n > 0; 0 restores the default).
+LONGLONG GetMinBandPixels();
+void SetMinBandPixelsOverride(LONGLONG n);
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -1,6 +1,7 @@
 #include "bitmap/stream/KivImageStream.h"
 
 #include <cstring>
+#include <optional>
 
 #include "bitmap/pixels/KivPixelAccess.h"
 #include "bitmap/stream/KivDibSize.h"
@@ -89,7 +90,14 @@ HRESULT CKivImageStream::CreateDIB(LONG lWidth, LONG lHeight, LONG lBpp) {
     KIV_ASSERT(size.nBytes <= MAX_DIB_BYTES, E_OUTOFMEMORY, u"image size is too large.(%I64d bytes)", size.nBytes);
 
     const BITMAPINFO bmi = MakeTopDownBitmapInfo(lWidth, lHeight, lBpp, size);
-    const CDesktopDC desktopDC;
+    // One desktop context serves every image: building one per image was a
+    // large share of a first paint. Made on first use, it is released at exit
+    // before the window system it came from; if it could not be made, each
+    // image tries a context of its own.
+    static const CDesktopDC s_DesktopDC;
+    std::optional<CDesktopDC> ownDC;
+    if (!s_DesktopDC.Get()) ownDC.emplace();
+    const CDesktopDC& desktopDC = ownDC ? *ownDC : s_DesktopDC;
     KIV_ASSERT(desktopDC.Get(), E_FAIL, u"GetWindowDC() failed.[%u]", desktopDC.Error());
     void* pvBits = nullptr;
     const HBITMAP hBitmap = ::CreateDIBSection(desktopDC.Get(), &bmi, DIB_RGB_COLORS, &pvBits, nullptr, 0);

@@ -1,6 +1,7 @@
 // BitBlt between DCs of any drawable depth: rows of the same depth are
 // moved whole (32-bit rows with alpha cleared), rows of different depths go
-// through XRGB.
+// through XRGB. Built at -O3 like the pixel core: the window copy of every
+// paint runs here, and the row loops must be vectorised.
 
 #include <cstring>
 
@@ -26,17 +27,24 @@ void ConvertRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
   }
 }
 
-// 32 bits: one pass that clears alpha, backwards when the destination
-// overlaps the source further right.
+// The bits of every pixel but alpha, inverted when asked; the pointers do
+// not overlap, so the loop is vectorised.
+void MaskRow32(uint32_t* __restrict d, const uint32_t* __restrict s, int64_t n, uint32_t flip) {
+  for (int64_t i = 0; i < n; ++i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+}
+
+// 32 bits: alpha cleared. Overlapping rows of one buffer are moved first and
+// masked in place, so no source pixel is overwritten before it is read.
 void MoveRow32(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
   auto* d = reinterpret_cast<uint32_t*>(pDst);
   const auto* s = reinterpret_cast<const uint32_t*>(pSrc);
   const uint32_t flip = bInvert ? ValueMask(32) : 0u;
   const auto at = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
-  if (at(d) > at(s) && at(d) < at(s + n)) {
-    for (int64_t i = n - 1; i >= 0; --i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+  if (at(d) < at(s + n) && at(s) < at(d + n)) {
+    std::memmove(d, s, static_cast<size_t>(n) * 4);
+    for (int64_t i = 0; i < n; ++i) d[i] = (d[i] & 0x00FFFFFFu) ^ flip;
   } else {
-    for (int64_t i = 0; i < n; ++i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
+    MaskRow32(d, s, n, flip);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
+#include <tuple>
+
 #include "platform/base/Utf.h"
 
 namespace kiv::platform::text {
@@ -21,6 +24,40 @@ FcConfig* Config() {
   return holder.pConfig;
 }
 
+// What a match depends on. The configuration is loaded once and never
+// rescanned, so a request always matches the same faces: matching costs
+// 100 us or more, and every font creation asks again.
+using MatchKey = std::tuple<std::string, BYTE, BYTE, LONG, bool>;
+
+LONG MatchWeight(const LOGFONTW& lf) {
+  return lf.lfWeight <= 0 ? FW_NORMAL : (lf.lfWeight > 1000 ? 1000 : lf.lfWeight);
+}
+
+MatchKey KeyOf(const LOGFONTW& lf) {
+  return MatchKey{FaceNameUtf8(lf), lf.lfPitchAndFamily, lf.lfCharSet, MatchWeight(lf), lf.lfItalic != 0};
+}
+
+// Remembers answers per request; forgets them all past a bound, so that a
+// caller making endless distinct requests cannot grow it without end.
+template <typename T>
+class MatchCache {
+ public:
+  template <typename F>
+  T Get(const LOGFONTW& lf, F compute) {
+    MatchKey key = KeyOf(lf);
+    const auto it = m_answers.find(key);
+    if (it != m_answers.end()) return it->second;
+    if (m_answers.size() >= kMaxEntries) m_answers.clear();
+    T answer = compute(lf);
+    m_answers.emplace(std::move(key), answer);
+    return answer;
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 256;
+  std::map<MatchKey, T> m_answers;
+};
+
 // A pattern for the logical font with the configuration's substitutions
 // applied; the caller destroys it.
 FcPattern* BuildPattern(const LOGFONTW& lf) {
@@ -30,8 +67,7 @@ FcPattern* BuildPattern(const LOGFONTW& lf) {
   if (!face.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericFamily(lf.lfPitchAndFamily)));
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(CharsetLanguage(lf.lfCharSet)));
-  const int weight = lf.lfWeight <= 0 ? FW_NORMAL : (lf.lfWeight > 1000 ? 1000 : lf.lfWeight);
-  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(static_cast<int>(MatchWeight(lf))));
   FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   if ((lf.lfPitchAndFamily & 0x3) == FIXED_PITCH) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -93,7 +129,9 @@ const char* CharsetLanguage(BYTE nCharSet) {
   }
 }
 
-std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
+namespace {
+
+std::optional<FaceRequest> MatchUncached(const LOGFONTW& lf) {
   if (!Config()) return std::nullopt;
   FcPattern* pattern = BuildPattern(lf);
   if (!pattern) return std::nullopt;
@@ -106,7 +144,7 @@ std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
   return request;
 }
 
-std::vector<FaceRequest> FallbackFaces(const LOGFONTW& lf) {
+std::vector<FaceRequest> SortUncached(const LOGFONTW& lf) {
   std::vector<FaceRequest> faces;
   if (!Config()) return faces;
   FcPattern* pattern = BuildPattern(lf);
@@ -124,6 +162,18 @@ std::vector<FaceRequest> FallbackFaces(const LOGFONTW& lf) {
   }
   FcPatternDestroy(pattern);
   return faces;
+}
+
+}  // namespace
+
+std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
+  static MatchCache<std::optional<FaceRequest>> s_cache;
+  return s_cache.Get(lf, MatchUncached);
+}
+
+std::vector<FaceRequest> FallbackFaces(const LOGFONTW& lf) {
+  static MatchCache<std::vector<FaceRequest>> s_cache;
+  return s_cache.Get(lf, SortUncached);
 }
 
 }  // namespace kiv::platform::text

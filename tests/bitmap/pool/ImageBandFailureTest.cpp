@@ -20,6 +20,8 @@ using namespace Kiv::UX::UI::Bitmap;
 
 constexpr LONG kWidth = 300;
 constexpr LONG kRows = 10;  // five bands of two rows on four processors
+// Every band worth its hand-out, so these small images are split.
+constexpr LONGLONG kAnyBand = 1;
 
 struct Images {
   std::mt19937 rng{4};
@@ -81,7 +83,7 @@ TEST(ImageBandFailure, RefusedHandOutEndsTheBatchFirst) {
     CDeferredExecuter executer(2, E_OUTOFMEMORY);
     HRESULT hr = S_OK;
     try {
-      op.run(SImageBandContext{&executer, 4}, images);
+      op.run(SImageBandContext{&executer, 4, kAnyBand}, images);
     } catch (const Kiv::CKivException& e) {
       hr = e.m_hr;
     }
@@ -99,10 +101,10 @@ TEST(ImageBandFailure, RefusedHandOutEndsTheBatchFirst) {
 TEST(ImageBandFailure, PoolServesTheNextSplit) {
   CDeferredExecuter refusing(0);
   Images images;
-  EXPECT_THROW(kOperations[2].run(SImageBandContext{&refusing, 4}, images), Kiv::CKivException);
+  EXPECT_THROW(kOperations[2].run(SImageBandContext{&refusing, 4, kAnyBand}, images), Kiv::CKivException);
   CCountingExecuter counting;
-  EXPECT_EQ(kOperations[2].run(SImageBandContext{&counting, 4}, images), S_OK);
-  EXPECT_EQ(counting.HandOuts(), 5);
+  EXPECT_EQ(kOperations[2].run(SImageBandContext{&counting, 4, kAnyBand}, images), S_OK);
+  EXPECT_EQ(counting.HandOuts(), 4);  // the fifth band runs on the calling thread
   EXPECT_EQ(images.des.At(0, kRows - 1)[0], 0x04);
 }
 
@@ -115,10 +117,10 @@ TEST(ImageBandFailure, FirstFailedBandGivesTheResult) {
   const ModelImage original = des;
   kiv::test::CLogCapture capture;
   CCountingExecuter executer;
-  EXPECT_EQ(BlendImageBands(SImageBandContext{&executer, 4}, des.info, des.bytes.data(), kFull, short6.info,
+  EXPECT_EQ(BlendImageBands(SImageBandContext{&executer, 4, kAnyBand}, des.info, des.bytes.data(), kFull, short6.info,
                             short6.bytes.data(), kFull, kCopy),
             E_INVALIDARG);
-  EXPECT_EQ(executer.HandOuts(), 5);
+  EXPECT_EQ(executer.HandOuts(), 4);
   for (LONG y = 0; y < 6; ++y) EXPECT_TRUE(std::equal(short6.At(0, y), short6.At(kWidth, y), des.At(0, y)));
   EXPECT_TRUE(RowsEqual(original, des, 6, kRows));
   EXPECT_TRUE(BitmapRecords(capture).empty());

@@ -1,5 +1,7 @@
 // Where a rectangle is cut into bands: when it is split at all, the band
-// height, the number of bands and the rows the last band takes.
+// height, the number of bands and the rows the last band takes. Cases with
+// a minimum of one pixel per band show the row arithmetic alone; the others
+// the minimum a band must carry to be worth handing out.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@ struct PlanCase {
   DWORD processors;
   RECT rc;
   std::vector<SImageBand> bands;  // empty: not split
+  LONGLONG minBand = 1;           // pixels a band must carry
 };
 
 std::string Str(const std::vector<SImageBand>& bands) {
@@ -46,13 +49,30 @@ const PlanCase kPlans[] = {
     {"1080 rows on two", 2, {0, 0, 1920, 1080}, Repeat(2, 540, 540)},
     {"empty", 4, {0, 0, 0, 100}, {}},
     {"inverted", 4, {0, 100, 100, 0}, {}},
+    {"128 x 128 on eight is not worth a band", 8, {0, 0, 128, 128}, {}, kMinBandPixels},
+    {"512 x 512 on eight is worth one band", 8, {0, 0, 512, 512}, {}, kMinBandPixels},
+    {"1024 x 512 on eight is worth two", 8, {0, 0, 1024, 512}, Repeat(2, 256, 256), kMinBandPixels},
+    {"1280 x 800 on eight is worth three: a remainder band of 2",
+     8,
+     {0, 0, 1280, 800},
+     {{0, 266}, {266, 266}, {532, 266}, {798, 2}},
+     kMinBandPixels},
+    {"1280 x 800 on two", 2, {0, 0, 1280, 800}, Repeat(2, 400, 400), kMinBandPixels},
+    {"1920 x 1080 on eight is worth seven: a remainder band of 2",
+     8,
+     {0, 0, 1920, 1080},
+     {{0, 154}, {154, 154}, {308, 154}, {462, 154}, {616, 154}, {770, 154}, {924, 154}, {1078, 2}},
+     kMinBandPixels},
+    {"4096 x 2048 on sixteen is worth eight", 16, {0, 0, 4096, 2048}, Repeat(8, 256, 256), kMinBandPixels},
+    {"1920 x 1080 on one", 1, {0, 0, 1920, 1080}, {}, kMinBandPixels},
+    {"51 x 50 on four at the minimum is not worth two", 4, {0, 0, 51, 50}, {}, kMinBandPixels},
 };
 
 TEST(ImageBandPlan, BandsOfTheTable) {
   for (const PlanCase& c : kPlans) {
     SCOPED_TRACE(c.name);
-    const SImageBandPlan plan = PlanImageBands(c.processors, c.rc);
-    EXPECT_EQ(IsImageBandSplit(c.processors, c.rc), !c.bands.empty());
+    const SImageBandPlan plan = PlanImageBands(c.processors, c.rc, c.minBand);
+    EXPECT_EQ(IsImageBandSplit(c.processors, c.rc, c.minBand), !c.bands.empty());
     EXPECT_EQ(Str(std::vector<SImageBand>(plan.m_Bands, plan.m_Bands + plan.m_nCount)), Str(c.bands));
   }
 }
@@ -63,8 +83,8 @@ TEST(ImageBandPlan, BandsTileTheRectangle) {
   for (DWORD p = 2; p <= 40; ++p) {
     for (LONG rows = 1; rows <= 60; ++rows) {
       const RECT rc{0, 3, 2000, 3 + rows};
-      const SImageBandPlan plan = PlanImageBands(p, rc);
-      if (!IsImageBandSplit(p, rc)) {
+      const SImageBandPlan plan = PlanImageBands(p, rc, 1);
+      if (!IsImageBandSplit(p, rc, 1)) {
         EXPECT_EQ(plan.m_nCount, 0);
         continue;
       }
@@ -80,6 +100,17 @@ TEST(ImageBandPlan, BandsTileTheRectangle) {
       EXPECT_EQ(next, rows);
     }
   }
+}
+
+// The default minimum, and the override a device made later reads.
+TEST(ImageBandPlan, MinimumBandPixels) {
+  EXPECT_EQ(GetMinBandPixels(), kMinBandPixels);
+  SetMinBandPixelsOverride(1);
+  EXPECT_EQ(GetMinBandPixels(), 1);
+  SetMinBandPixelsOverride(0);
+  EXPECT_EQ(GetMinBandPixels(), kMinBandPixels);
+  EXPECT_FALSE(IsImageBandSplit(8, RECT{0, 0, 300, 10}));
+  EXPECT_TRUE(IsImageBandSplit(8, RECT{0, 0, 300, 10}, 1));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ namespace {
 using namespace Kiv::UX::UI::Bitmap;
 
 const DWORD kProcessorCounts[] = {1, 2, 3, 4, 16, 64};
+// Every band worth its hand-out, so the band arithmetic is exercised on small images.
+constexpr LONGLONG kAnyBand = 1;
 
 // One operation: the band operation under a context, and the routine on the
 // whole rectangle it must match.
@@ -41,9 +43,11 @@ void ExpectSplitEqualsWhole(const SplitCase& c, Fmt desFmt) {
     SCOPED_TRACE(c.name + ", " + std::to_string(p) + " processors");
     ModelImage actual = original;
     CCountingExecuter executer;
-    EXPECT_EQ(c.bands(SImageBandContext{&executer, p}, actual), S_OK);
+    EXPECT_EQ(c.bands(SImageBandContext{&executer, p, kAnyBand}, actual), S_OK);
     EXPECT_TRUE(SameImage(expected, actual));
-    EXPECT_EQ(executer.HandOuts(), PlanImageBands(p, c.rcDes).m_nCount);
+    // The calling thread runs the last band itself.
+    const int nBands = PlanImageBands(p, c.rcDes, kAnyBand).m_nCount;
+    EXPECT_EQ(executer.HandOuts(), nBands == 0 ? 0 : nBands - 1);
   }
 }
 

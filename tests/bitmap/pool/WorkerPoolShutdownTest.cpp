@@ -23,7 +23,7 @@ HRESULT g_hrSplitAtExit = E_FAIL;  // until the static's destructor has split
 HRESULT SplitFill(ModelImage& image) {
   const BlendInfo copy{BLENDOP_COPY, 255, 0};
   const RECT rc{0, 0, image.info.m_nWidth, image.info.m_nHeight};
-  return FillImageBands(SImageBandContext{&CExecuter::GetProcessExecuter(), 4}, image.info, image.bytes.data(), rc,
+  return FillImageBands(SImageBandContext{&CExecuter::GetProcessExecuter(), 4, 1}, image.info, image.bytes.data(), rc,
                         0xFFFFFFFFu, copy);
 }
 

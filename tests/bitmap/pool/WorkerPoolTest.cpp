@@ -21,7 +21,8 @@ using CAsyncExecuter = CKivImageStreamDevice::CAsyncExecuter;
 HRESULT FillWhite(IKivImageBandExecuter& executer, DWORD nProcessors, ModelImage& des) {
   const BlendInfo copy{BLENDOP_COPY, 255, 0};
   const RECT rc{0, 0, des.info.m_nWidth, des.info.m_nHeight};
-  return FillImageBands(SImageBandContext{&executer, nProcessors}, des.info, des.bytes.data(), rc, 0xFFFFFFFFu, copy);
+  return FillImageBands(SImageBandContext{&executer, nProcessors, 1}, des.info, des.bytes.data(), rc, 0xFFFFFFFFu,
+                        copy);
 }
 
 TEST(WorkerPool, OneProcessorNeverMakesWorkers) {

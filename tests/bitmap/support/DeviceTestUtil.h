@@ -8,6 +8,7 @@
 #include <random>
 
 #include "bitmap/device/KivImageStreamDevice.h"
+#include "bitmap/pool/KivImageBandPlan.h"
 #include "platform/Sys.h"
 #include "tests/bitmap/support/ErrorRecords.h"
 #include "tests/bitmap/support/StreamTestUtil.h"
@@ -45,11 +46,18 @@ inline ::testing::AssertionResult StreamIs(const ModelImage& expected, IKivImage
 constexpr const char* kDevice = "KivImageStreamDevice CKivImageStreamDevice::";
 inline std::string D(const std::string& s) { return kDevice + s; }
 
-// The processor count that devices made during the scope read.
+// The processor count that devices made during the scope read; their bands
+// are split whatever a hand-out costs, so small test images are split too.
 class CProcessorCount {
  public:
-  explicit CProcessorCount(DWORD n) { kiv::platform::SetProcessorCountOverride(n); }
-  ~CProcessorCount() { kiv::platform::SetProcessorCountOverride(0); }
+  explicit CProcessorCount(DWORD n) {
+    kiv::platform::SetProcessorCountOverride(n);
+    Kiv::UX::UI::Bitmap::SetMinBandPixelsOverride(1);
+  }
+  ~CProcessorCount() {
+    kiv::platform::SetProcessorCountOverride(0);
+    Kiv::UX::UI::Bitmap::SetMinBandPixelsOverride(0);
+  }
   CProcessorCount(const CProcessorCount&) = delete;
   CProcessorCount& operator=(const CProcessorCount&) = delete;
 };

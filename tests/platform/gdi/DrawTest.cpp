@@ -195,6 +195,33 @@ TEST(GdiDraw, OverlappingBitBltWithinOneBitmap) {
   }
 }
 
+// Rows long enough for the vectorised loops, with alpha set in the source:
+// alpha is cleared, NOTSRCCOPY inverts the colour bits only, and rows that
+// overlap by a few pixels either way read every source pixel before it is
+// overwritten.
+TEST(GdiDraw, WideThirtyTwoBitRowsClearAlphaAndOverlapSafely) {
+  constexpr int kW = 67;
+  for (DWORD rop : {SRCCOPY, NOTSRCCOPY}) {
+    const uint32_t flip = rop == NOTSRCCOPY ? 0x00FFFFFFu : 0u;
+    auto value = [](int x, int y) { return 0xA0000000u | static_cast<uint32_t>(x * 977 + y * 31); };
+    for (int shift : {-5, -1, 1, 5, 0}) {
+      TestDib dib(kW + 10, 2, 32);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kW + 10; ++x) dib.SetRaw(x, y, value(x, y));
+      ASSERT_TRUE(BitBlt(dib.dc(), 5 + shift, 0, kW - 10, 2, dib.dc(), 5, 0, rop));
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kW - 10; ++x)
+          ASSERT_EQ(dib.Raw(5 + shift + x, y), (value(5 + x, y) & 0x00FFFFFFu) ^ flip) << shift << " x " << x;
+    }
+    TestDib src(kW, 3, 32), dst(kW, 3, 32);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < kW; ++x) src.SetRaw(x, y, value(x, y));
+    ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, kW, 3, src.dc(), 0, 0, rop));
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < kW; ++x) ASSERT_EQ(dst.Raw(x, y), (value(x, y) & 0x00FFFFFFu) ^ flip) << x;
+  }
+}
+
 TEST(GdiDraw, BitBltRefusals) {
   TestDib a(2, 2, 32);
   EXPECT_FALSE(BitBlt(a.dc(), 0, 0, 1, 1, a.dc(), 0, 0, PATCOPY));

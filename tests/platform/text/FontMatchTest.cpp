@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/text/FontMatch.h"
+#include "platform/text/FreeType.h"
 #include "tests/platform/support/TextTestUtil.h"
 
 namespace {
@@ -50,6 +56,35 @@ TEST(FontMatch, ItalicUsesTheItalicFileOrSlantsTheOutlines) {
   EXPECT_EQ(FaceFileName(*japanese), "ipag.ttf");
   EXPECT_GT(japanese->Face().fShear, 0.0);
   EXPECT_TRUE(japanese->Face().bEmbolden);
+}
+
+std::vector<std::string> Paths(const std::vector<kiv::platform::text::FaceRequest>& faces) {
+  std::vector<std::string> paths;
+  for (const auto& face : faces) paths.push_back(face.sPath);
+  return paths;
+}
+
+// Matches are remembered per request: asking again gives the same faces,
+// and requests that differ in any matched field keep their own answers.
+TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
+  using namespace kiv::platform::text;
+  std::lock_guard<std::recursive_mutex> guard(TextLock());
+  LOGFONTW lf = MakeLogFont(-12, u"DejaVu Sans");
+  const auto plain = MatchFace(lf);
+  ASSERT_TRUE(plain);
+  lf.lfItalic = TRUE;
+  const auto italic = MatchFace(lf);
+  ASSERT_TRUE(italic);
+  EXPECT_NE(plain->sPath, italic->sPath);
+  lf.lfItalic = FALSE;
+  EXPECT_EQ(MatchFace(lf)->Tie(), plain->Tie());
+  lf.lfWeight = FW_BOLD;
+  EXPECT_NE(MatchFace(lf)->sPath, plain->sPath);
+  const LOGFONTW jp = MakeLogFont(-12, u"", SHIFTJIS_CHARSET);
+  const std::vector<std::string> fallback = Paths(FallbackFaces(jp));
+  EXPECT_FALSE(fallback.empty());
+  EXPECT_EQ(Paths(FallbackFaces(jp)), fallback);
+  EXPECT_NE(Paths(FallbackFaces(MakeLogFont(-12, u"DejaVu Sans"))), fallback);
 }
 
 TEST(FontMatch, NegativeHeightIsTheEmAndPositiveTheCell) {
