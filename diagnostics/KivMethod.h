@@ -11,7 +11,9 @@
 //   KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 // A file that declares nothing stops at its first operation with a message;
 // only the ..._NAMED forms below, which spell the names out, do without one
-// (their records then name the file from __FILE__).
+// (their records then name the file from __FILE__). A header with templates
+// that report declares its own inside a namespace of its own, which the
+// templates' lookup finds before the includer's.
 //
 // An operation with an HRESULT result:
 //   HRESULT CKivUIPanel::SetParent(IKivUIPanel* pParent) {

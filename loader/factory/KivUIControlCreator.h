@@ -19,8 +19,8 @@
 //     static void ReadDetail(TiXmlElement*, IKivUIPanelSystemObject*, IKivUILabel*, IKivUIPanelLoader*);
 //   };
 // and its body is: return RunControlCreator<SLabelCreator>(pPanelElement, pSystemObject, ppPanel, pLoader);
-// The records carry the source file that the including file declares with
-// KIV_LOG_FILE: the creators' files all declare "KivUIBasicControlFactory".
+// Whichever file includes it, the skeleton's records name the factory's
+// source file, as the creators' own records do.
 
 #include <tinyxml.h>
 
@@ -33,6 +33,9 @@
 #include "panel/IKivUIPanelSystemObject.h"
 
 namespace Kiv::UX::UI::Panel {
+namespace ControlCreator {
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIBasicControlFactory");
 
 // The panel of the element: the one a template is configuring, or a new one.
 template <class TCreator>
@@ -73,5 +76,9 @@ HRESULT RunControlCreator(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* 
   KIV_CATCH(hr)
   return hr;
 }
+
+}  // namespace ControlCreator
+
+using ControlCreator::RunControlCreator;
 
 }  // namespace Kiv::UX::UI::Panel

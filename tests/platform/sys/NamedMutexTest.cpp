@@ -242,7 +242,7 @@ TEST_F(NamedMutexTest, RuntimeFolderOnlyWhenPrivate) {
   for (const auto& c : cases) {
     ASSERT_EQ(::chmod(m_lockDir.Path().c_str(), c.mode), 0);
     ::setenv("XDG_RUNTIME_DIR", m_lockDir.Path().c_str(), 1);
-    EXPECT_EQ(kiv::platform::LockFolder(), c.used ? m_lockDir.Path() + "/kiv-locks" : fallback) << c.mode;
+    EXPECT_EQ(kiv::platform::LockFolder(), c.used ? m_lockDir.Native("kiv-locks") : fallback) << c.mode;
   }
   ::chmod(m_lockDir.Path().c_str(), 0700);
   if (saved)
