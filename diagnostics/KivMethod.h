@@ -116,15 +116,16 @@ consteval auto SourceFileOf(const char16_t (&path)[N]) {
 constexpr ::Kiv::SUndeclaredLogFile kivLogFileOf_(...) { return {}; }
 
 #define KIV_FIRST_(first, ...) first
-#define KIV_LOG_FILE(ns, ...)                                                                                 \
-  namespace {                                                                                                 \
-  struct SKivLogFile_ {                                                                                       \
-    static constexpr bool kDeclared = true;                                                                   \
-    static constexpr WCHAR kszNamespace[] = u"" #ns;                                                          \
-    static constexpr ::Kiv::CSourceFileName kSourceFile{u"" KIV_FIRST_(__VA_ARGS__ __VA_OPT__(, ) __FILE__)}; \
-  };                                                                                                          \
-  constexpr SKivLogFile_ kivLogFileOf_(int) { return {}; }                                                    \
-  }                                                                                                           \
+#define KIV_LOG_FILE(ns, ...)                                               \
+  namespace {                                                               \
+  struct SKivLogFile_ {                                                     \
+    [[maybe_unused]] static constexpr bool kDeclared = true;                \
+    [[maybe_unused]] static constexpr WCHAR kszNamespace[] = u"" #ns;       \
+    [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kSourceFile{   \
+        u"" KIV_FIRST_(__VA_ARGS__ __VA_OPT__(, ) __FILE__)};               \
+  };                                                                        \
+  [[maybe_unused]] constexpr SKivLogFile_ kivLogFileOf_(int) { return {}; } \
+  }                                                                         \
   static_assert(true)
 
 #define KIV_LOG_FILE_OF_SCOPE_() using kivLogFile_ = decltype(kivLogFileOf_(0))
