@@ -12,10 +12,6 @@
 #include "platform/base/Types.h"
 #include "platform/xml/XmlElement.h"
 
-#ifndef ERROR_FILE_TOO_LARGE
-#define ERROR_FILE_TOO_LARGE 223u
-#endif
-
 namespace kiv::platform {
 
 class CXmlDocument {
