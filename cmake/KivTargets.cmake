@@ -68,6 +68,9 @@ function(kiv_test_suite folder)
     add_executable(test_${tname}_e2e ${e2e})
     target_link_libraries(test_${tname}_e2e PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(test_${tname}_e2e PRIVATE ${CMAKE_SOURCE_DIR})
+    if(TARGET kiv_e2e_support)
+      target_link_libraries(test_${tname}_e2e PRIVATE kiv_e2e_support)
+    endif()
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS
