@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/button/KivUIButton.h"
+#include "controls/label/KivUILabel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -15,6 +17,18 @@
 KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
+
+namespace {
+
+// A button with its second construction step done.
+std::shared_ptr<IKivUIPanel> CreateButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
+  auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
+  KIV_ASSERT_HR(pButton->Initialize(), u"pButton->Initialize() failed.[0x%08X]");
+  return pButton;
+}
+
+}  // namespace
 
 std::shared_ptr<IKivUIPanelFactory> CreateBasicControlFactory() {
   return std::make_shared<CKivUIBasicControlFactory>();
@@ -68,6 +82,10 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
     std::shared_ptr<IKivUIPanel> pPanel;
     if (std::strcmp(psClassName, "CKivUIPanel") == 0)
       pPanel = std::make_shared<CKivUIPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIButton") == 0)
+      pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILabel") == 0)
+      pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

@@ -38,6 +38,15 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
   static HRESULT CreatePanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                              std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
+  // The creators of the label, the button and the animation panel; the first
+  // two also read the nested label and button elements of other controls.
+  static HRESULT CreateLabelPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                  std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateButtonPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                   std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateAnimationPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                      std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;
   std::map<CStringA, CreatePanelFunc> m_ClassNameMap;

@@ -20,6 +20,8 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"", "PartialPanel", &CKivUIBasicControlFactory::CreatePartialPanel},
     {"", "CustomPanel", &CKivUIBasicControlFactory::CreateCustomPanel},
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
+    {"CKivUIButton", "ButtonPanel", &CKivUIBasicControlFactory::CreateButtonPanel},
+    {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel

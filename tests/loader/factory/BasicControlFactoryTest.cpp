@@ -73,9 +73,9 @@ TEST_F(BasicControlFactory, TheTableRowsInOrder) {
   ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
   ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
   EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
-            (std::vector<std::string>{"before", "", "", "CKivUIPanel"}));
+            (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUILabel"}));
   EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
-            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel"}));
+            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "LabelPanel"}));
   EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);
@@ -87,7 +87,7 @@ TEST_F(BasicControlFactory, CreatesAPlainPanelByItsClassNameOnly) {
   ASSERT_EQ(m_pFactory->CreatePanel(m_pSystemObject.get(), 3, "CKivUIPanel", &pPanel), S_OK);
   EXPECT_STREQ(pPanel->GetClassName(), "CKivUIPanel");
   EXPECT_EQ(pPanel->GetPanelId(), 3);
-  for (const char* psName : {"CKivUIPanel ", "ckivuipanel", "CKivUIButton", ""}) {
+  for (const char* psName : {"CKivUIPanel ", "ckivuipanel", "ckivuibutton", ""}) {
     CLogCapture capture;
     PanelPtr pOther = pPanel;
     EXPECT_EQ(m_pFactory->CreatePanel(m_pSystemObject.get(), 3, psName, &pOther), E_INVALIDARG) << psName;

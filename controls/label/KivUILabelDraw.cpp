@@ -1,0 +1,195 @@
+// CKivUILabel: drawing the text and measuring it.
+#include <memory>
+#include <utility>
+
+#include "bitmap/IKivImageStream.h"
+#include "bitmap/IKivImageStreamDevice.h"
+#include "bitmap/IKivImageStreamFactory.h"
+#include "bitmap/KivBlendInfo.h"
+#include "bitmap/KivImageStreamInfo.h"
+#include "controls/label/KivUILabel.h"
+#include "diagnostics/KivMethod.h"
+#include "panel/IKivUIPanelResourceManager.h"
+#include "panel/IKivUIPanelSystemObject.h"
+#include "panel/KivUIPanelDefines.h"
+#include "panel/helper/KivUIPanelHelper.h"
+#include "platform/Gdi.h"
+#include "platform/Text.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUILabel");
+
+namespace Kiv::UX::UI::Panel {
+
+using Bitmap::BlendInfo;
+using Bitmap::IKivImageStream;
+using Bitmap::IKivImageStreamDevice;
+using Bitmap::IKivImageStreamFactory;
+
+namespace {
+
+// A stream's device context, handed back on every way out; a failed hand-back
+// is only a warning.
+class CStreamDC {
+ public:
+  CStreamDC(IKivImageStream* pStream, const WCHAR* pszFunction, const WCHAR* pszReleaseFailed)
+      : m_pStream(pStream), m_pszFunction(pszFunction), m_pszReleaseFailed(pszReleaseFailed) {}
+  ~CStreamDC() {
+    if (!m_hDC) return;
+    KIV_REPORTS_AS(m_pszFunction);
+    KIV_WARNING_HR(m_pStream->ReleaseDC(m_hDC), m_pszReleaseFailed);
+  }
+  CStreamDC(const CStreamDC&) = delete;
+  CStreamDC& operator=(const CStreamDC&) = delete;
+
+  HRESULT Take() { return m_pStream->GetDC(&m_hDC); }
+  HDC Get() const { return m_hDC; }
+
+ private:
+  IKivImageStream* m_pStream;
+  const WCHAR* m_pszFunction;
+  const WCHAR* m_pszReleaseFailed;
+  HDC m_hDC = nullptr;
+};
+
+void SelectTextFont(HDC hDC, HFONT hFont) {
+  if (hFont) ::SelectObject(hDC, hFont);
+}
+
+}  // namespace
+
+int CKivUILabel::DrawLabelText(HDC hDC, const WCHAR* pcText, RECT* prc, UINT nFormat) {
+  return ::DrawTextW(hDC, pcText, -1, prc, nFormat);
+}
+
+bool CKivUILabel::GetTextRect(RECT* prc) {
+  KIV_FUNCTION(CKivUILabel, GetTextRect);
+  RECT rc;
+  KIV_ASSERT_HR(CKivUIPanelHelper::GetClientRect(this, &rc), u"CKivUIPanelHelper::GetClientRect() failed.[0x%08X]");
+  rc.left += m_TextMargin.left;
+  rc.top += m_TextMargin.top;
+  rc.right -= m_TextMargin.right;
+  rc.bottom -= m_TextMargin.bottom;
+  *prc = rc;
+  // A margin wider or taller than the label leaves no room for text.
+  return rc.right >= rc.left && rc.bottom >= rc.top;
+}
+
+void CKivUILabel::PrepareScratchImages(int nWidth, int nHeight) {
+  KIV_FUNCTION(CKivUILabel, DrawPanel);
+  if (m_pTextImage && m_pMaskImage) {
+    Bitmap::SImageStreamInfo info{};
+    if (SUCCEEDED(m_pTextImage->GetImageInfo(&info)) && info.m_nWidth == nWidth && info.m_nHeight == nHeight) return;
+  }
+  m_pTextImage.reset();
+  m_pMaskImage.reset();
+  std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
+  KIV_ASSERT_HR(GetSystemObject(&pSystemObject), u"GetSystemObject() failed.[0x%08X]");
+  KIV_ASSERT(pSystemObject, E_POINTER, u"pSystemObject is null.");
+  std::shared_ptr<IKivImageStreamFactory> pImageStreamFactory;
+  KIV_ASSERT_HR(pSystemObject->GetImageStreamFactory(&pImageStreamFactory),
+                u"pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
+  std::shared_ptr<IKivImageStream> pTextImage, pMaskImage;
+  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 32, &pTextImage),
+                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 24, &pMaskImage),
+                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+  const RECT rc = {0, 0, nWidth, nHeight};
+  KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
+  KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
+  m_pTextImage = std::move(pTextImage);
+  m_pMaskImage = std::move(pMaskImage);
+}
+
+HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
+  KIV_METHOD(CKivUILabel, DrawPanel);
+  try {
+    KIV_ASSERT_HR(m_pInner->DrawPanel(pTarget), u"__super::DrawPanel() failed.[0x%08X]");
+    RECT rc;
+    KIV_ASSERT_HR(GetClientRect(&rc), u"GetRect() failed.[0x%08X]");
+    if (rc.right - rc.left < 1 || rc.bottom - rc.top < 1) return hr = S_OK;
+    RECT rcText;
+    if (!GetTextRect(&rcText)) return hr = S_OK;
+
+    std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
+    KIV_ASSERT_HR(GetSystemObject(&pSystemObject), u"GetSystemObject() failed.[0x%08X]");
+    KIV_ASSERT(pSystemObject, E_POINTER, u"pSystemObject is null.");
+    std::shared_ptr<IKivImageStreamDevice> pImageStreamDevice;
+    KIV_ASSERT_HR(pSystemObject->GetImageStreamDevice(&pImageStreamDevice),
+                  u"pSystemObject->GetImageStreamDevice() failed.[0x%08X]");
+    std::shared_ptr<IKivUIPanelResourceManager> pUIResourceManager;
+    KIV_ASSERT_HR(pSystemObject->GetResourceManager(&pUIResourceManager),
+                  u"pSystemObject->GetUIResourceManager() failed.[0x%08X]");
+    DWORD nTextColor = 0;
+    KIV_ASSERT_HR(pUIResourceManager->GetColor(m_sTextColorName, &nTextColor),
+                  u"pUIResourceManager->GetColor() failed.[0x%08X]");
+    HFONT hFont = nullptr;
+    KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
+    PrepareScratchImages(rc.right - rc.left, rc.bottom - rc.top);
+
+    const BlendInfo copy = {Bitmap::BLENDOP_COPY, 255, 0};
+    const DWORD nBlack = 0;
+    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pMaskImage.get(), &rc, &nBlack, &copy),
+                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    {
+      CStreamDC dc(m_pMaskImage.get(), kivFunction_, u"pTextImageStream2->ReleaseDC() failed.[0x%08X]");
+      KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
+      SelectTextFont(dc.Get(), hFont);
+      ::SetTextColor(dc.Get(), RGB(255, 255, 255));
+      ::SetBkMode(dc.Get(), TRANSPARENT);
+      // Right and bottom lay the text out from the other edge.
+      if (m_nTextStartingPoint & TEXTSTARTINGPOINT_RIGHT) std::swap(rcText.left, rcText.right);
+      if (m_nTextStartingPoint & TEXTSTARTINGPOINT_BOTTOM) std::swap(rcText.top, rcText.bottom);
+      DrawLabelText(dc.Get(), GetText(), &rcText, CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat));
+    }
+    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pTextImage.get(), &rc, &nTextColor, &copy),
+                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    // The coverage alone becomes the alpha; the colour's own alpha never shows.
+    const BlendInfo alphaFromMask = {Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS, 0, 0};
+    KIV_ASSERT_HR(
+        pImageStreamDevice->ImageStreamBlend(m_pTextImage.get(), &rc, m_pMaskImage.get(), &rc, &alphaFromMask),
+        u"pImageStreamDevice->ImageStreamBlend( mask ) failed.[0x%08X]");
+    const BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
+    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, m_pTextImage.get(), &rc, &layer),
+                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivUILabel::CalculationRect(RECT* prc) {
+  KIV_METHOD(CKivUILabel, CalculationRect);
+  try {
+    KIV_ASSERT_POINTER(prc);
+    std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
+    KIV_ASSERT_HR(GetSystemObject(&pSystemObject), u"GetSystemObject() failed.[0x%08X]");
+    KIV_ASSERT(pSystemObject, E_POINTER, u"pSystemObject is null.");
+    std::shared_ptr<IKivImageStreamFactory> pImageStreamFactory;
+    KIV_ASSERT_HR(pSystemObject->GetImageStreamFactory(&pImageStreamFactory),
+                  u"pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
+    HFONT hFont = nullptr;
+    KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
+    std::shared_ptr<IKivImageStream> pTextImageStream;
+    KIV_ASSERT_HR(pImageStreamFactory->CreateImage(1, 1, 32, &pTextImageStream),
+                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+    RECT rcText;
+    if (!GetTextRect(&rcText)) {
+      // Nothing fits: an empty rectangle at the text area's corner.
+      rcText.right = rcText.left;
+      rcText.bottom = rcText.top;
+    }
+    {
+      CStreamDC dc(pTextImageStream.get(), kivFunction_, u"pTextImageStream->ReleaseDC() failed.[0x%08X]");
+      KIV_ASSERT_HR(dc.Take(), u"pTextImageStream->GetDC() failed.[0x%08X]");
+      SelectTextFont(dc.Get(), hFont);
+      DrawLabelText(dc.Get(), GetText(), &rcText,
+                    CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat) | DT_CALCRECT);
+    }
+    *prc = rcText;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Panel
