@@ -15,6 +15,7 @@ int CWinApp::Run() {
   BOOL r;
   while ((r = ::GetMessageW(&msg, nullptr, 0, 0)) != 0) {
     if (r == -1) return -1;
+    if (kiv::platform::dlg::PreTranslateDialogMessage(&msg)) continue;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }

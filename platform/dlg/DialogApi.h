@@ -85,4 +85,9 @@ namespace kiv::platform::dlg {
 // The default handling of a dialog message, without asking the dialog
 // procedure (what DefDlgProcW does when the procedure returns FALSE).
 LRESULT DefaultDialogMessage(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam);
+// Gives a message for a window of a dialog (a modeless one, as a rule) to
+// that dialog's IsDialogMessageW; true when it took the message. Every loop
+// of the layer's dialogs and CWinApp::Run do this, so that modeless dialogs
+// have the dialog keyboard while another loop runs.
+bool PreTranslateDialogMessage(MSG* pMsg);
 }  // namespace kiv::platform::dlg

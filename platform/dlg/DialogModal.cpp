@@ -25,7 +25,7 @@ bool RunLoop(HWND hDlg, HWND hOwner) {
       return false;
     }
     if (r == -1) return false;
-    if (!IsDialogMessageW(hDlg, &msg)) {
+    if (!IsDialogMessageW(hDlg, &msg) && !kiv::platform::dlg::PreTranslateDialogMessage(&msg)) {
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
@@ -34,6 +34,16 @@ bool RunLoop(HWND hDlg, HWND hOwner) {
 }
 
 }  // namespace
+
+namespace kiv::platform::dlg {
+
+bool PreTranslateDialogMessage(MSG* pMsg) {
+  if (!pMsg || !pMsg->hwnd) return false;
+  HWND root = GetAncestor(pMsg->hwnd, GA_ROOT);
+  return root && FindDialog(root) && IsDialogMessageW(root, pMsg);
+}
+
+}  // namespace kiv::platform::dlg
 
 INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDialogTemplate, HWND hWndParent,
                                 DLGPROC lpDialogFunc, LPARAM dwInitParam) {

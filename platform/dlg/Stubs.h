@@ -3,8 +3,8 @@
 // these succeeds and does nothing more:
 // - icons: LoadIconW gives an icon handle (one per resource id, the same
 //   every time) whether or not the module holds the icon; DrawIcon draws
-//   nothing; DestroyIcon succeeds; WM_SETICON is kept by the window
-//   (DefWindowProc) and not shown anywhere;
+//   nothing; DestroyIcon succeeds; WM_SETICON is answered by DefWindowProc
+//   with 0 (no previous icon) and not shown anywhere;
 // - common-control initialisation: InitCommonControlsEx (controls/CommCtrl.h)
 //   registers the classes, which are registered on first use anyway;
 // - OLE: OleInitialize and OleUninitialize (com/DragDrop.h) keep the

@@ -48,6 +48,9 @@ struct Seen {
   bool bEndOnOkCancel = true;
 };
 Seen* g_seen = nullptr;
+// The dialog initialised last: the modal one of a test that has a modeless one too.
+HWND g_modal = nullptr;
+HWND FindModal() { return g_modal; }
 
 // The kWants edit box asks for every key, as an embedded control would.
 LRESULT CALLBACK WantsAllProc(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -58,6 +61,7 @@ LRESULT CALLBACK WantsAllProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 INT_PTR CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_INITDIALOG) {
+    g_modal = h;
     ++g_seen->inits;
     g_seen->focusAtInit = reinterpret_cast<HWND>(w);
     g_seen->initParam = l;
@@ -223,6 +227,27 @@ TEST_F(Dialog, ModalLoopsNestInsideARunningLoop) {
   EXPECT_EQ(order, (std::vector<std::string>{"inner starts", "inner ended 2", "outer ended 1"}));
   EXPECT_EQ(seen.inits, 2);
   EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST_F(Dialog, AModelessDialogHasTheDialogKeyboardWhileAModalLoopRuns) {
+  HWND modeless = CreateDialogIndirectParamW(nullptr, &kTemplate, nullptr, Proc, 0);
+  ShowWindow(modeless, SW_SHOW);
+  int step = 0;
+  hl::SetIdleHandler([&]() {
+    switch (step++) {
+      case 0:  // Escape in the modeless dialog hides it and leaves the modal one running
+        SetForegroundWindow(modeless);
+        SetFocus(GetDlgItem(modeless, kName));
+        hl::KeyDown(VK_ESCAPE);
+        return true;
+      case 1: PostMessageW(FindModal(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); return true;
+      default: return false;
+    }
+  });
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &kTemplate, nullptr, Proc, 0), IDOK);
+  EXPECT_FALSE(IsWindowVisible(modeless));
+  EXPECT_EQ(seen.commands, (std::vector<UINT>{IDCANCEL, IDOK}));
+  DestroyWindow(modeless);
 }
 
 TEST_F(Dialog, ModelessDialogsHideOnCloseAndEscapeAndModalOnesFailWithoutInput) {
