@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Gdi.h"
 #include "platform/controls/ControlDefs.h"
 #include "tests/platform/support/WinTestSupport.h"
 
@@ -133,6 +134,9 @@ TEST_F(Edit, DialogCodesAndLimit) {
   EXPECT_FALSE(SendMessageW(e, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
   SetWindowLongW(e, GWL_STYLE, GetWindowLongW(e, GWL_STYLE) | ES_WANTRETURN);
   EXPECT_TRUE(SendMessageW(e, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
+  HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  SendMessageW(e, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(e, WM_GETFONT, 0, 0)), font);
   SendMessageW(e, EM_LIMITTEXT, 3, 0);
   hl::Text(u"abcdef");
   Pump();
