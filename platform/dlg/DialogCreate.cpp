@@ -117,7 +117,10 @@ HWND CreateFromTemplate(HINSTANCE hInstance, const DialogTemplate* t, HWND hPare
   if (SendMessageW(hDlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), lParam) && IsWindow(hDlg)) {
     DialogState* live = FindDialog(hDlg);
     if (live) live->hwndFocus = first;
-    FocusControl(first);
+    if (first)
+      FocusControl(first);
+    else
+      SetFocus(hDlg);  // no tab stop: the dialog itself takes the keys
   }
   if (!IsWindow(hDlg)) return nullptr;
   DialogState* live = FindDialog(hDlg);

@@ -46,7 +46,8 @@ void SetDefId(HWND hDlg, DialogState& st, WORD nId) {
 void RestoreFocus(HWND hDlg, const DialogState& st) {
   HWND target =
       st.hwndFocus && IsChild(hDlg, st.hwndFocus) && IsWindowEnabled(st.hwndFocus) ? st.hwndFocus : FirstTabItem(hDlg);
-  if (target && GetFocus() != target) SetFocus(target);
+  if (!target) target = hDlg;
+  if (GetFocus() != target) SetFocus(target);
 }
 
 LRESULT NextControl(HWND hDlg, WPARAM wParam, LPARAM lParam) {

@@ -113,6 +113,63 @@ TEST_F(AfxDialog, DoModalEndsWithTheDefaultButtonAndTheObjectForgetsItsWindow) {
   EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+// The about-box pattern: a dialog without handlers of its own, built on the
+// stack and run modally from a command of a dialog that runs modally itself.
+const DialogItemTemplate kAboutItems[] = {
+    {u"Static", u"", 0xFFFF, 14, 14, 21, 20, SS_ICON},
+    {u"Static", u"TestKivUI, Version 1.0", 0xFFFF, 42, 14, 114, 8, SS_NOPREFIX},
+    {u"Button", u"OK", IDOK, 113, 41, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP},
+};
+const DialogTemplate kAbout = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                               0,
+                               0,
+                               0,
+                               170,
+                               62,
+                               u"About",
+                               u"DejaVu Sans",
+                               9,
+                               0,
+                               kAboutItems,
+                               std::size(kAboutItems)};
+const bool kAboutRegistered = platform::dlg::RegisterDialogTemplate(u"main", 711, &kAbout);
+
+class CAboutDlg : public CDialogEx {
+ public:
+  CAboutDlg() : CDialogEx(711) {}
+};
+
+class CMainDlg : public CInspector {
+ public:
+  void OnAbout() {
+    CAboutDlg about;
+    aboutResults.push_back(about.DoModal());
+  }
+  std::vector<INT_PTR> aboutResults;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMainDlg, CInspector)
+ON_COMMAND(32778, OnAbout)
+END_MESSAGE_MAP()
+
+TEST_F(AfxDialog, TheAboutBoxRunsNestedInTheMainDialogsLoop) {
+  ASSERT_TRUE(kAboutRegistered);
+  CMainDlg main;
+  int step = 0;
+  hl::SetIdleHandler([&]() {
+    switch (step++) {
+      case 0: main.PostMessage(WM_COMMAND, 32778, 0); return true;
+      case 1: hl::KeyDown(VK_RETURN); return true;  // the about box's OK
+      case 2: hl::KeyDown(VK_ESCAPE); return true;  // the main dialog's cancel
+      default: return false;
+    }
+  });
+  EXPECT_EQ(main.DoModal(), IDCANCEL);
+  EXPECT_EQ(main.aboutResults, std::vector<INT_PTR>{IDOK});
+  EXPECT_EQ(main.starts, 0);
+}
+
 class CApp : public CWinApp {
  public:
   BOOL InitInstance() override {
