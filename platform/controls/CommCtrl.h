@@ -68,3 +68,11 @@ struct TOOLINFOW {
 };
 using LPTOOLINFOW = TOOLINFOW*;
 using TTTOOLINFOW = TOOLINFOW;
+
+// The header of every WM_NOTIFY notification.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+using LPNMHDR = NMHDR*;

@@ -1,6 +1,7 @@
 #pragma once
 // Menu objects and the window's menu.
 
+#include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 #include "platform/menu/MenuDefs.h"
 
@@ -30,3 +31,9 @@ HMENU LoadMenuIndirectW(LPCMENUTEMPLATEW lpMenuTemplate);
 // module (NULL: the main program). NULL with FindResourceW's error when the
 // module has no such menu, ERROR_INVALID_DATA when the template is malformed.
 HMENU LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName);
+// Shows the popup menu at the screen point and runs its loop until an item
+// is chosen (a click, or Enter on the highlighted item) or the menu is
+// dismissed (Esc, a click elsewhere). The chosen command is posted to hWnd
+// as WM_COMMAND, or returned with TPM_RETURNCMD; grayed and disabled items
+// cannot be chosen. Submenus are shown as items and not opened.
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect);

@@ -1,0 +1,169 @@
+#include "layout/window/KivLayoutPanelForWnd.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "diagnostics/KivMethod.h"
+#include "layout/window/KivLayoutWindowInner.h"
+#include "platform/Win.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Layout);
+
+namespace Kiv::UX::UI::Layout {
+
+CKivLayoutPanelForWnd::CKivLayoutPanelForWnd(HWND hWnd) : m_pInner(WindowInner::CreateItem(this)) {
+  KIV_TRACE(CKivLayoutPanelForWnd, CKivLayoutPanelForWnd);
+  m_hWnd = hWnd;
+}
+
+CKivLayoutPanelForWnd::~CKivLayoutPanelForWnd() {
+  KIV_TRACE(CKivLayoutPanelForWnd, ~CKivLayoutPanelForWnd);
+  m_hWnd = nullptr;
+}
+
+void* CKivLayoutPanelForWnd::GetTargetObject() { return m_pInner->GetTargetObject(); }
+
+HRESULT CKivLayoutPanelForWnd::GetRect(RECT* prc) {
+  KIV_METHOD(CKivLayoutPanelForWnd, GetRect);
+  try {
+    KIV_ASSERT_POINTER(prc);
+    RECT rc;
+    if (!::GetWindowRect(m_hWnd, &rc))
+      KIV_THROW_EXCEPTION(HRESULT_FROM_WIN32(GetLastError()), u"this->GetWindowRect() failed.[0x%08X]",
+                          HRESULT_FROM_WIN32(GetLastError()));
+    if (HWND hParent = ::GetParent(m_hWnd)) {
+      POINT* pts = reinterpret_cast<POINT*>(&rc);
+      for (int i = 0; i < 2; ++i)
+        if (!::ScreenToClient(hParent, &pts[i]))
+          KIV_THROW_EXCEPTION(HRESULT_FROM_WIN32(GetLastError()), u"Parent.ScreenToClient() failed.[0x%08X]",
+                              HRESULT_FROM_WIN32(GetLastError()));
+    }
+    *prc = rc;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::SetRect(const RECT* prc) {
+  KIV_METHOD(CKivLayoutPanelForWnd, SetRect);
+  try {
+    KIV_ASSERT_POINTER(prc);
+    SIZE mn{0, 0}, mx{0, 0};
+    KIV_ASSERT_HR(GetMinMaxSize(&mn, &mx), u"GetMinMaxSize() failed.[0x%08X]");
+    LONG w = std::max(mn.cx, std::min(prc->right - prc->left, mx.cx));
+    LONG h = std::max(mn.cy, std::min(prc->bottom - prc->top, mx.cy));
+    if (!::MoveWindow(m_hWnd, prc->left, prc->top, w, h, TRUE)) KIV_SYSTEM_ERROR(u"MoveWindow() failed.[0x%08X]");
+    RECT rc{prc->left, prc->top, prc->left + w, prc->top + h};
+    KIV_ASSERT_HR(m_pInner->SetRect(&rc), u"this->m_pInner->SetRect() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::GetMinMaxSize(SIZE* pMin, SIZE* pMax) {
+  KIV_METHOD(CKivLayoutPanelForWnd, GetMinMaxSize);
+  try {
+    KIV_ASSERT_POINTER(pMin);
+    KIV_ASSERT_POINTER(pMax);
+    MINMAXINFO mmi{};
+    mmi.ptMaxTrackSize = POINT{INT_MAX, INT_MAX};
+    ::SendMessageW(m_hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    SIZE mn{0, 0}, mx{0, 0};
+    KIV_ASSERT_HR(m_pInner->GetMinMaxSize(&mn, &mx), u"m_pInner->GetMinMaxSize() failed.[0x%08X]");
+    *pMin = SIZE{std::max<LONG>(mmi.ptMinTrackSize.x, mn.cx), std::max<LONG>(mmi.ptMinTrackSize.y, mn.cy)};
+    *pMax = SIZE{std::min<LONG>(mmi.ptMaxTrackSize.x, mx.cx), std::min<LONG>(mmi.ptMaxTrackSize.y, mx.cy)};
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
+  KIV_METHOD(CKivLayoutPanelForWnd, SetMinMaxSize);
+  try {
+    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
+  KIV_METHOD(CKivLayoutPanelForWnd, GetParent);
+  try {
+    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
+  KIV_METHOD(CKivLayoutPanelForWnd, SetParent);
+  try {
+    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::SetVisible(bool bVisible) {
+  KIV_METHOD(CKivLayoutPanelForWnd, SetVisible);
+  try {
+    bool bNow = false;
+    KIV_ASSERT_HR(IsVisible(&bNow), u"IsVisible() failed.[0x%08X]");
+    if (bNow != bVisible) {
+      ::ShowWindow(m_hWnd, bVisible ? SW_SHOWNA : SW_HIDE);
+      KIV_ASSERT_HR(m_pInner->SetVisible(bVisible), u"m_pInner->SetVisible() failed.[0x%08X]");
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::IsVisible(bool* pbVisible) {
+  KIV_METHOD(CKivLayoutPanelForWnd, IsVisible);
+  try {
+    KIV_ASSERT_POINTER(pbVisible);
+    *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
+  KIV_METHOD(CKivLayoutPanelForWnd, HitTest);
+  try {
+    KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::GetChildItems(LayoutPanelList* pChildItems) {
+  KIV_METHOD(CKivLayoutPanelForWnd, GetChildItems);
+  try {
+    KIV_ASSERT_HR(m_pInner->GetChildItems(pChildItems), u"m_pInner->GetChildItems() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelForWnd::FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
+  KIV_METHOD(CKivLayoutPanelForWnd, FindLayoutPanel);
+  try {
+    KIV_JUDGE_HR(m_pInner->FindLayoutPanel(pTargetObject, ppPanel));
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+}  // namespace Kiv::UX::UI::Layout

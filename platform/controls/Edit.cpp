@@ -1,0 +1,230 @@
+#include "platform/controls/Edit.h"
+
+#include <algorithm>
+
+#include "platform/base/Errors.h"
+#include "platform/controls/ControlDefs.h"
+#include "platform/controls/ControlState.h"
+#include "platform/controls/EditView.h"
+#include "platform/win/Structs.h"
+
+namespace kiv::platform::controls {
+namespace {
+
+ControlStates<EditState>& States() {
+  static auto* s = new ControlStates<EditState>;
+  return *s;
+}
+
+bool ReadOnly(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
+bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
+bool Control() { return GetKeyState(VK_CONTROL) < 0; }
+
+void Refresh(HWND hwnd, EditState& st) {
+  ScrollToCaret(hwnd, st);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// After a change of the text: the parent hears EN_UPDATE, then EN_CHANGE.
+void Changed(HWND hwnd, EditState& st) {
+  st.bModified = true;
+  Refresh(hwnd, st);
+  NotifyParent(hwnd, EN_UPDATE);
+  NotifyParent(hwnd, EN_CHANGE);
+}
+
+LRESULT KeyDown(HWND hwnd, EditState& st, WPARAM vk) {
+  EditModel& m = st.model;
+  bool shift = Shift();
+  switch (vk) {
+    case VK_LEFT: m.Left(shift); break;
+    case VK_RIGHT: m.Right(shift); break;
+    case VK_HOME: m.Home(shift); break;
+    case VK_END: m.End(shift); break;
+    case VK_DELETE:
+      if (!ReadOnly(hwnd) && m.DeleteForward()) Changed(hwnd, st);
+      return 0;
+    default: return 0;
+  }
+  Refresh(hwnd, st);
+  return 0;
+}
+
+LRESULT Char(HWND hwnd, EditState& st, WPARAM ch) {
+  if (ch == 0x01) {  // Ctrl+A
+    st.model.SetSel(0, -1);
+    Refresh(hwnd, st);
+    return 0;
+  }
+  if (ReadOnly(hwnd) || Control()) return 0;
+  if (ch == 0x08) {
+    if (st.model.DeleteBack()) Changed(hwnd, st);
+    return 0;
+  }
+  if (ch < 0x20) return 0;  // Tab, Return, Escape and the other controls are not text
+  char16_t c = static_cast<char16_t>(ch);
+  if (st.model.ReplaceSel(std::u16string_view(&c, 1)))
+    Changed(hwnd, st);
+  else
+    NotifyParent(hwnd, EN_MAXTEXT);
+  return 0;
+}
+
+LRESULT Mouse(HWND hwnd, EditState& st, UINT msg, LPARAM lParam) {
+  int x = GET_X_LPARAM(lParam);
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      st.model.MoveTo(HitPosition(hwnd, st, x), Shift());
+      st.bDragging = true;
+      SetCapture(hwnd);
+      break;
+    case WM_LBUTTONDBLCLK: st.model.SelectWordAt(HitPosition(hwnd, st, x)); break;
+    case WM_MOUSEMOVE:
+      if (!st.bDragging) return 0;
+      st.model.MoveTo(HitPosition(hwnd, st, x), true);
+      break;
+    case WM_LBUTTONUP:
+      if (!st.bDragging) return 0;
+      st.bDragging = false;
+      ReleaseCapture();
+      return 0;
+    default: return 0;
+  }
+  Refresh(hwnd, st);
+  return 0;
+}
+
+LRESULT GetText(const EditState& st, WPARAM cch, LPARAM lParam) {
+  auto* out = reinterpret_cast<char16_t*>(lParam);
+  if (!out || cch == 0) return 0;
+  size_t n = std::min(st.model.Text().size(), static_cast<size_t>(cch) - 1);
+  std::copy_n(st.model.Text().data(), n, out);
+  out[n] = 0;
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT SetText(HWND hwnd, EditState& st, LPARAM lParam) {
+  auto* psz = reinterpret_cast<const char16_t*>(lParam);
+  st.model.SetText(psz ? std::u16string_view(psz) : std::u16string_view());
+  st.nScroll = 0;
+  st.bModified = false;
+  DefWindowProcW(hwnd, WM_SETTEXT, 0, lParam);  // the window text follows for the layer's own readers
+  Refresh(hwnd, st);
+  NotifyParent(hwnd, EN_UPDATE);
+  NotifyParent(hwnd, EN_CHANGE);
+  return TRUE;
+}
+
+LRESULT DlgCode(HWND hwnd, LPARAM lParam) {
+  LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  auto* msg = reinterpret_cast<const MSG*>(lParam);
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (StyleOf(hwnd) & ES_WANTRETURN))
+    code |= DLGC_WANTMESSAGE;
+  return code;
+}
+
+LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case EM_GETSEL: {
+      auto start = static_cast<DWORD>(st.model.SelStart()), end = static_cast<DWORD>(st.model.SelEnd());
+      if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
+      if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
+      return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
+    }
+    case EM_SETSEL:
+      st.model.SetSel(static_cast<long>(static_cast<INT_PTR>(wParam)), static_cast<long>(lParam));
+      Refresh(hwnd, st);
+      return 0;
+    case EM_REPLACESEL: {
+      auto* psz = reinterpret_cast<const char16_t*>(lParam);
+      if (psz && st.model.ReplaceSel(psz)) Changed(hwnd, st);
+      return 0;
+    }
+    case EM_GETMODIFY: return st.bModified;
+    case EM_SETMODIFY: st.bModified = wParam != 0; return 0;
+    case EM_GETLINECOUNT: return 1;
+    case EM_LINELENGTH: return static_cast<LRESULT>(st.model.Text().size());
+    case EM_LIMITTEXT: st.model.SetLimit(static_cast<size_t>(wParam)); return 0;
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(st.model.Limit());
+    case EM_SETPASSWORDCHAR:
+      st.chPassword = static_cast<char16_t>(wParam);
+      Refresh(hwnd, st);
+      return 0;
+    case EM_GETPASSWORDCHAR: return st.chPassword;
+    case EM_SETREADONLY: {
+      DWORD style = wParam ? (StyleOf(hwnd) | ES_READONLY) : (StyleOf(hwnd) & ~ES_READONLY);
+      SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(style));
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return TRUE;
+    }
+    case EM_GETRECT:
+      if (lParam) *reinterpret_cast<RECT*>(lParam) = EditTextArea(hwnd);
+      return 0;
+    default: return 0;
+  }
+}
+
+LRESULT Create(HWND hwnd, LPARAM lParam) {
+  EditState& st = States().Make(hwnd);
+  auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+  if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) st.model.SetText(cs->lpszName);
+  return DefWindowProcW(hwnd, WM_NCCREATE, 0, lParam);
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) return Create(hwnd, lParam);
+  EditState* st = States().Find(hwnd);
+  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, *st, msg, wParam, lParam);
+  switch (msg) {
+    case WM_NCDESTROY: States().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCCALCSIZE: return 0;
+    case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
+    case WM_SETTEXT: return SetText(hwnd, *st, lParam);
+    case WM_GETTEXT: return GetText(*st, wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(st->model.Text().size());
+    case WM_SETFONT:
+      st->hFont = reinterpret_cast<HFONT>(wParam);
+      ScrollToCaret(hwnd, *st);
+      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);
+    case WM_KEYDOWN: return KeyDown(hwnd, *st, wParam);
+    case WM_CHAR: return Char(hwnd, *st, wParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: return Mouse(hwnd, *st, msg, lParam);
+    case WM_CAPTURECHANGED: st->bDragging = false; return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      NotifyParent(hwnd, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+        return TRUE;
+      }
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: PaintEdit(hwnd, *st); return 0;
+    case WM_SIZE: Refresh(hwnd, *st); return 0;
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool RegisterEditClass() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
+  wc.lpfnWndProc = EditProc;
+  wc.lpszClassName = WC_EDITW;
+  if (RegisterClassExW(&wc)) return true;
+  return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace kiv::platform::controls

@@ -1,0 +1,108 @@
+#include "tests/platform/support/WinTestSupport.h"
+
+namespace kiv::test {
+namespace {
+
+namespace hl = platform::headless;
+
+class PopupMenu : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    owner = Top("Owner", {0, 0, 400, 300});
+    menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 101, u"First");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, 102, u"Second");
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, 103, u"Grayed");
+  }
+  void TearDown() override {
+    hl::SetIdleHandler(nullptr);
+    DestroyMenu(menu);
+    WinTest::TearDown();
+  }
+  // Runs the script's steps one per idle spell of the menu's loop.
+  void Script(std::vector<std::function<void()>> steps) {
+    auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+    auto next = std::make_shared<size_t>(0);
+    hl::SetIdleHandler([shared, next]() {
+      if (*next >= shared->size()) return false;
+      (*shared)[(*next)++]();
+      return true;
+    });
+  }
+  std::vector<UINT> Commands() {
+    std::vector<UINT> ids;
+    for (const auto& r : Log().Of(WM_COMMAND))
+      if (r.hwnd == owner) ids.push_back(LOWORD(r.wParam));
+    return ids;
+  }
+  HWND owner = nullptr;
+  HMENU menu = nullptr;
+};
+
+// The popup opens at (100, 100); items are one text line plus padding high.
+constexpr int kX = 100, kY = 100;
+
+TEST_F(PopupMenu, AClickOnAnItemPostsItsCommandGrayedItemsCannotBeChosen) {
+  RECT probe{0, 0, 0, 0};
+  Script({[&] {
+            HWND popup = WindowFromPoint(POINT{kX + 10, kY + 10});
+            ASSERT_NE(popup, owner);
+            GetClientRect(popup, &probe);
+            // The grayed item is the last one: a click there keeps the menu open.
+            hl::Click(kX + 20, kY + probe.bottom - 6);
+          },
+          [&] { hl::Click(kX + 20, kY + 8); }});
+  Log().Clear();
+  EXPECT_TRUE(TrackPopupMenu(menu, TPM_LEFTBUTTON, kX, kY, 0, owner, nullptr));
+  EXPECT_TRUE(Commands().empty());  // posted, not yet handled
+  Pump();
+  EXPECT_EQ(Commands(), std::vector<UINT>{101});
+  EXPECT_EQ(Log().Of(WM_INITMENUPOPUP).size(), 1u);
+}
+
+TEST_F(PopupMenu, KeysReturnTheCommandAndEscapeOrAClickElsewhereDismiss) {
+  Script({[] {
+    hl::KeyDown(VK_DOWN);
+    hl::KeyDown(VK_DOWN);
+    hl::KeyDown(VK_RETURN);
+  }});
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr), 102);
+  Pump();
+  EXPECT_TRUE(Commands().empty());
+  Script({[] { hl::KeyDown(VK_ESCAPE); }});
+  EXPECT_FALSE(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr));
+  Script({[] { hl::Click(5, 5); }});
+  EXPECT_FALSE(TrackPopupMenu(menu, 0, kX, kY, 0, owner, nullptr));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x1234), 0, kX, kY, 0, owner, nullptr));
+}
+
+TEST_F(PopupMenu, EnableMenuItemGraysAndSetMenuNullRestores) {
+  EXPECT_EQ(EnableMenuItem(menu, 101, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+  EXPECT_TRUE(GetMenuState(menu, 101, MF_BYCOMMAND) & MF_GRAYED);
+  Script({[] { hl::Click(kX + 20, kY + 8); }, [] { hl::KeyDown(VK_ESCAPE); }});
+  EXPECT_FALSE(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr));
+  EnableMenuItem(menu, 101, MF_BYCOMMAND | MF_ENABLED);
+  EXPECT_FALSE(GetMenuState(menu, 101, MF_BYCOMMAND) & MF_GRAYED);
+
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), u"File");
+  SetMenu(owner, bar);
+  RECT withMenu, without, restored;
+  GetClientRect(owner, &withMenu);
+  ASSERT_TRUE(SetMenu(owner, nullptr));
+  EXPECT_EQ(GetMenu(owner), nullptr);
+  GetClientRect(owner, &without);
+  EXPECT_EQ(without.bottom - withMenu.bottom, GetSystemMetrics(SM_CYMENU));
+  ASSERT_TRUE(SetMenu(owner, bar));
+  GetClientRect(owner, &restored);
+  EXPECT_EQ(restored.bottom, withMenu.bottom);
+  EXPECT_EQ(GetMenu(owner), bar);
+  SetMenu(owner, nullptr);
+  DestroyMenu(bar);
+}
+
+}  // namespace
+}  // namespace kiv::test
