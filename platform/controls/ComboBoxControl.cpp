@@ -104,12 +104,20 @@ bool ButtonHit(HWND hwnd, POINT pt) {
   return pt.x >= rc.right - GetSystemMetrics(SM_CXVSCROLL) - 2;
 }
 
+// The open list holds the capture: a press on it chooses, anywhere else closes it.
+bool DroppedMouse(HWND hwnd, ComboBoxState& st, UINT msg, POINT pt) {
+  if (!st.bDropped) return false;
+  POINT screen = pt;
+  ClientToScreen(hwnd, &screen);
+  if (ComboBoxListMouse(st, msg, screen)) return true;
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) ComboBoxClose(st);
+  return true;
+}
+
 void ButtonDown(HWND hwnd, ComboBoxState& st, POINT pt) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
   if (st.bGone) return;
-  if (st.bDropped) {
-    ComboBoxClose(st);
-  } else if (!ComboBoxHasEdit(hwnd) || ButtonHit(hwnd, pt)) {
+  if (!ComboBoxHasEdit(hwnd) || ButtonHit(hwnd, pt)) {
     ComboBoxDrop(st);
   } else {
     st.bEditSelected = false;
@@ -213,8 +221,16 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
+    case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: ButtonDown(hwnd, st, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_LBUTTONDBLCLK: {
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (!DroppedMouse(hwnd, st, msg, pt) && msg != WM_MOUSEMOVE) ButtonDown(hwnd, st, pt);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd) ComboBoxClose(st);
+      return 0;
     case WM_KEYDOWN: KeyDown(hwnd, st, static_cast<UINT>(wParam), false); return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_DOWN || wParam == VK_UP) {

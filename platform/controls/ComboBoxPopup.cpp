@@ -35,6 +35,13 @@ int ItemAt(HWND hwndList, ComboBoxState& st, POINT pt) {
   return i < static_cast<int>(st.items.size()) ? i : -1;
 }
 
+void Hover(HWND hwndList, ComboBoxState& st, POINT pt) {
+  int i = ItemAt(hwndList, st, pt);
+  if (i < 0 || i == st.nHot) return;
+  st.nHot = i;
+  InvalidateRect(hwndList, nullptr, TRUE);
+}
+
 void ListButton(HWND hwndList, ComboBoxState& st, POINT pt) {
   RECT in = ListInside(hwndList);
   auto part = st.scroll.HitTest(in, pt);
@@ -66,10 +73,7 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         DefWindowProcW(hwnd, msg, wParam, lParam);
       return 0;
     case WM_MOUSEMOVE:
-      if (st && ItemAt(hwnd, *st, pt) >= 0 && ItemAt(hwnd, *st, pt) != st->nHot) {
-        st->nHot = ItemAt(hwnd, *st, pt);
-        InvalidateRect(hwnd, nullptr, TRUE);
-      }
+      if (st) Hover(hwnd, *st, pt);
       return 0;
     case WM_LBUTTONDOWN:
       if (st) ListButton(hwnd, *st, pt);
@@ -131,11 +135,13 @@ void ComboBoxDrop(ComboBoxState& st) {
                SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(st.hPopup, nullptr, TRUE);
   InvalidateRect(st.hwnd, nullptr, TRUE);
+  SetCapture(st.hwnd);  // a click anywhere else closes the list
 }
 
 void ComboBoxClose(ComboBoxState& st) {
   if (!st.bDropped) return;
   st.bDropped = false;
+  if (GetCapture() == st.hwnd) ReleaseCapture();
   if (st.hPopup) ShowWindow(st.hPopup, SW_HIDE);
   InvalidateRect(st.hwnd, nullptr, TRUE);
   NotifyCombo(st, CBN_CLOSEUP);
@@ -147,6 +153,18 @@ void ComboBoxChoose(ComboBoxState& st, int nIndex) {
   auto keep = ComboBoxStateOf(st.hwnd);  // the notices may destroy the box
   ComboBoxClose(st);
   if (changed && !st.bGone) NotifyCombo(st, CBN_SELCHANGE);
+}
+
+bool ComboBoxListMouse(ComboBoxState& st, UINT msg, POINT ptScreen) {
+  if (!st.bDropped || !st.hPopup) return false;
+  RECT rc;
+  GetWindowRect(st.hPopup, &rc);
+  if (!PtInRect(&rc, ptScreen)) return false;
+  POINT pt = ptScreen;
+  ScreenToClient(st.hPopup, &pt);
+  if (msg == WM_MOUSEMOVE) Hover(st.hPopup, st, pt);
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) ListButton(st.hPopup, st, pt);
+  return true;
 }
 
 }  // namespace kiv::platform::controls

@@ -53,6 +53,9 @@ bool ComboBoxData(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPARAM 
 void ComboBoxDrop(ComboBoxState& st);
 void ComboBoxClose(ComboBoxState& st);
 void ComboBoxChoose(ComboBoxState& st, int nIndex);
+// While the list is open the box holds the capture: the mouse over the list
+// (a screen point) acts on it; false when the point is elsewhere.
+bool ComboBoxListMouse(ComboBoxState& st, UINT msg, POINT ptScreen);
 bool RegisterComboListClass();
 
 void ComboBoxPaint(HWND hwnd, ComboBoxState& st);

@@ -181,6 +181,14 @@ TEST_F(ComboBox, TheWindowKeepsTheFieldHeightAndTheListDropsBelow) {
   EXPECT_FALSE(IsWindowVisible(popup));
   EXPECT_EQ(m_combo.GetCurSel(), 2);
   EXPECT_EQ(Text(), u"three");
+  // Open, a click anywhere but the list closes it and chooses nothing.
+  hl::Click(field.left + 10, field.top + 5);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"DROPDOWN"}));
+  hl::Click(450, 400);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"CLOSEUP"}));
+  EXPECT_FALSE(IsWindowVisible(popup));
+  EXPECT_EQ(m_combo.GetCurSel(), 2);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(ComboBox, KeysOpenMoveChooseAndCancel) {
