@@ -48,14 +48,19 @@ class CListCtrl : public ATL::CWindow {
     return static_cast<BOOL>(
         SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
   }
+  // The whole text, however long: the buffer grows until the text fits.
   CStringW GetItemText(int nItem, int nSubItem) const {
-    WCHAR buf[1024] = {};
-    LVITEMW item{};
-    item.iSubItem = nSubItem;
-    item.pszText = buf;
-    item.cchTextMax = 1024;
-    SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
-    return CStringW(buf);
+    CStringW text;
+    for (int cap = 256;; cap *= 2) {
+      LVITEMW item{};
+      item.iSubItem = nSubItem;
+      item.pszText = text.GetBuffer(cap);
+      item.cchTextMax = cap;
+      int n =
+          static_cast<int>(SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+      text.ReleaseBuffer(n);
+      if (n < cap - 1) return text;
+    }
   }
   BOOL SetItemData(int nItem, DWORD_PTR dwData) {
     LVITEMW item{};

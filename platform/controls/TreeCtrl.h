@@ -20,6 +20,9 @@ class CTreeCtrl : public ATL::CWindow {
         TVITEMW{nMask, nullptr, nState, nStateMask, const_cast<LPWSTR>(pszItem), 0, nImage, nSelectedImage, 0, lParam};
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
   }
+  HTREEITEM InsertItem(LPTVINSERTSTRUCTW lpInsertStruct) {
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(lpInsertStruct)));
+  }
   HTREEITEM InsertItem(LPCWSTR pszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST) {
     return InsertItem(TVIF_TEXT, pszItem, 0, 0, 0, 0, 0, hParent, hInsertAfter);
   }
@@ -63,15 +66,20 @@ class CTreeCtrl : public ATL::CWindow {
     item.lParam = static_cast<LPARAM>(dwData);
     return static_cast<BOOL>(SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   }
+  // The whole text, however long: the buffer grows until the text fits.
   CStringW GetItemText(HTREEITEM hItem) const {
-    WCHAR buf[1024] = {};
-    TVITEMW item{};
-    item.mask = TVIF_TEXT | TVIF_HANDLE;
-    item.hItem = hItem;
-    item.pszText = buf;
-    item.cchTextMax = 1024;
-    SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    return CStringW(buf);
+    CStringW text;
+    for (int cap = 256;; cap *= 2) {
+      TVITEMW item{};
+      item.mask = TVIF_TEXT | TVIF_HANDLE;
+      item.hItem = hItem;
+      item.pszText = text.GetBuffer(cap);
+      item.pszText[0] = 0;
+      item.cchTextMax = cap;
+      SendMessage(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+      text.ReleaseBuffer(-1);
+      if (text.GetLength() < cap - 1) return text;
+    }
   }
   BOOL SetItemText(HTREEITEM hItem, LPCWSTR pszItem) {
     TVITEMW item{};

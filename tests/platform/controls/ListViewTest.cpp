@@ -101,6 +101,10 @@ TEST_F(ListView, ColumnsRowsAndSubItemTexts) {
   EXPECT_EQ(m_list.GetItemText(1, 0), CStringW(u"second"));
   EXPECT_EQ(m_list.GetItemText(1, 1), CStringW(u"on"));
   EXPECT_EQ(m_list.GetItemText(0, 1), CStringW(u""));
+  std::u16string longText(1500, u'w');  // longer than the wrapper's first buffer
+  EXPECT_TRUE(m_list.SetItemText(0, 1, longText.c_str()));
+  EXPECT_EQ(m_list.GetItemText(0, 1), CStringW(longText.c_str()));
+  m_list.SetItemText(0, 1, u"");
   // Rows and sub-items that do not exist are refused.
   struct Bad {
     int nItem, nSubItem;

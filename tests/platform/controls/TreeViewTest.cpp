@@ -104,6 +104,10 @@ TEST_F(TreeView, ItemsUnderParentsAndTheirQueries) {
   EXPECT_EQ(m_tree.GetPrevSiblingItem(b), a);
   EXPECT_EQ(m_tree.GetItemData(c), 3u);
   EXPECT_EQ(m_tree.GetItemText(b), CStringW(u"b"));
+  std::u16string longText(1500, u'w');  // longer than the wrapper's first buffer
+  HTREEITEM wide = m_tree.InsertItem(longText.c_str(), b);
+  EXPECT_EQ(m_tree.GetItemText(wide), CStringW(longText.c_str()));
+  m_tree.DeleteItem(wide);
   EXPECT_TRUE(m_tree.ItemHasChildren(b));
   EXPECT_FALSE(m_tree.ItemHasChildren(a));
   EXPECT_EQ(m_tree.GetCount(), 5u);
