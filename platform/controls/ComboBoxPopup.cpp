@@ -90,15 +90,23 @@ void NotifyCombo(ComboBoxState& st, WORD nCode) {
   if (!st.bGone) CommonControlCommand(st.hwnd, nCode);
 }
 
-// Below the field, as wide as it, as tall as the items or the room allows.
+constexpr int kMinVisible = 30;  // items shown without scrolling, whatever room the window was given
+
+// Below the field (above it when the screen ends first), as wide as it, as
+// tall as the room or the first thirty items, whichever is more.
 RECT ListRect(ComboBoxState& st) {
   RECT rc;
   GetWindowRect(st.hwnd, &rc);
-  int room = std::max(st.nDropHeight - (rc.bottom - rc.top), st.ItemHeight() + 2);
+  int item = st.ItemHeight();
   int count = std::max<int>(static_cast<int>(st.items.size()), 1);
-  int height =
-      std::min(count * st.ItemHeight(), std::max(room - 2, st.ItemHeight()) / st.ItemHeight() * st.ItemHeight());
-  return RECT{rc.left, rc.bottom, rc.right, rc.bottom + height + 2};
+  int roomItems = std::max(st.nDropHeight - (rc.bottom - rc.top) - 2, 0) / item;
+  int shown = std::min(count, std::max(roomItems, kMinVisible));
+  int height = shown * item + 2;
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  if (rc.bottom + height > work.bottom && rc.top - height >= work.top)
+    return RECT{rc.left, rc.top - height, rc.right, rc.top};
+  return RECT{rc.left, rc.bottom, rc.right, rc.bottom + height};
 }
 
 }  // namespace

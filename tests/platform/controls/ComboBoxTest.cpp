@@ -191,6 +191,42 @@ TEST_F(ComboBox, TheWindowKeepsTheFieldHeightAndTheListDropsBelow) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// However little room the window was given, the list shows up to thirty
+// items before it scrolls; it opens upwards where the screen ends below.
+TEST_F(ComboBox, TheListShowsUpToThirtyItemsAndStaysOnTheScreen) {
+  struct Case {
+    int nHeight;
+    int nItems;
+    LONG nWorkBottom;
+    int nShown;
+    bool bAbove;
+  } cases[] = {{30, 2, 1040, 2, false}, {150, 40, 1040, 30, false}, {400, 3, 1040, 3, false}, {30, 2, 170, 2, true}};
+  std::vector<int> inside;
+  for (const auto& c : cases) {
+    hl::SetWorkArea(RECT{0, 0, 1920, c.nWorkBottom});
+    HWND h = CreateWindowExW(0, WC_COMBOBOXW, nullptr, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 20, 20, 168, c.nHeight,
+                             m_hParent, reinterpret_cast<HMENU>(1010), nullptr, nullptr);
+    ASSERT_NE(h, nullptr);
+    m_combo.Attach(h);
+    for (int i = 0; i < c.nItems; ++i) m_combo.AddString(u"item");
+    m_combo.ShowDropDown(TRUE);
+    RECT field;
+    GetWindowRect(h, &field);
+    POINT probe{field.left + 5, c.bAbove ? field.top - 3 : field.bottom + 3};
+    HWND list = ListAt(probe);
+    ASSERT_NE(list, nullptr) << c.nHeight << " " << c.nItems;
+    RECT rc;
+    GetWindowRect(list, &rc);
+    EXPECT_EQ(c.bAbove ? rc.bottom : rc.top, c.bAbove ? field.top : field.bottom) << c.nHeight << " " << c.nItems;
+    m_combo.DestroyWindow();
+    inside.push_back(rc.bottom - rc.top - 2);  // within the list's one-pixel frame
+  }
+  // Every list is as tall as the items it shows.
+  int itemHeight = inside[0] / cases[0].nShown;
+  EXPECT_GT(itemHeight, 8);
+  for (size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(inside[i], cases[i].nShown * itemHeight) << i;
+}
+
 TEST_F(ComboBox, KeysOpenMoveChooseAndCancel) {
   Make(CBS_DROPDOWNLIST, {u"one", u"two", u"three"});
   m_combo.SetCurSel(0);
