@@ -123,13 +123,21 @@ bool CommonControlScroll::Reveal(int nLine) {
   return false;
 }
 
-RECT CommonControlScroll::Bar(const RECT& rcInside) const {
+namespace {
+
+// A horizontal bar is a vertical one with x and y exchanged.
+RECT Swap(const RECT& rc) { return RECT{rc.top, rc.left, rc.bottom, rc.right}; }
+POINT Swap(POINT pt) { return POINT{pt.y, pt.x}; }
+
+}  // namespace
+
+RECT CommonControlScroll::VerticalBar(const RECT& rcInside) const {
   if (!Needed()) return RECT{rcInside.right, rcInside.top, rcInside.right, rcInside.top};
   int cx = GetSystemMetrics(SM_CXVSCROLL);
   return RECT{std::max(rcInside.left, rcInside.right - cx), rcInside.top, rcInside.right, rcInside.bottom};
 }
 
-RECT CommonControlScroll::ThumbRect(const RECT& rcBar) const {
+RECT CommonControlScroll::VerticalThumb(const RECT& rcBar) const {
   int arrow = rcBar.right - rcBar.left;
   int track = std::max<int>(rcBar.bottom - rcBar.top - 2 * arrow, 0);
   int len = nCount > 0 ? std::max(track * nPage / nCount, std::min(8, track)) : track;
@@ -139,13 +147,22 @@ RECT CommonControlScroll::ThumbRect(const RECT& rcBar) const {
   return RECT{rcBar.left, top, rcBar.right, top + len};
 }
 
+RECT CommonControlScroll::Bar(const RECT& rcInside) const {
+  return bHorizontal ? Swap(VerticalBar(Swap(rcInside))) : VerticalBar(rcInside);
+}
+
+RECT CommonControlScroll::ThumbRect(const RECT& rcBar) const {
+  return bHorizontal ? Swap(VerticalThumb(Swap(rcBar))) : VerticalThumb(rcBar);
+}
+
 CommonControlScroll::Part CommonControlScroll::HitTest(const RECT& rcInside, POINT pt) const {
-  RECT bar = Bar(rcInside);
+  RECT bar = bHorizontal ? VerticalBar(Swap(rcInside)) : VerticalBar(rcInside);
+  if (bHorizontal) pt = Swap(pt);
   if (!PtInRect(&bar, pt)) return Part::None;
   int arrow = bar.right - bar.left;
   if (pt.y < bar.top + arrow) return Part::LineUp;
   if (pt.y >= bar.bottom - arrow) return Part::LineDown;
-  RECT thumb = ThumbRect(bar);
+  RECT thumb = VerticalThumb(bar);
   if (pt.y < thumb.top) return Part::PageUp;
   if (pt.y >= thumb.bottom) return Part::PageDown;
   return Part::Thumb;
@@ -153,8 +170,8 @@ CommonControlScroll::Part CommonControlScroll::HitTest(const RECT& rcInside, POI
 
 bool CommonControlScroll::Click(Part part) {
   switch (part) {
-    case Part::LineUp: return ScrollTo(nTop - 1);
-    case Part::LineDown: return ScrollTo(nTop + 1);
+    case Part::LineUp: return ScrollTo(nTop - nLineStep);
+    case Part::LineDown: return ScrollTo(nTop + nLineStep);
     case Part::PageUp: return ScrollTo(nTop - std::max(nPage, 1));
     case Part::PageDown: return ScrollTo(nTop + std::max(nPage, 1));
     default: return false;
@@ -162,23 +179,31 @@ bool CommonControlScroll::Click(Part part) {
 }
 
 int CommonControlScroll::TopForThumb(const RECT& rcBar, int nThumbTop) const {
-  int arrow = rcBar.right - rcBar.left;
-  RECT thumb = ThumbRect(rcBar);
-  int free = std::max<int>(rcBar.bottom - rcBar.top - 2 * arrow - (thumb.bottom - thumb.top), 1);
-  int offset = nThumbTop - (rcBar.top + arrow);
+  RECT bar = bHorizontal ? Swap(rcBar) : rcBar;
+  int arrow = bar.right - bar.left;
+  RECT thumb = VerticalThumb(bar);
+  int free = std::max<int>(bar.bottom - bar.top - 2 * arrow - (thumb.bottom - thumb.top), 1);
+  int offset = nThumbTop - (bar.top + arrow);
   return std::clamp((offset * MaxTop() + free / 2) / free, 0, MaxTop());
 }
 
 void CommonControlScroll::Draw(HDC hdc, const RECT& rcInside) const {
   if (!Needed()) return;
-  RECT bar = Bar(rcInside);
+  RECT bar = bHorizontal ? VerticalBar(Swap(rcInside)) : VerticalBar(rcInside);
   int arrow = bar.right - bar.left;
-  CommonControlFill(hdc, bar, COLOR_SCROLLBAR);
   RECT up{bar.left, bar.top, bar.right, bar.top + arrow};
   RECT down{bar.left, bar.bottom - arrow, bar.right, bar.bottom};
-  DrawFrameControl(hdc, &up, DFC_SCROLL, DFCS_SCROLLUP | (nTop == 0 ? DFCS_INACTIVE : 0));
-  DrawFrameControl(hdc, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (nTop >= MaxTop() ? DFCS_INACTIVE : 0));
-  RECT thumb = ThumbRect(bar);
+  RECT thumb = VerticalThumb(bar);
+  if (bHorizontal) {
+    bar = Swap(bar);
+    up = Swap(up);
+    down = Swap(down);
+    thumb = Swap(thumb);
+  }
+  CommonControlFill(hdc, bar, COLOR_SCROLLBAR);
+  UINT back = bHorizontal ? DFCS_SCROLLLEFT : DFCS_SCROLLUP, on = bHorizontal ? DFCS_SCROLLRIGHT : DFCS_SCROLLDOWN;
+  DrawFrameControl(hdc, &up, DFC_SCROLL, back | (nTop == 0 ? DFCS_INACTIVE : 0));
+  DrawFrameControl(hdc, &down, DFC_SCROLL, on | (nTop >= MaxTop() ? DFCS_INACTIVE : 0));
   DrawFrameControl(hdc, &thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
 }
 

@@ -50,12 +50,15 @@ void CommonControlFill(HDC hdc, const RECT& rc, int nSysColor);
 void CommonControlText(HDC hdc, HFONT hFont, const std::u16string& sText, RECT rc, UINT uFormat, int nSysColor);
 void CommonControlFocusRect(HDC hdc, const RECT& rc);
 
-// A vertical scroll bar over lines: the first line shown, how many fit, how
-// many there are.
+// A scroll bar over lines (or pixels): the first shown, how many fit, how
+// many there are. Vertical at the right of the area it scrolls, or
+// horizontal at its bottom.
 struct CommonControlScroll {
   int nTop = 0;
   int nPage = 1;
   int nCount = 0;
+  bool bHorizontal = false;
+  int nLineStep = 1;  // what an arrow scrolls
 
   bool Needed() const { return nCount > nPage; }
   int MaxTop() const { return nCount > nPage ? nCount - nPage : 0; }
@@ -65,7 +68,7 @@ struct CommonControlScroll {
   bool Reveal(int nLine);
 
   enum class Part { None, LineUp, LineDown, PageUp, PageDown, Thumb };
-  // The bar's rectangle at the right of rcInside (empty when not needed).
+  // The bar's rectangle in rcInside (empty when not needed).
   RECT Bar(const RECT& rcInside) const;
   RECT ThumbRect(const RECT& rcBar) const;
   Part HitTest(const RECT& rcInside, POINT pt) const;
@@ -74,6 +77,10 @@ struct CommonControlScroll {
   // The first line for a thumb dragged to y (offset from the grab point applied).
   int TopForThumb(const RECT& rcBar, int nThumbTop) const;
   void Draw(HDC hdc, const RECT& rcInside) const;
+
+ private:
+  RECT VerticalBar(const RECT& rcInside) const;
+  RECT VerticalThumb(const RECT& rcBar) const;
 };
 
 }  // namespace kiv::platform::controls

@@ -27,11 +27,16 @@ void ScrollTo(HWND hwnd, TreeViewState& st, int nTop) {
 
 bool ScrollBarDown(HWND hwnd, TreeViewState& st, POINT pt) {
   TreeViewGeometry g = TreeViewLayout(hwnd, st, TreeViewRows(st));
-  auto part = st.scroll.HitTest(g.rcInside, pt);
+  auto across = st.hscroll.HitTest(g.rcHArea, pt);
+  if (across != CommonControlScroll::Part::None) {
+    if (st.hscroll.Click(across)) InvalidateRect(hwnd, nullptr, TRUE);
+    return true;
+  }
+  auto part = st.scroll.HitTest(g.rcVArea, pt);
   if (part == CommonControlScroll::Part::None) return false;
   if (part == CommonControlScroll::Part::Thumb) {
     st.bThumbDrag = true;
-    st.nThumbGrab = pt.y - st.scroll.ThumbRect(st.scroll.Bar(g.rcInside)).top;
+    st.nThumbGrab = pt.y - st.scroll.ThumbRect(st.scroll.Bar(g.rcVArea)).top;
     SetCapture(hwnd);
   } else if (st.scroll.Click(part)) {
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -65,7 +70,7 @@ void RightUp(HWND hwnd, TreeViewState& st, POINT pt) {
 void MouseMove(HWND hwnd, TreeViewState& st, POINT pt) {
   if (!st.bThumbDrag) return;
   TreeViewGeometry g = TreeViewLayout(hwnd, st, TreeViewRows(st));
-  ScrollTo(hwnd, st, st.scroll.TopForThumb(st.scroll.Bar(g.rcInside), pt.y - st.nThumbGrab));
+  ScrollTo(hwnd, st, st.scroll.TopForThumb(st.scroll.Bar(g.rcVArea), pt.y - st.nThumbGrab));
 }
 
 // The row index the key moves the selection to; -1 for none.
@@ -175,6 +180,7 @@ LRESULT CALLBACK TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT:
       st->hFont = reinterpret_cast<HFONT>(wParam);
       st->nLine = 0;
+      for (auto& [id, item] : st->items) item.nLabelWidth = -1;
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);

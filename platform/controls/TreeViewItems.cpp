@@ -181,7 +181,10 @@ LRESULT SetItem(HWND hwnd, TreeViewState& st, const TVITEMW* pItem) {
   if (!pItem) return FALSE;
   TreeViewItem* item = st.Find(IdOf(pItem->hItem));
   if (!item) return FALSE;
-  if (pItem->mask & TVIF_TEXT) item->sText = TextIn(pItem->pszText);
+  if (pItem->mask & TVIF_TEXT) {
+    item->sText = TextIn(pItem->pszText);
+    item->nLabelWidth = -1;
+  }
   if (pItem->mask & TVIF_PARAM) item->lParam = pItem->lParam;
   if (pItem->mask & TVIF_STATE) {
     if (pItem->stateMask & TVIS_EXPANDED) item->bExpanded = (pItem->state & TVIS_EXPANDED) != 0;

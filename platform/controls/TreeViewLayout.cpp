@@ -33,24 +33,59 @@ std::vector<TreeViewRow> TreeViewRows(TreeViewState& st) {
   return rows;
 }
 
+namespace {
+
+// The width of the widest row, from the rows' left edge.
+int ContentWidth(HWND hwnd, TreeViewState& st, const TreeViewGeometry& g, const std::vector<TreeViewRow>& rows) {
+  int widest = 0;
+  for (const TreeViewRow& row : rows)
+    widest = std::max(
+        widest, TreeViewLabelLeft(hwnd, g, row.nDepth) - g.rcRows.left + TreeViewLabelWidth(st, *st.Find(row.id)) + 2);
+  return widest;
+}
+
+// Each bar takes room from the other's direction: the vertical one narrows
+// the rows, the horizontal one lowers them.
+void FitBars(TreeViewState& st, TreeViewGeometry& g, int nContent) {
+  int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+  int width = g.rcInside.right - g.rcInside.left, height = g.rcInside.bottom - g.rcInside.top;
+  bool v = false, h = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    st.scroll.nPage = std::max((height - (h ? cy : 0)) / g.nRowHeight, 1);
+    v = st.scroll.Needed();
+    st.hscroll.nPage = std::max(width - (v ? cx : 0), 1);
+    st.hscroll.nCount = nContent;
+    h = st.hscroll.Needed();
+  }
+  st.scroll.ScrollTo(st.scroll.nTop);
+  st.hscroll.ScrollTo(st.hscroll.nTop);
+  g.rcVArea = g.rcInside;
+  g.rcVArea.bottom -= h ? cy : 0;
+  g.rcHArea = g.rcInside;
+  g.rcHArea.right -= v ? cx : 0;
+  g.rcRows = RECT{g.rcInside.left, g.rcInside.top, g.rcHArea.right, g.rcVArea.bottom};
+}
+
+}  // namespace
+
 TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st, const std::vector<TreeViewRow>& rows) {
   if (st.nLine == 0) st.nLine = CommonControlLineHeight(st.hFont);
   RECT rcClient;
   GetClientRect(hwnd, &rcClient);
   TreeViewGeometry g{};
   g.rcInside = CommonControlInside(hwnd, rcClient);
+  g.rcRows = g.rcInside;
   g.nRowHeight = st.nLine + 4;
   g.nIndent = kIndent;
-  st.scroll.nPage = std::max<int>((g.rcInside.bottom - g.rcInside.top) / g.nRowHeight, 1);
   st.scroll.nCount = static_cast<int>(rows.size());
-  st.scroll.ScrollTo(st.scroll.nTop);
-  g.rcRows = g.rcInside;
-  g.rcRows.right = st.scroll.Bar(g.rcInside).left;
+  bool wide = (GetWindowLongW(hwnd, GWL_STYLE) & static_cast<LONG>(WS_HSCROLL)) != 0;
+  FitBars(st, g, wide ? ContentWidth(hwnd, st, g, rows) : 0);
+  g.nOffsetX = st.hscroll.nTop;
   return g;
 }
 
 int TreeViewLabelLeft(HWND hwnd, const TreeViewGeometry& g, int nDepth) {
-  return g.rcRows.left + 3 + (nDepth + (ButtonsAtRoot(hwnd) ? 1 : 0)) * g.nIndent;
+  return g.rcRows.left + 3 + (nDepth + (ButtonsAtRoot(hwnd) ? 1 : 0)) * g.nIndent - g.nOffsetX;
 }
 
 RECT TreeViewButtonRect(HWND hwnd, const TreeViewGeometry& g, int nDepth, int nRowTop) {
@@ -59,8 +94,9 @@ RECT TreeViewButtonRect(HWND hwnd, const TreeViewGeometry& g, int nDepth, int nR
   return RECT{centerX - kButton / 2, centerY - kButton / 2, centerX + kButton / 2 + 1, centerY + kButton / 2 + 1};
 }
 
-int TreeViewLabelWidth(const TreeViewState& st, const TreeViewItem& item) {
-  return CommonControlTextWidth(st.hFont, item.sText) + 4;
+int TreeViewLabelWidth(const TreeViewState& st, TreeViewItem& item) {
+  if (item.nLabelWidth < 0) item.nLabelWidth = CommonControlTextWidth(st.hFont, item.sText) + 4;
+  return item.nLabelWidth;
 }
 
 TreeItemId TreeViewHitTest(HWND hwnd, TreeViewState& st, POINT pt, UINT* pFlags) {

@@ -96,7 +96,10 @@ void TreeViewPaint(HWND hwnd, TreeViewState& st) {
     y += g.nRowHeight;
   }
   RestoreDC(hdc, saved);
-  st.scroll.Draw(hdc, g.rcInside);
+  st.scroll.Draw(hdc, g.rcVArea);
+  st.hscroll.Draw(hdc, g.rcHArea);
+  if (st.scroll.Needed() && st.hscroll.Needed())  // the corner between the bars
+    CommonControlFill(hdc, RECT{g.rcHArea.right, g.rcVArea.bottom, g.rcInside.right, g.rcInside.bottom}, COLOR_BTNFACE);
   EndPaint(hwnd, &ps);
 }
 

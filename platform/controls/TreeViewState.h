@@ -21,6 +21,7 @@ struct TreeViewItem {
   LPARAM lParam = 0;
   bool bExpanded = false;
   bool bExpandedOnce = false;
+  int nLabelWidth = -1;  // measured once per text and font
 };
 
 struct TreeViewState {
@@ -32,6 +33,7 @@ struct TreeViewState {
   std::vector<TreeItemId> roots;
   TreeItemId selected = 0;
   CommonControlScroll scroll;
+  CommonControlScroll hscroll{0, 1, 0, true, 10};  // in pixels, with WS_HSCROLL
   bool bThumbDrag = false;
   int nThumbGrab = 0;
 
@@ -55,9 +57,12 @@ struct TreeViewRow {
 
 struct TreeViewGeometry {
   RECT rcInside;
-  RECT rcRows;  // rcInside without the scroll bar
+  RECT rcRows;   // rcInside without the scroll bars
+  RECT rcVArea;  // what the vertical bar scrolls, the bar included
+  RECT rcHArea;  // what the horizontal bar scrolls, the bar included
   int nRowHeight;
   int nIndent;
+  int nOffsetX;  // the horizontal scroll
 };
 
 // The rows shown: every top-level item and the children of expanded items.
@@ -66,7 +71,7 @@ TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st, const std::vector<
 // The left edge of an item's label, and its button's box.
 int TreeViewLabelLeft(HWND hwnd, const TreeViewGeometry& g, int nDepth);
 RECT TreeViewButtonRect(HWND hwnd, const TreeViewGeometry& g, int nDepth, int nRowTop);
-int TreeViewLabelWidth(const TreeViewState& st, const TreeViewItem& item);
+int TreeViewLabelWidth(const TreeViewState& st, TreeViewItem& item);
 // The item under a client point (0: none) and the TVHT_ flags.
 TreeItemId TreeViewHitTest(HWND hwnd, TreeViewState& st, POINT pt, UINT* pFlags);
 void TreeViewPaint(HWND hwnd, TreeViewState& st);

@@ -264,6 +264,41 @@ TEST_F(TreeView, ALongTreeScrollsToTheSelection) {
   EXPECT_EQ(Name(m_tree.GetNextItem(nullptr, TVGN_FIRSTVISIBLE)), "item" + std::to_string(27 - static_cast<int>(page)));
 }
 
+// With WS_HSCROLL a label wider than the tree brings a horizontal bar whose
+// arrows move the rows sideways.
+TEST_F(TreeView, AWideLabelScrollsSideways) {
+  HWND narrow = CreateWindowExW(0, WC_TREEVIEWW, nullptr, WS_CHILD | WS_VISIBLE | WS_HSCROLL | TVS_HASBUTTONS, 300, 10,
+                                120, 100, m_hParent, nullptr, nullptr, nullptr);
+  CTreeCtrl tree(narrow);
+  HTREEITEM wide = tree.InsertItem(u"a label far wider than the narrow tree it is in");
+  auto labelLeft = [&] {
+    RECT rc{};
+    std::memcpy(&rc, &wide, sizeof wide);
+    SendMessageW(narrow, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc));
+    return rc.left;
+  };
+  int before = labelLeft();
+  RECT client;
+  GetClientRect(narrow, &client);
+  POINT right{client.right - 3, client.bottom - 3};  // the horizontal bar's right arrow
+  ClientToScreen(narrow, &right);
+  hl::Click(right.x, right.y);
+  Pump();
+  EXPECT_EQ(labelLeft(), before - 10);
+  POINT left{client.left + 3, client.bottom - 3};
+  ClientToScreen(narrow, &left);
+  hl::AdvanceClock(1000);
+  hl::Click(left.x, left.y);
+  Pump();
+  EXPECT_EQ(labelLeft(), before);
+  // Without the style the label is only cut off; the rows keep their place.
+  SetWindowLongW(narrow, GWL_STYLE, GetWindowLongW(narrow, GWL_STYLE) & ~static_cast<LONG>(WS_HSCROLL));
+  hl::AdvanceClock(1000);
+  hl::Click(right.x, right.y);
+  Pump();
+  EXPECT_EQ(labelLeft(), before);
+}
+
 TEST_F(TreeView, TheFaceShowsButtonsLabelsAndTheSelection) {
   HTREEITEM root = Add("root");
   Add("child", root);
