@@ -5,10 +5,13 @@
 #include <iterator>
 
 #include "platform/controls/Button.h"
+#include "platform/controls/ComboBoxControl.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/Static.h"
 #include "platform/controls/ToolTip.h"
+#include "platform/controls/TreeView.h"
 #include "platform/win/WindowClass.h"
 
 namespace kiv::platform::win {
@@ -25,6 +28,9 @@ const SystemClass kSystemClasses[] = {
     {u"Static", controls::RegisterStaticClass},
     {u"Button", controls::RegisterButtonClass},
     {u"ListBox", controls::RegisterListBoxClass},
+    {u"SysListView32", controls::RegisterListViewClass},
+    {u"SysTreeView32", controls::RegisterTreeViewClass},
+    {u"ComboBox", controls::RegisterComboBoxClass},
 };
 
 }  // namespace
