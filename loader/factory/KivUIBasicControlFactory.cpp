@@ -7,6 +7,9 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/layout/KivUILayoutContainerPanel.h"
+#include "controls/layout/KivUILayoutSplitterPanel.h"
+#include "controls/layout/KivUILayoutStackPanel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -68,6 +71,12 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
     std::shared_ptr<IKivUIPanel> pPanel;
     if (std::strcmp(psClassName, "CKivUIPanel") == 0)
       pPanel = std::make_shared<CKivUIPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutStackPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutStackPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutSplitterPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutSplitterPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutContainerPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutContainerPanel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

@@ -20,6 +20,9 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"", "PartialPanel", &CKivUIBasicControlFactory::CreatePartialPanel},
     {"", "CustomPanel", &CKivUIBasicControlFactory::CreateCustomPanel},
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
+    {"CKivUILayoutStackPanel", "StackPanel", &CKivUIBasicControlFactory::CreateStackPanel},
+    {"CKivUILayoutSplitterPanel", "SplitterPanel", &CKivUIBasicControlFactory::CreateSplitterPanel},
+    {"CKivUILayoutContainerPanel", "LayoutPanel", &CKivUIBasicControlFactory::CreateLayoutContainerPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel
