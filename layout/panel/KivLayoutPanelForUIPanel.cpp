@@ -22,6 +22,7 @@ CKivLayoutPanelForUIPanel::CKivLayoutPanelForUIPanel(std::shared_ptr<Panel::IKiv
 
 CKivLayoutPanelForUIPanel::~CKivLayoutPanelForUIPanel() {
   if (m_pUIPanel) m_pUIPanel->UnregisterEventCallback(m_pEventCallback.get());
+  m_pEventCallback->Detach();
   m_pEventCallback.reset();
   m_pUIPanel.reset();
   m_pInner.reset();

@@ -40,6 +40,8 @@ class CKivLayoutPanelForUIPanel : public IKivLayoutPanel {
    public:
     explicit CUIPanelEventCallback(CKivLayoutPanelForUIPanel* pOwner) : m_pOwner(pOwner) {}
     HRESULT OnUIEvent(Panel::CPanelEvent* pEvent) override;
+    // A delivery already under way may still hold the callback after its owner is gone.
+    void Detach() { m_pOwner = nullptr; }
 
    private:
     CKivLayoutPanelForUIPanel* m_pOwner;

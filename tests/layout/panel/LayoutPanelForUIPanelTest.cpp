@@ -103,6 +103,18 @@ TEST_F(LayoutPanelForUIPanelTest, DestroyingTheAdapterUnregistersItsCallback) {
   EXPECT_TRUE(pParent->m_Notices.empty());
 }
 
+TEST_F(LayoutPanelForUIPanelTest, AnAdapterDestroyedDuringADeliveryIsNotReached) {
+  auto pParent = std::make_shared<CRecordingParent>();
+  auto pEarlier = AddRecorder(pPanel, MakeJournal(), "earlier");
+  auto pItem = Wrap(pPanel);
+  pItem->SetParent(pParent);
+  // The delivery runs over a copy of the callbacks, which still holds the adapter's.
+  pEarlier->m_OnEvent = [&](CPanelEvent*) { pItem.reset(); };
+  EXPECT_EQ(pPanel->SetVisible(false), S_OK);
+  EXPECT_FALSE(pItem);
+  EXPECT_TRUE(pParent->m_Notices.empty());
+}
+
 TEST_F(LayoutPanelForUIPanelTest, WithoutAPanelEveryOperationFails) {
   CLogCapture capture;
   auto pItem = std::make_shared<CKivLayoutPanelForUIPanel>(nullptr, nullptr);
