@@ -9,6 +9,9 @@
 
 #include "controls/button/KivUIButton.h"
 #include "controls/label/KivUILabel.h"
+#include "controls/layout/KivUILayoutContainerPanel.h"
+#include "controls/layout/KivUILayoutSplitterPanel.h"
+#include "controls/layout/KivUILayoutStackPanel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -86,6 +89,12 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUILabel") == 0)
       pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutStackPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutStackPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutSplitterPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutSplitterPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUILayoutContainerPanel") == 0)
+      pPanel = std::make_shared<CKivUILayoutContainerPanel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

@@ -46,6 +46,13 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
                                    std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
   static HRESULT CreateAnimationPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                       std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  // The creators of the UI layout panels.
+  static HRESULT CreateStackPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                  std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateSplitterPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                     std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateLayoutContainerPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                            std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;

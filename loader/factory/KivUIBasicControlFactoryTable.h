@@ -22,6 +22,9 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
     {"CKivUIButton", "ButtonPanel", &CKivUIBasicControlFactory::CreateButtonPanel},
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
+    {"CKivUILayoutStackPanel", "StackPanel", &CKivUIBasicControlFactory::CreateStackPanel},
+    {"CKivUILayoutSplitterPanel", "SplitterPanel", &CKivUIBasicControlFactory::CreateSplitterPanel},
+    {"CKivUILayoutContainerPanel", "LayoutPanel", &CKivUIBasicControlFactory::CreateLayoutContainerPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel

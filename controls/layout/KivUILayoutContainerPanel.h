@@ -1,0 +1,34 @@
+#pragma once
+// The UI container panel: each child panel is added to the panel tree and,
+// in an adapter, to an anchor container that moves it with the panel's
+// edges. The panel draws nothing of its own and is transparent to the mouse
+// off its children.
+
+#include <memory>
+
+#include "controls/IKivUILayoutContainerPanel.h"
+#include "layout/IKivLayoutPanelContainer.h"
+#include "panel/core/KivUIPanelT.h"
+
+namespace Kiv::UX::UI::Panel {
+
+class CKivUILayoutContainerPanel : public CKivUIPanelT<IKivUILayoutContainerPanel> {
+ public:
+  CKivUILayoutContainerPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
+
+  using CKivUIPanelT::Add;
+  const char* GetClassName() override { return "CKivUILayoutContainerPanel"; }
+  HRESULT SetRect(const RECT* prc) override;
+  // The larger minimum and the smaller maximum of the panel's own and its layout's.
+  HRESULT GetMinMaxSize(SIZE* pMinSize, SIZE* pMaxSize) override;
+  HRESULT SetMinMaxSize(const SIZE* pMinSize, const SIZE* pMaxSize) override;
+  HRESULT Remove(IKivUIPanel* pPanel) override;
+  HRESULT HitTest(const POINT* pPoint, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) override;
+
+  HRESULT Add(std::shared_ptr<IKivUIPanel> pPanel, DWORD dwAnchorType) override;
+
+ private:
+  std::shared_ptr<Layout::IKivLayoutPanelContainer> m_pLayoutContainer;
+};
+
+}  // namespace Kiv::UX::UI::Panel

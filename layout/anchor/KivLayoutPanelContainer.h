@@ -1,0 +1,61 @@
+#pragma once
+// The anchor container: each child keeps its distance to the container edges
+// it is anchored to, is centred, or stays where it was added, each axis on
+// its own. Used alone, or as the inner object of a wrapper that passes
+// itself as the outer.
+
+#include <list>
+#include <memory>
+
+#include "layout/IKivLayoutPanelContainer.h"
+#include "layout/IKivLayoutPanelNotifyPropertyChange.h"
+#include "layout/item/KivLayoutPanel.h"
+#include "layout/item/KivLayoutPassScope.h"
+
+namespace Kiv::UX::UI::Layout {
+
+class CKivLayoutPanelContainer : public IKivLayoutPanelContainer, public IKivLayoutPanelNotifyPropertyChange {
+ public:
+  CKivLayoutPanelContainer();
+  explicit CKivLayoutPanelContainer(IKivLayoutPanel* pOuter);
+
+  void* GetTargetObject() override;
+  HRESULT GetRect(RECT* prc) override;
+  HRESULT SetRect(const RECT* prc) override;
+  HRESULT GetMinMaxSize(SIZE* pMin, SIZE* pMax) override;
+  HRESULT SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) override;
+  HRESULT GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) override;
+  HRESULT SetParent(std::shared_ptr<IKivLayoutPanel> pParent) override;
+  HRESULT SetVisible(bool bVisible) override;
+  HRESULT IsVisible(bool* pbVisible) override;
+  HRESULT HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
+  HRESULT GetChildItems(LayoutPanelList* pChildItems) override;
+  HRESULT FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
+  HRESULT Add(const std::shared_ptr<IKivLayoutPanel>& rpPanel, DWORD dwAnchorType) override;
+  HRESULT Remove(IKivLayoutPanel* pPanel) override;
+
+  // A child's change lays out nothing here.
+  void OnPropertyChange(UINT eProperty, IKivLayoutPanel* pSender) override;
+
+ private:
+  struct PanelInfo {
+    std::shared_ptr<IKivLayoutPanel> m_pPanel;
+    DWORD m_eAnchorType;
+    RECT m_PanelRect;      // the child's rectangle when it was added
+    RECT m_ContainerRect;  // the container's rectangle then
+  };
+
+  IKivLayoutPanel* Outer() { return m_pOuter ? m_pOuter : this; }
+  HRESULT UpdateLayout();
+  void PlaceChild(const PanelInfo& info, const RECT& rcContainer);
+  void HitTestChild(const PanelInfo& info, const POINT* pt, std::shared_ptr<IKivLayoutPanel>* ppPanel);
+  void ComputeMinMaxSize(SIZE* pMin, SIZE* pMax);
+
+  IKivLayoutPanel* m_pOuter = nullptr;
+  std::shared_ptr<CKivLayoutPanel> m_pInner;
+  // Passes walk a copy: a child's SetRect may run code that adds or removes children.
+  std::list<PanelInfo> m_PanelInfos;
+  CKivLayoutMinMaxCache m_MinMaxCache;
+};
+
+}  // namespace Kiv::UX::UI::Layout

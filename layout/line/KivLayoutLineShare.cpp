@@ -1,0 +1,111 @@
+// The shortage cycles and the sharing walk of a splitter's or a stack's pass.
+#include "layout/line/KivLayoutLineShare.h"
+
+#include <cstddef>
+#include <deque>
+
+namespace Kiv::UX::UI::Layout {
+
+using std::size_t;
+
+namespace {
+
+struct SLineState {
+  std::vector<SLayoutLineLength>& lengths;
+  std::vector<size_t> relative;  // R, in list order
+  std::deque<size_t> fixed;      // F, in list order
+  int64_t nWeights = 0;          // W
+  int64_t nRelativeMin = 0;      // Rmin
+  int64_t nFixed = 0;            // Fcur
+  int64_t nPinned = 0;           // S
+};
+
+void PinAtMinimum(SLineState& s, size_t i) {
+  SLayoutLineLength& l = s.lengths[i];
+  l.nNewLength = l.nMinLength;
+  s.nPinned += l.nMinLength;
+  s.nRelativeMin -= l.nMinLength;
+  s.nWeights -= l.nWeight;
+}
+
+// Every relative child pinned, then the first fixed one made relative.
+void RunShortageCycle(SLineState& s) {
+  for (size_t i : s.relative) PinAtMinimum(s, i);
+  s.relative.clear();
+  const size_t i = s.fixed.front();
+  s.fixed.pop_front();
+  s.relative.push_back(i);
+  s.nRelativeMin += s.lengths[i].nMinLength;
+  s.nWeights += s.lengths[i].nWeight;
+  s.nFixed -= s.lengths[i].nLength;
+}
+
+void RunShortage(SLineState& s, int64_t nTotal, int64_t nBorders) {
+  if (s.fixed.empty() || nTotal >= s.nPinned + s.nRelativeMin + s.nFixed + nBorders) return;
+  do RunShortageCycle(s);
+  while (!s.fixed.empty() && nTotal <= s.nPinned + s.nRelativeMin + s.nFixed + nBorders);
+}
+
+// The length a weight earns at the current free length; false when the
+// child's minimum exceeds it.
+struct SShare {
+  ELayoutLineShare eShare;
+  double dRatio = 0;
+  int64_t nUnit = 0;
+
+  void Recompute(const SLineState& s, int64_t nTotal, int64_t nBorders) {
+    const int64_t nFree = nTotal - s.nPinned - s.nFixed - nBorders;
+    dRatio = 0;
+    nUnit = 0;
+    if (eShare == ELayoutLineShare::Ratio && s.nWeights != 0 && nTotal - s.nPinned - s.nFixed != 0)
+      dRatio = static_cast<double>(nFree) / static_cast<double>(s.nWeights);
+    if (eShare == ELayoutLineShare::Unit && s.nWeights != 0 && nFree != 0) nUnit = nFree / s.nWeights;
+  }
+  bool BelowMinimum(const SLayoutLineLength& l) const {
+    if (eShare == ELayoutLineShare::Ratio) return static_cast<double>(l.nMinLength) > l.nWeight * dRatio;
+    return l.nMinLength > l.nWeight * nUnit;
+  }
+  int64_t LengthOf(const SLayoutLineLength& l) const {
+    if (eShare == ELayoutLineShare::Ratio) return static_cast<int64_t>(l.nWeight * dRatio);
+    return l.nWeight * nUnit;
+  }
+};
+
+// Pins the first child below its minimum; false when none is.
+bool PinFirstBelowMinimum(SLineState& s, const SShare& share) {
+  for (auto it = s.relative.begin(); it != s.relative.end(); ++it) {
+    if (!share.BelowMinimum(s.lengths[*it])) {
+      s.lengths[*it].nNewLength = share.LengthOf(s.lengths[*it]);
+      continue;
+    }
+    PinAtMinimum(s, *it);
+    s.relative.erase(it);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ShareLayoutLine(std::vector<SLayoutLineLength>* pLengths, int64_t nTotal, int64_t nBorders,
+                     ELayoutLineShare eShare) {
+  SLineState s{*pLengths, {}, {}};
+  for (size_t i = 0; i < pLengths->size(); ++i) {
+    SLayoutLineLength& l = (*pLengths)[i];
+    l.nNewLength = l.nLength;
+    if (l.bFixed) {
+      s.fixed.push_back(i);
+      s.nFixed += l.nLength;
+    } else {
+      s.relative.push_back(i);
+      s.nWeights += l.nWeight;
+      s.nRelativeMin += l.nMinLength;
+    }
+  }
+  RunShortage(s, nTotal, nBorders);
+  SShare share{eShare};
+  do share.Recompute(s, nTotal, nBorders);
+  while (PinFirstBelowMinimum(s, share));
+}
+
+}  // namespace Kiv::UX::UI::Layout
