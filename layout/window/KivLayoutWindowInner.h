@@ -1,19 +1,12 @@
 #pragma once
 // The inner objects of the window-bound container and item: the layer's
-// anchor container and basic item where they exist, else a stand-in with the
-// same behaviour (KivLayoutWindowStandIn) until they land.
+// anchor container and basic item.
 
 #include <memory>
 
-#include "layout/window/KivLayoutWindowInterfaces.h"
-
-#if __has_include("layout/anchor/KivLayoutPanelContainer.h") && __has_include("layout/item/KivLayoutPanel.h")
-#define KIV_LAYOUT_WINDOW_STAND_IN 0
 #include "layout/anchor/KivLayoutPanelContainer.h"
 #include "layout/item/KivLayoutPanel.h"
-#else
-#define KIV_LAYOUT_WINDOW_STAND_IN 1
-#endif
+#include "layout/window/KivLayoutWindowInterfaces.h"
 
 namespace Kiv::UX::UI::Layout::WindowInner {
 

@@ -10,9 +10,9 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListCtrl.h"
 #include "platform/controls/TreeCtrl.h"
+#include "tests/e2e_support/ScreenCheck.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/platform/e2e/support/ScreenCheck.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

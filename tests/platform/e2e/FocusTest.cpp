@@ -4,8 +4,8 @@
 // activating a window gives it the keyboard.
 
 #include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <SDL.h>
 
 #include "platform/backend/Sdl.h"
+#include "tests/e2e_support/ScreenCheck.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbServer.h"
-#include "tests/platform/e2e/support/ScreenCheck.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "platform/backend/Sdl.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

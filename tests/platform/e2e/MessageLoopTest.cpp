@@ -13,7 +13,7 @@
 #include "platform/Sys.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Sdl.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

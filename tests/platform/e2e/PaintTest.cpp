@@ -3,8 +3,8 @@
 // and repainting what the window system uncovers.
 
 #include "platform/backend/Sdl.h"
-#include "tests/platform/e2e/support/ScreenCheck.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
+#include "tests/e2e_support/ScreenCheck.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/backend/Sdl.h"
 #include "platform/controls/CommCtrl.h"
+#include "tests/e2e_support/ScreenCheck.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/platform/e2e/support/ScreenCheck.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/platform/e2e/support/SdlTestSupport.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 #include "layout/window/KivLayoutPanelContainerForWnd.h"
 #include "layout/window/KivLayoutPanelForWnd.h"
 #include "platform/Dlg.h"
+#include "tests/e2e_support/ScreenCheck.h"
+#include "tests/e2e_support/SdlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/platform/e2e/support/ScreenCheck.h"
-#include "tests/platform/e2e/support/SdlTestSupport.h"
 
 namespace kiv::test {
 namespace {
