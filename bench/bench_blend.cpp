@@ -1,5 +1,6 @@
 // Blend routines at 1920 x 1080 over raw buffers, next to pixman's SRC, OVER
-// and ADD and memcpy on the same buffers, and some of them again through the
+// and ADD (scaled by nearest neighbour for the stretches), its solid fill and
+// memcpy on the same buffers, and some of them again through the
 // image stream device, unsplit and split over the worker pool. After the runs
 // a summary gives each of ours as a time ratio to those references (below
 // 1.00: ours is faster), and each split run as a ratio to the unsplit one.
@@ -185,7 +186,41 @@ void RunPixman(benchmark::State& state, pixman_op_t op, const Image& src) {
   SetThroughput(state);
 }
 
+// The fair reference of a stretch: pixman's nearest-neighbour scaling of
+// the same source onto the whole destination.
+void RunPixmanScaled(benchmark::State& state, pixman_op_t op, const Image& src) {
+  pixman_image_t* pDes = Wrap(Bufs().des);
+  pixman_image_t* pSrc = Wrap(src);
+  pixman_transform_t transform;
+  pixman_transform_init_scale(&transform, pixman_double_to_fixed(double(src.info.m_nWidth) / kWidth),
+                              pixman_double_to_fixed(double(src.info.m_nHeight) / kHeight));
+  pixman_image_set_transform(pSrc, &transform);
+  pixman_image_set_filter(pSrc, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  for (auto _ : state) {
+    pixman_image_composite32(op, pSrc, nullptr, pDes, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(pSrc);
+  pixman_image_unref(pDes);
+  SetThroughput(state);
+}
+
+// The fair reference of a copy fill: pixman's solid fill.
+void PixmanSolidFill(benchmark::State& state) {
+  Image& des = Bufs().des;
+  for (auto _ : state) {
+    pixman_fill(reinterpret_cast<uint32_t*>(des.Bits()), des.info.m_nStride / 4, 32, 0, 0, kWidth, kHeight,
+                0xFF336699u);
+    benchmark::ClobberMemory();
+  }
+  SetThroughput(state);
+}
+
 void PixmanSrc(benchmark::State& s) { RunPixman(s, PIXMAN_OP_SRC, Bufs().src); }
+void PixmanSrcScaledX2(benchmark::State& s) { RunPixmanScaled(s, PIXMAN_OP_SRC, Bufs().half); }
+void PixmanSrcScaledHalf(benchmark::State& s) { RunPixmanScaled(s, PIXMAN_OP_SRC, Bufs().twice); }
+void PixmanOverScaledX2(benchmark::State& s) { RunPixmanScaled(s, PIXMAN_OP_OVER, Bufs().half); }
+void PixmanOverScaledHalf(benchmark::State& s) { RunPixmanScaled(s, PIXMAN_OP_OVER, Bufs().twice); }
 void PixmanOver(benchmark::State& s) { RunPixman(s, PIXMAN_OP_OVER, Bufs().src); }
 void PixmanOverInterface(benchmark::State& s) { RunPixman(s, PIXMAN_OP_OVER, Bufs().srcInterface); }
 void PixmanAdd(benchmark::State& s) { RunPixman(s, PIXMAN_OP_ADD, Bufs().src); }
@@ -214,11 +249,11 @@ const OurBenchmark kOurs[] = {
     {"Layer32Interface", Layer32Interface, "PixmanOverInterface"},
     {"Normal32From24", Normal32From24, "PixmanOver"},
     {"Add32", Add32, "PixmanAdd"},
-    {"StretchCopyX2", StretchCopyX2, "PixmanSrc"},
-    {"StretchCopyHalf", StretchCopyHalf, "PixmanSrc"},
-    {"StretchNormalX2", StretchNormalX2, "PixmanOver"},
-    {"StretchNormalHalf", StretchNormalHalf, "PixmanOver"},
-    {"FillCopy", FillCopy, "PixmanSrc"},
+    {"StretchCopyX2", StretchCopyX2, "PixmanSrcScaledX2"},
+    {"StretchCopyHalf", StretchCopyHalf, "PixmanSrcScaledHalf"},
+    {"StretchNormalX2", StretchNormalX2, "PixmanOverScaledX2"},
+    {"StretchNormalHalf", StretchNormalHalf, "PixmanOverScaledHalf"},
+    {"FillCopy", FillCopy, "PixmanSolidFill"},
     {"FillNormal", FillNormal, "PixmanOver"},
     {"MergeNormal", MergeNormal, "PixmanOver"},
     {"MergeLayer", MergeLayer, "PixmanOver"},
@@ -353,6 +388,11 @@ void RegisterAll() {
   Configure(benchmark::RegisterBenchmark("PixmanOver", PixmanOver));
   Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
   Configure(benchmark::RegisterBenchmark("PixmanAdd", PixmanAdd));
+  Configure(benchmark::RegisterBenchmark("PixmanSrcScaledX2", PixmanSrcScaledX2));
+  Configure(benchmark::RegisterBenchmark("PixmanSrcScaledHalf", PixmanSrcScaledHalf));
+  Configure(benchmark::RegisterBenchmark("PixmanOverScaledX2", PixmanOverScaledX2));
+  Configure(benchmark::RegisterBenchmark("PixmanOverScaledHalf", PixmanOverScaledHalf));
+  Configure(benchmark::RegisterBenchmark("PixmanSolidFill", PixmanSolidFill));
   Configure(benchmark::RegisterBenchmark("Memcpy", Memcpy));
   const DWORD machine = MachineProcessorCount();
   for (const SplitBenchmark& b : kSplit) {
@@ -414,7 +454,7 @@ void PrintSummary(const RecordingReporter& reporter) {
   const double memcpyTime = reporter.Time("Memcpy");
   std::printf("\nMedian time ratios at %ldx%ld, single thread (ours / reference; below 1.00 ours is faster)\n",
               long(kWidth), long(kHeight));
-  std::printf("%-20s %10s %10s %10s %16s %8s %8s %8s %8s\n", "ours", "us", "scalar us", "reference", "vs reference",
+  std::printf("%-20s %10s %10s %14s %14s %8s %8s %8s %8s\n", "ours", "us", "scalar us", "reference", "vs reference",
               "vs SRC", "vs OVER", "vs ADD", "vs memcpy");
   for (const OurBenchmark& b : kOurs) {
     const double t = reporter.Time(std::string(b.name) + "/level:" + std::to_string(best));
@@ -424,7 +464,7 @@ void PrintSummary(const RecordingReporter& reporter) {
       const double r = reporter.Time(ref);
       return r == 0.0 ? 0.0 : t / r;
     };
-    std::printf("%-20s %10.0f %10.0f %10s %16.2f %8.2f %8.2f %8.2f %8.2f\n", b.name, t, scalar,
+    std::printf("%-20s %10.0f %10.0f %14s %14.2f %8.2f %8.2f %8.2f %8.2f\n", b.name, t, scalar,
                 std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"), ratio("PixmanOver"),
                 ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
   }

@@ -151,7 +151,8 @@ void BM_RecomposePendingArea(benchmark::State& state) {
   state.counters["pixels"] = benchmark::Counter(static_cast<double>(rc.right - rc.left) * (rc.bottom - rc.top));
 }
 BENCHMARK(BM_RecomposePendingArea)->Apply([](benchmark::internal::Benchmark* b) {
-  kiv::bench::SingleAndSplit(b, {"side"}, {{32}, {128}, {512}, {0}});
+  // 253 x 253: the total area of the 1000 scattered invalidations below.
+  kiv::bench::SingleAndSplit(b, {"side"}, {{32}, {128}, {253}, {512}, {0}});
 });
 
 // 1000 invalidations of 8x8 spread over the frame, then one paint.

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/device/KivImageStreamDeviceClip.h"
+#include "bitmap/device/KivImageStreamDeviceEnableIndices.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -48,18 +52,23 @@ HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageSt
   KIV_ASSERT_HR(pSrcImageStream->GetImageInfo(&srcInfo), u"pSrcImageStream->GetImageInfo() failed.[0x%08X]");
   int nCount = 0;
   KIV_ASSERT_HR(pDesImageStream->GetEnableRectCount(&nCount), u"pDesImageStream->GetEnableRectCount() failed.[0x%08X]");
-  for (int i = 0; i < nCount; ++i) {
-    RECT rcDesEnable{}, rcSrcEnable{};
-    POINT ptDesOrg{}, ptSrcOrg{};
+  // The source's enable area and both origins stay as they are for the
+  // whole operation, so they are read once rather than per enable rectangle.
+  RECT rcSrcEnable{};
+  POINT ptDesOrg{}, ptSrcOrg{};
+  KIV_ASSERT_HR(pSrcImageStream->GetEnableRect(&rcSrcEnable), u"pSrcImageStream->GetEnableRect() failed.[0x%08X]");
+  KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptDesOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
+  KIV_ASSERT_HR(pSrcImageStream->GetViewportOrg(&ptSrcOrg), u"pSrcImageStream->GetViewportOrg() failed.[0x%08X]");
+  const SDeviceRect rcSrcArea =
+      IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
+  std::vector<SDeviceRect> desRects(static_cast<size_t>(std::max(nParts, 0)));
+  for (int k = 0; k < nParts; ++k) desRects[static_cast<size_t>(k)] = pParts[k].m_rcDes;
+  for (int i : EnableIndicesToVisit(pszOperation, pDesImageStream, nCount, desRects.data(), nParts)) {
+    RECT rcDesEnable{};
     const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcDesEnable);
     KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
-    KIV_ASSERT_HR(pSrcImageStream->GetEnableRect(&rcSrcEnable), u"pSrcImageStream->GetEnableRect() failed.[0x%08X]");
-    KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptDesOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
-    KIV_ASSERT_HR(pSrcImageStream->GetViewportOrg(&ptSrcOrg), u"pSrcImageStream->GetViewportOrg() failed.[0x%08X]");
     const SDeviceRect rcDesArea =
         IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg), ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
-    const SDeviceRect rcSrcArea =
-        IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
     for (int k = 0; k < nParts; ++k) {
       SDevicePart part{OffsetDeviceRect(pParts[k].m_rcDes, ptDesOrg), OffsetDeviceRect(pParts[k].m_rcSrc, ptSrcOrg)};
       if (!ClipBlendPart(&part, rcDesArea, rcSrcArea)) continue;

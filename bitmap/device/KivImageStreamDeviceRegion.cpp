@@ -1,6 +1,7 @@
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
 
 #include "bitmap/device/KivImageStreamDeviceClip.h"
+#include "bitmap/device/KivImageStreamDeviceEnableIndices.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -20,12 +21,13 @@ void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageS
   int nCount = 0;
   KIV_ASSERT_HR(pDesImageStream->GetEnableRectCount(&nCount), u"pDesImageStream->GetEnableRectCount() failed.[0x%08X]");
   const SDeviceRect rcImage = ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight);
-  for (int i = 0; i < nCount; ++i) {
+  POINT ptOrg{};  // stays as it is for the whole operation
+  KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
+  const SDeviceRect rcLogical = ToDeviceRect(rc);
+  for (int i : EnableIndicesToVisit(pszOperation, pDesImageStream, nCount, &rcLogical, 1)) {
     RECT rcEnable{};
-    POINT ptOrg{};
     const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcEnable);
     KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
-    KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
     const SDeviceRect rcCut =
         IntersectDeviceRect(IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
     if (!IsEmptyDeviceRect(rcCut)) fn(desInfo, pDesPixel, ToRect(rcCut));

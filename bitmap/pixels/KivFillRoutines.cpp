@@ -42,4 +42,24 @@ HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const R
   return S_OK;
 }
 
+void ZeroImageOutsideRect(const SImageStreamInfo& info, BYTE* pPixel, const RECT& rcKept) {
+  const size_t nStride = static_cast<size_t>(std::max<LONG>(info.m_nStride, 0));
+  const size_t nPixelBytes = static_cast<size_t>(info.m_PixelFormat.m_nBpp / 8);
+  const LONG nLeft = std::clamp<LONG>(rcKept.left, 0, info.m_nWidth);
+  const LONG nRight = std::clamp<LONG>(rcKept.right, nLeft, info.m_nWidth);
+  const LONG nTop = std::clamp<LONG>(rcKept.top, 0, info.m_nHeight);
+  const LONG nBottom = std::clamp<LONG>(rcKept.bottom, nTop, info.m_nHeight);
+  const size_t nKeptFrom = static_cast<size_t>(nLeft) * nPixelBytes;
+  const size_t nKeptTo = nLeft < nRight ? static_cast<size_t>(nRight) * nPixelBytes : nKeptFrom;
+  for (LONG y = 0; y < info.m_nHeight; ++y) {
+    BYTE* pRow = pPixel + static_cast<size_t>(y) * nStride;
+    if (y < nTop || y >= nBottom || nKeptFrom == nKeptTo) {
+      std::memset(pRow, 0, nStride);
+      continue;
+    }
+    std::memset(pRow, 0, nKeptFrom);
+    std::memset(pRow + nKeptTo, 0, nStride - nKeptTo);
+  }
+}
+
 }  // namespace Kiv::UX::UI::Bitmap

@@ -17,4 +17,9 @@ namespace Kiv::UX::UI::Bitmap {
 HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect, const DWORD* pColor,
                       const BlendInfo* pBlendInfo);
 
+// Sets to 0 every byte of the buffer, row padding included, that lies
+// outside rcKept (buffer coordinates, cut to the image): what a new image
+// that is about to be drawn inside rcKept must hold elsewhere.
+void ZeroImageOutsideRect(const SImageStreamInfo& info, BYTE* pPixel, const RECT& rcKept);
+
 }  // namespace Kiv::UX::UI::Bitmap

@@ -202,15 +202,19 @@ KIV_AVX2 void MergeLayer32(BYTE* d, const BYTE* p1, const BYTE* p2, int n, const
   MergeLayerRow32(d + i * 4, p1 + i * 4, p2 + i * 4, n - i, p);
 }
 
+// The hardware gather is slower here than plain loads (the scalar loop beat
+// it); a half-size step, every second pixel, is two loads and a shuffle.
 KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int n) {
-  const int* pSrc = reinterpret_cast<const int*>(pSrcRow);
-  __m256i fx = _mm256_add_epi32(
-      _mm256_set1_epi32(nFx), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(nStepX)));
-  const __m256i step8 = _mm256_set1_epi32(nStepX * 8);
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    Store(pOut + i * 4, _mm256_i32gather_epi32(pSrc, _mm256_srli_epi32(fx, 8), 4));
-    fx = _mm256_add_epi32(fx, step8);
+  if (nStepX == 512) {
+    const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>(nFx >> 8) * 4;
+    // A block reads one pixel past its last; a pixel still needed lies beyond it.
+    for (; i + 9 <= n; i += 8) {
+      const __m256 a = _mm256_castsi256_ps(Load(pSrc + i * 8));
+      const __m256 b = _mm256_castsi256_ps(Load(pSrc + i * 8 + 32));
+      const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+      Store(pOut + i * 4, _mm256_permute4x64_epi64(even, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
   }
   GatherRowGeneric(pOut + i * 4, pSrcRow, 4, nFx + nStepX * i, nStepX, n - i);
 }

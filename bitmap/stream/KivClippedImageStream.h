@@ -14,14 +14,18 @@
 // context all agree.
 
 #include <memory>
+#include <vector>
 
+#include "bitmap/IKivEnableRectIndex.h"
 #include "bitmap/IKivImageStream.h"
 #include "platform/Gdi.h"
 #include "platform/Sys.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
-class CKivClippedImageStream : public IKivImageStream, public std::enable_shared_from_this<IKivImageStream> {
+class CKivClippedImageStream : public IKivImageStream,
+                               public IKivEnableRectIndex,
+                               public std::enable_shared_from_this<IKivImageStream> {
  public:
   // An empty parent is accepted; the operations that need it then fail with
   // E_UNEXPECTED. A null clip rectangle is an empty one.
@@ -55,6 +59,9 @@ class CKivClippedImageStream : public IKivImageStream, public std::enable_shared
   HRESULT ReleaseDC(HDC hDC) override;
   // A plain stream of the clipped size; what lies outside the parent stays 0.
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
+  // The parent's answer for the part of the rectangle inside the clipped
+  // size; every index when the parent cannot answer.
+  HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
 
  private:
   struct SOffset {

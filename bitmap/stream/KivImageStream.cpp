@@ -1,10 +1,13 @@
 #include "bitmap/stream/KivImageStream.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "bitmap/pixels/KivPixelAccess.h"
 #include "bitmap/stream/KivDibSize.h"
+#include "bitmap/stream/KivDisjointRects.h"
 #include "bitmap/stream/KivEnableRects.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "bitmap/stream/KivSectionLock.h"
@@ -114,6 +117,7 @@ HRESULT CKivImageStream::CreateDIB(LONG lWidth, LONG lHeight, LONG lBpp) {
     m_ImageInfo.m_nStride = static_cast<LONG>(size.nStride);
     m_ImageInfo.m_PixelFormat = GetPredefinedPixelFormat(lBpp);
     m_vecEnableRect.clear();
+    m_bEnableIndexed = false;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -130,6 +134,7 @@ HRESULT CKivImageStream::Close() {
     m_pPixel = nullptr;
     m_ImageInfo = SImageStreamInfo{};
     m_vecEnableRect.clear();
+    m_bEnableIndexed = false;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -247,6 +252,7 @@ HRESULT CKivImageStream::SetEnableRect(const RECT* pRect) {
                                                m_ImageInfo.m_nHeight));
     }
     m_vecEnableRect.swap(vecRect);
+    m_bEnableIndexed = false;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -269,12 +275,15 @@ HRESULT CKivImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
   KIV_METHOD(CKivImageStream, SetEnableRectList);
   try {
     CKivSectionLock lock(m_CriticalSection);
-    std::vector<RECT> vecRect;
+    // A long list of scattered rectangles merges in linear time, and the
+    // buckets stay for the device to find the ones near what it draws.
+    m_EnableIndex.Clear();
     for (int i = 0; pRects && i < nCount; ++i) {
-      MergeEnableRect(vecRect, MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y,
-                                                      m_ImageInfo.m_nWidth, m_ImageInfo.m_nHeight));
+      m_EnableIndex.Merge(MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
+                                                 m_ImageInfo.m_nHeight));
     }
-    m_vecEnableRect.swap(vecRect);
+    m_vecEnableRect = m_EnableIndex.Rects();
+    m_bEnableIndexed = true;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -307,6 +316,36 @@ HRESULT CKivImageStream::GetEnableRectByIndex(int nIndex, RECT* pRect) {
       RECT rc;
       KIV_ASSERT_HR(GetEnableRect(&rc), u"GetEnableRect() failed.[0x%08X]");
       *pRect = rc;
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) {
+  KIV_METHOD(CKivImageStream, GetEnableRectIndicesNear);
+  try {
+    KIV_ASSERT_POINTER(pIndices);
+    CKivSectionLock lock(m_CriticalSection);
+    pIndices->clear();
+    if (m_vecEnableRect.empty()) {
+      pIndices->push_back(0);
+      return hr = S_OK;
+    }
+    // Nothing outside the image is ever drawn, so the query is cut to it.
+    const int64_t nLeft = std::max<int64_t>(int64_t{rcLogical.left} + m_ptViewportOrg.x, 0);
+    const int64_t nTop = std::max<int64_t>(int64_t{rcLogical.top} + m_ptViewportOrg.y, 0);
+    const int64_t nRight = std::min<int64_t>(int64_t{rcLogical.right} + m_ptViewportOrg.x, m_ImageInfo.m_nWidth);
+    const int64_t nBottom = std::min<int64_t>(int64_t{rcLogical.bottom} + m_ptViewportOrg.y, m_ImageInfo.m_nHeight);
+    if (nLeft >= nRight || nTop >= nBottom) return hr = S_OK;
+    const RECT rcBuffer{static_cast<LONG>(nLeft), static_cast<LONG>(nTop), static_cast<LONG>(nRight),
+                        static_cast<LONG>(nBottom)};
+    if (m_bEnableIndexed) {
+      m_EnableIndex.Overlapping(rcBuffer, pIndices);
+    } else {
+      for (size_t i = 0; i < m_vecEnableRect.size(); ++i)
+        if (EnableRectsOverlap(m_vecEnableRect[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
     }
     hr = S_OK;
   }

@@ -9,13 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "bitmap/IKivEnableRectIndex.h"
 #include "bitmap/IKivImageStream.h"
+#include "bitmap/stream/KivDisjointRects.h"
 #include "platform/Gdi.h"
 #include "platform/Sys.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
-class CKivImageStream final : public IKivImageStream, public std::enable_shared_from_this<IKivImageStream> {
+class CKivImageStream final : public IKivImageStream,
+                              public IKivEnableRectIndex,
+                              public std::enable_shared_from_this<IKivImageStream> {
  public:
   // An empty stream: no pixels, origin (0, 0).
   CKivImageStream();
@@ -38,6 +42,7 @@ class CKivImageStream final : public IKivImageStream, public std::enable_shared_
   HRESULT GetDC(HDC* phDC) override;
   HRESULT ReleaseDC(HDC hDC) override;
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
+  HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
 
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a
@@ -79,6 +84,9 @@ class CKivImageStream final : public IKivImageStream, public std::enable_shared_
   HIMAGELOCK m_LockHandle = nullptr;
   BYTE* m_pPixel = nullptr;
   std::vector<RECT> m_vecEnableRect;
+  // The same rectangles with buckets, while they are the ones SetEnableRectList made.
+  CKivDisjointRects m_EnableIndex;
+  bool m_bEnableIndexed = false;
   HBITMAP m_hBitmap = nullptr;
   HDC m_hDC = nullptr;
   int m_nDCNest = 0;

@@ -191,6 +191,11 @@ class CKivUIPanel : public IKivUIPanel,
   HRESULT GetOffscreenBlendInfo(Bitmap::BlendInfo* pBlendInfo);
   // Replaces the offscreen image by a new one of that size, then repaints it all.
   HRESULT CreateOffscreenImage(LONG nWidth, LONG nHeight);
+  // Whether the own DrawPanel lays an opaque fill over the whole client
+  // rectangle of the offscreen image.
+  bool FillsClientWhenDrawn() const;
+  // Zeroes the offscreen image outside pKept (all of it without one).
+  void ZeroOffscreenImage(const RECT* pKept);
 
   std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
   IKivUIPanel* m_pOuter = nullptr;
@@ -203,6 +208,10 @@ class CKivUIPanel : public IKivUIPanel,
   UINT m_bOverlapped : 1 = 0;
   UINT m_bInputable : 1 = 0;
   UINT m_bDrawable : 1 = 1;
+  // An image made while UpdateOffscreenImage is about to draw it leaves the
+  // client rectangle unfilled until the draw covers it.
+  UINT m_bCreatingToDraw : 1 = 0;
+  UINT m_bClientUnfilled : 1 = 0;
   RECT m_rcRect = {0, 0, 1, 1};
   CUpdateRectList m_UpdateRect;
   SIZE m_szMinSize = {0, 0};

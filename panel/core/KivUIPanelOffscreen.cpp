@@ -1,15 +1,19 @@
 // CKivUIPanel: the offscreen image, its size and depth, and the redrawing of
 // its pending rectangles.
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
+#include "bitmap/pixels/KivFillRoutines.h"
+#include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
 #include "panel/core/KivUIPanelOffscreenSize.h"
 #include "panel/core/KivUIPanelRect.h"
+#include "platform/gdi/DibZeroFill.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 
@@ -22,7 +26,15 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
   try {
     if (!m_bHasOffscreenImage) return hr = S_OK;
     std::shared_ptr<IKivImageStream> pImage;
-    KIV_ASSERT_HR(GetOffscreenImage(&pImage), u"GetOffscreenImage() failed.[0x%08X]");
+    m_bCreatingToDraw = true;
+    const HRESULT hrImage = GetOffscreenImage(&pImage);
+    m_bCreatingToDraw = false;
+    KIV_ASSERT_HR(hrImage, u"GetOffscreenImage() failed.[0x%08X]");
+    const RECT rcClient = ClientRectOf(m_rcRect);
+    if (m_bClientUnfilled && !m_UpdateRect.Contains(rcClient)) {
+      ZeroOffscreenImage(nullptr);  // the draw below would not cover it
+      m_bClientUnfilled = false;
+    }
     if (m_UpdateRect.IsEmpty()) return hr = S_OK;
     // Every pixel operation below, the children's included (their clipped
     // streams share the list), touches only pending pixels.
@@ -36,8 +48,16 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
       KIV_ASSERT_HR(DrawChildPanels(pImage.get()), u"DrawChildPanels() failed.[0x%08X]");
     } catch (...) {
       pImage->SetEnableRect(nullptr);  // the image must not stay clipped to a list nobody clears
+      if (m_bClientUnfilled) {
+        m_bClientUnfilled = false;
+        try {
+          ZeroOffscreenImage(nullptr);  // a new image holds zeros where nothing drew
+        } catch (...) {
+        }
+      }
       throw;
     }
+    m_bClientUnfilled = false;
     KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
     m_UpdateRect.Clear();
     hr = S_OK;
@@ -78,11 +98,41 @@ HRESULT CKivUIPanel::CreateOffscreenImage(LONG nWidth, LONG nHeight) {
                 u"m_pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
   KIV_ASSERT_MEMBER(pFactory);
   std::shared_ptr<IKivImageStream> pImage;
-  KIV_ASSERT_HR(pFactory->CreateImage(nWidth, nHeight, m_nOffscreenImageBpp, &pImage),
-                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+  // Zeroing pixels that the draw about to follow fills at once was a large
+  // share of a first paint; only the part outside the client rectangle is
+  // zeroed then.
+  const bool bUnfilled = m_bCreatingToDraw && FillsClientWhenDrawn();
+  {
+    std::optional<kiv::platform::CDibWithoutZeroFill> noZeroFill;
+    if (bUnfilled) noZeroFill.emplace();
+    KIV_ASSERT_HR(pFactory->CreateImage(nWidth, nHeight, m_nOffscreenImageBpp, &pImage),
+                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
+  }
   m_pOffscreenImage = std::move(pImage);
+  m_bClientUnfilled = false;
+  if (bUnfilled) {
+    const RECT rcClient = ClientRectOf(m_rcRect);
+    ZeroOffscreenImage(&rcClient);
+    m_bClientUnfilled = true;
+  }
   Invalidate();  // a new image holds nothing yet; the result does not matter here
   return S_OK;
+}
+
+bool CKivUIPanel::FillsClientWhenDrawn() const {
+  // A control's own DrawPanel may leave pixels as they are; a background
+  // image may not cover everything.
+  return !m_pOuter && !(m_pBackgroundImage && m_pBackgroundImage->m_pImageStream);
+}
+
+void CKivUIPanel::ZeroOffscreenImage(const RECT* pKept) {
+  KIV_FUNCTION(CKivUIPanel, GetOffscreenImage);
+  Bitmap::SImageStreamInfo info;
+  KIV_ASSERT_HR(m_pOffscreenImage->GetImageInfo(&info), u"m_pOffscreenImage->GetImageInfo() failed.[0x%08X]");
+  Bitmap::CKivImageLockGuard lock;
+  BYTE* pPixel = nullptr;
+  KIV_ASSERT_HR(lock.Lock(m_pOffscreenImage.get(), &pPixel), u"m_pOffscreenImage->LockImage() failed.[0x%08X]");
+  Bitmap::ZeroImageOutsideRect(info, pPixel, pKept ? *pKept : RECT{0, 0, 0, 0});
 }
 
 HRESULT CKivUIPanel::SetOffscreenImageBpp(int nBpp) {

@@ -1,9 +1,10 @@
 #pragma once
 // Pending update rectangles, kept merged: no empty rectangle and no two that
-// overlap (rectangles that only touch stay apart).
+// overlap (rectangles that only touch stay apart). The queries and merges
+// cost what lies near the rectangle, not the length of the list, so that
+// many scattered invalidations stay cheap.
 
-#include <vector>
-
+#include "bitmap/stream/KivDisjointRects.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
@@ -17,10 +18,10 @@ class CUpdateRectList {
   HRESULT Add(const RECT& rc);
   // E_FAIL when the index is out of range.
   HRESULT Get(int nIndex, RECT* prc) const;
-  int GetCount() const { return static_cast<int>(m_Rects.size()); }
-  bool IsEmpty() const { return m_Rects.empty(); }
-  void Clear() { m_Rects.clear(); }
-  const RECT* GetData() const { return m_Rects.data(); }
+  int GetCount() const { return static_cast<int>(m_Rects.Size()); }
+  bool IsEmpty() const { return m_Rects.IsEmpty(); }
+  void Clear() { m_Rects.Clear(); }
+  const RECT* GetData() const { return m_Rects.Rects().data(); }
 
   // Whether any stored rectangle overlaps rc.
   bool IsOverlapped(const RECT& rc) const;
@@ -32,7 +33,7 @@ class CUpdateRectList {
   }
 
  private:
-  std::vector<RECT> m_Rects;
+  Bitmap::CKivDisjointRects m_Rects;
 };
 
 }  // namespace Kiv::UX::UI::Panel

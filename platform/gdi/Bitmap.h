@@ -1,7 +1,8 @@
 #pragma once
 // A bitmap object: a DIB section (16, 24 or 32 bits drawable; 1, 4 and 8 bits
 // allocated only) or the 1 x 1 stock bitmap of a new memory DC. Pixels are
-// zero-filled at creation; rows are padded to 4 bytes.
+// zero-filled at creation (unless the creator skips it, DibZeroFill.h); rows
+// are padded to 4 bytes.
 
 #include <cstdlib>
 #include <memory>
@@ -20,7 +21,7 @@ DibLayout ComputeDibLayout(int64_t nWidth, int64_t nRows, int nBpp);
 
 class CGdiBitmap : public CGdiObject {
  public:
-  // Takes ownership of pBits (allocated with calloc). bTopDown: row 0 of
+  // Takes ownership of pBits (allocated with malloc or calloc). bTopDown: row 0 of
   // the buffer is the top row.
   CGdiBitmap(const BITMAPINFOHEADER& header, const DWORD masks[3], BYTE* pBits, bool bDibSection);
   ~CGdiBitmap() override;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DibZeroFill.h"
 #include "platform/gdi/Objects.h"
 
 namespace kiv::platform {
@@ -52,6 +53,8 @@ bool ValidFormat(const BITMAPINFO* pbmi, const DWORD masks[3]) {
   return h.biCompression == BI_BITFIELDS && (h.biBitCount == 16 || h.biBitCount == 32) && MasksMatch(pbmi, masks);
 }
 
+thread_local bool t_bSkipZeroFill = false;
+
 HBITMAP Fail(void** ppvBits, DWORD dwError) {
   if (ppvBits) *ppvBits = nullptr;
   SetLastError(dwError);
@@ -59,6 +62,11 @@ HBITMAP Fail(void** ppvBits, DWORD dwError) {
 }
 
 }  // namespace
+
+CDibWithoutZeroFill::CDibWithoutZeroFill() : m_bSaved(t_bSkipZeroFill) { t_bSkipZeroFill = true; }
+CDibWithoutZeroFill::~CDibWithoutZeroFill() { t_bSkipZeroFill = m_bSaved; }
+bool IsDibZeroFillSkipped() { return t_bSkipZeroFill; }
+
 }  // namespace kiv::platform
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection, DWORD) {
@@ -76,7 +84,9 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits
   if (layout.nBytes > kMaxDibBytes) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
 
   std::unique_ptr<BYTE, decltype(&std::free)> pBits(
-      static_cast<BYTE*>(std::calloc(static_cast<size_t>(layout.nBytes), 1)), &std::free);
+      static_cast<BYTE*>(IsDibZeroFillSkipped() ? std::malloc(static_cast<size_t>(layout.nBytes))
+                                                : std::calloc(static_cast<size_t>(layout.nBytes), 1)),
+      &std::free);
   if (!pBits) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
   BITMAPINFOHEADER header = h;
   header.biSize = sizeof header;

@@ -66,3 +66,33 @@ INSTANTIATE_TEST_SUITE_P(Formats, FillRoutineTable, ::testing::ValuesIn(AllFills
 
 }  // namespace
 }  // namespace kiv::test
+
+namespace kiv::test {
+namespace {
+
+// Zeroing what a new image keeps outside the rectangle about to be drawn:
+// every byte outside it, row padding included, and none inside.
+TEST(ZeroImageOutsideRect, ZeroesEveryByteOutsideTheKeptRectangle) {
+  const RECT cases[] = {{2, 1, 5, 3}, {-3, -3, 4, 2}, {3, 2, 40, 40}, {0, 0, 0, 0}, {4, 1, 2, 3}, {0, 0, 7, 4}};
+  for (Fmt fmt : {Fmt::F16, Fmt::F24, Fmt::F32}) {
+    for (const RECT& rc : cases) {
+      std::mt19937 rng(3);
+      ModelImage image = MakeImage(fmt, 7, 4, rng);
+      for (BYTE& b : image.bytes) b = b ? b : 1;  // no byte starts as 0
+      ZeroImageOutsideRect(image.info, image.bytes.data(), rc);
+      const int nPixelBytes = image.info.m_PixelFormat.m_nBpp / 8;
+      for (LONG y = 0; y < image.info.m_nHeight; ++y) {
+        for (LONG i = 0; i < image.info.m_nStride; ++i) {
+          const LONG x = i / nPixelBytes;
+          const bool bKept = x < image.info.m_nWidth && x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+          EXPECT_EQ(image.bytes[static_cast<size_t>(y * image.info.m_nStride + i)] != 0, bKept)
+              << FmtName(fmt) << " byte " << i << " of row " << y << ", kept " << rc.left << "," << rc.top << ","
+              << rc.right << "," << rc.bottom;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -180,3 +180,39 @@ TEST(ImageBandSplit, EmptyRectanglesDrawNothing) {
 
 }  // namespace
 }  // namespace kiv::test
+
+namespace kiv::test {
+namespace {
+
+// Workers that have not begun when the calling thread is done with its own
+// band (a busy machine): the calling thread draws their bands before the
+// batch ends, and each band is drawn once (an additive fill shows a repeat).
+TEST(ImageBandSplit, TheCallingThreadDrawsTheBandsNoWorkerHasBegun) {
+  class CStalledExecuter final : public CDeferredExecuter {
+   public:
+    void LeaveBatch() override {
+      m_BeforeWorkers = *m_pImage;
+      CDeferredExecuter::LeaveBatch();  // the workers begin only now
+    }
+    const ModelImage* m_pImage = nullptr;
+    ModelImage m_BeforeWorkers;
+  };
+  std::mt19937 rng(5);
+  ModelImage expected = MakeImage(Fmt::F32, 64, 80, rng);
+  ModelImage actual = expected;
+  const RECT rc = {3, 2, 61, 79};  // over the area that is never split
+  const DWORD nColor = 0x40302010u;
+  const BlendInfo add = {BLENDOP_ADD, 255, 0};
+  ASSERT_EQ(FillImageRect(&expected.info, expected.bytes.data(), &rc, &nColor, &add), S_OK);
+  CStalledExecuter executer;
+  executer.m_pImage = &actual;
+  ASSERT_EQ(
+      FillImageBands(SImageBandContext{&executer, 4, kAnyBand}, actual.info, actual.bytes.data(), rc, nColor, add),
+      S_OK);
+  EXPECT_EQ(executer.Run(), PlanImageBands(4, rc, kAnyBand).m_nCount - 1);
+  EXPECT_TRUE(SameImage(expected, executer.m_BeforeWorkers));
+  EXPECT_TRUE(SameImage(expected, actual));
+}
+
+}  // namespace
+}  // namespace kiv::test

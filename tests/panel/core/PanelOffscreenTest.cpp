@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 
 #include "bitmap/KivImageStreamInfo.h"
 #include "panel/core/KivUIPanelOffscreenSize.h"
@@ -92,6 +94,39 @@ TEST_F(PanelOffscreen, WithoutTheFlagThereIsNoImage) {
       Records(capture),
       (std::vector<SErrorRecord>{{"KivUIPanel", "CKivUIPanel::GetOffscreenImage", "offscreen image was not found."}}));
   EXPECT_EQ(m_pPanel->UpdateOffscreenImage(), S_OK);
+}
+
+// What the allocator hands out next may hold old bytes.
+void LeaveDirtyMemory(size_t nBytes) {
+  void* p = std::malloc(nBytes);
+  std::memset(p, 0xAB, nBytes);
+  std::free(p);
+}
+
+// An image made to be drawn at once is not zero-filled first; it must still
+// hold zeros wherever the draw does not reach, and one made without a draw
+// holds zeros everywhere.
+TEST_F(PanelOffscreen, ANewImageHoldsZerosWhereNothingDraws) {
+  ASSERT_EQ(m_pPanel->Draw(m_pTarget.get()), S_OK);
+  const RECT rcWider = {0, 0, 101, 100};
+  m_pPanel->SetRect(&rcWider);
+  LeaveDirtyMemory(121 * 120 * 4);
+  ASSERT_EQ(m_pPanel->UpdateOffscreenImage(), S_OK);  // a 121 x 120 image, drawn at once
+  const auto pImage = Image();
+  ASSERT_EQ(InfoOf(pImage).m_nWidth, 121);
+  int nWrong = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 121; ++x) nWrong += PixelAt(pImage.get(), x, y) != (x < 101 && y < 100 ? 0xFFC8C8C8u : 0u);
+  EXPECT_EQ(nWrong, 0);
+
+  const RECT rcNarrow = {0, 0, 49, 100};
+  m_pPanel->SetRect(&rcNarrow);
+  LeaveDirtyMemory(58 * 120 * 4);
+  const auto pUndrawn = Image();  // made without a draw
+  ASSERT_EQ(InfoOf(pUndrawn).m_nWidth, 58);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 58; ++x) nWrong += PixelAt(pUndrawn.get(), x, y) != 0u;
+  EXPECT_EQ(nWrong, 0);
 }
 
 // Extents near the LONG range: no product or half wraps.

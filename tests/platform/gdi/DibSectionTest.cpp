@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
 #include "platform/Base.h"
 #include "platform/Gdi.h"
+#include "platform/gdi/DibZeroFill.h"
 #include "tests/platform/support/GdiTestUtil.h"
 
 namespace {
@@ -180,6 +185,43 @@ TEST(DibSection, PaletteDepthsAreAllocatedButNotDrawn) {
   EXPECT_EQ(FillRect(dib.dc(), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))), 0);
   EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
   EXPECT_EQ(dib.Raw(0, 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// What the allocator hands out next may hold old bytes.
+void LeaveDirtyMemory(size_t nBytes) {
+  void* p = std::malloc(nBytes);
+  std::memset(p, 0xAB, nBytes);
+  std::free(p);
+}
+
+TEST(DibSection, SkippingTheZeroFillLastsForTheScopeAndThreadOnly) {
+  using kiv::platform::CDibWithoutZeroFill;
+  using kiv::platform::IsDibZeroFillSkipped;
+  EXPECT_FALSE(IsDibZeroFillSkipped());
+  {
+    const CDibWithoutZeroFill outer;
+    {
+      const CDibWithoutZeroFill inner;
+      EXPECT_TRUE(IsDibZeroFillSkipped());
+    }
+    EXPECT_TRUE(IsDibZeroFillSkipped());
+    bool bOther = true;
+    std::thread([&] { bOther = IsDibZeroFillSkipped(); }).join();
+    EXPECT_FALSE(bOther);
+  }
+  EXPECT_FALSE(IsDibZeroFillSkipped());
+  LeaveDirtyMemory(64 * 16 * 4);
+  const BITMAPINFO bmi = DibInfo(64, -16, 32);
+  void* pv = nullptr;
+  HBITMAP h = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
+  ASSERT_NE(h, nullptr);
+  const auto* p = static_cast<const BYTE*>(pv);
+  for (int i = 0; i < 64 * 16 * 4; ++i) ASSERT_EQ(p[i], 0) << "not zero-filled at " << i;
+  EXPECT_TRUE(DeleteObject(h));
 }
 
 }  // namespace
