@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/animation/KivUIAnimationPanel.h"
 #include "controls/button/KivUIButton.h"
 #include "controls/label/KivUILabel.h"
 #include "diagnostics/KivMethod.h"
@@ -86,6 +87,8 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUILabel") == 0)
       pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIAnimationPanel") == 0)
+      pPanel = std::make_shared<CKivUIAnimationPanel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

@@ -22,6 +22,7 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
     {"CKivUIButton", "ButtonPanel", &CKivUIBasicControlFactory::CreateButtonPanel},
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
+    {"CKivUIAnimationPanel", "AnimationPanel", &CKivUIBasicControlFactory::CreateAnimationPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel
