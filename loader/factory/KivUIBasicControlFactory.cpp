@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/animation/KivUIAnimationPanel.h"
 #include "controls/button/KivUIButton.h"
 #include "controls/label/KivUILabel.h"
 #include "controls/layout/KivUILayoutContainerPanel.h"
@@ -95,6 +96,8 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = std::make_shared<CKivUILayoutSplitterPanel>(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUILayoutContainerPanel") == 0)
       pPanel = std::make_shared<CKivUILayoutContainerPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIAnimationPanel") == 0)
+      pPanel = std::make_shared<CKivUIAnimationPanel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

@@ -24,6 +24,7 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
     {"CKivUILayoutStackPanel", "StackPanel", &CKivUIBasicControlFactory::CreateStackPanel},
     {"CKivUILayoutSplitterPanel", "SplitterPanel", &CKivUIBasicControlFactory::CreateSplitterPanel},
+    {"CKivUIAnimationPanel", "AnimationPanel", &CKivUIBasicControlFactory::CreateAnimationPanel},
     {"CKivUILayoutContainerPanel", "LayoutPanel", &CKivUIBasicControlFactory::CreateLayoutContainerPanel},
 };
 

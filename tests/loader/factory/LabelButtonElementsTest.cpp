@@ -172,6 +172,40 @@ TEST_F(LabelButtonElements, CustomPanelsOfTheClassesUseTheirCreators) {
   EXPECT_EQ(std::u16string(pButton->GetToolTipText()), u"t");
 }
 
+// A button whose tool-tip setter fails.
+class CToolTipRefusingButton : public CKivUIButton {
+ public:
+  using CKivUIButton::CKivUIButton;
+  HRESULT SetToolTip(const WCHAR*) override { return E_ACCESSDENIED; }
+};
+
+// A panel given to the creator (a template being reflected) must be of the
+// element's kind; a failing setter names its row and leaves the out
+// parameter as it was.
+TEST_F(LabelButtonElements, AGivenPanelOfAnotherKindOrAFailingSetterFails) {
+  CLogCapture capture;
+  CParsedElement label("<LabelPanel text-margin=\"{1,1,1,1}\"/>");
+  PanelPtr pPlain = MakePanel(m_pRoot, "plain");
+  const PanelPtr pGiven = pPlain;
+  EXPECT_EQ(m_pLoader->CreatePanelFromXml(label.Get(), m_pRoot.get(), &pPlain), E_UNEXPECTED);
+  EXPECT_EQ(pPlain, pGiven);
+  ASSERT_FALSE(Records(capture).empty());
+  EXPECT_EQ(Records(capture).front(), (SErrorRecord{"KivUIBasicControlFactory",
+                                                    "CKivUIBasicControlFactory::CreateLabelPanel", "pPanel is null"}));
+
+  auto pButton = std::make_shared<CToolTipRefusingButton>(m_pRoot, 0);
+  ASSERT_EQ(pButton->Initialize(), S_OK);
+  CParsedElement button("<ButtonPanel tool-tip=\"x\" text-color-name=\"after\"/>");
+  PanelPtr pPanel = pButton;
+  CLogCapture failures;
+  EXPECT_EQ(m_pLoader->CreatePanelFromXml(button.Get(), m_pRoot.get(), &pPanel), E_ACCESSDENIED);
+  ASSERT_FALSE(Records(failures).empty());
+  EXPECT_EQ(Records(failures).front(),
+            (SErrorRecord{"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreateButtonPanel",
+                          "pPanel->SetToolTip() failed.[0x80070005]"}));
+  EXPECT_STREQ(pButton->GetTextColorName(), "button.background.color.default");  // the later rows did not run
+}
+
 TEST_F(LabelButtonElements, TheClassesAreMadeByName) {
   PanelPtr pPanel;
   ASSERT_EQ(m_pRoot->CreatePanel(4, "CKivUIButton", nullptr, &pPanel), S_OK);
