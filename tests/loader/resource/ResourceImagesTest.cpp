@@ -184,5 +184,23 @@ TEST_F(ResourceImages, AnIncludedFileReadsItsImagesFromItsOwnFolderBeforeTheOwnS
   EXPECT_EQ(color, 0xFF00FF00u);
 }
 
+TEST_F(ResourceImages, APartialPanelFileReadsItsOwnSectionsFromItsOwnFolder) {
+  ASSERT_EQ(LoadDefinition("<WindowFramePanel><PartialPanel file-path='$FIXTURES/parts/with_resources.xml'/>"
+                           "</WindowFramePanel>"),
+            S_OK);
+  ExpectCellOf("part.cell", {2, 1}, {2, 2});
+  ExpectCellOf("cell.included", {4, 0}, {4, 4});
+  PanelPtr pPanel;
+  ASSERT_EQ(m_pLoaded->FindUIPanel("part.panel", &pPanel), S_OK);
+  DWORD color = 0;
+  ASSERT_EQ(pPanel->GetBackgroundColor(&color), S_OK);
+  EXPECT_EQ(color, 0xFF0000FFu);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream> pImage;
+  RECT rcCell{}, rcClient{};
+  ASSERT_EQ(pPanel->GetBackgroundImage(&pImage, &rcCell, &rcClient), S_OK);
+  EXPECT_EQ(PixelAt(pImage.get(), 1, 1), CellsPixel(3, 2));
+  EXPECT_TRUE(ScenarioOf(m_pLoaded.get(), "part.scenario"));
+}
+
 }  // namespace
 }  // namespace kiv::test
