@@ -1,8 +1,10 @@
 // libFuzzer target: any bytes loaded as a UI definition file into a window
 // frame panel without a window must end in a result, never a fault, a read
 // past the text, a leak or a runaway recursion. The input is written into a
-// scratch copy of the loader's fixture folder, so the partial panel and
-// included files it names resolve among real ones.
+// scratch copy of the loader's fixture folder, so the partial panel,
+// resource, scenario list and image files it names resolve among real ones;
+// then definitions beside it include the input itself as a resource file, a
+// scenario list file and a partial panel file.
 
 #include <stdlib.h>
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/IKivUIPanelSystemFactory.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -27,6 +30,15 @@ using namespace Kiv::UX::UI::Panel;
 
 std::string g_sInputPath;
 std::u16string g_sInputPathWide;
+std::vector<std::u16string> g_IncludingPaths;
+
+// Definitions that read the input as each kind of included file.
+constexpr const char* kIncludingDefinitions[][2] = {
+    {"fuzz_as_resource.xml", "<KivUI><ResourceFile file-path=\"input.xml\"/></KivUI>"},
+    {"fuzz_as_scenarios.xml", "<KivUI><AnimationScenarioListFile file-path=\"input.xml\"/></KivUI>"},
+    {"fuzz_as_partial.xml",
+     "<KivUI><WindowFramePanel><PartialPanel file-path=\"input.xml\"/></WindowFramePanel></KivUI>"},
+};
 
 void RemoveScratchFolder() {
   std::error_code error;
@@ -40,6 +52,13 @@ std::shared_ptr<IKivUIPanelSystemObject> MakeRoot() {
   return pRoot;
 }
 
+void LoadDefinition(const std::u16string& sPath) {
+  const auto pRoot = MakeRoot();
+  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+  const HRESULT hr = pRoot->CreateWindowFramePanel(sPath.c_str(), &pFrame, nullptr);
+  if (SUCCEEDED(hr) != static_cast<bool>(pFrame)) std::abort();  // a frame exactly on success
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -48,6 +67,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fs::copy(KIV_DEFINITION_FIXTURES, sFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   g_sInputPath = sFolder + "/input.xml";
   g_sInputPathWide = kiv::platform::Utf8ToUtf16(g_sInputPath);
+  for (const auto& definition : kIncludingDefinitions) {
+    const std::string sPath = sFolder + "/" + definition[0];
+    std::ofstream(sPath, std::ios::binary) << definition[1];
+    g_IncludingPaths.push_back(kiv::platform::Utf8ToUtf16(sPath));
+  }
   std::atexit(RemoveScratchFolder);
   return 0;
 }
@@ -57,9 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     std::ofstream file(g_sInputPath, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(pData), static_cast<std::streamsize>(nSize));
   }
-  const auto pRoot = MakeRoot();
-  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
-  const HRESULT hr = pRoot->CreateWindowFramePanel(g_sInputPathWide.c_str(), &pFrame, nullptr);
-  if (SUCCEEDED(hr) != static_cast<bool>(pFrame)) std::abort();  // a frame exactly on success
+  LoadDefinition(g_sInputPathWide);
+  for (const auto& sPath : g_IncludingPaths) LoadDefinition(sPath);
   return 0;
 }

@@ -2,17 +2,21 @@
 // cards of 4 tiles), each with two states and a global state, and default
 // global states on the frame: parsing the text alone, loading it into a
 // frame, loading plus the first composition of the 1280x800 frame into an
-// image, and that composition alone, all without a window.
+// image, and that composition alone, all without a window. And a load of a
+// definition that is mostly sections: 100 colours, 100 strings, 20 fonts,
+// 64 cells of one image, 20 templates behind 100 panels and 20 scenarios.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
@@ -70,11 +74,11 @@ std::string Definition() {
 
 // The generated definition in a file of its own, removed at the end.
 struct SDefinitionFile {
-  std::string sText = Definition();
+  std::string sText;
   std::string sFolder;
   std::u16string sPath;
 
-  SDefinitionFile() {
+  explicit SDefinitionFile(std::string sDefinitionText = Definition()) : sText(std::move(sDefinitionText)) {
     sFolder = (fs::temp_directory_path() / "kiv_bench_loader_XXXXXX").string();
     if (!mkdtemp(sFolder.data())) std::abort();
     const std::string sFile = sFolder + "/definition.xml";
@@ -86,6 +90,68 @@ struct SDefinitionFile {
     fs::remove_all(sFolder, error);
   }
 };
+
+// A 64 x 64 BMP at 24 bits, rows bottom-up, every pixel grey.
+std::string BmpBytes() {
+  const int nSide = 64, nStride = nSide * 3, nSize = 54 + nStride * nSide;
+  std::string sBytes(static_cast<size_t>(nSize), '\x80');
+  auto put = [&](int nAt, uint32_t nValue, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) sBytes[static_cast<size_t>(nAt + i)] = static_cast<char>(nValue >> (8 * i));
+  };
+  sBytes[0] = 'B';
+  sBytes[1] = 'M';
+  put(2, static_cast<uint32_t>(nSize), 4);
+  put(6, 0, 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, nSide, 4);
+  put(22, nSide, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int nAt = 30; nAt < 54; nAt += 4) put(nAt, 0, 4);
+  return sBytes;
+}
+
+std::string SectionsDefinition() {
+  std::ostringstream xml;
+  xml << "<KivUI><Resource><StringList>";
+  for (int i = 0; i < 100; ++i) xml << "<String name=\"s" << i << "\" type=\"direct\" value=\"text " << i << "\"/>";
+  xml << "</StringList><FontList>";
+  for (int i = 0; i < 20; ++i) xml << "<Font name=\"f" << i << "\" size=\"" << 8 + i << "\" weight=\"bold\"/>";
+  xml << "</FontList><ColorList>";
+  for (int i = 0; i < 100; ++i) xml << "<Color name=\"c" << i << "\" red=\"0." << i << "\" alpha=\"1\"/>";
+  xml << "</ColorList><ImageList><Image type=\"file\" file-path=\"cells.bmp\">";
+  for (int i = 0; i < 64; ++i)
+    xml << "<ImageInfo name=\"cell" << i << "\" image-position=\"{" << i % 8 * 8 << "," << i / 8 * 8
+        << "}\" image-size=\"{8,8}\"/>";
+  xml << "</Image></ImageList></Resource><PanelTemplates>";
+  for (int i = 0; i < 20; ++i)
+    xml << "<PanelTemplate name=\"t" << i << "\"><Panel size=\"{8,8}\" background-color=\"@c" << i
+        << "\"><Panel background-image=\"cell" << i << "\"/></Panel></PanelTemplate>";
+  xml << "</PanelTemplates><WindowFramePanel size=\"{640,480}\">";
+  for (int i = 0; i < 100; ++i)
+    xml << "<Panel name=\"p" << i << "\" template-name=\"t" << i % 20 << "\" font-name=\"f" << i % 20 << "\" text=\"@s"
+        << i << "\"/>";
+  xml << "</WindowFramePanel><AnimationScenarioList>";
+  for (int i = 0; i < 20; ++i)
+    xml << "<AnimationScenario name=\"a" << i << "\" default-target=\"p" << i << "\">"
+        << "<MoveAnimation target-position=\"{10,10}\" duration=\"100\"/>"
+        << "<ResizeAnimation target-size=\"{20,20}\" duration=\"100\"/>"
+        << "<FadeInOutAnimation mode=\"out\" duration=\"100\"/>"
+        << "<ShowHideAnimation mode=\"hide\" duration=\"100\"/>"
+        << "<ImageAnimation target-image=\"cell" << i << "\" duration=\"100\"/></AnimationScenario>";
+  xml << "</AnimationScenarioList></KivUI>";
+  return xml.str();
+}
+
+// The sections definition with its image beside it.
+const SDefinitionFile& SectionsFile() {
+  static const SDefinitionFile file(SectionsDefinition());
+  static const bool bImage =
+      static_cast<bool>(std::ofstream(file.sFolder + "/cells.bmp", std::ios::binary) << BmpBytes());
+  if (!bImage) std::abort();
+  return file;
+}
 
 const SDefinitionFile& File() {
   static const SDefinitionFile file;
@@ -119,6 +185,16 @@ void BM_LoadDefinition(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadDefinition)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDefinitionOfSections(benchmark::State& state) {
+  const auto pRoot = MakeRoot();
+  for (auto _ : state) {
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    if (FAILED(pRoot->CreateWindowFramePanel(SectionsFile().sPath.c_str(), &pFrame, nullptr))) std::abort();
+    benchmark::DoNotOptimize(pFrame.get());
+  }
+}
+BENCHMARK(BM_LoadDefinitionOfSections)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDefinitionAndFirstComposition(benchmark::State& state) {
   const auto pRoot = MakeRoot();

@@ -11,7 +11,8 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 
-CKivUIPanelLoader::CKivUIPanelLoader(HMODULE hDefaultResource) : m_hDefaultResource(hDefaultResource) {}
+CKivUIPanelLoader::CKivUIPanelLoader(HMODULE hDefaultResource)
+    : m_hDefaultResource(hDefaultResource), m_mapAnimationCreator(AnimationCreators()) {}
 
 HRESULT CKivUIPanelLoader::RegisterPanelFactory(std::shared_ptr<IKivUIPanelFactory> pPanelFactory) {
   KIV_METHOD(CKivUIPanelLoader, RegisterPanelFactory);

@@ -17,9 +17,16 @@
 class TiXmlDocument;
 class TiXmlElement;
 
+namespace Kiv::UX::UI::Bitmap {
+class IKivImageStream;
+class IKivImageStreamFactory;
+}  // namespace Kiv::UX::UI::Bitmap
+
 namespace Kiv::UX::UI::Panel {
 
 class IKivUIPanel;
+class IKivUIPanelAnimation;
+class IKivUIPanelAnimationScenario;
 class IKivUIPanelResourceManager;
 class IKivUIPanelSystemObject;
 class IKivUIWindowFramePanel;
@@ -34,6 +41,11 @@ class CKivUIPanelLoader : public IKivUIPanelLoader {
 
   explicit CKivUIPanelLoader(HMODULE hDefaultResource);
   CKivUIPanelLoader(const CKivUIPanelLoader&) = delete;
+  class CKivUIPanelTemplate;  // loader/template/KivUIPanelTemplate.h
+  // Builds one animation of a scenario element.
+  using CreateAnimationFunc = HRESULT (*)(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                          std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                          IKivUIPanelLoader* pDefaultLoader);
   CKivUIPanelLoader& operator=(const CKivUIPanelLoader&) = delete;
 
   // Maps every class and element name the factory reports to it; the first
@@ -81,14 +93,46 @@ class CKivUIPanelLoader : public IKivUIPanelLoader {
                                            IKivUIWindowFramePanel* pWindowFramePanel);
   HRESULT LoadWindowFramePanel(TiXmlElement* pContainerPanelElement, IKivUIWindowFramePanel* pWindowFramePanel);
   void LoadDefaultGlobalStates(TiXmlElement* pListElement, IKivUIWindowFramePanel* pWindowFramePanel);
-  // The section readers.
+  // The section readers: resources (loader/resource), templates
+  // (loader/template) and animation scenarios (loader/scenario).
   HRESULT LoadResource(TiXmlElement* pResourceElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadResourceIdList(TiXmlElement* pResourceIdListElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadStringList(TiXmlElement* pStringListElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadFontList(TiXmlElement* pFontListElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadColorList(TiXmlElement* pColorListElement, IKivUIPanelResourceManager* pResourceManager);
+  HRESULT LoadImageList(TiXmlElement* pImageListElement, IKivUIPanelResourceManager* pResourceManager);
+  // Null when the type loads no image.
+  std::shared_ptr<Bitmap::IKivImageStream> LoadImageStream(TiXmlElement* pImageElement,
+                                                           Bitmap::IKivImageStreamFactory* pImageStreamFactory,
+                                                           IKivUIPanelResourceManager* pResourceManager);
   HRESULT LoadTemplateList(TiXmlElement* pTemplateListElement, IKivUIPanelSystemObject* pSystemObject,
                            IKivUIPanelResourceManager* pResourceManager);
   HRESULT LoadAnimationScenarioList(TiXmlElement* pScenarioListElement, IKivUIWindowFramePanel* pWindowFramePanel);
+  HRESULT LoadAnimationScenario(TiXmlElement* pAnimationScenarioElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                std::shared_ptr<IKivUIPanelAnimationScenario>* ppAnimationScenario);
+  HRESULT CreateAnimationFromXml(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                 std::shared_ptr<IKivUIPanelAnimation>* ppAnimation);
+  // The creators of the animation creator map, element name to creator.
+  static std::map<CStringA, CreateAnimationFunc> AnimationCreators();
+  static HRESULT CreateMoveAnimation(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                     std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                     IKivUIPanelLoader* pDefaultLoader);
+  static HRESULT CreateResizeAnimation(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                       std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                       IKivUIPanelLoader* pDefaultLoader);
+  static HRESULT CreateImageAnimation(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                      std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                      IKivUIPanelLoader* pDefaultLoader);
+  static HRESULT CreateFadeInOutAnimation(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                          std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                          IKivUIPanelLoader* pDefaultLoader);
+  static HRESULT CreateShowHideAnimation(TiXmlElement* pAnimationElement, IKivUIWindowFramePanel* pWindowFramePanel,
+                                         std::shared_ptr<IKivUIPanelAnimation>* ppAnimation,
+                                         IKivUIPanelLoader* pDefaultLoader);
 
   HMODULE m_hDefaultResource;
   std::weak_ptr<IKivUIWindowFramePanel> m_pWindowFramePanel;
+  std::map<CStringA, CreateAnimationFunc> m_mapAnimationCreator;
   CStringW m_sCurrectDirectory;
   std::map<CStringA, std::shared_ptr<IKivUIPanelFactory>> m_mapClassNameFactory;
   std::map<CStringA, std::shared_ptr<IKivUIPanelFactory>> m_mapElementNameFactory;

@@ -1,0 +1,37 @@
+#pragma once
+// A panel template: its own copy of a definition element, so that it
+// outlives the parsed document, reflected into new panels (or into a panel
+// being created) by a short-lived loader with the factories of the loader
+// that read it. It keeps the system object only weakly.
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <vector>
+
+#include "loader/core/KivUIPanelLoader.h"
+#include "panel/IKivUIPanelTemplate.h"
+
+namespace Kiv::UX::UI::Panel {
+
+class CKivUIPanelLoader::CKivUIPanelTemplate : public IKivUIPanelTemplate,
+                                               public std::enable_shared_from_this<CKivUIPanelTemplate> {
+ public:
+  CKivUIPanelTemplate(TiXmlElement* pElement, const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
+                      const std::vector<std::shared_ptr<IKivUIPanelFactory>>& factories);
+  ~CKivUIPanelTemplate() = default;
+  CKivUIPanelTemplate(const CKivUIPanelTemplate&) = delete;
+  CKivUIPanelTemplate& operator=(const CKivUIPanelTemplate&) = delete;
+
+  // A reflection inside its own reflection, or nested deeper than the
+  // guard allows, fails with KIV_E_INVALID_STATE.
+  HRESULT Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) override;
+
+ private:
+  std::unique_ptr<TiXmlElement> m_pElement;
+  std::weak_ptr<IKivUIPanelSystemObject> m_pSystemObject;
+  std::vector<std::shared_ptr<IKivUIPanelFactory>> m_vecPanelFactory;
+  bool m_bReflecting = false;
+};
+
+}  // namespace Kiv::UX::UI::Panel
