@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "controls/button/KivUIButton.h"
+#include "controls/checkbox/KivUICheckBox.h"
 #include "controls/label/KivUILabel.h"
+#include "controls/radio/KivUIRadioButton.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -26,6 +28,16 @@ std::shared_ptr<IKivUIPanel> CreateButton(std::shared_ptr<IKivUIPanelSystemObjec
   auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
   KIV_ASSERT_HR(pButton->Initialize(), u"pButton->Initialize() failed.[0x%08X]");
   return pButton;
+}
+
+// A control of the second group with its second construction step done.
+template <class TControl, class... TArgs>
+std::shared_ptr<IKivUIPanel> CreateInitialized(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
+                                               TArgs... args) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
+  auto pControl = std::make_shared<TControl>(std::move(pSystemObject), nPanelId, args...);
+  KIV_ASSERT_HR(pControl->Initialize(), u"pPanel->Initialize() failed.[0x%08X]");
+  return pControl;
 }
 
 }  // namespace
@@ -86,6 +98,10 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUILabel") == 0)
       pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUICheckBox") == 0)
+      pPanel = CreateInitialized<CKivUICheckBox>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIRadioButton") == 0)
+      pPanel = CreateInitialized<CKivUIRadioButton>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);
