@@ -47,6 +47,12 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
   static HRESULT CreateAnimationPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                       std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
+  // The creators of the check box and the radio button.
+  static HRESULT CreateCheckBoxPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                     std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateRadioButtonPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                        std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;
   std::map<CStringA, CreatePanelFunc> m_ClassNameMap;

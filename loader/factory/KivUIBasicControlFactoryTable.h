@@ -21,7 +21,9 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"", "CustomPanel", &CKivUIBasicControlFactory::CreateCustomPanel},
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
     {"CKivUIButton", "ButtonPanel", &CKivUIBasicControlFactory::CreateButtonPanel},
+    {"CKivUIRadioButton", "RadioButtonPanel", &CKivUIBasicControlFactory::CreateRadioButtonPanel},
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
+    {"CKivUICheckBox", "CheckBox", &CKivUIBasicControlFactory::CreateCheckBoxPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel
