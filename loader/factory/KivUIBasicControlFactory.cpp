@@ -11,6 +11,8 @@
 #include "controls/checkbox/KivUICheckBox.h"
 #include "controls/label/KivUILabel.h"
 #include "controls/radio/KivUIRadioButton.h"
+#include "controls/scrollbar/KivUIScrollBar.h"
+#include "controls/slider/KivUISlider.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -102,6 +104,14 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = CreateInitialized<CKivUICheckBox>(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUIRadioButton") == 0)
       pPanel = CreateInitialized<CKivUIRadioButton>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIScrollBarH") == 0)
+      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_HORIZONTAL);
+    else if (std::strcmp(psClassName, "CKivUIScrollBarV") == 0)
+      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_VERTICAL);
+    else if (std::strcmp(psClassName, "CKivUISliderH") == 0)
+      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_HORIZONTAL);
+    else if (std::strcmp(psClassName, "CKivUISliderV") == 0)
+      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_VERTICAL);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);
