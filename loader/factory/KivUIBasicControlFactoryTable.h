@@ -24,6 +24,10 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIRadioButton", "RadioButtonPanel", &CKivUIBasicControlFactory::CreateRadioButtonPanel},
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
     {"CKivUICheckBox", "CheckBox", &CKivUIBasicControlFactory::CreateCheckBoxPanel},
+    {"CKivUIScrollBarH", "HScrollBarPanel", &CKivUIBasicControlFactory::CreateScrollBarPanel},
+    {"CKivUIScrollBarV", "VScrollBarPanel", &CKivUIBasicControlFactory::CreateScrollBarPanel},
+    {"CKivUISliderH", "HSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
+    {"CKivUISliderV", "VSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel

@@ -74,10 +74,12 @@ TEST_F(BasicControlFactory, TheTableRowsInOrder) {
   ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
   EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
             (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUIRadioButton",
-                                      "CKivUILabel", "CKivUICheckBox"}));
-  EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
-            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "RadioButtonPanel",
-                                      "LabelPanel", "CheckBox"}));
+                                      "CKivUILabel", "CKivUICheckBox", "CKivUIScrollBarH", "CKivUIScrollBarV",
+                                      "CKivUISliderH", "CKivUISliderV"}));
+  EXPECT_EQ(
+      std::vector<std::string>(elementNames.begin(), elementNames.end()),
+      (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "RadioButtonPanel", "LabelPanel",
+                                "CheckBox", "HScrollBarPanel", "VScrollBarPanel", "HSliderPanel", "VSliderPanel"}));
   EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);
