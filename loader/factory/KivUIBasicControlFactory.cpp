@@ -9,10 +9,14 @@
 
 #include "controls/animation/KivUIAnimationPanel.h"
 #include "controls/button/KivUIButton.h"
+#include "controls/checkbox/KivUICheckBox.h"
 #include "controls/label/KivUILabel.h"
 #include "controls/layout/KivUILayoutContainerPanel.h"
 #include "controls/layout/KivUILayoutSplitterPanel.h"
 #include "controls/layout/KivUILayoutStackPanel.h"
+#include "controls/radio/KivUIRadioButton.h"
+#include "controls/scrollbar/KivUIScrollBar.h"
+#include "controls/slider/KivUISlider.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -30,6 +34,16 @@ std::shared_ptr<IKivUIPanel> CreateButton(std::shared_ptr<IKivUIPanelSystemObjec
   auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
   KIV_ASSERT_HR(pButton->Initialize(), u"pButton->Initialize() failed.[0x%08X]");
   return pButton;
+}
+
+// A control of the second group with its second construction step done.
+template <class TControl, class... TArgs>
+std::shared_ptr<IKivUIPanel> CreateInitialized(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
+                                               TArgs... args) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
+  auto pControl = std::make_shared<TControl>(std::move(pSystemObject), nPanelId, args...);
+  KIV_ASSERT_HR(pControl->Initialize(), u"pPanel->Initialize() failed.[0x%08X]");
+  return pControl;
 }
 
 }  // namespace
@@ -98,6 +112,18 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = std::make_shared<CKivUILayoutContainerPanel>(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUIAnimationPanel") == 0)
       pPanel = std::make_shared<CKivUIAnimationPanel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUICheckBox") == 0)
+      pPanel = CreateInitialized<CKivUICheckBox>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIRadioButton") == 0)
+      pPanel = CreateInitialized<CKivUIRadioButton>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIScrollBarH") == 0)
+      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_HORIZONTAL);
+    else if (std::strcmp(psClassName, "CKivUIScrollBarV") == 0)
+      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_VERTICAL);
+    else if (std::strcmp(psClassName, "CKivUISliderH") == 0)
+      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_HORIZONTAL);
+    else if (std::strcmp(psClassName, "CKivUISliderV") == 0)
+      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_VERTICAL);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);

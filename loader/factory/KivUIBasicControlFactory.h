@@ -54,6 +54,19 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
   static HRESULT CreateLayoutContainerPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                             std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
+  // The creators of the check box and the radio button.
+  static HRESULT CreateCheckBoxPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                     std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateRadioButtonPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                        std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+
+  // The creators of the scroll bars and the sliders; the element's name
+  // chooses the orientation.
+  static HRESULT CreateScrollBarPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                      std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateSliderPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                   std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;
   std::map<CStringA, CreatePanelFunc> m_ClassNameMap;

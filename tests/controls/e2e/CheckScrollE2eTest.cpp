@@ -1,0 +1,173 @@
+// A definition with a check box, two radio buttons and a vertical scroll bar
+// in a real window: real clicks toggle and exclude, a real drag of the
+// scroll bar's drag bar moves the position to the pointer and the screen
+// shows the bar there.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/IKivImageStream.h"
+#include "controls/IKivUICheckBox.h"
+#include "controls/IKivUIRadioButton.h"
+#include "controls/IKivUIScrollBar.h"
+#include "panel/IKivUIPanelSystemObject.h"
+#include "panel/IKivUIWindowFramePanel.h"
+#include "panel/system/KivUIPanelSystemFactory.h"
+#include "platform/Win.h"
+#include "platform/com/DragDrop.h"
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
+
+namespace kiv::test {
+namespace {
+
+using namespace Kiv::UX::UI::Panel;
+
+constexpr const char* kDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
+<KivUI>
+  <WindowFramePanel size="{300,240}" background-color="{0,0,1,1}">
+    <CheckBox name="check" position="{10,10}" size="{150,24}" text="Check"/>
+    <RadioButtonPanel name="radio.a" position="{10,50}" size="{150,24}" text="A" group-name="letters"/>
+    <RadioButtonPanel name="radio.b" position="{10,90}" size="{150,24}" text="B" group-name="LETTERS"/>
+    <VScrollBarPanel name="scroll" position="{250,10}" size="{20,220}" scroll-max="100" scroll-page-size="10">
+      <Detail><DragBar name="thumb" background-color="{1,0,0,1}"/></Detail>
+    </VScrollBarPanel>
+  </WindowFramePanel>
+</KivUI>
+)";
+
+LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+}
+
+bool Xdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  return e2e::RunProcess(args).Ok();
+}
+
+class CheckScrollE2e : public e2e::XvfbTest {
+ protected:
+  void SetUp() override {
+    e2e::XvfbTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = HostProc;
+    wc.lpszClassName = u"KivCheckScrollE2eHost";
+    RegisterClassExW(&wc);
+    m_Path = std::filesystem::temp_directory_path() / ("kiv_check_scroll_" + std::to_string(getpid()) + ".xml");
+    std::ofstream(m_Path) << kDefinition;
+    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
+    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
+    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
+    const std::string sPath = m_Path.string();
+    const std::u16string sWidePath(sPath.begin(), sPath.end());
+    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(sWidePath.c_str(), &m_pFrame, nullptr), S_OK);
+  }
+  void TearDown() override {
+    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
+    m_pFrame.reset();
+    std::error_code error;
+    std::filesystem::remove(m_Path, error);
+    OleUninitialize();
+    e2e::XvfbTest::TearDown();
+  }
+  template <class T>
+  std::shared_ptr<T> Find(const char* psName) {
+    std::shared_ptr<IKivUIPanel> pPanel;
+    m_pFrame->FindUIPanel(psName, &pPanel);
+    return std::dynamic_pointer_cast<T>(pPanel);
+  }
+  static UINT State(IKivUICheckBox* p) {
+    UINT n = 99;
+    p->GetCheckState(&n);
+    return n;
+  }
+  static UINT State(IKivUIRadioButton* p) {
+    UINT n = 99;
+    p->GetCheckState(&n);
+    return n;
+  }
+  bool ClickAt(int x, int y) {
+    return e2e::xinput::MoveMouse(m_ptOrigin.x + x, m_ptOrigin.y + y) && e2e::xinput::Click(1);
+  }
+  // The frame's composed colour at a client point, without alpha.
+  uint32_t Composed(int x, int y) {
+    std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream> pImage;
+    DWORD nColor = 0;
+    if (FAILED(m_pFrame->GetOffscreenImage(&pImage)) || !pImage) return 0;
+    Kiv::UX::UI::Bitmap::HIMAGELOCK hLock = nullptr;
+    BYTE* pPixels = nullptr;
+    if (FAILED(pImage->LockImage(&pPixels, &hLock))) return 0;
+    pImage->GetPixel(x, y, &nColor);
+    pImage->UnlockImage(hLock);
+    return nColor & 0x00FFFFFFu;
+  }
+
+  std::filesystem::path m_Path;
+  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
+  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
+  POINT m_ptOrigin = {0, 0};
+};
+
+TEST_F(CheckScrollE2e, RealClicksToggleAndExcludeAndARealDragMovesTheBar) {
+  const auto pCheck = Find<IKivUICheckBox>("check");
+  const auto pRadioA = Find<IKivUIRadioButton>("radio.a");
+  const auto pRadioB = Find<IKivUIRadioButton>("radio.b");
+  const auto pScroll = Find<IKivUIScrollBar>("scroll");
+  ASSERT_TRUE(pCheck && pRadioA && pRadioB && pScroll);
+
+  const HWND hWnd = CreateWindowExW(0, u"KivCheckScrollE2eHost", u"kiv-e2e-check-scroll", WS_OVERLAPPEDWINDOW, 10, 10,
+                                    120, 80, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(hWnd);
+  ASSERT_EQ(m_pFrame->SetWindow(hWnd, true, true), S_OK);
+  ShowWindow(hWnd, SW_SHOW);
+  UpdateWindow(hWnd);
+  ClientToScreen(hWnd, &m_ptOrigin);
+
+  // The check box's caption, radio A's mark, then radio B's caption.
+  ASSERT_TRUE(ClickAt(90, 22));
+  EXPECT_TRUE(e2e::PumpUntil([&] { return State(pCheck.get()) == 1; }));
+  ASSERT_TRUE(ClickAt(20, 60));
+  EXPECT_TRUE(e2e::PumpUntil([&] { return State(pRadioA.get()) == 1; }));
+  ASSERT_TRUE(ClickAt(90, 102));
+  EXPECT_TRUE(e2e::PumpUntil([&] { return State(pRadioB.get()) == 1 && State(pRadioA.get()) == 0; }));
+  EXPECT_EQ(State(pCheck.get()), 1u);
+
+  // Track 180 pixels (220 less two 20-pixel arrows), bar 18 pixels at 20..38
+  // of the scroll bar: 90 pixels down is half the range.
+  const int x = 260, yStart = 10 + 29;
+  ASSERT_TRUE(e2e::xinput::MoveMouse(m_ptOrigin.x + x, m_ptOrigin.y + yStart));
+  ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+  for (int dy = 30; dy <= 90; dy += 30)
+    ASSERT_TRUE(e2e::xinput::MoveMouse(m_ptOrigin.x + x, m_ptOrigin.y + yStart + dy));
+  EXPECT_TRUE(e2e::PumpUntil([&] {
+    int nPosition = -1;
+    pScroll->GetPosition(&nPosition);
+    return nPosition == 50;
+  }));
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+  e2e::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+
+  // The bar now lies at 110..128 of the scroll bar; the old place is track.
+  const int yBar = 10 + 119, yOld = 10 + 29;
+  const uint32_t nBar = Composed(x, yBar), nOld = Composed(x, yOld);
+  EXPECT_NE(nBar, nOld);
+  e2e::XwdImage shot;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      [&](const e2e::XwdImage& img) {
+        return img.At(m_ptOrigin.x + x, m_ptOrigin.y + yBar) == nBar &&
+               img.At(m_ptOrigin.x + x, m_ptOrigin.y + yOld) == nOld;
+      },
+      &shot));
+}
+
+}  // namespace
+}  // namespace kiv::test
