@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/button/KivUIButton.h"
+#include "controls/input/KivUIInput.h"
 #include "controls/label/KivUILabel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactoryTable.h"
@@ -26,6 +27,14 @@ std::shared_ptr<IKivUIPanel> CreateButton(std::shared_ptr<IKivUIPanelSystemObjec
   auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
   KIV_ASSERT_HR(pButton->Initialize(), u"pButton->Initialize() failed.[0x%08X]");
   return pButton;
+}
+
+// An input with its second construction step done.
+std::shared_ptr<IKivUIPanel> CreateInput(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
+  auto pInput = std::make_shared<CKivUIInput>(std::move(pSystemObject), nPanelId);
+  KIV_ASSERT_HR(pInput->Initialize(), u"pInput->Initialize() failed.[0x%08X]");
+  return pInput;
 }
 
 }  // namespace
@@ -86,6 +95,8 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUILabel") == 0)
       pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIInput") == 0)
+      pPanel = CreateInput(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);
