@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/bind/KivUIWindowControlBindPanel.h"
 #include "controls/button/KivUIButton.h"
 #include "controls/input/KivUIInput.h"
 #include "controls/label/KivUILabel.h"
@@ -97,6 +98,8 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
       pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
     else if (std::strcmp(psClassName, "CKivUIInput") == 0)
       pPanel = CreateInput(std::move(pSharedSystemObject), nPanelId);
+    else if (std::strcmp(psClassName, "CKivUIWindowControlBindPanel") == 0)
+      pPanel = std::make_shared<CKivUIWindowControlBindPanel>(std::move(pSharedSystemObject), nPanelId);
     else
       KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
     *ppPanel = std::move(pPanel);
