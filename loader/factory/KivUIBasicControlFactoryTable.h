@@ -22,6 +22,9 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIPanel", "Panel", &CKivUIBasicControlFactory::CreatePanel},
     {"CKivUIButton", "ButtonPanel", &CKivUIBasicControlFactory::CreateButtonPanel},
     {"CKivUILabel", "LabelPanel", &CKivUIBasicControlFactory::CreateLabelPanel},
+    {"CKivUIWindowControlBindPanel", "WindowControlBindPanel",
+     &CKivUIBasicControlFactory::CreateWindowControlBindPanel},
+    {"CKivUIInput", "InputPanel", &CKivUIBasicControlFactory::CreateInputPanel},
 };
 
 }  // namespace Kiv::UX::UI::Panel

@@ -73,9 +73,11 @@ TEST_F(BasicControlFactory, TheTableRowsInOrder) {
   ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
   ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
   EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
-            (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUILabel"}));
+            (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUILabel",
+                                      "CKivUIWindowControlBindPanel", "CKivUIInput"}));
   EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
-            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "LabelPanel"}));
+            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "LabelPanel",
+                                      "WindowControlBindPanel", "InputPanel"}));
   EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);
