@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "controls/animation/KivUIAnimationPanel.h"
+#include "controls/bind/KivUIWindowControlBindPanel.h"
 #include "controls/button/KivUIButton.h"
 #include "controls/checkbox/KivUICheckBox.h"
+#include "controls/input/KivUIInput.h"
 #include "controls/label/KivUILabel.h"
 #include "controls/layout/KivUILayoutContainerPanel.h"
 #include "controls/layout/KivUILayoutSplitterPanel.h"
@@ -28,22 +30,49 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
-// A button with its second construction step done.
-std::shared_ptr<IKivUIPanel> CreateButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
-  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
-  auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
-  KIV_ASSERT_HR(pButton->Initialize(), u"pButton->Initialize() failed.[0x%08X]");
-  return pButton;
+using MakePanelFunc = std::shared_ptr<IKivUIPanel> (*)(std::shared_ptr<IKivUIPanelSystemObject>, int);
+
+template <class TPanel, auto... Args>
+std::shared_ptr<IKivUIPanel> MakePanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
+  return std::make_shared<TPanel>(std::move(pSystemObject), nPanelId, Args...);
 }
 
-// A control of the second group with its second construction step done.
-template <class TControl, class... TArgs>
-std::shared_ptr<IKivUIPanel> CreateInitialized(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
-                                               TArgs... args) {
+// Controls that build their sub-panels in a second construction step.
+template <class TControl, auto... Args>
+std::shared_ptr<IKivUIPanel> MakeInitialized(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
   KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
-  auto pControl = std::make_shared<TControl>(std::move(pSystemObject), nPanelId, args...);
+  auto pControl = std::make_shared<TControl>(std::move(pSystemObject), nPanelId, Args...);
   KIV_ASSERT_HR(pControl->Initialize(), u"pPanel->Initialize() failed.[0x%08X]");
   return pControl;
+}
+
+struct SPanelMaker {
+  const char* psClassName;
+  MakePanelFunc pMake;
+};
+
+const SPanelMaker kPanelMakers[] = {
+    {"CKivUIPanel", &MakePanel<CKivUIPanel>},
+    {"CKivUIButton", &MakeInitialized<CKivUIButton>},
+    {"CKivUIRadioButton", &MakeInitialized<CKivUIRadioButton>},
+    {"CKivUILabel", &MakePanel<CKivUILabel>},
+    {"CKivUICheckBox", &MakeInitialized<CKivUICheckBox>},
+    {"CKivUIScrollBarH", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_HORIZONTAL>},
+    {"CKivUIScrollBarV", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_VERTICAL>},
+    {"CKivUISliderH", &MakeInitialized<CKivUISlider, SLIDER_TYPE_HORIZONTAL>},
+    {"CKivUISliderV", &MakeInitialized<CKivUISlider, SLIDER_TYPE_VERTICAL>},
+    {"CKivUIWindowControlBindPanel", &MakePanel<CKivUIWindowControlBindPanel>},
+    {"CKivUILayoutStackPanel", &MakePanel<CKivUILayoutStackPanel>},
+    {"CKivUILayoutSplitterPanel", &MakePanel<CKivUILayoutSplitterPanel>},
+    {"CKivUIAnimationPanel", &MakePanel<CKivUIAnimationPanel>},
+    {"CKivUIInput", &MakeInitialized<CKivUIInput>},
+    {"CKivUILayoutContainerPanel", &MakePanel<CKivUILayoutContainerPanel>},
+};
+
+MakePanelFunc FindPanelMaker(const char* psClassName) {
+  for (const SPanelMaker& maker : kPanelMakers)
+    if (std::strcmp(psClassName, maker.psClassName) == 0) return maker.pMake;
+  return nullptr;
 }
 
 }  // namespace
@@ -97,35 +126,9 @@ HRESULT CKivUIBasicControlFactory::CreatePanel(IKivUIPanelSystemObject* pSystemO
     KIV_ASSERT_POINTER(ppPanel);
     auto pSharedSystemObject = pSystemObject->weak_from_this().lock();
     KIV_ASSERT(pSharedSystemObject, E_UNEXPECTED, u"pSharedSystemObject is null.");
-    std::shared_ptr<IKivUIPanel> pPanel;
-    if (std::strcmp(psClassName, "CKivUIPanel") == 0)
-      pPanel = std::make_shared<CKivUIPanel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUIButton") == 0)
-      pPanel = CreateButton(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUILabel") == 0)
-      pPanel = std::make_shared<CKivUILabel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUILayoutStackPanel") == 0)
-      pPanel = std::make_shared<CKivUILayoutStackPanel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUILayoutSplitterPanel") == 0)
-      pPanel = std::make_shared<CKivUILayoutSplitterPanel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUILayoutContainerPanel") == 0)
-      pPanel = std::make_shared<CKivUILayoutContainerPanel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUIAnimationPanel") == 0)
-      pPanel = std::make_shared<CKivUIAnimationPanel>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUICheckBox") == 0)
-      pPanel = CreateInitialized<CKivUICheckBox>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUIRadioButton") == 0)
-      pPanel = CreateInitialized<CKivUIRadioButton>(std::move(pSharedSystemObject), nPanelId);
-    else if (std::strcmp(psClassName, "CKivUIScrollBarH") == 0)
-      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_HORIZONTAL);
-    else if (std::strcmp(psClassName, "CKivUIScrollBarV") == 0)
-      pPanel = CreateInitialized<CKivUIScrollBar>(std::move(pSharedSystemObject), nPanelId, SCROLLBAR_TYPE_VERTICAL);
-    else if (std::strcmp(psClassName, "CKivUISliderH") == 0)
-      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_HORIZONTAL);
-    else if (std::strcmp(psClassName, "CKivUISliderV") == 0)
-      pPanel = CreateInitialized<CKivUISlider>(std::move(pSharedSystemObject), nPanelId, SLIDER_TYPE_VERTICAL);
-    else
-      KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
+    const MakePanelFunc pMake = FindPanelMaker(psClassName);
+    if (!pMake) KIV_THROW_EXCEPTION(E_INVALIDARG, u"psClassName is unknown.");
+    std::shared_ptr<IKivUIPanel> pPanel = pMake(std::move(pSharedSystemObject), nPanelId);
     *ppPanel = std::move(pPanel);
     hr = S_OK;
   }

@@ -66,6 +66,11 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
                                       std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
   static HRESULT CreateSliderPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                    std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  // The creators of the window-control bind panel and the input.
+  static HRESULT CreateWindowControlBindPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                              std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  static HRESULT CreateInputPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                  std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;

@@ -28,9 +28,12 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIScrollBarV", "VScrollBarPanel", &CKivUIBasicControlFactory::CreateScrollBarPanel},
     {"CKivUISliderH", "HSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
     {"CKivUISliderV", "VSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
+    {"CKivUIWindowControlBindPanel", "WindowControlBindPanel",
+     &CKivUIBasicControlFactory::CreateWindowControlBindPanel},
     {"CKivUILayoutStackPanel", "StackPanel", &CKivUIBasicControlFactory::CreateStackPanel},
     {"CKivUILayoutSplitterPanel", "SplitterPanel", &CKivUIBasicControlFactory::CreateSplitterPanel},
     {"CKivUIAnimationPanel", "AnimationPanel", &CKivUIBasicControlFactory::CreateAnimationPanel},
+    {"CKivUIInput", "InputPanel", &CKivUIBasicControlFactory::CreateInputPanel},
     {"CKivUILayoutContainerPanel", "LayoutPanel", &CKivUIBasicControlFactory::CreateLayoutContainerPanel},
 };
 

@@ -35,6 +35,17 @@ void AddSolidFrameImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemO
   ASSERT_EQ(pResources->SetImageInfo(psName, pInfo), S_OK);
 }
 
+void AddFramedFrameImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject, const char* psName,
+                         DWORD nColor, int nInset) {
+  std::shared_ptr<IKivUIPanelResourceManager> pResources;
+  ASSERT_EQ(pSystemObject->GetResourceManager(&pResources), S_OK);
+  const RECT rc = {0, 0, 8, 8};
+  const RECT rcClient = {nInset, nInset, 8 - nInset, 8 - nInset};
+  auto pInfo = std::make_shared<IKivUIPanelResourceManager::FrameImageInfo>(MakeSolidImage(pSystemObject, nColor), &rc,
+                                                                            &rcClient);
+  ASSERT_EQ(pResources->SetImageInfo(psName, pInfo), S_OK);
+}
+
 DWORD BackgroundColorOf(IKivUIPanel* pPanel) {
   ImagePtr pImage;
   RECT rcImage, rcClient;

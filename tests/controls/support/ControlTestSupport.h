@@ -27,6 +27,10 @@ ImagePtr MakeSolidImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemO
 // Stores a solid image under the name, its whole area as cell and client part.
 void AddSolidFrameImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject, const char* psName,
                         DWORD nColor);
+// As AddSolidFrameImage, with the client part nInset pixels inside the
+// cell on every side, a frame the panel's client area keeps clear of.
+void AddFramedFrameImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject, const char* psName,
+                         DWORD nColor, int nInset);
 // The colour of the panel's background image at its centre; 0 without one.
 DWORD BackgroundColorOf(IKivUIPanel* pPanel);
 // Every channel within 2 of the expected one: a cross-fade's end, rounded.

@@ -73,14 +73,16 @@ TEST_F(BasicControlFactory, TheTableRowsInOrder) {
   ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
   ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
   EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
-            (std::vector<std::string>{
-                "before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUIRadioButton", "CKivUILabel", "CKivUICheckBox",
-                "CKivUIScrollBarH", "CKivUIScrollBarV", "CKivUISliderH", "CKivUISliderV", "CKivUILayoutStackPanel",
-                "CKivUILayoutSplitterPanel", "CKivUIAnimationPanel", "CKivUILayoutContainerPanel"}));
+            (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUIRadioButton",
+                                      "CKivUILabel", "CKivUICheckBox", "CKivUIScrollBarH", "CKivUIScrollBarV",
+                                      "CKivUISliderH", "CKivUISliderV", "CKivUIWindowControlBindPanel",
+                                      "CKivUILayoutStackPanel", "CKivUILayoutSplitterPanel", "CKivUIAnimationPanel",
+                                      "CKivUIInput", "CKivUILayoutContainerPanel"}));
   EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
             (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "RadioButtonPanel",
                                       "LabelPanel", "CheckBox", "HScrollBarPanel", "VScrollBarPanel", "HSliderPanel",
-                                      "VSliderPanel", "StackPanel", "SplitterPanel", "AnimationPanel", "LayoutPanel"}));
+                                      "VSliderPanel", "WindowControlBindPanel", "StackPanel", "SplitterPanel",
+                                      "AnimationPanel", "InputPanel", "LayoutPanel"}));
   EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/input/KivUIInput.h"
+#include "panel/event/PanelEvents.h"
+#include "platform/Win.h"
+#include "platform/backend/Headless.h"
+#include "platform/controls/ControlDefs.h"
+#include "tests/controls/support/ControlTestSupport.h"
+#include "tests/diagnostics/support/LogCapture.h"
+
+namespace {
+using namespace kiv::test;
+namespace hl = kiv::platform::headless;
+using Kiv::UX::UI::Panel::CKivUIInput;
+using Kiv::UX::UI::Panel::IKivUIInput;
+
+constexpr DWORD kFocusColor = 0xFFC0C000u;
+constexpr int kInset = 2;  // the frame of the inputs' images
+
+std::u16string WindowText(HWND hWnd) {
+  WCHAR sz[256] = {};
+  GetWindowTextW(hWnd, sz, 256);
+  return sz;
+}
+
+CKivUIInput* AsInput(const std::shared_ptr<IKivUIInput>& pInput) { return dynamic_cast<CKivUIInput*>(pInput.get()); }
+
+// Two inputs, "first" and "second", on a frame of a headless host window;
+// Command (17) and InputTextChanged (30) journalled as "<name>:<id>".
+class InputEdit : public ControlFrameTest {
+ protected:
+  void SetUp() override {
+    ControlFrameTest::SetUp();
+    AddFramedFrameImage(m_pRoot, "input.normal", kNormalColor, kInset);
+    AddFramedFrameImage(m_pRoot, "input.hot", kHotColor, kInset);
+    AddFramedFrameImage(m_pRoot, "input.focus", kFocusColor, kInset);
+    AddFramedFrameImage(m_pRoot, "input.disable", kDisableColor, kInset);
+    m_pFirst = AddInput(m_pFramePanel, "first", {20, 20, 120, 44}, u"alpha");
+    m_pSecond = AddInput(m_pFramePanel, "second", {20, 60, 120, 84}, u"beta");
+    Attach();
+    MoveTo(300, 200);
+  }
+  std::shared_ptr<IKivUIInput> AddInput(const PanelPtr& pParent, const char* psName, RECT rc, const WCHAR* pcText) {
+    auto pInput = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", psName, rc);
+    EXPECT_TRUE(pInput);
+    if (!pInput) return nullptr;
+    EXPECT_EQ(pInput->SetImage("input.normal", "input.hot", "input.focus", "input.disable"), S_OK);
+    EXPECT_EQ(pInput->SetText(pcText), S_OK);
+    EXPECT_EQ(pParent->Add(pInput), S_OK);
+    AddEventRecorder(pInput, m_Journal, psName, {PANEL_EVENT_COMMAND, PANEL_EVENT_INPUT_TEXT_CHANGED});
+    return pInput;
+  }
+  void ClickAt(const std::shared_ptr<IKivUIInput>& pInput) {
+    RECT rc;
+    pInput->GetRect(&rc);
+    MoveTo((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    Press();
+    Release();
+  }
+  void Tap(UINT nKey) {
+    Key(nKey, true);
+    Key(nKey, false);
+  }
+  // 1 or 2 for the input that edits, 0 for none.
+  int Editing() {
+    if (m_pFirst && AsInput(m_pFirst)->IsEditing()) return 1;
+    if (m_pSecond && AsInput(m_pSecond)->IsEditing()) return 2;
+    return 0;
+  }
+  PanelPtr KeyFocus() {
+    PanelPtr pFocus;
+    m_pFrame->GetKeyFocus(&pFocus);
+    return pFocus;
+  }
+  std::vector<std::string> Commands() {
+    std::vector<std::string> commands;
+    for (const auto& s : *m_Journal)
+      if (s.find(":17") != std::string::npos) commands.push_back(s);
+    return commands;
+  }
+
+  std::shared_ptr<IKivUIInput> m_pFirst, m_pSecond;
+};
+
+enum class Op { ClickFirst, ClickSecond, ClickEmpty, Type, Tab, ShiftTab, Escape, Return, HostFocus };
+struct SStep {
+  Op op;
+  const char16_t* psText = u"";
+};
+struct SScript {
+  const char* psName;
+  std::vector<SStep> steps;
+  int nEditing;  // the input that edits at the end
+  std::u16string sFirst, sSecond;
+  std::vector<std::string> commands;
+  bool bWantReturn = false;
+};
+
+TEST_F(InputEdit, ScriptedSequencesEndInTheirStates) {
+  const SScript scripts[] = {
+      {"click edits, all selected", {{Op::ClickFirst}, {Op::Type, u"xy"}}, 1, u"xy", u"beta", {}},
+      {"host focus edits", {{Op::HostFocus}, {Op::Type, u"z"}}, 1, u"z", u"beta", {}},
+      {"tab commits and moves", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Tab}}, 2, u"xy", u"beta", {}},
+      {"tab wraps", {{Op::ClickFirst}, {Op::Tab}, {Op::Tab}}, 1, u"alpha", u"beta", {}},
+      {"shift+tab wraps", {{Op::ClickFirst}, {Op::ShiftTab}}, 2, u"alpha", u"beta", {}},
+      {"shift+tab back", {{Op::ClickSecond}, {Op::Type, u"q"}, {Op::ShiftTab}}, 1, u"alpha", u"q", {}},
+      {"escape keeps the text", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Escape}}, 0, u"alpha", u"beta", {}},
+      {"return commits, then Command",
+       {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Return}},
+       0,
+       u"xy",
+       u"beta",
+       {"first:17"}},
+      {"want-return ends nothing", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Return}}, 1, u"xy", u"beta", {}, true},
+      {"click elsewhere commits", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::ClickEmpty}}, 0, u"xy", u"beta", {}},
+      {"click the other input", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::ClickSecond}}, 2, u"xy", u"beta", {}},
+      {"escape, then a new edit",
+       {{Op::ClickFirst}, {Op::Escape}, {Op::ClickFirst}, {Op::Tab}},
+       2,
+       u"alpha",
+       u"beta",
+       {}},
+  };
+  for (const auto& script : scripts) {
+    SCOPED_TRACE(script.psName);
+    TearDown();
+    SetUp();
+    ASSERT_EQ(m_pFirst->SetWantReturn(script.bWantReturn), S_OK);
+    for (const auto& step : script.steps) {
+      switch (step.op) {
+        case Op::ClickFirst: ClickAt(m_pFirst); break;
+        case Op::ClickSecond: ClickAt(m_pSecond); break;
+        case Op::ClickEmpty:
+          MoveTo(250, 200);
+          Press();
+          Release();
+          break;
+        case Op::Type:
+          hl::Text(step.psText);
+          hl::PumpMessages();
+          break;
+        case Op::Tab: Tap(VK_TAB); break;
+        case Op::ShiftTab:
+          Key(VK_SHIFT, true);
+          Tap(VK_TAB);
+          Key(VK_SHIFT, false);
+          break;
+        case Op::Escape: Tap(VK_ESCAPE); break;
+        case Op::Return: Tap(VK_RETURN); break;
+        case Op::HostFocus: ASSERT_EQ(m_pFrame->SetKeyFocus(m_pFirst), S_OK); break;
+      }
+    }
+    EXPECT_EQ(Editing(), script.nEditing);
+    EXPECT_EQ(std::u16string(m_pFirst->GetText()), script.sFirst);
+    EXPECT_EQ(std::u16string(m_pSecond->GetText()), script.sSecond);
+    EXPECT_EQ(Commands(), script.commands);
+    const PanelPtr pEditing = script.nEditing == 1 ? m_pFirst : script.nEditing == 2 ? m_pSecond : nullptr;
+    EXPECT_EQ(KeyFocus(), pEditing);
+    if (pEditing) {
+      EXPECT_EQ(GetFocus(), dynamic_cast<CKivUIInput*>(pEditing.get())->GetEditWindow());
+    }
+  }
+}
+
+// The edit box lies over the client area inside the image's frame, with the
+// input's font and text, everything selected; password mode shows dots.
+TEST_F(InputEdit, TheEditBoxCoversTheClientAreaWithTheInputsText) {
+  ASSERT_EQ(m_pSecond->SetPassword(TRUE), S_OK);
+  for (const bool bPassword : {false, true}) {
+    SCOPED_TRACE(bPassword);
+    const auto& pInput = bPassword ? m_pSecond : m_pFirst;
+    ClickAt(pInput);
+    const HWND hEdit = AsInput(pInput)->GetEditWindow();
+    ASSERT_TRUE(IsWindow(hEdit));
+    EXPECT_EQ(GetParent(hEdit), m_hWnd);
+    WCHAR szClass[16] = {};
+    GetClassNameW(hEdit, szClass, 16);
+    EXPECT_EQ(CStringW(szClass).CompareNoCase(u"EDIT"), 0);
+    const DWORD dwStyle = static_cast<DWORD>(GetWindowLongW(hEdit, GWL_STYLE));
+    const DWORD dwExpected = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (bPassword ? ES_PASSWORD : 0u);
+    EXPECT_EQ(dwStyle & (dwExpected | ES_PASSWORD | ES_WANTRETURN), dwExpected);
+    EXPECT_EQ(GetWindowLongW(hEdit, GWL_EXSTYLE), 0);
+    RECT rcInput, rcEdit;
+    pInput->GetRect(&rcInput);
+    GetWindowRect(hEdit, &rcEdit);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rcEdit), 2);
+    EXPECT_EQ(rcEdit.left, rcInput.left + kInset);
+    EXPECT_EQ(rcEdit.top, rcInput.top + kInset);
+    EXPECT_EQ(rcEdit.right, rcInput.right - kInset);
+    EXPECT_EQ(rcEdit.bottom, rcInput.bottom - kInset);
+    HFONT hFont = nullptr;
+    pInput->GetFont(&hFont);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(hEdit, WM_GETFONT, 0, 0)), hFont);
+    EXPECT_EQ(WindowText(hEdit), bPassword ? u"beta" : u"alpha");
+    DWORD nStart = 1, nEnd = 0;
+    SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+    EXPECT_EQ(nStart, 0u);
+    EXPECT_EQ(nEnd, bPassword ? 4u : 5u);
+    if (bPassword) {
+      EXPECT_EQ(SendMessageW(hEdit, EM_GETPASSWORDCHAR, 0, 0), 0x25CF);
+    }
+    EXPECT_EQ(SendMessageW(hEdit, WM_GETDLGCODE, 0, 0), 0x87);
+    EXPECT_STREQ(AsInput(pInput)->GetCurrentImageName(), "input.focus");
+    Tap(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(hEdit));
+  }
+}
+
+// With a single input in the tree, Tab commits and starts the next edit on
+// the same input.
+TEST_F(InputEdit, ASingleInputRestartsItsOwnEdit) {
+  ASSERT_EQ(m_pFramePanel->Remove(m_pSecond.get()), S_OK);
+  ClickAt(m_pFirst);
+  hl::Text(u"xyz");
+  hl::PumpMessages();
+  Tap(VK_TAB);
+  ASSERT_TRUE(AsInput(m_pFirst)->IsEditing());
+  const HWND hEdit = AsInput(m_pFirst)->GetEditWindow();
+  EXPECT_EQ(WindowText(hEdit), u"xyz");
+  DWORD nStart = 1, nEnd = 0;
+  SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
+  EXPECT_EQ(nStart, 0u);
+  EXPECT_EQ(nEnd, 3u);
+  Tap(VK_ESCAPE);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"xyz");
+}
+
+// Every change of the edit box's text raises InputTextChanged from the
+// input; committing raises nothing further.
+TEST_F(InputEdit, EveryChangeOfTheEditTextRaisesInputTextChanged) {
+  auto pAbove = AddRecorder(m_pFrame, nullptr, "frame");
+  std::vector<std::pair<int, int>> seen;  // id, route
+  pAbove->m_OnEvent = [&](CPanelEvent* pEvent) {
+    if (pEvent->m_pSource == m_pFirst.get() && pEvent->m_nId == PANEL_EVENT_INPUT_TEXT_CHANGED)
+      seen.push_back({pEvent->m_nId, pEvent->m_nRoute});
+  };
+  ClickAt(m_pFirst);
+  seen.clear();
+  hl::Text(u"ab");
+  hl::PumpMessages();
+  Tap(VK_BACK);
+  EXPECT_EQ(seen.size(), 3u);
+  for (const auto& [nId, nRoute] : seen) EXPECT_EQ(nRoute, PANEL_EVENT_ROUTE_BUBBLE);
+  Tap(VK_RETURN);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"a");
+}
+
+// During an edit the text operations work on the edit box; the stored text
+// changes only when the edit commits.
+TEST_F(InputEdit, SetTextAndGetTextDuringAnEditUseTheEditBox) {
+  ClickAt(m_pFirst);
+  const HWND hEdit = AsInput(m_pFirst)->GetEditWindow();
+  ASSERT_EQ(m_pFirst->SetText(u"changed"), S_OK);
+  EXPECT_EQ(WindowText(hEdit), u"changed");
+  const std::u16string sCopy = m_pFirst->GetText();
+  EXPECT_EQ(sCopy, u"changed");
+  EXPECT_EQ(m_pFirst->SetText(nullptr), E_POINTER);
+  Tap(VK_ESCAPE);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"alpha");
+  ClickAt(m_pFirst);
+  ASSERT_EQ(m_pFirst->SetText(u"kept"), S_OK);
+  Tap(VK_TAB);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"kept");
+}
+
+// A long text is read whole, not cut at some buffer's size.
+TEST_F(InputEdit, ALongEditTextIsReadWhole) {
+  const std::u16string sLong(3000, u'w');
+  ASSERT_EQ(m_pFirst->SetText(sLong.c_str()), S_OK);
+  ClickAt(m_pFirst);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong);
+  Tap(VK_END);
+  hl::Text(u"!");
+  hl::PumpMessages();
+  Tap(VK_TAB);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong + u"!");
+}
+
+TEST_F(InputEdit, TheEditBoxFollowsAnAncestorsMoveAndVisibility) {
+  PanelPtr pParent;
+  ASSERT_EQ(m_pRoot->CreatePanel(0, "CKivUIPanel", nullptr, &pParent), S_OK);
+  const RECT rcParent = {100, 100, 300, 200};
+  pParent->SetRect(&rcParent);
+  ASSERT_EQ(m_pFramePanel->Add(pParent), S_OK);
+  auto pInner = AddInput(pParent, "inner", {10, 10, 110, 34}, u"deep");
+  MoveTo(150, 120);  // the hot image, and with it the frame the edit box keeps clear of
+  m_pFrame->SetKeyFocus(pInner);
+  const HWND hEdit = dynamic_cast<CKivUIInput*>(pInner.get())->GetEditWindow();
+  ASSERT_TRUE(IsWindow(hEdit));
+  auto editOrigin = [&] {
+    RECT rc;
+    GetWindowRect(hEdit, &rc);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+    return std::pair<LONG, LONG>(rc.left, rc.top);
+  };
+  EXPECT_EQ(editOrigin(), (std::pair<LONG, LONG>(110 + kInset, 110 + kInset)));
+  const RECT rcMoved = {50, 70, 250, 170};
+  ASSERT_EQ(pParent->SetRect(&rcMoved), S_OK);
+  EXPECT_EQ(editOrigin(), (std::pair<LONG, LONG>(60 + kInset, 80 + kInset)));
+  ASSERT_EQ(pParent->SetVisible(false), S_OK);
+  EXPECT_FALSE(IsWindowVisible(hEdit));
+  ASSERT_EQ(pParent->SetVisible(true), S_OK);
+  EXPECT_TRUE(IsWindowVisible(hEdit));
+}
+
+// Removing the input mid-edit commits and destroys the edit box; the input
+// then dies without leaving a window behind.
+TEST_F(InputEdit, RemovingTheInputMidEditDestroysTheEditBox) {
+  ClickAt(m_pFirst);
+  hl::Text(u"gone");
+  hl::PumpMessages();
+  const HWND hEdit = AsInput(m_pFirst)->GetEditWindow();
+  ASSERT_EQ(m_pFramePanel->Remove(m_pFirst.get()), S_OK);
+  EXPECT_FALSE(IsWindow(hEdit));
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"gone");
+  EXPECT_EQ(KeyFocus(), nullptr);
+  m_pFirst.reset();
+  ClickAt(m_pSecond);
+  EXPECT_EQ(Editing(), 2);
+}
+
+// An input whose edit box cannot be made.
+class CInputWithoutEditBox : public CKivUIInput {
+ public:
+  using CKivUIInput::CKivUIInput;
+
+ protected:
+  HWND CreateEditWindow(HWND, const RECT&, DWORD) override { return nullptr; }
+};
+
+// A failed creation records itself and leaves the frame's key focus
+// unlocked, so the focus can still move on.
+TEST_F(InputEdit, AFailedEditBoxLeavesTheFocusUnlocked) {
+  auto pBroken = std::make_shared<CInputWithoutEditBox>(m_pRoot, 0);
+  ASSERT_EQ(pBroken->Initialize(), S_OK);
+  const RECT rc = {150, 20, 250, 44};
+  pBroken->SetRect(&rc);
+  ASSERT_EQ(m_pFramePanel->Add(pBroken), S_OK);
+  CLogCapture capture;
+  ASSERT_EQ(m_pFrame->SetKeyFocus(pBroken), S_OK);
+  EXPECT_FALSE(pBroken->IsEditing());
+  bool bRecorded = false;
+  for (const auto& sRecord : capture.ErrorRecords())
+    bRecorded = bRecorded || sRecord.find("CreateWindowExW() failed.") != std::string::npos;
+  EXPECT_TRUE(bRecorded);
+  EXPECT_EQ(m_pFrame->SetKeyFocus(m_pSecond), S_OK);
+  EXPECT_EQ(Editing(), 2);
+}
+
+// A disabled input ignores the mouse: no hot image, no focus on a click.
+TEST_F(InputEdit, ADisabledInputIgnoresTheMouse) {
+  ASSERT_EQ(m_pFirst->SetEnable(false), S_OK);
+  hl::PumpMessages();
+  EXPECT_STREQ(AsInput(m_pFirst)->GetCurrentImageName(), "input.disable");
+  ClickAt(m_pFirst);
+  EXPECT_EQ(Editing(), 0);
+  EXPECT_EQ(KeyFocus(), nullptr);
+  EXPECT_STREQ(AsInput(m_pFirst)->GetCurrentImageName(), "input.disable");
+}
+
+}  // namespace

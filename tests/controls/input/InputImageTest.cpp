@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/input/KivUIInput.h"
+#include "platform/Win.h"
+#include "platform/backend/Headless.h"
+#include "tests/controls/support/ControlTestSupport.h"
+#include "tests/diagnostics/support/LogCapture.h"
+
+namespace {
+using namespace kiv::test;
+namespace hl = kiv::platform::headless;
+using Kiv::UX::UI::Panel::CKivUIInput;
+using Kiv::UX::UI::Panel::IKivUIInput;
+
+constexpr DWORD kFocusColor = 0xFFC0C000u;
+
+class InputImages : public ControlFrameTest {
+ protected:
+  void SetUp() override {
+    ControlFrameTest::SetUp();
+    AddSolidFrameImage(m_pRoot, "input.focus", kFocusColor);
+    m_pInput = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", "input", {20, 20, 120, 44});
+    ASSERT_TRUE(m_pInput);
+    ASSERT_EQ(m_pInput->SetImage("solid.normal", "solid.hot", "input.focus", "solid.disable"), S_OK);
+    ASSERT_EQ(m_pFrame->Add(m_pInput), S_OK);
+    MoveTo(300, 200);
+    Attach();
+    hl::PumpMessages();
+  }
+  CKivUIInput* Input() { return dynamic_cast<CKivUIInput*>(m_pInput.get()); }
+  DWORD Shown() { return BackgroundColorOf(m_pInput.get()); }
+
+  std::shared_ptr<IKivUIInput> m_pInput;
+};
+
+// Disabled shows the disable image, editing the focus image, the mouse over
+// the hot one, else the normal one; only a change to normal or hot fades.
+TEST_F(InputImages, EachStateShowsItsImageAndOnlyNormalAndHotFade) {
+  enum class Op { Enter, Leave, Focus, Escape, Disable, Enable };
+  struct SStep {
+    const char* psName;
+    Op op;
+    const char* psImage;
+    DWORD nBefore;  // shown right after the change: the old colour while a fade runs
+    DWORD nAfter;
+  };
+  const SStep steps[] = {
+      {"enter fades to hot", Op::Enter, "solid.hot", kNormalColor, kHotColor},
+      {"leave fades to normal", Op::Leave, "solid.normal", kHotColor, kNormalColor},
+      {"focus switches at once", Op::Focus, "input.focus", kFocusColor, kFocusColor},
+      {"escape fades back", Op::Escape, "solid.normal", kFocusColor, kNormalColor},
+      {"disable switches at once", Op::Disable, "solid.disable", kDisableColor, kDisableColor},
+      {"enable fades", Op::Enable, "solid.normal", kDisableColor, kNormalColor},
+  };
+  EXPECT_STREQ(Input()->GetCurrentImageName(), "solid.normal");
+  EXPECT_TRUE(IsNearColor(Shown(), kNormalColor));  // the first image, at once
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.psName);
+    switch (step.op) {
+      case Op::Enter: MoveTo(70, 30); break;
+      case Op::Leave: MoveTo(300, 200); break;
+      case Op::Focus: ASSERT_EQ(m_pFrame->SetKeyFocus(m_pInput), S_OK); break;
+      case Op::Escape:
+        Key(VK_ESCAPE, true);
+        Key(VK_ESCAPE, false);
+        break;
+      case Op::Disable: ASSERT_EQ(m_pInput->SetEnable(false), S_OK); break;
+      case Op::Enable: ASSERT_EQ(m_pInput->SetEnable(true), S_OK); break;
+    }
+    hl::PumpMessages();
+    EXPECT_STREQ(Input()->GetCurrentImageName(), step.psImage);
+    EXPECT_TRUE(IsNearColor(Shown(), step.nBefore));
+    Advance(120);
+    EXPECT_TRUE(IsNearColor(Shown(), step.nAfter));
+  }
+}
+
+TEST_F(InputImages, UnknownAndEmptyImageNamesLeaveTheImageShown) {
+  ASSERT_EQ(m_pInput->SetImage("", "no.such.image", nullptr, nullptr), S_OK);
+  MoveTo(70, 30);
+  Advance(120);
+  EXPECT_STREQ(Input()->GetCurrentImageName(), "solid.normal");
+  EXPECT_TRUE(IsNearColor(Shown(), kNormalColor));
+}
+
+// Dark pixels of the input drawn alone onto white.
+struct SInk {
+  int nBlack = 0;  // text
+  int nGrey = 0;   // help text
+};
+SInk InkOf(const std::shared_ptr<IKivUIPanelSystemObject>& pRoot, IKivUIInput* pInput) {
+  const ImagePtr pTarget = MakeSolidImage(pRoot, 0xFFFFFFFFu, 100, 24);
+  CLogCapture capture;
+  EXPECT_EQ(pInput->DrawPanel(pTarget.get()), S_OK);
+  for (const auto& s : capture.ErrorRecords()) ADD_FAILURE() << s;
+  SInk ink;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const DWORD n = PixelAt(pTarget.get(), x, y);
+      const int b = n & 0xFF, g = (n >> 8) & 0xFF, r = (n >> 16) & 0xFF;
+      if (b != g || g != r) continue;
+      if (r < 100) ++ink.nBlack;
+      if (r >= 150 && r <= 200) ++ink.nGrey;
+    }
+  return ink;
+}
+
+TEST_F(InputImages, DrawsTheTextTheHelpTextInGreyOrDots) {
+  auto pPlain = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", "plain", {0, 100, 100, 124});
+  ASSERT_TRUE(pPlain);
+  ASSERT_EQ(m_pFrame->Add(pPlain), S_OK);  // the frame gives it its font
+  ASSERT_EQ(pPlain->SetHelpText(u"Name"), S_OK);
+  const SInk help = InkOf(m_pRoot, pPlain.get());
+  EXPECT_EQ(help.nBlack, 0);
+  EXPECT_GT(help.nGrey, 0);
+  ASSERT_EQ(pPlain->SetText(u"Hi"), S_OK);
+  const SInk text = InkOf(m_pRoot, pPlain.get());
+  EXPECT_GT(text.nBlack, 0);
+  ASSERT_EQ(pPlain->SetPassword(TRUE), S_OK);
+  const SInk dots = InkOf(m_pRoot, pPlain.get());
+  EXPECT_GT(dots.nBlack, 0);
+  EXPECT_NE(dots.nBlack, text.nBlack);
+  EXPECT_EQ(pPlain->SetHelpText(nullptr), E_POINTER);
+  EXPECT_EQ(std::u16string(pPlain->GetHelpText()), u"Name");
+}
+
+TEST_F(InputImages, TheToolTipHidesAPassword) {
+  auto* pTip = dynamic_cast<IKivUIPanelToolTipDisplayvable*>(m_pInput.get());
+  ASSERT_TRUE(pTip);
+  ASSERT_EQ(m_pInput->SetText(u"secret"), S_OK);
+  EXPECT_EQ(std::u16string(pTip->GetToolTipText()), u"secret");
+  ASSERT_EQ(m_pInput->SetPassword(TRUE), S_OK);
+  EXPECT_EQ(std::u16string(pTip->GetToolTipText()), u"");
+  bool bPassword = false;
+  ASSERT_EQ(m_pInput->IsPassword(&bPassword), S_OK);
+  EXPECT_TRUE(bPassword);
+}
+
+}  // namespace
