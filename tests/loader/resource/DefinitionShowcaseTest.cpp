@@ -1,10 +1,13 @@
 // A definition with a resource section, an included resource file, an
 // included scenario list and templates, loaded through the system object
-// into a frame on a window: its panels show the named images and colours,
-// and take the named fonts and texts.
+// into a frame on a window: its panels show the named images, colours,
+// fonts and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Gdi.h"
+#include "platform/Text.h"
 #include "platform/text/Fonts.h"
 #include "tests/loader/support/DefinitionTextSupport.h"
 #include "tests/panel/support/FrameTestSupport.h"
@@ -70,6 +73,45 @@ TEST_F(DefinitionShowcase, PanelsTakeTheNamedFontsAndTexts) {
   EXPECT_EQ(Narrow(Find("literal")->GetText()), "@at");
   EXPECT_EQ(Narrow(ResourcesOf(m_pLoaded.get())->GetString("caption")), "Caption");
   EXPECT_TRUE(ScenarioOf(m_pLoaded.get(), "swatch.fade"));
+}
+
+// Each channel of rgb lies between those of a and b.
+bool Between(DWORD rgb, DWORD a, DWORD b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const DWORD c = rgb >> shift & 0xFFu, ca = a >> shift & 0xFFu, cb = b >> shift & 0xFFu;
+    if (c < std::min(ca, cb) || c > std::max(ca, cb)) return false;
+  }
+  return true;
+}
+
+TEST_F(DefinitionShowcase, ALabelDrawsTheNamedTextInTheNamedFontAndColour) {
+  ASSERT_EQ(m_pLoaded->SetWindow(m_hWnd, false, false), S_OK);
+  hl::PumpMessages();
+  // Where the label drew, every pixel lies between its background and the
+  // named colour, and the glyphs' solid stems show that colour itself.
+  const DWORD background = WindowRgb(199, 39);
+  int nLeft = 200, nRight = -1, nSolid = 0;
+  for (int y = 16; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const DWORD rgb = WindowRgb(x, y);
+      if (rgb == background) continue;
+      EXPECT_TRUE(Between(rgb, background, 0x336699u)) << std::hex << rgb << " at " << std::dec << x << "," << y;
+      nSolid += rgb == 0x336699u;
+      nLeft = std::min(nLeft, x);
+      nRight = std::max(nRight, x);
+    }
+  EXPECT_GT(nSolid, 10);
+  // The inked run is as wide as the module's string measured in the named font.
+  HFONT hNamed = nullptr;
+  ASSERT_EQ(ResourcesOf(m_pLoaded.get())->GetFont("caption.font", &hNamed), S_OK);
+  HDC hdc = CreateCompatibleDC(nullptr);
+  HGDIOBJ hOld = SelectObject(hdc, hNamed);
+  RECT rcText{0, 0, 0, 0};
+  DrawTextW(hdc, u"from the module", -1, &rcText, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(hdc, hOld);
+  DeleteDC(hdc);
+  EXPECT_LE(nLeft, 2);
+  EXPECT_NEAR(nRight + 1 - nLeft, rcText.right - rcText.left, 3);
 }
 
 }  // namespace
