@@ -3,7 +3,9 @@
 // counted from the moment it was taken.
 
 #include <algorithm>
-#include <vector>
+#include <map>
+#include <thread>
+#include <tuple>
 
 #include "platform/base/Errors.h"
 #include "platform/win/MessageQueue.h"
@@ -20,19 +22,28 @@ struct TimerEntry {
   uint64_t due;
   TIMERPROC proc;
   std::thread::id thread;
+  uint64_t order;  // creation order, which breaks ties between timers due together
 };
 
-std::vector<TimerEntry>& Timers() {
-  static std::vector<TimerEntry>* timers = new std::vector<TimerEntry>;
+// A window's timers are its own whatever thread asks; a thread timer belongs
+// to the thread that set it. Keyed, so that setting and killing do not scan
+// every timer of the process.
+using TimerKey = std::tuple<uintptr_t, UINT_PTR, std::thread::id>;
+
+TimerKey KeyOf(HWND hwnd, UINT_PTR id) {
+  return {reinterpret_cast<uintptr_t>(hwnd), id, hwnd ? std::thread::id() : std::this_thread::get_id()};
+}
+
+std::map<TimerKey, TimerEntry>& Timers() {
+  static auto* timers = new std::map<TimerKey, TimerEntry>;
   return *timers;
 }
 
 uint64_t Now() { return win::Backend().Clock().NowMilliseconds(); }
 
 TimerEntry* Find(HWND hwnd, UINT_PTR id) {
-  for (auto& t : Timers())
-    if (t.hwnd == hwnd && t.id == id && (hwnd || t.thread == std::this_thread::get_id())) return &t;
-  return nullptr;
+  auto it = Timers().find(KeyOf(hwnd, id));
+  return it == Timers().end() ? nullptr : &it->second;
 }
 
 UINT_PTR FreeThreadTimerId() {
@@ -48,7 +59,7 @@ UINT_PTR FreeThreadTimerId() {
 
 uint64_t NextTimerDue() {
   uint64_t due = UINT64_MAX;
-  for (auto& t : Timers())
+  for (auto& [key, t] : Timers())
     if (t.thread == std::this_thread::get_id()) due = std::min(due, t.due);
   return due;
 }
@@ -56,9 +67,9 @@ uint64_t NextTimerDue() {
 bool TakeTimerMessage(MSG* pMsg, HWND hwndFilter, bool bRemove) {
   uint64_t now = Now();
   TimerEntry* best = nullptr;
-  for (auto& t : Timers()) {
+  for (auto& [key, t] : Timers()) {
     if (t.thread != std::this_thread::get_id() || t.due > now || !MatchesFilter(t.hwnd, hwndFilter)) continue;
-    if (!best || t.due < best->due) best = &t;
+    if (!best || t.due < best->due || (t.due == best->due && t.order < best->order)) best = &t;
   }
   if (!best) return false;
   *pMsg =
@@ -68,7 +79,7 @@ bool TakeTimerMessage(MSG* pMsg, HWND hwndFilter, bool bRemove) {
 }
 
 void DropTimersOf(HWND hwnd) {
-  std::erase_if(Timers(), [hwnd](const TimerEntry& t) { return t.hwnd == hwnd; });
+  std::erase_if(Timers(), [hwnd](const auto& entry) { return entry.second.hwnd == hwnd; });
 }
 
 void ClearTimers() { Timers().clear(); }
@@ -92,19 +103,15 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     t->due = due;
     t->proc = lpTimerFunc;
   } else {
-    Timers().push_back(TimerEntry{hWnd, nIDEvent, uElapse, due, lpTimerFunc, thread});
+    static uint64_t order = 0;
+    Timers().emplace(KeyOf(hWnd, nIDEvent), TimerEntry{hWnd, nIDEvent, uElapse, due, lpTimerFunc, thread, order++});
   }
   return hWnd ? (nIDEvent ? nIDEvent : 1) : nIDEvent;
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
   if (hWnd && !LookupWindow(hWnd)) return FALSE;
-  auto& v = Timers();
-  for (auto it = v.begin(); it != v.end(); ++it)
-    if (it->hwnd == hWnd && it->id == uIDEvent && (hWnd || it->thread == std::this_thread::get_id())) {
-      v.erase(it);  // a tick that was due goes with it
-      return TRUE;
-    }
+  if (Timers().erase(KeyOf(hWnd, uIDEvent))) return TRUE;  // a tick that was due goes with it
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;
 }
