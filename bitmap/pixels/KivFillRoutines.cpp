@@ -19,6 +19,15 @@ SBlendPlan MakeFillPlan(const SPixelFormat& desFormat, const BlendInfo& blendInf
   return plan;
 }
 
+// A copy fill of 32-bit pixels stores the colour itself, with no run of it
+// to read back: the compiler turns the loop into block stores.
+void FillRows32(const SImageStreamInfo& info, BYTE* pDesRow, const RECT& rc, DWORD color) {
+  const int nWidth = rc.right - rc.left;
+  for (LONG y = rc.top; y < rc.bottom; ++y, pDesRow += info.m_nStride) {
+    for (int x = 0; x < nWidth; ++x) std::memcpy(pDesRow + static_cast<ptrdiff_t>(x) * 4, &color, 4);
+  }
+}
+
 }  // namespace
 
 HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect, const DWORD* pColor,
@@ -29,10 +38,14 @@ HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const R
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pRect) || !IsRectInsideImage(*pRect, *pDesInfo))
     return E_INVALIDARG;
   if (plan.m_pfnRow == nullptr) return S_OK;
+  BYTE* pDesRow = PixelAddress(pDesPixel, *pDesInfo, plan.m_nDesBytes, pRect->left, pRect->top);
+  if (plan.m_bPlainCopy && plan.m_nDesBytes == 4) {
+    FillRows32(*pDesInfo, pDesRow, *pRect, *pColor);
+    return S_OK;
+  }
   alignas(32) BYTE colorRun[kSampleRunPixels * 4];
   for (int i = 0; i < kSampleRunPixels; ++i) std::memcpy(colorRun + i * 4, pColor, 4);
   const int nWidth = pRect->right - pRect->left;
-  BYTE* pDesRow = PixelAddress(pDesPixel, *pDesInfo, plan.m_nDesBytes, pRect->left, pRect->top);
   for (LONG y = pRect->top; y < pRect->bottom; ++y, pDesRow += pDesInfo->m_nStride) {
     for (int x = 0; x < nWidth; x += kSampleRunPixels) {
       const int nCount = std::min(kSampleRunPixels, nWidth - x);
