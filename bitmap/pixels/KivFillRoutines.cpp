@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "bitmap/pixels/KivBlendRows.h"
 #include "bitmap/pixels/KivImageRect.h"
@@ -19,13 +20,28 @@ SBlendPlan MakeFillPlan(const SPixelFormat& desFormat, const BlendInfo& blendInf
   return plan;
 }
 
-// A copy fill of 32-bit pixels stores the colour itself, with no run of it
-// to read back: the compiler turns the loop into block stores.
-void FillRows32(const SImageStreamInfo& info, BYTE* pDesRow, const RECT& rc, DWORD color) {
-  const int nWidth = rc.right - rc.left;
-  for (LONG y = rc.top; y < rc.bottom; ++y, pDesRow += info.m_nStride) {
-    for (int x = 0; x < nWidth; ++x) std::memcpy(pDesRow + static_cast<ptrdiff_t>(x) * 4, &color, 4);
+// n copies of a 32-bit colour. Where wchar_t has 32 bits the C library's
+// wide fill does it with its widest stores.
+void StoreColor32(BYTE* p, DWORD color, size_t n) {
+  if constexpr (sizeof(wchar_t) == 4) {
+    wchar_t c;
+    std::memcpy(&c, &color, 4);
+    std::wmemset(reinterpret_cast<wchar_t*>(p), c, n);
+  } else {
+    for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &color, 4);
   }
+}
+
+// A copy fill of 32-bit pixels stores the colour itself, with no run of it
+// to read back; rows that follow each other without padding are one run.
+void FillRows32(const SImageStreamInfo& info, BYTE* pDesRow, const RECT& rc, DWORD color) {
+  const size_t nWidth = static_cast<size_t>(rc.right - rc.left);
+  const size_t nRows = static_cast<size_t>(rc.bottom - rc.top);
+  if (static_cast<size_t>(info.m_nStride) == nWidth * 4) {
+    StoreColor32(pDesRow, color, nWidth * nRows);
+    return;
+  }
+  for (size_t y = 0; y < nRows; ++y, pDesRow += info.m_nStride) StoreColor32(pDesRow, color, nWidth);
 }
 
 }  // namespace
