@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "bitmap/pixels/KivBlendRows.h"
 #include "bitmap/pixels/KivImageRect.h"
@@ -19,6 +20,30 @@ SBlendPlan MakeFillPlan(const SPixelFormat& desFormat, const BlendInfo& blendInf
   return plan;
 }
 
+// n copies of a 32-bit colour. Where wchar_t has 32 bits the C library's
+// wide fill does it with its widest stores.
+void StoreColor32(BYTE* p, DWORD color, size_t n) {
+  if constexpr (sizeof(wchar_t) == 4) {
+    wchar_t c;
+    std::memcpy(&c, &color, 4);
+    std::wmemset(reinterpret_cast<wchar_t*>(p), c, n);
+  } else {
+    for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &color, 4);
+  }
+}
+
+// A copy fill of 32-bit pixels stores the colour itself, with no run of it
+// to read back; rows that follow each other without padding are one run.
+void FillRows32(const SImageStreamInfo& info, BYTE* pDesRow, const RECT& rc, DWORD color) {
+  const size_t nWidth = static_cast<size_t>(rc.right - rc.left);
+  const size_t nRows = static_cast<size_t>(rc.bottom - rc.top);
+  if (static_cast<size_t>(info.m_nStride) == nWidth * 4) {
+    StoreColor32(pDesRow, color, nWidth * nRows);
+    return;
+  }
+  for (size_t y = 0; y < nRows; ++y, pDesRow += info.m_nStride) StoreColor32(pDesRow, color, nWidth);
+}
+
 }  // namespace
 
 HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect, const DWORD* pColor,
@@ -29,10 +54,14 @@ HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const R
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pRect) || !IsRectInsideImage(*pRect, *pDesInfo))
     return E_INVALIDARG;
   if (plan.m_pfnRow == nullptr) return S_OK;
+  BYTE* pDesRow = PixelAddress(pDesPixel, *pDesInfo, plan.m_nDesBytes, pRect->left, pRect->top);
+  if (plan.m_bPlainCopy && plan.m_nDesBytes == 4) {
+    FillRows32(*pDesInfo, pDesRow, *pRect, *pColor);
+    return S_OK;
+  }
   alignas(32) BYTE colorRun[kSampleRunPixels * 4];
   for (int i = 0; i < kSampleRunPixels; ++i) std::memcpy(colorRun + i * 4, pColor, 4);
   const int nWidth = pRect->right - pRect->left;
-  BYTE* pDesRow = PixelAddress(pDesPixel, *pDesInfo, plan.m_nDesBytes, pRect->left, pRect->top);
   for (LONG y = pRect->top; y < pRect->bottom; ++y, pDesRow += pDesInfo->m_nStride) {
     for (int x = 0; x < nWidth; x += kSampleRunPixels) {
       const int nCount = std::min(kSampleRunPixels, nWidth - x);

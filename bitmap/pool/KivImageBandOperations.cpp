@@ -63,16 +63,24 @@ HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& pl
   return S_OK;
 }
 
+// The context with the minimum band of the operation.
+SImageBandContext ForOperation(const SImageBandContext& context, int32_t nBlendOperation) {
+  SImageBandContext adjusted = context;
+  adjusted.m_nMinBandPixels = MinBandPixelsOf(context.m_nMinBandPixels, nBlendOperation);
+  return adjusted;
+}
+
 bool IsSplit(const SImageBandContext& context, const RECT& rcDes) {
   return context.m_pExecuter && IsImageBandSplit(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
 }
 
 }  // namespace
 
-HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+HRESULT BlendImageBands(const SImageBandContext& operationContext, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                         const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc,
                         const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, Blend);
+  const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
@@ -84,10 +92,11 @@ HRESULT BlendImageBands(const SImageBandContext& context, const SImageStreamInfo
   return hrBands;
 }
 
-HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
-                               const RECT& rcDes, const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
-                               const RECT& rcSrc, const BlendInfo& blendInfo) {
+HRESULT StretchBlendImageBands(const SImageBandContext& operationContext, const SImageStreamInfo& desInfo,
+                               BYTE* pDesPixel, const RECT& rcDes, const SImageStreamInfo& srcInfo,
+                               const BYTE* pSrcPixel, const RECT& rcSrc, const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, StretchBlend);
+  const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
   if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeStretchBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
@@ -101,9 +110,10 @@ HRESULT StretchBlendImageBands(const SImageBandContext& context, const SImageStr
   return hrBands;
 }
 
-HRESULT FillImageBands(const SImageBandContext& context, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+HRESULT FillImageBands(const SImageBandContext& operationContext, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
                        const RECT& rc, DWORD color, const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, RegionFill);
+  const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
   if (IsEmptyImageRect(rc)) return S_OK;
   const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
   if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);

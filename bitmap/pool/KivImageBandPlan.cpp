@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -41,6 +42,12 @@ SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc, LONGLONG nM
     if (bLast) break;
   }
   return plan;
+}
+
+LONGLONG MinBandPixelsOf(LONGLONG nMinBandPixels, int32_t nBlendOperation) {
+  if (nBlendOperation != BLENDOP_COPY) return nMinBandPixels;
+  const LONGLONG nMax = std::numeric_limits<LONGLONG>::max() / kCopyBandFactor;
+  return std::min(nMinBandPixels, nMax) * kCopyBandFactor;
 }
 
 LONGLONG GetMinBandPixels() {

@@ -8,7 +8,9 @@
 // than the rectangle has rows, and the area exceeds 2,500 pixels. Bands of
 // rows / bands rows are cut from the top until one reaches the bottom; the
 // band that reaches it, and in any case the eighth, takes every remaining row.
+// A copy's bands carry kCopyBandFactor times the minimum.
 
+#include "bitmap/KivBlendInfo.h"
 #include "platform/base/Rect.h"
 
 namespace Kiv::UX::UI::Bitmap {
@@ -18,6 +20,11 @@ inline constexpr LONGLONG kMaxUnsplitPixels = 2500;
 // Measured: waking a worker costs up to 160 us, about as much as blending
 // this many pixels; two bands of 131,072 were still slower than one.
 inline constexpr LONGLONG kMinBandPixels = 262144;
+// A copy costs about a quarter of a blend per pixel and runs at the pace of
+// the memory, which more processors do not speed up: a band of copying must
+// carry this many times the pixels (measured: a 1920 x 1080 copy in seven
+// bands was 1.4 to 1.9 times as slow as one call).
+inline constexpr LONGLONG kCopyBandFactor = 4;
 
 struct SImageBand {
   LONG m_nOffset;  // rows from the rectangle's top
@@ -33,6 +40,10 @@ struct SImageBandPlan {
 bool IsImageBandSplit(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels = kMinBandPixels);
 
 SImageBandPlan PlanImageBands(DWORD nProcessorCount, const RECT& rc, LONGLONG nMinBandPixels = kMinBandPixels);
+
+// The minimum band pixels of one operation: nMinBandPixels, times
+// kCopyBandFactor for a copy (BLENDOP_COPY).
+LONGLONG MinBandPixelsOf(LONGLONG nMinBandPixels, int32_t nBlendOperation);
 
 // The minimum band pixels a device made from now on uses: kMinBandPixels
 // unless a test set another (n > 0; 0 restores the default).

@@ -33,6 +33,25 @@ std::vector<RECT> Minus(const std::vector<RECT>& pieces, const RECT& b) {
   return out;
 }
 
+bool Overlaps(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Appends what of rc no piece covers. Only the pieces that overlap rc can
+// cut it, so the others cost a comparison and no copy; the pieces come out
+// as cutting by every piece in turn gives them.
+void AddOutside(std::vector<RECT>& update, const RECT& rc) {
+  std::vector<RECT> pieces{rc}, next;
+  for (const RECT& e : update) {
+    if (!Overlaps(e, rc)) continue;
+    next.clear();
+    for (const RECT& p : pieces) Cut(p, e, next);
+    pieces.swap(next);
+    if (pieces.empty()) return;
+  }
+  update.insert(update.end(), pieces.begin(), pieces.end());
+}
+
 }  // namespace
 
 void AddUpdate(const WindowPtr& w, const RECT* pRect, bool bErase, bool bChildren) {
@@ -41,9 +60,7 @@ void AddUpdate(const WindowPtr& w, const RECT* pRect, bool bErase, bool bChildre
   RECT rc = bounds;
   if (pRect && !IntersectRect(&rc, pRect, &bounds)) return;
   if (IsRectEmpty(&rc)) return;
-  std::vector<RECT> pieces{rc};
-  for (const RECT& e : w->update) pieces = Minus(pieces, e);
-  w->update.insert(w->update.end(), pieces.begin(), pieces.end());
+  AddOutside(w->update, rc);
   if (w->update.size() > kMaxPieces) w->update = {UpdateBounds(w)};
   if (bErase) w->bErasePending = true;
   if (!bChildren) return;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,33 @@ TEST(ImageBandPlan, MinimumBandPixels) {
   EXPECT_EQ(GetMinBandPixels(), kMinBandPixels);
   EXPECT_FALSE(IsImageBandSplit(8, RECT{0, 0, 300, 10}));
   EXPECT_TRUE(IsImageBandSplit(8, RECT{0, 0, 300, 10}, 1));
+}
+
+// A copy's bands carry four times the pixels: the whole-window and 1080p
+// copies stay in one call, a larger one still splits.
+TEST(ImageBandPlan, CopyBandsCarryMore) {
+  struct Case {
+    const char* name;
+    int32_t op;
+    RECT rc;
+    int bands;  // 0: not split
+  };
+  const Case cases[] = {
+      {"1920 x 1080 blend", BLENDOP_ALPHABLEND_NORMAL, {0, 0, 1920, 1080}, 8},
+      {"1920 x 1080 copy", BLENDOP_COPY, {0, 0, 1920, 1080}, 0},
+      {"1280 x 800 copy", BLENDOP_COPY, {0, 0, 1280, 800}, 0},
+      {"2048 x 1024 copy is worth two", BLENDOP_COPY, {0, 0, 2048, 1024}, 2},
+      {"3840 x 2160 copy is worth seven", BLENDOP_COPY, {0, 0, 3840, 2160}, 8},
+      {"a layer blend", BLENDOP_ALPHABLEND_LAYER, {0, 0, 1024, 512}, 2},
+      {"an unknown operation is not a copy", 99, {0, 0, 1024, 512}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LONGLONG nMin = MinBandPixelsOf(kMinBandPixels, c.op);
+    EXPECT_EQ(PlanImageBands(8, c.rc, nMin).m_nCount, c.bands);
+  }
+  EXPECT_EQ(MinBandPixelsOf(1, BLENDOP_COPY), kCopyBandFactor);
+  EXPECT_GT(MinBandPixelsOf(std::numeric_limits<LONGLONG>::max(), BLENDOP_COPY), 0);  // saturates
 }
 
 }  // namespace

@@ -78,6 +78,29 @@ TEST_F(Paint, EraseOnlyWhenPendingAndPartialValidation) {
   EXPECT_EQ(Pump(), 0);
 }
 
+// Overlapping and scattered invalidations keep the exact union: validating
+// what was invalidated, piece by piece, leaves nothing pending.
+TEST_F(Paint, OverlappingInvalidationsKeepTheirExactUnion) {
+  HWND a = Top("A", {0, 0, 200, 100}, WS_POPUP | WS_VISIBLE);
+  Painter(a, RGB(0, 255, 0));
+  Pump();
+  const RECT rects[] = {{10, 10, 40, 40}, {30, 30, 60, 60}, {20, 0, 25, 100}, {150, 5, 160, 15}, {0, 35, 200, 36}};
+  for (const RECT& rc : rects) InvalidateRect(a, &rc, FALSE);
+  RECT upd;
+  ASSERT_TRUE(GetUpdateRect(a, &upd, FALSE));
+  EXPECT_EQ(upd, (RECT{0, 0, 200, 100}));
+  for (const RECT& rc : rects) {
+    if (&rc == &rects[4]) break;
+    ValidateRect(a, &rc);
+  }
+  ASSERT_TRUE(GetUpdateRect(a, &upd, FALSE));
+  EXPECT_EQ(upd, (RECT{0, 35, 200, 36}));  // only the line's own outside pieces are left
+  ValidateRect(a, &rects[4]);
+  EXPECT_FALSE(GetUpdateRect(a, &upd, FALSE));
+  paints.clear();
+  EXPECT_EQ(Pump(), 0);
+}
+
 TEST_F(Paint, HiddenWindowsWaitAndUpdateWindowPaintsAtOnce) {
   HWND a = Top("A", {0, 0, 100, 100}, WS_POPUP);
   Painter(a, RGB(0, 255, 0));
