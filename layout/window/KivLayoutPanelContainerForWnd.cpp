@@ -16,8 +16,8 @@ namespace {
 LONG OrMax(LONG v) { return v == 0 ? INT_MAX : v; }
 }  // namespace
 
-CKivLayoutPanelContainerForWnd::CKivLayoutPanelContainerForWnd(HWND hWnd)
-    : m_pInner(WindowInner::CreateContainer(this)) {
+CKivLayoutPanelContainerForWnd::CKivLayoutPanelContainerForWnd(HWND hWnd) {
+  m_pInner = WindowInner::CreateContainer(this);
   KIV_TRACE(CKivLayoutPanelContainerForWnd, CKivLayoutPanelContainerForWnd);
   SubclassWindow(hWnd);
   RECT rc{0, 0, 0, 0};
@@ -33,18 +33,6 @@ CKivLayoutPanelContainerForWnd::~CKivLayoutPanelContainerForWnd() {
   if (m_hWnd && ::IsWindow(m_hWnd)) UnsubclassWindow(TRUE);
   m_pMouseCapturePanel.reset();
   m_pInner.reset();
-}
-
-void* CKivLayoutPanelContainerForWnd::GetTargetObject() { return m_pInner->GetTargetObject(); }
-
-HRESULT CKivLayoutPanelContainerForWnd::GetRect(RECT* prc) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetRect);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetRect(prc), u"m_pInner->GetRect() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
 }
 
 HRESULT CKivLayoutPanelContainerForWnd::SetRect(const RECT* prc) {
@@ -105,36 +93,6 @@ HRESULT CKivLayoutPanelContainerForWnd::SetInnerRect(const RECT* prc) {
   return hrInner;
 }
 
-HRESULT CKivLayoutPanelContainerForWnd::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, SetMinMaxSize);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, SetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 HRESULT CKivLayoutPanelContainerForWnd::SetVisible(bool bVisible) {
   KIV_METHOD(CKivLayoutPanelContainerForWnd, SetVisible);
   try {
@@ -151,38 +109,6 @@ HRESULT CKivLayoutPanelContainerForWnd::IsVisible(bool* pbVisible) {
   try {
     KIV_ASSERT_POINTER(pbVisible);
     *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::HitTest(const POINT* pt, BOOL* pbHit,
-                                                std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, HitTest);
-  try {
-    KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::GetChildItems(LayoutPanelList* pChildItems) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetChildItems);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetChildItems(pChildItems), u"m_pInner->GetChildItems() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::FindLayoutPanel(void* pTargetObject,
-                                                        std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, FindLayoutPanel);
-  try {
-    KIV_JUDGE_HR(m_pInner->FindLayoutPanel(pTargetObject, ppPanel));
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -11,7 +11,8 @@ KIV_LOG_FILE(Kiv::UX::UI::Layout);
 
 namespace Kiv::UX::UI::Layout {
 
-CKivLayoutPanelForWnd::CKivLayoutPanelForWnd(HWND hWnd) : m_pInner(WindowInner::CreateItem(this)) {
+CKivLayoutPanelForWnd::CKivLayoutPanelForWnd(HWND hWnd) {
+  m_pInner = WindowInner::CreateItem(this);
   KIV_TRACE(CKivLayoutPanelForWnd, CKivLayoutPanelForWnd);
   m_hWnd = hWnd;
 }
@@ -20,8 +21,6 @@ CKivLayoutPanelForWnd::~CKivLayoutPanelForWnd() {
   KIV_TRACE(CKivLayoutPanelForWnd, ~CKivLayoutPanelForWnd);
   m_hWnd = nullptr;
 }
-
-void* CKivLayoutPanelForWnd::GetTargetObject() { return m_pInner->GetTargetObject(); }
 
 HRESULT CKivLayoutPanelForWnd::GetRect(RECT* prc) {
   KIV_METHOD(CKivLayoutPanelForWnd, GetRect);
@@ -80,36 +79,6 @@ HRESULT CKivLayoutPanelForWnd::GetMinMaxSize(SIZE* pMin, SIZE* pMax) {
   return hr;
 }
 
-HRESULT CKivLayoutPanelForWnd::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
-  KIV_METHOD(CKivLayoutPanelForWnd, SetMinMaxSize);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
-  KIV_METHOD(CKivLayoutPanelForWnd, GetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
-  KIV_METHOD(CKivLayoutPanelForWnd, SetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 HRESULT CKivLayoutPanelForWnd::SetVisible(bool bVisible) {
   KIV_METHOD(CKivLayoutPanelForWnd, SetVisible);
   try {
@@ -130,36 +99,6 @@ HRESULT CKivLayoutPanelForWnd::IsVisible(bool* pbVisible) {
   try {
     KIV_ASSERT_POINTER(pbVisible);
     *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelForWnd, HitTest);
-  try {
-    KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::GetChildItems(LayoutPanelList* pChildItems) {
-  KIV_METHOD(CKivLayoutPanelForWnd, GetChildItems);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetChildItems(pChildItems), u"m_pInner->GetChildItems() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelForWnd, FindLayoutPanel);
-  try {
-    KIV_JUDGE_HR(m_pInner->FindLayoutPanel(pTargetObject, ppPanel));
     hr = S_OK;
   }
   KIV_CATCH(hr)
