@@ -14,17 +14,28 @@ namespace Kiv::UX::UI::Layout {
 
 template <size_t N>
 struct SLayoutClassName {
+  static constexpr size_t kSize = N;  // the terminating 0 included
   WCHAR m_sz[N] = {};
   consteval SLayoutClassName(const WCHAR (&sz)[N]) {
     for (size_t i = 0; i < N; ++i) m_sz[i] = sz[i];
   }
 };
 
+inline constexpr WCHAR kszLayoutNamespace[] = u"Kiv::UX::UI::Layout::";
+
+// "Kiv::UX::UI::Layout::<class>::<method>".
 template <SLayoutClassName kName, size_t NMethod>
 consteval auto LayoutQualifiedName(const WCHAR (&szMethod)[NMethod]) {
-  const auto cls = ::Kiv::JoinQualifiedName(u"Kiv::UX::UI::Layout::", kName.m_sz);
-  const auto sep = ::Kiv::JoinQualifiedName(cls.m_sz, u"::");
-  return ::Kiv::JoinQualifiedName(sep.m_sz, szMethod);
+  constexpr size_t nNamespace = sizeof(kszLayoutNamespace) / sizeof(WCHAR) - 1;
+  constexpr size_t nClass = decltype(kName)::kSize - 1;
+  ::Kiv::CQualifiedName<nNamespace + nClass + 2 + NMethod> name;
+  size_t n = 0;
+  for (size_t i = 0; i < nNamespace; ++i) name.m_sz[n++] = kszLayoutNamespace[i];
+  for (size_t i = 0; i < nClass; ++i) name.m_sz[n++] = kName.m_sz[i];
+  name.m_sz[n++] = u':';
+  name.m_sz[n++] = u':';
+  for (size_t i = 0; i < NMethod; ++i) name.m_sz[n++] = szMethod[i];
+  return name;
 }
 
 }  // namespace Kiv::UX::UI::Layout

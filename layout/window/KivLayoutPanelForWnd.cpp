@@ -5,6 +5,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "layout/window/KivLayoutWindowInner.h"
+#include "layout/window/KivLayoutWindowPlacement.h"
 #include "platform/Win.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Layout);
@@ -50,10 +51,7 @@ HRESULT CKivLayoutPanelForWnd::SetRect(const RECT* prc) {
     KIV_ASSERT_POINTER(prc);
     SIZE mn{0, 0}, mx{0, 0};
     KIV_ASSERT_HR(GetMinMaxSize(&mn, &mx), u"GetMinMaxSize() failed.[0x%08X]");
-    LONG w = std::max(mn.cx, std::min(prc->right - prc->left, mx.cx));
-    LONG h = std::max(mn.cy, std::min(prc->bottom - prc->top, mx.cy));
-    if (!::MoveWindow(m_hWnd, prc->left, prc->top, w, h, TRUE)) KIV_SYSTEM_ERROR(u"MoveWindow() failed.[0x%08X]");
-    RECT rc{prc->left, prc->top, prc->left + w, prc->top + h};
+    const RECT rc = MoveWindowWithinLimits(m_hWnd, *prc, mn, mx, kivFunction_);
     KIV_ASSERT_HR(m_pInner->SetRect(&rc), u"this->m_pInner->SetRect() failed.[0x%08X]");
     hr = S_OK;
   }
@@ -98,7 +96,7 @@ HRESULT CKivLayoutPanelForWnd::IsVisible(bool* pbVisible) {
   KIV_METHOD(CKivLayoutPanelForWnd, IsVisible);
   try {
     KIV_ASSERT_POINTER(pbVisible);
-    *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    *pbVisible = IsWindowStyleVisible(m_hWnd);
     hr = S_OK;
   }
   KIV_CATCH(hr)
