@@ -7,27 +7,17 @@
 
 #include "diagnostics/KivMethod.h"
 #include "layout/anchor/KivLayoutAnchorRule.h"
+#include "layout/item/KivLayoutChildren.h"
 #include "layout/item/KivLayoutMath.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Layout);
 
 namespace Kiv::UX::UI::Layout {
 
-CKivLayoutPanelContainer::CKivLayoutPanelContainer() : m_pInner(std::make_shared<CKivLayoutPanel>(this, nullptr)) {}
+CKivLayoutPanelContainer::CKivLayoutPanelContainer() : CKivLayoutPanelContainer(nullptr) {}
 
-CKivLayoutPanelContainer::CKivLayoutPanelContainer(IKivLayoutPanel* pOuter)
-    : m_pOuter(pOuter), m_pInner(std::make_shared<CKivLayoutPanel>(pOuter ? pOuter : this, nullptr)) {}
-
-void* CKivLayoutPanelContainer::GetTargetObject() { return m_pInner->GetTargetObject(); }
-
-HRESULT CKivLayoutPanelContainer::GetRect(RECT* prc) {
-  KIV_METHOD(CKivLayoutPanelContainer, GetRect);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetRect(prc), u"m_pInner->GetRect() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
+CKivLayoutPanelContainer::CKivLayoutPanelContainer(IKivLayoutPanel* pOuter) : m_pOuter(pOuter) {
+  m_pInner = std::make_shared<CKivLayoutPanel>(Outer(), nullptr);
 }
 
 HRESULT CKivLayoutPanelContainer::SetRect(const RECT* prc) {
@@ -69,56 +59,6 @@ void CKivLayoutPanelContainer::ComputeMinMaxSize(SIZE* pMin, SIZE* pMax) {
     pMin->cx = std::max(pMin->cx, szMin.cx);
     pMin->cy = std::max(pMin->cy, szMin.cy);
   }
-}
-
-HRESULT CKivLayoutPanelContainer::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
-  KIV_METHOD(CKivLayoutPanelContainer, SetMinMaxSize);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainer::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
-  KIV_METHOD(CKivLayoutPanelContainer, GetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainer::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
-  KIV_METHOD(CKivLayoutPanelContainer, SetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainer::SetVisible(bool bVisible) {
-  KIV_METHOD(CKivLayoutPanelContainer, SetVisible);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetVisible(bVisible), u"m_pInner->SetVisible() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainer::IsVisible(bool* pbVisible) {
-  KIV_METHOD(CKivLayoutPanelContainer, IsVisible);
-  try {
-    KIV_ASSERT_HR(m_pInner->IsVisible(pbVisible), u"m_pInner->IsVisible() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
 }
 
 HRESULT CKivLayoutPanelContainer::UpdateLayout() {
@@ -194,32 +134,12 @@ HRESULT CKivLayoutPanelContainer::HitTest(const POINT* pt, BOOL* pbHit, std::sha
     KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
     if (*pbHit) {
       const std::list<PanelInfo> infos = m_PanelInfos;
-      for (const auto& pi : infos) HitTestChild(pi, pt, ppPanel);
+      for (const auto& pi : infos) HitTestLayoutChild(*pi.m_pPanel, pt, ppPanel, kivFunction_);
     }
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
-}
-
-void CKivLayoutPanelContainer::HitTestChild(const PanelInfo& pi, const POINT* pt,
-                                            std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_FUNCTION(CKivLayoutPanelContainer, HitTest);
-  bool bVisible = false;
-  HRESULT hrChild = pi.m_pPanel->IsVisible(&bVisible);
-  if (FAILED(hrChild)) {
-    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), u"pi.m_pPanel->IsVisible() faild.[0x%08X]", hrChild);
-    return;
-  }
-  if (!bVisible) return;
-  BOOL bHit = FALSE;
-  std::shared_ptr<IKivLayoutPanel> pHit;
-  hrChild = pi.m_pPanel->HitTest(pt, &bHit, &pHit);
-  if (FAILED(hrChild)) {
-    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), u"pi.m_pPanel->HitTest() faild.[0x%08X]", hrChild);
-    return;
-  }
-  if (bHit) *ppPanel = std::move(pHit);
 }
 
 HRESULT CKivLayoutPanelContainer::GetChildItems(LayoutPanelList* pChildItems) {
@@ -237,17 +157,8 @@ HRESULT CKivLayoutPanelContainer::FindLayoutPanel(void* pTargetObject, std::shar
   KIV_METHOD(CKivLayoutPanelContainer, FindLayoutPanel);
   try {
     KIV_ASSERT_POINTER(ppPanel);
-    for (const auto& pi : m_PanelInfos) {
-      if (pi.m_pPanel->GetTargetObject() == pTargetObject) {
-        *ppPanel = pi.m_pPanel;
-        return hr = S_OK;
-      }
-      std::shared_ptr<IKivLayoutPanel> pFound;
-      if (SUCCEEDED(pi.m_pPanel->FindLayoutPanel(pTargetObject, &pFound)) && pFound) {
-        *ppPanel = std::move(pFound);
-        return hr = S_OK;
-      }
-    }
+    for (const auto& pi : m_PanelInfos)
+      if (FindLayoutPanelIn(pi.m_pPanel, pTargetObject, ppPanel)) return hr = S_OK;
     KIV_JUDGE(KIV_E_NOT_FOUND);
   }
   KIV_CATCH(hr)

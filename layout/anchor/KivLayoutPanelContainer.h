@@ -9,25 +9,21 @@
 
 #include "layout/IKivLayoutPanelContainer.h"
 #include "layout/IKivLayoutPanelNotifyPropertyChange.h"
+#include "layout/item/KivLayoutInnerForward.h"
 #include "layout/item/KivLayoutPanel.h"
 #include "layout/item/KivLayoutPassScope.h"
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutPanelContainer : public IKivLayoutPanelContainer, public IKivLayoutPanelNotifyPropertyChange {
+class CKivLayoutPanelContainer
+    : public CKivLayoutInnerForward<IKivLayoutPanelContainer, u"CKivLayoutPanelContainer", CKivLayoutPanel>,
+      public IKivLayoutPanelNotifyPropertyChange {
  public:
   CKivLayoutPanelContainer();
   explicit CKivLayoutPanelContainer(IKivLayoutPanel* pOuter);
 
-  void* GetTargetObject() override;
-  HRESULT GetRect(RECT* prc) override;
   HRESULT SetRect(const RECT* prc) override;
   HRESULT GetMinMaxSize(SIZE* pMin, SIZE* pMax) override;
-  HRESULT SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) override;
-  HRESULT GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) override;
-  HRESULT SetParent(std::shared_ptr<IKivLayoutPanel> pParent) override;
-  HRESULT SetVisible(bool bVisible) override;
-  HRESULT IsVisible(bool* pbVisible) override;
   HRESULT HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
   HRESULT GetChildItems(LayoutPanelList* pChildItems) override;
   HRESULT FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
@@ -48,11 +44,9 @@ class CKivLayoutPanelContainer : public IKivLayoutPanelContainer, public IKivLay
   IKivLayoutPanel* Outer() { return m_pOuter ? m_pOuter : this; }
   HRESULT UpdateLayout();
   void PlaceChild(const PanelInfo& info, const RECT& rcContainer);
-  void HitTestChild(const PanelInfo& info, const POINT* pt, std::shared_ptr<IKivLayoutPanel>* ppPanel);
   void ComputeMinMaxSize(SIZE* pMin, SIZE* pMax);
 
   IKivLayoutPanel* m_pOuter = nullptr;
-  std::shared_ptr<CKivLayoutPanel> m_pInner;
   // Passes walk a copy: a child's SetRect may run code that adds or removes children.
   std::list<PanelInfo> m_PanelInfos;
   CKivLayoutMinMaxCache m_MinMaxCache;

@@ -5,6 +5,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "layout/window/KivLayoutWindowInner.h"
+#include "layout/window/KivLayoutWindowPlacement.h"
 #include "platform/Menu.h"
 #include "platform/Win.h"
 
@@ -16,8 +17,8 @@ namespace {
 LONG OrMax(LONG v) { return v == 0 ? INT_MAX : v; }
 }  // namespace
 
-CKivLayoutPanelContainerForWnd::CKivLayoutPanelContainerForWnd(HWND hWnd)
-    : m_pInner(WindowInner::CreateContainer(this)) {
+CKivLayoutPanelContainerForWnd::CKivLayoutPanelContainerForWnd(HWND hWnd) {
+  m_pInner = WindowInner::CreateContainer(this);
   KIV_TRACE(CKivLayoutPanelContainerForWnd, CKivLayoutPanelContainerForWnd);
   SubclassWindow(hWnd);
   RECT rc{0, 0, 0, 0};
@@ -35,27 +36,13 @@ CKivLayoutPanelContainerForWnd::~CKivLayoutPanelContainerForWnd() {
   m_pInner.reset();
 }
 
-void* CKivLayoutPanelContainerForWnd::GetTargetObject() { return m_pInner->GetTargetObject(); }
-
-HRESULT CKivLayoutPanelContainerForWnd::GetRect(RECT* prc) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetRect);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetRect(prc), u"m_pInner->GetRect() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 HRESULT CKivLayoutPanelContainerForWnd::SetRect(const RECT* prc) {
   KIV_METHOD(CKivLayoutPanelContainerForWnd, SetRect);
   try {
     KIV_ASSERT_POINTER(prc);
     SIZE mn{0, 0}, mx{0, 0};
     KIV_ASSERT_HR(GetMinMaxSize(&mn, &mx), u"GetMinMaxSize() failed.[0x%08X]");
-    LONG w = std::max(mn.cx, std::min(prc->right - prc->left, mx.cx));
-    LONG h = std::max(mn.cy, std::min(prc->bottom - prc->top, mx.cy));
-    if (!::MoveWindow(m_hWnd, prc->left, prc->top, w, h, TRUE)) KIV_SYSTEM_ERROR(u"MoveWindow() failed.[0x%08X]");
+    MoveWindowWithinLimits(m_hWnd, *prc, mn, mx, kivFunction_);
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -105,36 +92,6 @@ HRESULT CKivLayoutPanelContainerForWnd::SetInnerRect(const RECT* prc) {
   return hrInner;
 }
 
-HRESULT CKivLayoutPanelContainerForWnd::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, SetMinMaxSize);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, SetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 HRESULT CKivLayoutPanelContainerForWnd::SetVisible(bool bVisible) {
   KIV_METHOD(CKivLayoutPanelContainerForWnd, SetVisible);
   try {
@@ -150,39 +107,7 @@ HRESULT CKivLayoutPanelContainerForWnd::IsVisible(bool* pbVisible) {
   KIV_METHOD(CKivLayoutPanelContainerForWnd, IsVisible);
   try {
     KIV_ASSERT_POINTER(pbVisible);
-    *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::HitTest(const POINT* pt, BOOL* pbHit,
-                                                std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, HitTest);
-  try {
-    KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::GetChildItems(LayoutPanelList* pChildItems) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, GetChildItems);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetChildItems(pChildItems), u"m_pInner->GetChildItems() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelContainerForWnd::FindLayoutPanel(void* pTargetObject,
-                                                        std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelContainerForWnd, FindLayoutPanel);
-  try {
-    KIV_JUDGE_HR(m_pInner->FindLayoutPanel(pTargetObject, ppPanel));
+    *pbVisible = IsWindowStyleVisible(m_hWnd);
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -7,32 +7,33 @@
 
 #include <memory>
 
+#include "layout/item/KivLayoutInnerForward.h"
 #include "layout/window/KivLayoutWindowInterfaces.h"
 #include "platform/Atl.h"
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutPanelContainerForWnd : public CWindowImpl<CKivLayoutPanelContainerForWnd, CWindow, CControlWinTraits>,
-                                       public IKivLayoutPanelContainer,
-                                       public IKivLayoutPanelNotifyPropertyChange,
-                                       public IKivPanelSystemObject {
+class CKivLayoutPanelContainerForWnd
+    : public CWindowImpl<CKivLayoutPanelContainerForWnd, CWindow, CControlWinTraits>,
+      public CKivLayoutInnerForward<IKivLayoutPanelContainer, u"CKivLayoutPanelContainerForWnd",
+                                    IKivLayoutPanelContainer>,
+      public IKivLayoutPanelNotifyPropertyChange,
+      public IKivPanelSystemObject {
+  using CInnerForward =
+      CKivLayoutInnerForward<IKivLayoutPanelContainer, u"CKivLayoutPanelContainerForWnd", IKivLayoutPanelContainer>;
+
  public:
   explicit CKivLayoutPanelContainerForWnd(HWND hWnd);
   ~CKivLayoutPanelContainerForWnd() override;
 
-  // IKivLayoutPanel
-  void* GetTargetObject() override;
-  HRESULT GetRect(RECT* prc) override;
+  // IKivLayoutPanel: the rest goes to the inner container as it is. The
+  // window's own GetParent and SetParent stay hidden behind the item's.
+  using CInnerForward::GetParent;
+  using CInnerForward::SetParent;
   HRESULT SetRect(const RECT* prc) override;
   HRESULT GetMinMaxSize(SIZE* pMin, SIZE* pMax) override;
-  HRESULT SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) override;
-  HRESULT GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) override;
-  HRESULT SetParent(std::shared_ptr<IKivLayoutPanel> pParent) override;
   HRESULT SetVisible(bool bVisible) override;
   HRESULT IsVisible(bool* pbVisible) override;
-  HRESULT HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
-  HRESULT GetChildItems(LayoutPanelList* pChildItems) override;
-  HRESULT FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
   // IKivLayoutPanelContainer
   HRESULT Add(const std::shared_ptr<IKivLayoutPanel>& rpPanel, DWORD dwAnchorType) override;
   HRESULT Remove(IKivLayoutPanel* pPanel) override;
@@ -66,7 +67,6 @@ class CKivLayoutPanelContainerForWnd : public CWindowImpl<CKivLayoutPanelContain
   // Hands a mouse message to its target; true when the target handled it.
   bool DeliverMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
-  std::shared_ptr<IKivLayoutPanelContainer> m_pInner;
   std::shared_ptr<IKivLayoutPanel> m_pMouseCapturePanel;
   bool m_bInnerClamping = false;  // the inner container is asking for the limits
 };

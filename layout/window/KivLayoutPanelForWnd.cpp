@@ -5,13 +5,15 @@
 
 #include "diagnostics/KivMethod.h"
 #include "layout/window/KivLayoutWindowInner.h"
+#include "layout/window/KivLayoutWindowPlacement.h"
 #include "platform/Win.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Layout);
 
 namespace Kiv::UX::UI::Layout {
 
-CKivLayoutPanelForWnd::CKivLayoutPanelForWnd(HWND hWnd) : m_pInner(WindowInner::CreateItem(this)) {
+CKivLayoutPanelForWnd::CKivLayoutPanelForWnd(HWND hWnd) {
+  m_pInner = WindowInner::CreateItem(this);
   KIV_TRACE(CKivLayoutPanelForWnd, CKivLayoutPanelForWnd);
   m_hWnd = hWnd;
 }
@@ -20,8 +22,6 @@ CKivLayoutPanelForWnd::~CKivLayoutPanelForWnd() {
   KIV_TRACE(CKivLayoutPanelForWnd, ~CKivLayoutPanelForWnd);
   m_hWnd = nullptr;
 }
-
-void* CKivLayoutPanelForWnd::GetTargetObject() { return m_pInner->GetTargetObject(); }
 
 HRESULT CKivLayoutPanelForWnd::GetRect(RECT* prc) {
   KIV_METHOD(CKivLayoutPanelForWnd, GetRect);
@@ -51,10 +51,7 @@ HRESULT CKivLayoutPanelForWnd::SetRect(const RECT* prc) {
     KIV_ASSERT_POINTER(prc);
     SIZE mn{0, 0}, mx{0, 0};
     KIV_ASSERT_HR(GetMinMaxSize(&mn, &mx), u"GetMinMaxSize() failed.[0x%08X]");
-    LONG w = std::max(mn.cx, std::min(prc->right - prc->left, mx.cx));
-    LONG h = std::max(mn.cy, std::min(prc->bottom - prc->top, mx.cy));
-    if (!::MoveWindow(m_hWnd, prc->left, prc->top, w, h, TRUE)) KIV_SYSTEM_ERROR(u"MoveWindow() failed.[0x%08X]");
-    RECT rc{prc->left, prc->top, prc->left + w, prc->top + h};
+    const RECT rc = MoveWindowWithinLimits(m_hWnd, *prc, mn, mx, kivFunction_);
     KIV_ASSERT_HR(m_pInner->SetRect(&rc), u"this->m_pInner->SetRect() failed.[0x%08X]");
     hr = S_OK;
   }
@@ -80,36 +77,6 @@ HRESULT CKivLayoutPanelForWnd::GetMinMaxSize(SIZE* pMin, SIZE* pMax) {
   return hr;
 }
 
-HRESULT CKivLayoutPanelForWnd::SetMinMaxSize(const SIZE* pMin, const SIZE* pMax) {
-  KIV_METHOD(CKivLayoutPanelForWnd, SetMinMaxSize);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetMinMaxSize(pMin, pMax), u"m_pInner->SetMinMaxSize() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::GetParent(std::shared_ptr<IKivLayoutPanel>* ppParent) {
-  KIV_METHOD(CKivLayoutPanelForWnd, GetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetParent(ppParent), u"m_pInner->GetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::SetParent(std::shared_ptr<IKivLayoutPanel> pParent) {
-  KIV_METHOD(CKivLayoutPanelForWnd, SetParent);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetParent(std::move(pParent)), u"m_pInner->SetParent() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 HRESULT CKivLayoutPanelForWnd::SetVisible(bool bVisible) {
   KIV_METHOD(CKivLayoutPanelForWnd, SetVisible);
   try {
@@ -129,37 +96,7 @@ HRESULT CKivLayoutPanelForWnd::IsVisible(bool* pbVisible) {
   KIV_METHOD(CKivLayoutPanelForWnd, IsVisible);
   try {
     KIV_ASSERT_POINTER(pbVisible);
-    *pbVisible = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::HitTest(const POINT* pt, BOOL* pbHit, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelForWnd, HitTest);
-  try {
-    KIV_ASSERT_HR(m_pInner->HitTest(pt, pbHit, ppPanel), u"m_pInner->HitTest() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::GetChildItems(LayoutPanelList* pChildItems) {
-  KIV_METHOD(CKivLayoutPanelForWnd, GetChildItems);
-  try {
-    KIV_ASSERT_HR(m_pInner->GetChildItems(pChildItems), u"m_pInner->GetChildItems() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivLayoutPanelForWnd::FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) {
-  KIV_METHOD(CKivLayoutPanelForWnd, FindLayoutPanel);
-  try {
-    KIV_JUDGE_HR(m_pInner->FindLayoutPanel(pTargetObject, ppPanel));
+    *pbVisible = IsWindowStyleVisible(m_hWnd);
     hr = S_OK;
   }
   KIV_CATCH(hr)
