@@ -17,6 +17,8 @@ class CKivUILayoutContainerPanel
  public:
   CKivUILayoutContainerPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
 
+  using CKivUIPanelT::Add;
+
   const char* GetClassName() override { return "CKivUILayoutContainerPanel"; }
   // The larger minimum and the smaller maximum of the panel's own and its layout's.
   HRESULT GetMinMaxSize(SIZE* pMinSize, SIZE* pMaxSize) override;

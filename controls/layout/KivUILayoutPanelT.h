@@ -28,8 +28,6 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I> {
     this->m_pInner->SetDrawable(false);
   }
 
-  using CKivUIPanelT<I>::Add;
-
   // IKivUIPanel
   HRESULT SetRect(const RECT* prc) override {
     KIV_METHOD(CKivUILayoutPanelT, SetRect);

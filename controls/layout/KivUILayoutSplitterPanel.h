@@ -19,6 +19,8 @@ class CKivUILayoutSplitterPanel
  public:
   CKivUILayoutSplitterPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
 
+  using CKivUIPanelT::Add;
+
   const char* GetClassName() override { return "CKivUILayoutSplitterPanel"; }
 
   HRESULT SetType(UINT eSplitterType) override;

@@ -17,6 +17,8 @@ class CKivUILayoutStackPanel
  public:
   CKivUILayoutStackPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
 
+  using CKivUIPanelT::Add;
+
   const char* GetClassName() override { return "CKivUILayoutStackPanel"; }
   HRESULT HitTest(const POINT* pPoint, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) override {
     return HitTestChildren(pPoint, pnSurfaceType, ppPanel);
