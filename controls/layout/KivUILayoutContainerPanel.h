@@ -7,28 +7,27 @@
 #include <memory>
 
 #include "controls/IKivUILayoutContainerPanel.h"
+#include "controls/layout/KivUILayoutPanelT.h"
 #include "layout/IKivLayoutPanelContainer.h"
-#include "panel/core/KivUIPanelT.h"
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUILayoutContainerPanel : public CKivUIPanelT<IKivUILayoutContainerPanel> {
+class CKivUILayoutContainerPanel
+    : public UILayout::CKivUILayoutPanelT<IKivUILayoutContainerPanel, Layout::IKivLayoutPanelContainer> {
  public:
   CKivUILayoutContainerPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
 
   using CKivUIPanelT::Add;
+
   const char* GetClassName() override { return "CKivUILayoutContainerPanel"; }
-  HRESULT SetRect(const RECT* prc) override;
   // The larger minimum and the smaller maximum of the panel's own and its layout's.
   HRESULT GetMinMaxSize(SIZE* pMinSize, SIZE* pMaxSize) override;
   HRESULT SetMinMaxSize(const SIZE* pMinSize, const SIZE* pMaxSize) override;
-  HRESULT Remove(IKivUIPanel* pPanel) override;
-  HRESULT HitTest(const POINT* pPoint, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) override;
+  HRESULT HitTest(const POINT* pPoint, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) override {
+    return HitTestChildren(pPoint, pnSurfaceType, ppPanel);
+  }
 
   HRESULT Add(std::shared_ptr<IKivUIPanel> pPanel, DWORD dwAnchorType) override;
-
- private:
-  std::shared_ptr<Layout::IKivLayoutPanelContainer> m_pLayoutContainer;
 };
 
 }  // namespace Kiv::UX::UI::Panel

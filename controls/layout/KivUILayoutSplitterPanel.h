@@ -5,29 +5,30 @@
 // the panel while a border is dragged.
 
 #include <memory>
+#include <utility>
 
 #include "controls/IKivUILayoutSplitterPanel.h"
+#include "controls/layout/KivUILayoutPanelT.h"
 #include "layout/IKivLayoutSplitterPanel.h"
 #include "layout/IKivPanelSystemObject.h"
-#include "panel/core/KivUIPanelT.h"
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUILayoutSplitterPanel : public CKivUIPanelT<IKivUILayoutSplitterPanel> {
+class CKivUILayoutSplitterPanel
+    : public UILayout::CKivUILayoutPanelT<IKivUILayoutSplitterPanel, Layout::IKivLayoutSplitterPanel> {
  public:
   CKivUILayoutSplitterPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
 
   using CKivUIPanelT::Add;
+
   const char* GetClassName() override { return "CKivUILayoutSplitterPanel"; }
-  HRESULT SetRect(const RECT* prc) override;
-  HRESULT GetMinMaxSize(SIZE* pMinSize, SIZE* pMaxSize) override;
-  HRESULT SetMinMaxSize(const SIZE* pMinSize, const SIZE* pMaxSize) override;
-  HRESULT Remove(IKivUIPanel* pPanel) override;
 
   HRESULT SetType(UINT eSplitterType) override;
   HRESULT SetBorderWidth(UINT nBorderWidth) override;
   HRESULT SetMargin(IKivUIPanel* pPanel, const RECT* prcMargin) override;
-  HRESULT Add(std::shared_ptr<IKivUIPanel> pPanel, const RECT* prcMargin, UINT ePanelType) override;
+  HRESULT Add(std::shared_ptr<IKivUIPanel> pPanel, const RECT* prcMargin, UINT ePanelType) override {
+    return AddItem(std::move(pPanel), prcMargin, ePanelType);
+  }
 
   HRESULT OnMouseMove(UINT nFlags, const POINT* pPoint, bool* pbHandled) override;
   HRESULT OnButtonDown(UINT nButton, UINT nFlags, const POINT* pPoint, bool* pbHandled) override;
@@ -45,10 +46,6 @@ class CKivUILayoutSplitterPanel : public CKivUIPanelT<IKivUILayoutSplitterPanel>
     CKivUILayoutSplitterPanel* m_pOwner;
   };
 
-  std::shared_ptr<Layout::IKivLayoutPanel> FindItem(IKivUIPanel* pPanel, const WCHAR* pszFunction);
-  void GrowToLayoutMinimum();
-
-  std::shared_ptr<Layout::IKivLayoutSplitterPanel> m_pLayoutSplitterPanel;
   std::shared_ptr<Layout::IKivLayoutPanel> m_pMouseCapturePanel;
   std::shared_ptr<CKivPanelSystemObjectAdapter> m_pSystemObjectAdapter;
 };

@@ -1,79 +1,38 @@
 #pragma once
 // CKivUIRadioButton: the radio button on the control wrapper. Its first
-// child is the check-mark button, its second the caption label to the right.
+// child is the check-mark button, its second the caption label to the right;
+// the check mark's Command checks it, and checking it unchecks the other
+// members of its group.
 
 #include <memory>
 
 #include "controls/IKivUIRadioButton.h"
-#include "panel/IKivUIPanelToolTipDisplayvable.h"
-#include "panel/core/KivUIPanelT.h"
+#include "controls/toggle/KivUIToggleT.h"
 #include "platform/str/StringT.h"
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIRadioButton : public CKivUIPanelT<IKivUIRadioButton>, public IKivUIPanelToolTipDisplayvable {
+class CKivUIRadioButton : public Toggle::CKivUIToggleT<IKivUIRadioButton> {
  public:
   CKivUIRadioButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
   ~CKivUIRadioButton();
 
-  // The second construction step: the check mark and the caption.
-  HRESULT Initialize();
-
   // IKivUIPanel
   const char* GetClassName() override { return "CKivUIRadioButton"; }
-  HRESULT DrawPanel(Bitmap::IKivImageStream* pTarget) override;
   HRESULT NotifyEvent(CPanelEvent* pEvent) override;
-  HRESULT SetRect(const RECT* prc) override;
-  HRESULT SetText(const WCHAR* pcText) override;
-  const WCHAR* GetText() override;
-  bool IsTextEmpty() override;
 
   // IKivUIRadioButton
-  HRESULT SetCheckState(UINT nCheckState) override;
-  HRESULT GetCheckState(UINT* pnCheckState) override;
   HRESULT SetGroupName(const char* psGroupName) override;
   const char* GetGroupName() override { return m_sGroupName; }
-  HRESULT SetUnCheckedImage(const char* psNormal, const char* psHot, const char* psDown,
-                            const char* psDisable) override;
-  HRESULT SetCheckedImage(const char* psNormal, const char* psHot, const char* psDown, const char* psDisable) override;
-  HRESULT SetCheckButton(std::shared_ptr<IKivUIButton> pButton) override;
-  HRESULT SetLabel(std::shared_ptr<IKivUILabel> pLabel) override;
-  HRESULT SetFocusImageName(const char* psImageName) override;
-  const char* GetFocusImageName() override { return m_sFocusImageName; }
-
-  // IKivUIPanelToolTipDisplayvable
-  const WCHAR* GetToolTipText() override;
-
-  // IKivUIPanelMouseEventReceivable
-  HRESULT OnMouseEnter() override;
-  HRESULT OnMouseLeave() override;
-  HRESULT OnMouseOut() override;
-  HRESULT OnButtonDown(UINT nButton, UINT nFlags, const POINT* pPoint, bool* pbHandled) override;
-  HRESULT OnButtonUp(UINT nButton, UINT nFlags, const POINT* pPoint, bool* pbHandled) override;
-
-  // IKivUIPanelKeyEventReceivable
-  void OnKeyFocus() override;
-  void OnKillKeyFocus() override;
-  HRESULT OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags, bool* pbHandled) override;
 
  private:
-  // Places the check mark at the top left and the caption to its right.
-  HRESULT UpdateUI();
+  void OnCheckMarkCommand() override;
+  void OnCheckStateChanged() override;
   // Unchecks this radio button when pEvent names another checked member of
   // its group.
   void OnRadioButtonChecked(CPanelEvent* pEvent);
-  // A Command from the check mark, as its own click would raise.
-  void RaiseCommand();
-  void DrawFocusImage(Bitmap::IKivImageStream* pTarget);
 
-  UINT m_eCheckState = CHECK_STATE_UNCHECKED;
   CStringA m_sGroupName;
-  SIZE m_CheckButtonSize = {16, 16};
-  std::shared_ptr<IKivUIButton> m_pButton;
-  std::shared_ptr<IKivUILabel> m_pLabel;
-  bool m_bPressed = false;
-  bool m_bKeyFocus = false;
-  CStringA m_sFocusImageName;
 };
 
 }  // namespace Kiv::UX::UI::Panel

@@ -45,25 +45,9 @@ void UseArrowImages(IKivUIButton* pButton, const SArrowImages& images) {
 
 CKivUIScrollBar::CKivUIScrollBar(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
                                  UINT eScrollBarType)
-    : CKivUIPanelT(std::move(pSystemObject), nPanelId), m_eScrollBarType(eScrollBarType) {}
+    : CKivUITrackT(std::move(pSystemObject), nPanelId, eScrollBarType) {}
 
 CKivUIScrollBar::~CKivUIScrollBar() = default;
-
-HRESULT CKivUIScrollBar::CreatePart(IKivUIPanelSystemObject* pSystemObject, const char* psName,
-                                    std::shared_ptr<IKivUIButton>* ppPart, const WCHAR* psNull) {
-  KIV_METHOD(CKivUIScrollBar, Initialize);
-  try {
-    std::shared_ptr<IKivUIPanel> pPanel;
-    KIV_ASSERT_HR(pSystemObject->CreatePanel(pSystemObject->RegisterPanelName(psName), "CKivUIButton", "", &pPanel),
-                  u"pSystemObject->CreatePanel() failed.[0x%08X]");
-    *ppPart = std::dynamic_pointer_cast<IKivUIButton>(pPanel);
-    KIV_ASSERT(*ppPart, E_UNEXPECTED, psNull);
-    KIV_ASSERT_HR(Add(*ppPart), u"Add() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
 
 HRESULT CKivUIScrollBar::Initialize() {
   KIV_METHOD(CKivUIScrollBar, Initialize);
@@ -78,10 +62,10 @@ HRESULT CKivUIScrollBar::Initialize() {
                   u"CreatePart() failed.[0x%08X]");
     KIV_ASSERT_HR(CreatePart(pSystemObject.get(), "scrollbar.dragbar", &m_pDragBar, u"m_pDragBar is null."),
                   u"CreatePart() failed.[0x%08X]");
-    if (m_eScrollBarType > SCROLLBAR_TYPE_VERTICAL)
-      KIV_THROW_EXCEPTION(E_UNEXPECTED, u"m_eScrollBarType(%u) is unknown.", m_eScrollBarType);
-    UseArrowImages(m_pButton1.get(), kArrowImages[m_eScrollBarType][0]);
-    UseArrowImages(m_pButton2.get(), kArrowImages[m_eScrollBarType][1]);
+    if (m_eType > SCROLLBAR_TYPE_VERTICAL)
+      KIV_THROW_EXCEPTION(E_UNEXPECTED, u"m_eScrollBarType(%u) is unknown.", m_eType);
+    UseArrowImages(m_pButton1.get(), kArrowImages[m_eType][0]);
+    UseArrowImages(m_pButton2.get(), kArrowImages[m_eType][1]);
     KIV_ASSERT_HR(UpdateUI(), u"UpdateUI() failed.[0x%08X]");
     hr = S_OK;
   }
@@ -90,30 +74,6 @@ HRESULT CKivUIScrollBar::Initialize() {
 }
 
 // ---- geometry --------------------------------------------------------------------
-
-int CKivUIScrollBar::AxisLength() {
-  KIV_FUNCTION(CKivUIScrollBar, UpdateUI);
-  RECT rc;
-  KIV_ASSERT_HR(GetClientRect(&rc), u"GetClientRect() failed.[0x%08X]");
-  if (m_eScrollBarType == SCROLLBAR_TYPE_HORIZONTAL) return rc.right - rc.left;
-  if (m_eScrollBarType == SCROLLBAR_TYPE_VERTICAL) return rc.bottom - rc.top;
-  return 0;
-}
-
-RECT CKivUIScrollBar::AxisRect(int nStart, int nLength) {
-  RECT rc = {0, 0, 0, 0};
-  if (FAILED(GetClientRect(&rc))) return {0, 0, 0, 0};
-  const int nWidth = rc.right - rc.left, nHeight = rc.bottom - rc.top;
-  if (m_eScrollBarType == SCROLLBAR_TYPE_HORIZONTAL) return {nStart, 0, nStart + nLength, nHeight};
-  if (m_eScrollBarType == SCROLLBAR_TYPE_VERTICAL) return {0, nStart, nWidth, nStart + nLength};
-  return {0, 0, 0, 0};
-}
-
-int CKivUIScrollBar::Along(const POINT& pt) const {
-  return m_eScrollBarType == SCROLLBAR_TYPE_HORIZONTAL ? pt.x : pt.y;
-}
-
-long long CKivUIScrollBar::MaxPosition() const { return static_cast<long long>(m_nMax) - m_nPage; }
 
 // Lengths and offsets in 64 bits: ranges near the ends of int overflow a
 // 32-bit difference.
@@ -189,81 +149,14 @@ int CKivUIScrollBar::ScrollBarHitTest(const POINT& pt) {
   return SCROLLBAR_PART_NONE;
 }
 
-HRESULT CKivUIScrollBar::SetRect(const RECT* prc) {
-  KIV_METHOD(CKivUIScrollBar, SetRect);
-  try {
-    KIV_ASSERT_HR(m_pInner->SetRect(prc), u"__super::SetRect() failed.[0x%08X]");
-    KIV_ASSERT_HR(UpdateUI(), u"UpdateUI() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
+long long CKivUIScrollBar::TrackLength() { return static_cast<long long>(AxisLength()) - 2LL * m_nButtonSize; }
 
 // ---- values --------------------------------------------------------------------------
 
-#define KIV_SCROLLBAR_GET(method, type, value)    \
-  HRESULT CKivUIScrollBar::method(type* pValue) { \
-    KIV_METHOD(CKivUIScrollBar, method);          \
-    try {                                         \
-      KIV_ASSERT_POINTER(pValue);                 \
-      *pValue = static_cast<type>(value);         \
-      hr = S_OK;                                  \
-    }                                             \
-    KIV_CATCH(hr)                                 \
-    return hr;                                    \
-  }
+HRESULT CKivUIScrollBar::GetScrollBarType(UINT* pnType) { return GetValue(pnType, m_eType); }
 
-KIV_SCROLLBAR_GET(GetScrollBarType, UINT, m_eScrollBarType)
-KIV_SCROLLBAR_GET(GetPageSize, UINT, m_nPage)
-KIV_SCROLLBAR_GET(GetMoveScale, UINT, m_nMoveScale)
-KIV_SCROLLBAR_GET(GetPosition, int, m_nPosition)
-
-#undef KIV_SCROLLBAR_GET
-
-HRESULT CKivUIScrollBar::GetMinMax(int* pnMin, int* pnMax) {
-  KIV_METHOD(CKivUIScrollBar, GetMinMax);
-  try {
-    KIV_ASSERT_POINTER(pnMin);
-    KIV_ASSERT_POINTER(pnMax);
-    *pnMin = m_nMin;
-    *pnMax = m_nMax;
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-// The position follows a range or page change without an event.
-HRESULT CKivUIScrollBar::SetMinMax(int nMin, int nMax) {
-  KIV_METHOD(CKivUIScrollBar, SetMinMax);
-  try {
-    KIV_ASSERT(nMin <= nMax, E_INVALIDARG, u"nMin > nMax");
-    m_nMin = nMin;
-    m_nMax = nMax;
-    const long long nRange = static_cast<long long>(m_nMax) - m_nMin;
-    if (nRange < m_nPage) m_nPage = static_cast<int>(nRange);
-    m_nPosition = static_cast<int>(std::clamp<long long>(m_nPosition, m_nMin, MaxPosition()));
-    KIV_ASSERT_HR(UpdateUI(), u"UpdateUI() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivUIScrollBar::SetPageSize(UINT nPageSize) {
-  KIV_METHOD(CKivUIScrollBar, SetPageSize);
-  try {
-    const long long nRange = static_cast<long long>(m_nMax) - m_nMin;
-    KIV_ASSERT(nPageSize <= nRange && nPageSize <= static_cast<UINT>(INT_MAX), E_INVALIDARG,
-               u"nPageSize > m_nMax - m_nMin");
-    m_nPage = static_cast<int>(nPageSize);
-    m_nPosition = static_cast<int>(std::clamp<long long>(m_nPosition, m_nMin, MaxPosition()));
-    KIV_ASSERT_HR(UpdateUI(), u"UpdateUI() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
+HRESULT CKivUIScrollBar::GetMoveScale(UINT* pnMoveScale) {
+  return GetValue(pnMoveScale, static_cast<UINT>(m_nMoveScale));
 }
 
 HRESULT CKivUIScrollBar::SetMoveScale(UINT nMoveScale) {
@@ -292,23 +185,6 @@ HRESULT CKivUIScrollBar::SetPosition(int nPosition) {
 }
 
 // ---- parts ------------------------------------------------------------------------------
-
-// An empty part is refused before the old one goes: every handler uses all
-// three.
-HRESULT CKivUIScrollBar::ReplacePart(std::shared_ptr<IKivUIButton>* ppPart, std::shared_ptr<IKivUIButton> pButton,
-                                     const WCHAR* psRemoveFailed, const WCHAR* psAddFailed) {
-  KIV_METHOD(CKivUIScrollBar, ReplacePart);
-  try {
-    KIV_ASSERT_POINTER(pButton);
-    if (*ppPart) KIV_ASSERT_HR(Remove(ppPart->get()), psRemoveFailed);
-    *ppPart = std::move(pButton);
-    KIV_ASSERT_HR(Add(*ppPart), psAddFailed);
-    KIV_ASSERT_HR(UpdateUI(), u"UpdateUI() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
 
 HRESULT CKivUIScrollBar::SetButton1(std::shared_ptr<IKivUIButton> pButton) {
   return ReplacePart(&m_pButton1, std::move(pButton), u"Remove( m_pButton1 ) failed.[0x%08X]",

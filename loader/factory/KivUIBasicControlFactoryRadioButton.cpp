@@ -33,9 +33,7 @@ struct SRadioButtonCreator {
   static void ReadDetail(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject, IKivUIRadioButton* pPanel,
                          IKivUIPanelLoader* pLoader) {
     KIV_FUNCTION_NAMED(u"CKivUIBasicControlFactory", kFunction);
-    CheckMarkDetail::ReadDetail(pPanelElement, pSystemObject, pPanel, pLoader, kImageRows, kFunction);
-    if (const char* psValue = pPanelElement->Attribute("focus-image"))
-      KIV_ASSERT_HR(pPanel->SetFocusImageName(psValue), u"pPanel->SetFocusImageName() failed.[0x%08X]");
+    CheckMarkDetail::ReadCheckMark(pPanelElement, pSystemObject, pPanel, pLoader, kImageRows, kFunction);
     if (const char* psValue = pPanelElement->Attribute("group-name"))
       KIV_ASSERT_HR(pPanel->SetGroupName(psValue), u"pPanel->SetGroupName() failed.[0x%08X]");
   }

@@ -1,8 +1,6 @@
 // CKivUIBasicControlFactory: the reader of the "SplitterPanel" element.
 #include <tinyxml.h>
 
-#include <cstring>
-
 #include "controls/IKivUILayoutSplitterPanel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
@@ -37,14 +35,8 @@ struct SSplitterPanelCreator {
     if (const char* psBorderWidth = pPanelElement->Attribute("border-width"))
       KIV_ASSERT_HR(pPanel->SetBorderWidth(static_cast<UINT>(KivAtoi(psBorderWidth))),
                     u"pPanel->SetBorderWidth() failed.[0x%08X]");
-    for (TiXmlElement* pItem = pPanelElement->FirstChildElement(); pItem; pItem = pItem->NextSiblingElement()) {
-      if (std::strcmp(pItem->Value(), "LayoutItem") != 0) continue;
-      const auto pChild = CKivUILayoutItemReader::CreateItemPanel(
-          pItem, pSystemObject, pLoader, u"pDefaultLoader->CreatePanelFromXml() failed.[0x%08X]", kivFunction_);
-      const RECT rcMargin = CKivUILayoutItemReader::ReadMargin(pItem);
-      KIV_ASSERT_HR(pPanel->Add(pChild, &rcMargin, CKivUILayoutItemReader::ReadPanelType(pItem)),
-                    u"pPanel->Add() failed.[0x%08X]");
-    }
+    CKivUILayoutItemReader::AddMarginItems(pPanelElement, pSystemObject, pLoader, CKivUILayoutItemReader::AddTo(pPanel),
+                                           kivFunction_);
   }
 };
 

@@ -1,8 +1,6 @@
 // CKivUIBasicControlFactory: the reader of the "StackPanel" element.
 #include <tinyxml.h>
 
-#include <cstring>
-
 #include "controls/IKivUILayoutStackPanel.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
@@ -38,14 +36,8 @@ struct SStackPanelCreator {
     KIV_ASSERT_HR(pPanel->SetHasOffscreenImage(false), u"pPanel->SetHasOffscreenImage() failed.[0x%08X]");
     if (const char* psAdjustType = pPanelElement->Attribute("adjust-type"))
       KIV_ASSERT_HR(pPanel->SetAdjustType(AdjustTypeOf(psAdjustType)), u"pPanel->SetAdjustType() failed.[0x%08X]");
-    for (TiXmlElement* pItem = pPanelElement->FirstChildElement(); pItem; pItem = pItem->NextSiblingElement()) {
-      if (std::strcmp(pItem->Value(), "LayoutItem") != 0) continue;
-      const auto pChild = CKivUILayoutItemReader::CreateItemPanel(
-          pItem, pSystemObject, pLoader, u"pDefaultLoader->CreatePanelFromXml() failed.[0x%08X]", kivFunction_);
-      const RECT rcMargin = CKivUILayoutItemReader::ReadMargin(pItem);
-      KIV_ASSERT_HR(pPanel->Add(pChild, &rcMargin, CKivUILayoutItemReader::ReadPanelType(pItem)),
-                    u"pPanel->Add() failed.[0x%08X]");
-    }
+    CKivUILayoutItemReader::AddMarginItems(pPanelElement, pSystemObject, pLoader, CKivUILayoutItemReader::AddTo(pPanel),
+                                           kivFunction_);
   }
 };
 

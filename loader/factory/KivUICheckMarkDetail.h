@@ -1,9 +1,10 @@
 #pragma once
-// The "Detail" of the check box and radio button elements, read once for
-// both: image-set children carry four frame-image names, "CheckButton" and
-// "Label" children are button and label elements of their own that replace
-// the control's check mark and caption. Children names are compared without
-// letter case; the first matching row decides, other children are skipped.
+// The "Detail" and the focus image of the check box and radio button
+// elements, read once for both: image-set children carry four frame-image
+// names, "CheckButton" and "Label" children are button and label elements of
+// their own that replace the control's check mark and caption. Children
+// names are compared without letter case; the first matching row decides,
+// other children are skipped.
 
 #include <tinyxml.h>
 
@@ -76,6 +77,16 @@ void ReadDetail(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObj
       KIV_ASSERT_HR(pPanel->SetLabel(std::move(pLabel)), u"pPanel->SetLabel() failed.[0x%08X]");
     }
   }
+}
+
+// The "Detail", then the "focus-image" attribute.
+template <class I, size_t N>
+void ReadCheckMark(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject, I* pPanel,
+                   IKivUIPanelLoader* pLoader, const SImageRow<I> (&rows)[N], const WCHAR* psFunction) {
+  KIV_REPORTS_AS(psFunction);
+  ReadDetail(pPanelElement, pSystemObject, pPanel, pLoader, rows, psFunction);
+  if (const char* psValue = pPanelElement->Attribute("focus-image"))
+    KIV_ASSERT_HR(pPanel->SetFocusImageName(psValue), u"pPanel->SetFocusImageName() failed.[0x%08X]");
 }
 
 }  // namespace CheckMarkDetail

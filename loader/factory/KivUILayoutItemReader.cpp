@@ -1,6 +1,7 @@
 // CKivUILayoutItemReader: the attributes and the panel of a "LayoutItem".
 #include "loader/factory/KivUILayoutItemReader.h"
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -67,6 +68,19 @@ std::shared_ptr<IKivUIPanel> CKivUILayoutItemReader::CreateItemPanel(TiXmlElemen
   KIV_ASSERT_HR(pLoader->CreatePanelFromXml(pItemPanelElement, pSystemObject, &pPanel), pszCreateFailed);
   KIV_ASSERT(pPanel, E_UNEXPECTED, u"pPanel is null.");
   return pPanel;
+}
+
+void CKivUILayoutItemReader::AddMarginItems(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                            IKivUIPanelLoader* pLoader, const AddItemFunc& add,
+                                            const WCHAR* pszFunction) {
+  KIV_REPORTS_AS(pszFunction);
+  for (TiXmlElement* pItem = pPanelElement->FirstChildElement(); pItem; pItem = pItem->NextSiblingElement()) {
+    if (std::strcmp(pItem->Value(), "LayoutItem") != 0) continue;
+    const auto pChild = CreateItemPanel(pItem, pSystemObject, pLoader,
+                                        u"pDefaultLoader->CreatePanelFromXml() failed.[0x%08X]", pszFunction);
+    const RECT rcMargin = ReadMargin(pItem);
+    KIV_ASSERT_HR(add(pChild, &rcMargin, ReadPanelType(pItem)), u"pPanel->Add() failed.[0x%08X]");
+  }
 }
 
 }  // namespace Kiv::UX::UI::Panel

@@ -1,10 +1,13 @@
 #pragma once
 // What the readers of "LayoutPanel", "StackPanel" and "SplitterPanel" share:
-// the attributes of a "LayoutItem" element and the panel it wraps.
+// the attributes of a "LayoutItem" element, the panel it wraps, and how a
+// stack or splitter takes its items.
 
 #include <tinyxml.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelLoader.h"
@@ -27,6 +30,19 @@ struct CKivUILayoutItemReader {
                                                       IKivUIPanelSystemObject* pSystemObject,
                                                       IKivUIPanelLoader* pLoader, const WCHAR* pszCreateFailed,
                                                       const WCHAR* pszFunction);
+
+  // How a "StackPanel" or "SplitterPanel" takes an item's panel.
+  using AddItemFunc = std::function<HRESULT(std::shared_ptr<IKivUIPanel>, const RECT*, UINT)>;
+  template <class I>
+  static AddItemFunc AddTo(I* pPanel) {
+    return [pPanel](std::shared_ptr<IKivUIPanel> pChild, const RECT* prcMargin, UINT ePanelType) {
+      return pPanel->Add(std::move(pChild), prcMargin, ePanelType);
+    };
+  }
+  // The panel of every child named exactly "LayoutItem", in order, with its
+  // margin and type; other children are skipped. Throws after a record.
+  static void AddMarginItems(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                             IKivUIPanelLoader* pLoader, const AddItemFunc& add, const WCHAR* pszFunction);
 };
 
 }  // namespace Kiv::UX::UI::Panel

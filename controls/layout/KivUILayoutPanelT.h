@@ -1,0 +1,139 @@
+#pragma once
+// CKivUILayoutPanelT: what the UI layout panels share. Each child panel is
+// added to the panel tree and, in an adapter, to a layout object of the
+// interface ILayout, which lies at the origin of the client area and sets
+// the children's rectangles. The panel itself draws nothing.
+
+#include <memory>
+#include <utility>
+
+#include "controls/layout/KivUILayoutGeometry.h"
+#include "diagnostics/KivMethod.h"
+#include "layout/IKivLayoutPanel.h"
+#include "layout/panel/KivLayoutPanelForUIPanel.h"
+#include "panel/core/KivUIPanelT.h"
+
+namespace Kiv::UX::UI::Panel {
+namespace UILayout {
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUILayoutPanel");
+
+template <class I, class ILayout>
+class CKivUILayoutPanelT : public CKivUIPanelT<I> {
+ public:
+  CKivUILayoutPanelT(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
+                     std::shared_ptr<ILayout> pLayout)
+      : CKivUIPanelT<I>(std::move(pSystemObject), nPanelId), m_pLayout(std::move(pLayout)) {
+    this->m_pInner->SetHasOffscreenImage(false);
+    this->m_pInner->SetDrawable(false);
+  }
+
+  // IKivUIPanel
+  HRESULT SetRect(const RECT* prc) override {
+    KIV_METHOD(CKivUILayoutPanelT, SetRect);
+    try {
+      KIV_ASSERT_POINTER(prc);
+      KIV_ASSERT_HR(this->m_pInner->SetRect(prc), u"__super::SetRect() failed.[0x%08X].");
+      const RECT rcLayout = LayoutRectAtOrigin(*prc);
+      KIV_ASSERT_HR(m_pLayout->SetRect(&rcLayout), u"m_pLayout->SetRect() failed.[0x%08X].");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  // The layout's own limits.
+  HRESULT GetMinMaxSize(SIZE* pMinSize, SIZE* pMaxSize) override {
+    KIV_METHOD(CKivUILayoutPanelT, GetMinMaxSize);
+    try {
+      KIV_ASSERT_HR(m_pLayout->GetMinMaxSize(pMinSize, pMaxSize), u"m_pLayout->GetMinMaxSize() failed.[0x%08X].");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  HRESULT SetMinMaxSize(const SIZE* pMinSize, const SIZE* pMaxSize) override {
+    KIV_METHOD(CKivUILayoutPanelT, SetMinMaxSize);
+    try {
+      KIV_ASSERT_HR(m_pLayout->SetMinMaxSize(pMinSize, pMaxSize), u"m_pLayout->SetMinMaxSize() failed.[0x%08X].");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  HRESULT Remove(IKivUIPanel* pPanel) override {
+    KIV_METHOD(CKivUILayoutPanelT, Remove);
+    try {
+      const auto pItem = FindItem(pPanel, kivFunction_);
+      KIV_ASSERT_HR(m_pLayout->Remove(pItem.get()), u"m_pLayout->Remove() failed.[0x%08X].");
+      KIV_ASSERT_HR(this->m_pInner->Remove(pPanel), u"__super::Remove() failed.[0x%08X].");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+ protected:
+  // A child with its margin and type, for layouts that take them.
+  HRESULT AddItem(std::shared_ptr<IKivUIPanel> pPanel, const RECT* prcMargin, UINT ePanelType) {
+    KIV_METHOD(CKivUILayoutPanelT, Add);
+    try {
+      KIV_ASSERT_POINTER(pPanel);
+      KIV_ASSERT_POINTER(prcMargin);
+      KIV_ASSERT_HR(this->m_pInner->Add(pPanel), u"__super::Add() failed.[0x%08X].");
+      KIV_ASSERT_HR(m_pLayout->Add(MakeItem(std::move(pPanel)), prcMargin, ePanelType),
+                    u"m_pLayout->Add() failed.[0x%08X].");
+      GrowToLayoutMinimum();
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  // The adapter that stands for pPanel in the layout, found by the panel.
+  static std::shared_ptr<Layout::IKivLayoutPanel> MakeItem(std::shared_ptr<IKivUIPanel> pPanel) {
+    IKivUIPanel* pKey = pPanel.get();
+    return std::make_shared<Layout::CKivLayoutPanelForUIPanel>(std::move(pPanel), pKey);
+  }
+
+  // Reports in the name of the operation that asks.
+  std::shared_ptr<Layout::IKivLayoutPanel> FindItem(IKivUIPanel* pPanel, const WCHAR* pszFunction) {
+    KIV_REPORTS_AS(pszFunction);
+    std::shared_ptr<Layout::IKivLayoutPanel> pItem;
+    KIV_ASSERT_HR(m_pLayout->FindLayoutPanel(pPanel, &pItem), u"m_pLayout->FindLayoutPanel() failed.[0x%08X].");
+    return pItem;
+  }
+
+  // Transparent to the mouse off the children.
+  HRESULT HitTestChildren(const POINT* pPoint, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) {
+    KIV_METHOD(CKivUILayoutPanelT, HitTest);
+    try {
+      KIV_ASSERT_HR(this->m_pInner->HitTest(pPoint, pnSurfaceType, ppPanel), u"__super::HitTest() failed.[0x%08X].");
+      if (ppPanel->get() == static_cast<IKivUIPanel*>(this)) {
+        ppPanel->reset();
+        *pnSurfaceType = 0;
+      }
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  std::shared_ptr<ILayout> m_pLayout;
+
+ private:
+  // Only a panel that falls short of its layout's minimum is set again.
+  void GrowToLayoutMinimum() {
+    KIV_FUNCTION(CKivUILayoutPanelT, Add);
+    SIZE szMin = {}, szMax = {};
+    KIV_ASSERT_HR(this->GetMinMaxSize(&szMin, &szMax), u"GetMinMaxSize() failed.[0x%08X]");
+    RECT rc = {};
+    KIV_ASSERT_HR(this->GetRect(&rc), u"GetRect() failed.[0x%08X]");
+    if (GrowToMinimum(&rc, szMin)) KIV_ASSERT_HR(this->SetRect(&rc), u"SetRect() failed.[0x%08X]");
+  }
+};
+
+}  // namespace UILayout
+}  // namespace Kiv::UX::UI::Panel
