@@ -3,6 +3,7 @@
 // activation, the command posted, and popups that outlive nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "panel/IKivUIPanelResourceManager.h"
@@ -73,6 +74,24 @@ TEST_F(MenuBar, TheWindowsMenuBecomesOneSizedRootItemPerEntry) {
     EXPECT_NE(items[i].m_hSubMenu, nullptr);
     nLeft = rc.right;
   }
+}
+
+TEST_F(MenuBar, ItemsAreMeasuredInTheFontTheirCaptionsUse) {
+  LOGFONTW lf{};
+  lf.lfHeight = -40;
+  std::copy_n(u"DejaVu Sans", 12, lf.lfFaceName);
+  std::shared_ptr<IKivUIPanelResourceManager> pResources;
+  ASSERT_EQ(m_pRoot->GetResourceManager(&pResources), S_OK);
+  ASSERT_EQ(pResources->SetFont("menu.item.font.default", CreateFontIndirectW(&lf), true), S_OK);
+  ASSERT_EQ(m_pBar->SetMenu(m_hMenu), S_OK);
+  const SIZE szFile = CaptionExtent(u"&File");
+  EXPECT_GT(szFile.cy, 30);
+  ASSERT_EQ(m_pBar->GetMenuItems().size(), 3u);
+  EXPECT_EQ(m_pBar->GetMenuItems()[0].m_nWidth, szFile.cx + 10);
+  EXPECT_EQ(m_pBar->GetMenuItems()[0].m_nHeight, szFile.cy + 4);
+  ASSERT_EQ(m_pBar->ShowMenuByIndex(0), S_OK);
+  ASSERT_TRUE(Popup(0));
+  EXPECT_EQ(Popup(0)->GetMenuItems()[0].m_nWidth, CaptionExtent(u"&Open").cx + 56);
 }
 
 TEST_F(MenuBar, AFrameAttachedAgainShowsEachItemOnce) {
