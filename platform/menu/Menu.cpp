@@ -2,6 +2,7 @@
 // type, state, id, submenu and text.
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "platform/base/Errors.h"
@@ -168,8 +169,14 @@ int GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT 
   return CopyText(it->sText, lpString, cchMax);
 }
 
+// A record of another layout (the 32-bit one, say) is refused: writing this
+// platform's fields into it would run past its end.
+static bool IsKnownItemInfoSize(UINT cbSize) {
+  return cbSize == sizeof(MENUITEMINFOW) || cbSize == offsetof(MENUITEMINFOW, hbmpItem);
+}
+
 BOOL GetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW lpmii) {
-  if (!lpmii || lpmii->cbSize == 0) {
+  if (!lpmii || !IsKnownItemInfoSize(lpmii->cbSize)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
@@ -186,7 +193,7 @@ BOOL GetMenuItemInfoW(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFOW 
   if (mask & MIIM_SUBMENU) lpmii->hSubMenu = it->hSubMenu;
   if (mask & MIIM_DATA) lpmii->dwItemData = it->dwItemData;
   if (mask & MIIM_CHECKMARKS) lpmii->hbmpChecked = lpmii->hbmpUnchecked = nullptr;
-  if (mask & MIIM_BITMAP) lpmii->hbmpItem = nullptr;
+  if ((mask & MIIM_BITMAP) && lpmii->cbSize == sizeof(MENUITEMINFOW)) lpmii->hbmpItem = nullptr;
   bool text = (mask & MIIM_STRING) || ((mask & MIIM_TYPE) && !(it->fType & MFT_SEPARATOR));
   if (text) {
     if (lpmii->dwTypeData)

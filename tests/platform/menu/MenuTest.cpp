@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/Base.h"
@@ -56,7 +57,7 @@ TEST_F(Menus, QueriesByPositionAndByCommand) {
 
 TEST_F(Menus, ItemInfoAndEnabling) {
   MENUITEMINFOW mii{};
-  mii.cbSize = 48;  // the size the framework passes
+  mii.cbSize = sizeof(mii);
   mii.fMask = MIIM_SUBMENU | MIIM_TYPE;
   ASSERT_TRUE(GetMenuItemInfoW(m_hBar, 0, TRUE, &mii));
   EXPECT_EQ(mii.hSubMenu, m_hFile);
@@ -80,6 +81,29 @@ TEST_F(Menus, ItemInfoAndEnabling) {
   EXPECT_EQ(EnableMenuItem(m_hFile, 0, MF_BYPOSITION | MF_GRAYED), static_cast<BOOL>(MF_ENABLED));
   EXPECT_EQ(GetMenuState(m_hFile, 0, MF_BYPOSITION) & MF_GRAYED, MF_GRAYED);
   EXPECT_EQ(EnableMenuItem(m_hBar, 4242, MF_BYCOMMAND), -1);
+}
+
+TEST_F(Menus, ItemInfoRecordsOfAnotherLayoutAreRefused) {
+  struct SCase {
+    UINT cbSize;
+    bool bAccepted;
+  };
+  const SCase cases[] = {{sizeof(MENUITEMINFOW), true},
+                         {offsetof(MENUITEMINFOW, hbmpItem), true},  // the older record without the item bitmap
+                         {48, false},                                // the 32-bit record
+                         {0, false},
+                         {sizeof(MENUITEMINFOW) + 8, false}};
+  for (const SCase& c : cases) {
+    MENUITEMINFOW mii{};
+    mii.cbSize = c.cbSize;
+    mii.fMask = MIIM_SUBMENU | MIIM_BITMAP;
+    SetLastError(0);
+    EXPECT_EQ(GetMenuItemInfoW(m_hBar, 0, TRUE, &mii) != FALSE, c.bAccepted) << c.cbSize;
+    EXPECT_EQ(mii.hSubMenu, c.bAccepted ? m_hFile : nullptr) << c.cbSize;
+    if (!c.bAccepted) {
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    }
+  }
 }
 
 TEST_F(Menus, DestroyingAMenuDestroysItsSubmenus) {
