@@ -78,6 +78,12 @@ TEST_F(AnimationManagerDlg, ADefinitionWhoseScenariosLackATargetShowsNoRows) {
   ASSERT_TRUE(pFrame);
   m_Dlg.Refresh(pFrame);
   EXPECT_TRUE(ListColumn(m_hList, 0).empty());
+  // An empty frame empties the list and leaves Start nothing to start.
+  m_Dlg.Refresh(Load("<Panel name='mover'/>", kScenarios));
+  m_Dlg.Refresh(nullptr);
+  EXPECT_TRUE(ListColumn(m_hList, 0).empty());
+  ClickControl(m_Dlg.m_hWnd, IDC_BUTTON_START);
+  Pump();
 }
 
 }  // namespace

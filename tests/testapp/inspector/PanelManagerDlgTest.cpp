@@ -106,6 +106,9 @@ TEST_F(PanelManagerDlg, TheTreeShowsTheRootOpenAndFillsEachItemWhenItFirstOpens)
   CTreeCtrl(m_hTree).Expand(hBox, TVE_COLLAPSE);
   CTreeCtrl(m_hTree).Expand(hBox, TVE_EXPAND);
   EXPECT_EQ(TreeChildren(m_hTree, hBox), std::vector<std::u16string>{u"inner [ CKivUIPanel ]"});
+  // An empty frame leaves an empty tree.
+  m_Dlg.Refresh(nullptr);
+  EXPECT_EQ(CTreeCtrl(m_hTree).GetCount(), 0u);
 }
 
 TEST_F(PanelManagerDlg, SelectingAnItemListsItsTwentyProperties) {

@@ -123,6 +123,8 @@ TEST_F(StateManagerDlg, ASecondDefinitionShowsOnlyItsOwnStates) {
     ClickControl(hEdit, IDOK);
   });
   EXPECT_STREQ(pSecond->GetGlobalState("theme"), "dark");
+  m_Dlg.Refresh(nullptr);
+  EXPECT_TRUE(ListColumn(m_hList, 0).empty());
 }
 
 }  // namespace

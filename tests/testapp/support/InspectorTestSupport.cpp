@@ -4,8 +4,8 @@
 
 #include "panel/IKivUIPanelSystemFactory.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
-#include "platform/com/DragDrop.h"
 #include "platform/backend/Headless.h"
+#include "platform/com/DragDrop.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListCtrl.h"
 #include "platform/controls/TreeCtrl.h"
