@@ -172,6 +172,26 @@ TEST_F(PanelManagerDlg, DoubleClickingStateOffersTheDefinedStatesAndSetsTheChose
   EXPECT_EQ(Value(u"Text"), u"lit");
 }
 
+TEST_F(PanelManagerDlg, TreeAndListShareTheDialogsWidthSideBySide) {
+  auto width = [](HWND h) {
+    RECT rc;
+    GetWindowRect(h, &rc);
+    return rc.right - rc.left;
+  };
+  const int nTree = width(m_hTree), nList = width(m_hList);
+  RECT rc;
+  GetWindowRect(m_Dlg.m_hWnd, &rc);
+  MoveWindow(m_Dlg.m_hWnd, rc.left, rc.top, rc.right - rc.left + 200, rc.bottom - rc.top + 50, TRUE);
+  Pump();
+  EXPECT_GT(width(m_hTree), nTree);
+  EXPECT_GT(width(m_hList), nList);
+  RECT rcTree, rcList;
+  GetWindowRect(m_hTree, &rcTree);
+  GetWindowRect(m_hList, &rcList);
+  EXPECT_LE(rcTree.right, rcList.left);
+  EXPECT_EQ(rcTree.top, rcList.top);
+}
+
 // The highlight item as the context menu shows it: WM_INITMENUPOPUP reaches
 // the owner with the menu while it is tracked.
 WNDPROC g_pfnDialogProc = nullptr;
