@@ -7,6 +7,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ListViewState.h"
 #include "platform/win/WinApi.h"
 
@@ -17,8 +18,6 @@ CCommonControlStates<ListViewState>& States() {
   static auto* s = new CCommonControlStates<ListViewState>;
   return *s;
 }
-
-POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 void Reveal(HWND hwnd, ListViewState& st, int nRow) {
   ListViewLayout(hwnd, st);
@@ -44,20 +43,8 @@ void SendItemActivate(HWND hwnd, UINT nCode, int nRow, int nSub, POINT pt) {
   CommonControlNotify(hwnd, &nm.hdr, nCode);
 }
 
-// The scroll bar's part under the point, after acting on it; false when the
-// point is not on the bar.
 bool ScrollBarDown(HWND hwnd, ListViewState& st, POINT pt) {
-  ListViewGeometry g = ListViewLayout(hwnd, st);
-  auto part = st.scroll.HitTest(g.rcRows, pt);
-  if (part == CommonControlScroll::Part::None) return false;
-  if (part == CommonControlScroll::Part::Thumb) {
-    st.bThumbDrag = true;
-    st.nThumbGrab = pt.y - st.scroll.ThumbRect(st.scroll.Bar(g.rcRows)).top;
-    SetCapture(hwnd);
-  } else if (st.scroll.Click(part)) {
-    InvalidateRect(hwnd, nullptr, TRUE);
-  }
-  return true;
+  return CommonControlScrollBarDown(hwnd, st.View(), ListViewLayout(hwnd, st).rcRows, pt);
 }
 
 void ButtonDown(HWND hwnd, ListViewState& st, POINT pt, bool bDouble) {
@@ -93,39 +80,24 @@ void RightUp(HWND hwnd, ListViewState& st, POINT pt) {
   nm.iItem = row;
   nm.iSubItem = sub;
   nm.ptAction = pt;
-  if (CommonControlNotify(hwnd, &nm.hdr, NM_RCLICK) || st.bGone) return;
-  POINT screen = pt;
-  ClientToScreen(hwnd, &screen);
-  SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+  CommonControlRightUp(hwnd, &nm.hdr, st.bGone, pt);
 }
 
 void MouseMove(HWND hwnd, ListViewState& st, POINT pt) {
   if (!st.bThumbDrag) return;
-  ListViewGeometry g = ListViewLayout(hwnd, st);
-  ScrollTo(hwnd, st, st.scroll.TopForThumb(st.scroll.Bar(g.rcRows), pt.y - st.nThumbGrab));
+  ScrollTo(hwnd, st, CommonControlThumbDragTop(st.View(), ListViewLayout(hwnd, st).rcRows, pt));
 }
 
 // The row the key moves the focus to; -1 when the key does not move it.
 int KeyTarget(const ListViewState& st, UINT nKey) {
-  int last = static_cast<int>(st.rows.size()) - 1;
   int cur = FocusedRow(st);
-  int page = std::max(st.scroll.nPage - 1, 1);
-  switch (nKey) {
-    case VK_UP: return cur < 0 ? 0 : std::max(cur - 1, 0);
-    case VK_DOWN: return std::min(cur + 1, last);
-    case VK_PRIOR: return cur < 0 ? 0 : std::max(cur - page, 0);
-    case VK_NEXT: return std::min(std::max(cur, 0) + page, last);
-    case VK_HOME: return 0;
-    case VK_END: return last;
-    case VK_SPACE: return cur;
-    default: return -1;
-  }
+  if (nKey == VK_SPACE) return cur;
+  return CommonControlKeyRow(cur, static_cast<int>(st.rows.size()) - 1, st.scroll.nPage, nKey);
 }
 
 void KeyDown(HWND hwnd, ListViewState& st, UINT nKey) {
   if (nKey == VK_RETURN) {
-    NMHDR nm{};
-    CommonControlNotify(hwnd, &nm, NM_RETURN);
+    CommonControlNotifyCode(hwnd, NM_RETURN);
     return;
   }
   if (st.rows.empty()) return;
@@ -163,67 +135,44 @@ bool ViewMessage(HWND hwnd, ListViewState& st, UINT msg, WPARAM wParam, LPARAM l
 
 bool InputMessage(HWND hwnd, ListViewState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_LBUTTONDOWN: ButtonDown(hwnd, st, PointOf(lParam), false); return true;
-    case WM_LBUTTONDBLCLK: ButtonDown(hwnd, st, PointOf(lParam), true); return true;
-    case WM_LBUTTONUP: ButtonUp(hwnd, st, PointOf(lParam)); return true;
-    case WM_MOUSEMOVE: MouseMove(hwnd, st, PointOf(lParam)); return true;
+    case WM_LBUTTONDOWN: ButtonDown(hwnd, st, CommonControlPoint(lParam), false); return true;
+    case WM_LBUTTONDBLCLK: ButtonDown(hwnd, st, CommonControlPoint(lParam), true); return true;
+    case WM_LBUTTONUP: ButtonUp(hwnd, st, CommonControlPoint(lParam)); return true;
+    case WM_MOUSEMOVE: MouseMove(hwnd, st, CommonControlPoint(lParam)); return true;
     case WM_CAPTURECHANGED: st.bPressed = st.bThumbDrag = false; return true;
     case WM_RBUTTONDOWN: {
       if (GetFocus() != hwnd) SetFocus(hwnd);
-      int row = st.bGone ? -1 : ListViewHitRow(hwnd, st, PointOf(lParam), nullptr);
+      int row = st.bGone ? -1 : ListViewHitRow(hwnd, st, CommonControlPoint(lParam), nullptr);
       if (!st.bGone && row >= 0) ListViewSelectOnly(hwnd, st, row);
       return true;
     }
-    case WM_RBUTTONUP: RightUp(hwnd, st, PointOf(lParam)); return true;
-    case WM_MOUSEWHEEL:
-      ScrollTo(hwnd, st, st.scroll.nTop - 3 * static_cast<SHORT>(HIWORD(wParam)) / WHEEL_DELTA);
-      return true;
+    case WM_RBUTTONUP: RightUp(hwnd, st, CommonControlPoint(lParam)); return true;
+    case WM_MOUSEWHEEL: ScrollTo(hwnd, st, CommonControlWheelTop(st.scroll, wParam)); return true;
     case WM_KEYDOWN: KeyDown(hwnd, st, static_cast<UINT>(wParam)); return true;
     default: return false;
   }
 }
 
-LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    States().Create(hwnd);
-    return TRUE;
-  }
-  auto st = States().Find(hwnd);  // held: a notification may destroy the window
-  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
+LRESULT Handle(HWND hwnd, ListViewState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (msg >= LVM_FIRST && msg < LVM_FIRST + 0x100)
-    return ViewMessage(hwnd, *st, msg, wParam, lParam, &result) ? result : 0;
-  if (InputMessage(hwnd, *st, msg, wParam, lParam)) return 0;
-  switch (msg) {
-    case WM_NCDESTROY: States().Erase(hwnd); return 0;
-    case WM_NCCALCSIZE: return 0;  // the border is drawn inside the client area
-    case WM_PAINT: ListViewPaint(hwnd, *st); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFONT:
-      st->hFont = reinterpret_cast<HFONT>(wParam);
-      st->nLine = 0;
-      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);
-    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return ViewMessage(hwnd, st, msg, wParam, lParam, &result) ? result : 0;
+  if (InputMessage(hwnd, st, msg, wParam, lParam)) return 0;
+  if (CommonControlWindowMessage(hwnd, st.View(), msg, wParam, lParam, &result)) return result;
+  if (msg == WM_PAINT) {
+    ListViewPaint(hwnd, st);
+    return 0;
   }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc(States(), hwnd, msg, wParam, lParam,
+                           [hwnd](ListViewState& st, UINT m, WPARAM w, LPARAM l) { return Handle(hwnd, st, m, w, l); });
 }
 
 }  // namespace
 
-bool RegisterListViewClass() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_GLOBALCLASS | CS_DBLCLKS;
-  wc.lpfnWndProc = ListViewProc;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = WC_LISTVIEWW;
-  if (RegisterClassExW(&wc)) return true;
-  return GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
+bool RegisterListViewClass() { return CommonControlRegisterClass(WC_LISTVIEWW, ListViewProc); }
 
 }  // namespace kiv::platform::controls

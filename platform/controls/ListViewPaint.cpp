@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ListViewState.h"
 #include "platform/gdi/Clip.h"
 #include "platform/gdi/Dc.h"
@@ -67,11 +68,8 @@ void PaintRow(HDC hdc, const ListViewState& st, const ListViewRow& row, RECT rc,
 
 void ListViewPaint(HWND hwnd, ListViewState& st) {
   PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  HDC hdc = CommonControlBeginPaint(hwnd, &ps);
   if (!hdc) return;
-  RECT rcClient;
-  GetClientRect(hwnd, &rcClient);
-  CommonControlBorder(hwnd, hdc, rcClient);
   ListViewGeometry g = ListViewLayout(hwnd, st);
   PaintHeader(hdc, st, g.rcHeader);
   CommonControlFill(hdc, g.rcRows, COLOR_WINDOW);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/CommonControl.h"
+#include "platform/controls/CommonControlWindow.h"
 
 namespace kiv::platform::controls {
 
@@ -32,6 +32,8 @@ struct ListViewState {
   bool bPressed = false;  // the left button went down on the rows
   bool bThumbDrag = false;
   int nThumbGrab = 0;  // the grab point's distance from the thumb's top
+
+  CommonControlView View() { return {hFont, nLine, scroll, bThumbDrag, nThumbGrab}; }
 };
 
 // Where the parts of the control are, for its current size and font.

@@ -1,6 +1,7 @@
 // The tree view's face: border, dotted lines, buttons, labels with the
 // selection, focus frame and scroll bar.
 
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/TreeViewState.h"
 #include "platform/gdi/Clip.h"
 #include "platform/gdi/Dc.h"
@@ -79,11 +80,8 @@ struct RowPainter {
 
 void TreeViewPaint(HWND hwnd, TreeViewState& st) {
   PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(hwnd, &ps);
+  HDC hdc = CommonControlBeginPaint(hwnd, &ps);
   if (!hdc) return;
-  RECT rcClient;
-  GetClientRect(hwnd, &rcClient);
-  CommonControlBorder(hwnd, hdc, rcClient);
   auto rows = TreeViewRows(st);
   TreeViewGeometry g = TreeViewLayout(hwnd, st, rows);
   CommonControlFill(hdc, g.rcRows, COLOR_WINDOW);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/CommonControl.h"
+#include "platform/controls/CommonControlWindow.h"
 
 namespace kiv::platform::controls {
 
@@ -37,6 +37,7 @@ struct TreeViewState {
   bool bThumbDrag = false;
   int nThumbGrab = 0;
 
+  CommonControlView View() { return {hFont, nLine, scroll, bThumbDrag, nThumbGrab}; }
   TreeViewItem* Find(TreeItemId id) {
     auto it = items.find(id);
     return it == items.end() ? nullptr : &it->second;
