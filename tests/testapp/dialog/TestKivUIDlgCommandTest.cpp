@@ -54,6 +54,11 @@ TEST_F(MainDialogCommands, ExitPostsCloseAndTheTestItemsDoNothing) {
   EXPECT_EQ(msg.lParam, 0);
 }
 
+TEST_F(MainDialogCommands, TheDragIconIsTheApplicationIcon) {
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Window(), WM_QUERYDRAGICON, 0, 0)),
+            LoadIconW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME)));
+}
+
 TEST_F(MainDialogCommands, TheViewCommandsShowAnInspectorWithoutActivatingIt) {
   struct SCase {
     UINT nId;

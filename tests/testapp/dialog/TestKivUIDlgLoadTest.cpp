@@ -39,6 +39,36 @@ TEST_F(MainDialogLoad, OpeningTheShowcaseAttachesItsFrameAndSizesTheClientArea) 
   EXPECT_EQ(pFrame->FindUIPanel("japanese", &pPanel), S_OK);
 }
 
+TEST_F(MainDialogLoad, TheShowcaseHoldsEveryControlAndLayoutPanel) {
+  Open(ShowcasePath());
+  ASSERT_NE(Dlg().GetWindowFramePanel(), nullptr);
+  const std::pair<const char*, const char*> panels[] = {
+      {"root", "CKivUILayoutContainerPanel"},
+      {"body", "CKivUILayoutSplitterPanel"},
+      {"controls", "CKivUILayoutStackPanel"},
+      {"logo", "CKivUIPanel"},
+      {"title", "CKivUILabel"},
+      {"spinner", "CKivUIAnimationPanel"},
+      {"button.image", "CKivUIButton"},
+      {"check", "CKivUICheckBox"},
+      {"radio.b", "CKivUIRadioButton"},
+      {"password", "CKivUIInput"},
+      {"slider.h", "CKivUISlider"},
+      {"slider.v", "CKivUISlider"},
+      {"scroll.h", "CKivUIScrollBar"},
+      {"scroll.v", "CKivUIScrollBar"},
+      {"native.host", "CKivUIWindowControlBindPanel"},
+      {"card.moving", "CKivUIPanel"},  // from the partial panel file
+  };
+  for (const auto& [psName, psClass] : panels) {
+    SCOPED_TRACE(psName);
+    std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pPanel;
+    ASSERT_EQ(Dlg().GetWindowFramePanel()->FindUIPanel(psName, &pPanel), S_OK);
+    EXPECT_STREQ(pPanel->GetClassName(), psClass);
+  }
+  EXPECT_STREQ(Dlg().GetWindowFramePanel()->GetGlobalState("theme"), "light");
+}
+
 TEST_F(MainDialogLoad, ACancelledOpenChangesNothing) {
   Open(u"");
   EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
