@@ -33,6 +33,10 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
 
   // The second construction step: the client panel and the caption.
   HRESULT Initialize();
+  // The second construction steps of a menu bar's root item and of a popup
+  // menu's item (with an icon area and a sub-menu area beside the caption).
+  HRESULT InitializeForMenuRootItem();
+  HRESULT InitializeForMenuItem();
 
   // IKivUIPanel
   const char* GetClassName() override { return "CKivUIButton"; }
@@ -106,6 +110,10 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
   void RaiseMouse(int nId, const POINT& pt);
   HRESULT OnStateChange(const char* pcState);
   HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
+  // What both menu item kinds share: no margin and no offset, their image
+  // set, the focus image and the client panel; hands out the system object.
+  void PrepareMenuItem(const char* psHotImage, const WCHAR* pszFunction,
+                       std::shared_ptr<IKivUIPanelSystemObject>* ppSystemObject);
 
   std::shared_ptr<IKivUIPanel> m_pClientPanel;
   std::shared_ptr<IKivUILabel> m_pLabel;

@@ -16,6 +16,7 @@
 #include "controls/layout/KivUILayoutContainerPanel.h"
 #include "controls/layout/KivUILayoutSplitterPanel.h"
 #include "controls/layout/KivUILayoutStackPanel.h"
+#include "controls/menubar/KivUIMenuBar.h"
 #include "controls/radio/KivUIRadioButton.h"
 #include "controls/scrollbar/KivUIScrollBar.h"
 #include "controls/slider/KivUISlider.h"
@@ -46,6 +47,15 @@ std::shared_ptr<IKivUIPanel> MakeInitialized(std::shared_ptr<IKivUIPanelSystemOb
   return pControl;
 }
 
+// The menu bar's buttons: a button completed in the shape of a menu item.
+template <HRESULT (CKivUIButton::*pInitialize)()>
+std::shared_ptr<IKivUIPanel> MakeMenuItemButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
+  KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
+  auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
+  KIV_ASSERT_HR((pButton.get()->*pInitialize)(), u"pButton->Initialize() failed.[0x%08X]");
+  return pButton;
+}
+
 struct SPanelMaker {
   const char* psClassName;
   MakePanelFunc pMake;
@@ -54,6 +64,8 @@ struct SPanelMaker {
 const SPanelMaker kPanelMakers[] = {
     {"CKivUIPanel", &MakePanel<CKivUIPanel>},
     {"CKivUIButton", &MakeInitialized<CKivUIButton>},
+    {"CKivUIMenuItem", &MakeMenuItemButton<&CKivUIButton::InitializeForMenuItem>},
+    {"CKivUIMenuRootItem", &MakeMenuItemButton<&CKivUIButton::InitializeForMenuRootItem>},
     {"CKivUIRadioButton", &MakeInitialized<CKivUIRadioButton>},
     {"CKivUILabel", &MakePanel<CKivUILabel>},
     {"CKivUICheckBox", &MakeInitialized<CKivUICheckBox>},
@@ -67,6 +79,7 @@ const SPanelMaker kPanelMakers[] = {
     {"CKivUIAnimationPanel", &MakePanel<CKivUIAnimationPanel>},
     {"CKivUIInput", &MakeInitialized<CKivUIInput>},
     {"CKivUILayoutContainerPanel", &MakePanel<CKivUILayoutContainerPanel>},
+    {"CKivUIMenuBar", &MakeInitialized<CKivUIMenuBar>},
 };
 
 MakePanelFunc FindPanelMaker(const char* psClassName) {

@@ -71,6 +71,10 @@ class CKivUIBasicControlFactory : public IKivUIPanelFactory {
                                               std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
   static HRESULT CreateInputPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                   std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
+  // The creator of the menu bar: its text colour and item images; its items
+  // come from the window's menu.
+  static HRESULT CreateMenuBarPanel(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
+                                    std::shared_ptr<IKivUIPanel>* ppPanel, IKivUIPanelLoader* pLoader);
 
  private:
   std::map<CStringA, CreatePanelFunc> m_ElementNameMap;

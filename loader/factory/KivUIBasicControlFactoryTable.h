@@ -28,6 +28,7 @@ inline constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"CKivUIScrollBarV", "VScrollBarPanel", &CKivUIBasicControlFactory::CreateScrollBarPanel},
     {"CKivUISliderH", "HSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
     {"CKivUISliderV", "VSliderPanel", &CKivUIBasicControlFactory::CreateSliderPanel},
+    {"CKivUIMenuBar", "MenuBarPanel", &CKivUIBasicControlFactory::CreateMenuBarPanel},
     {"CKivUIWindowControlBindPanel", "WindowControlBindPanel",
      &CKivUIBasicControlFactory::CreateWindowControlBindPanel},
     {"CKivUILayoutStackPanel", "StackPanel", &CKivUIBasicControlFactory::CreateStackPanel},

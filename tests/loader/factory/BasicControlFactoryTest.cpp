@@ -75,17 +75,18 @@ TEST_F(BasicControlFactory, TheTableRowsInOrder) {
   EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
             (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUIRadioButton",
                                       "CKivUILabel", "CKivUICheckBox", "CKivUIScrollBarH", "CKivUIScrollBarV",
-                                      "CKivUISliderH", "CKivUISliderV", "CKivUIWindowControlBindPanel",
+                                      "CKivUISliderH", "CKivUISliderV", "CKivUIMenuBar", "CKivUIWindowControlBindPanel",
                                       "CKivUILayoutStackPanel", "CKivUILayoutSplitterPanel", "CKivUIAnimationPanel",
                                       "CKivUIInput", "CKivUILayoutContainerPanel"}));
   EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
             (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "RadioButtonPanel",
                                       "LabelPanel", "CheckBox", "HScrollBarPanel", "VScrollBarPanel", "HSliderPanel",
-                                      "VSliderPanel", "WindowControlBindPanel", "StackPanel", "SplitterPanel",
-                                      "AnimationPanel", "InputPanel", "LayoutPanel"}));
+                                      "VSliderPanel", "MenuBarPanel", "WindowControlBindPanel", "StackPanel",
+                                      "SplitterPanel", "AnimationPanel", "InputPanel", "LayoutPanel"}));
   EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);
+  EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuRootItem"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName(nullptr), nullptr);
 }
 
