@@ -57,7 +57,7 @@ TEST_F(TestKivUIApp, OpensTheGivenFileAndSavesTheWindowAfterTheSeconds) {
   image.version = PNG_IMAGE_VERSION;
   ASSERT_TRUE(png_image_begin_read_from_file(&image, sShot.c_str())) << sShot;
   EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 440u);
+  EXPECT_EQ(image.height, 464u);
   png_image_free(&image);
   std::remove(sShot.c_str());
 }

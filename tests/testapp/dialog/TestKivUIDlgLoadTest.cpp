@@ -27,6 +27,9 @@ TEST_F(MainDialogLoad, StartsEmptyAndF5DoesNothingBeforeALoad) {
 }
 
 TEST_F(MainDialogLoad, OpeningTheShowcaseAttachesItsFrameAndSizesTheClientArea) {
+  const HMENU hMenu = GetMenu(Window());
+  ASSERT_NE(hMenu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(hMenu), 3);
   Open(ShowcasePath());
   const FramePtr pFrame = Dlg().GetWindowFramePanel();
   ASSERT_NE(pFrame, nullptr);
@@ -34,7 +37,12 @@ TEST_F(MainDialogLoad, OpeningTheShowcaseAttachesItsFrameAndSizesTheClientArea) 
   EXPECT_EQ(std::u16string(Dlg().GetFilePath().GetString()), std::u16string(ShowcasePath().GetString()));
   const SIZE size = ClientSize();
   EXPECT_EQ(size.cx, 640);
-  EXPECT_EQ(size.cy, 440);
+  EXPECT_EQ(size.cy, 464);
+  // The window's menu moved to the definition's menu bar.
+  EXPECT_EQ(GetMenu(Window()), nullptr);
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pMenuBar;
+  ASSERT_EQ(pFrame->FindUIPanel("main.manu", &pMenuBar), S_OK);
+  EXPECT_STREQ(pMenuBar->GetClassName(), "CKivUIMenuBar");
   std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pPanel;
   EXPECT_EQ(pFrame->FindUIPanel("japanese", &pPanel), S_OK);
 }

@@ -61,11 +61,10 @@ class TestKivUIE2e : public e2e::XvfbTest {
     return g;
   }
 
-  // The definition's header (dark) above its gallery (light), at the
-  // window's bottom right, whatever the menu bar above the client area takes.
+  // The definition's header (dark) below its menu bar, above its gallery (light).
   static bool ShowsTheShowcase(const e2e::XwdImage& img, const SGeometry& g) {
-    const int nClientTop = g.y + g.cy - 440;
-    const int x = g.x + 560, yHeader = nClientTop + 30, yGallery = nClientTop + 420;
+    const int nClientTop = g.y + g.cy - 464;
+    const int x = g.x + 560, yHeader = nClientTop + 54, yGallery = nClientTop + 444;
     if (x >= img.nWidth || yGallery >= img.nHeight || nClientTop < 0) return false;
     return Dark(img.At(x, yHeader)) && Light(img.At(x, yGallery));
   }
@@ -73,7 +72,7 @@ class TestKivUIE2e : public e2e::XvfbTest {
   // The check box's mark and its first letters, left in the client area.
   static std::vector<uint32_t> CheckBoxPixels(const e2e::XwdImage& img, int nClientLeft, int nClientTop) {
     std::vector<uint32_t> pixels;
-    for (int y = nClientTop + 146; y < nClientTop + 170; ++y)
+    for (int y = nClientTop + 170; y < nClientTop + 194; ++y)
       for (int x = nClientLeft + 8; x < nClientLeft + 40; ++x)
         pixels.push_back(x < img.nWidth && y < img.nHeight ? img.At(x, y) : 0);
     return pixels;
@@ -88,7 +87,7 @@ TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
   SGeometry g;
   ASSERT_TRUE(Eventually([&]() {
     g = Geometry(nWindow);
-    return g.cx == 640 && g.cy >= 440;
+    return g.cx == 640 && g.cy == 464;
   })) << g.cx
       << "x" << g.cy;
   e2e::XwdImage img;
@@ -99,9 +98,9 @@ TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
 
   // A click checks the check box; the reload brings the definition back as it was.
   const SGeometry at = Geometry(nWindow);
-  const int nClientTop = at.y + at.cy - 440;
+  const int nClientTop = at.y + at.cy - 464;
   const std::vector<uint32_t> unchecked = CheckBoxPixels(img, at.x, nClientTop);
-  ASSERT_TRUE(xi::MoveMouse(at.x + 18, nClientTop + 158));
+  ASSERT_TRUE(xi::MoveMouse(at.x + 18, nClientTop + 182));
   ASSERT_TRUE(xi::Click(1));
   EXPECT_TRUE(Eventually([&]() {
     return e2e::CaptureScreen(&img, &sError) && CheckBoxPixels(img, at.x, nClientTop) != unchecked;
@@ -111,6 +110,39 @@ TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
   EXPECT_TRUE(Eventually([&]() {
     return e2e::CaptureScreen(&img, &sError) && CheckBoxPixels(img, at.x, nClientTop) == unchecked;
   })) << "F5 did not reload the definition";
+}
+
+TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
+  const unsigned long nWindow = StartOnShowcase();
+  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
+  SGeometry g;
+  ASSERT_TRUE(Eventually([&]() {
+    g = Geometry(nWindow);
+    return g.cx == 640 && g.cy == 464;
+  }));
+  e2e::XwdImage img;
+  std::string sError;
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, g); }));
+  // Where the view menu's popup opens, the header shows now.
+  const int xPopup = g.x + 110, yPopup = g.y + 40;
+  const uint32_t header = img.At(xPopup, yPopup);
+  ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) != header; }))
+      << "the view menu did not open";
+  // A click into the window closes it.
+  ASSERT_TRUE(xi::MoveMouse(g.x + 500, g.y + 450));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) == header; }))
+      << "the view menu did not close";
+
+  ASSERT_TRUE(xi::MoveMouse(g.x + 160, g.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(g.x + 170, yPopup) != header; }))
+      << "the help menu did not open";
+  ASSERT_TRUE(xi::MoveMouse(g.x + 180, g.y + 36));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 2; })) << "no about box";
 }
 
 }  // namespace
