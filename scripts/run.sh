@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Sets up, builds everything and runs the main job: until the test application
-# exists, the animated-panels sample in a real window. Without a display it
-# starts its own Xvfb, runs the animation for a few seconds and saves the
-# window to build/normal/animated_panels.png.
+# Sets up, builds and runs the main job: the test application TestKivUI on
+# the showcase definition (samples/showcase/showcase.xml), in a real window.
+# Arguments go to testkivui; a first argument that is a path opens that
+# definition instead of the showcase. Without a display it starts its own
+# Xvfb, runs for a few seconds and saves the window to
+# build/normal/testkivui.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
-bash scripts/build.sh build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
-sample=build/normal/samples/kiv_sample_animated_panels
+jobs=${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cmake -S . -B build/normal -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/normal -j "$jobs" --target testkivui
+app=build/normal/testapp/testkivui
+
+args=("$@")
+if [ ${#args[@]} -eq 0 ] || [[ ${args[0]} == --* ]]; then
+  args=("$root/samples/showcase/showcase.xml" "${args[@]}")
+fi
 
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$sample" "$@"
+  exec "$app" "${args[@]}"
 fi
 
 # The first free display number from :99 up.
@@ -24,6 +33,6 @@ for _ in $(seq 100); do
   [ -e "/tmp/.X11-unix/X$n" ] && break
   sleep 0.1
 done
-shot="$root/build/normal/animated_panels.png"
-DISPLAY=":$n" "$sample" --seconds 3 --screenshot "$shot"
-echo "Screenshot of the running sample: $shot"
+shot="$root/build/normal/testkivui.png"
+DISPLAY=":$n" "$app" "${args[@]}" --seconds 3 --screenshot "$shot"
+echo "Screenshot of TestKivUI on ${args[0]}: $shot"

@@ -71,9 +71,11 @@ HRESULT CKivUIWindowFramePanel::AttachWindow(HWND hWnd, bool bResize, bool bCent
     const HRESULT hrSubclass = ::IsWindow(hWnd) ? HRESULT_FROM_WIN32(GetLastError()) : E_INVALIDARG;
     KIV_ASSERT(false, FAILED(hrSubclass) ? hrSubclass : E_FAIL, u"SubclassWindow() failed.[0x%08X]", hrSubclass);
   }
-  HandMenuToMenuBar(hWnd);
+  // The definition's size, before the menu's removal resizes the client area
+  // and, through WM_SIZE, the frame.
   RECT rcDefinition;
   KIV_ASSERT_HR(GetRect(&rcDefinition), u"GetRect() failed.[0x%08X]");
+  HandMenuToMenuBar(hWnd);
   RECT rcClient;
   if (!CWindow::GetClientRect(&rcClient)) {
     KIV_THROW_EXCEPTION(E_UNEXPECTED, u"ATL::CWindowImpl< CKivUIWindowFramePanel >::GetClientRect() failed.[%u]",

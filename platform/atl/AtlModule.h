@@ -26,6 +26,10 @@ class CAtlModule {
   LONG m_nLockCnt = 0;
 };
 
+// The module template a program instantiates on its own module class.
+template <class T>
+class CAtlModuleT : public CAtlModule {};
+
 class CComModule : public CAtlModule {
  public:
   HRESULT Init(_ATL_OBJMAP_ENTRY* pObjMap, HINSTANCE hInstance, const GUID* pLibID = nullptr);

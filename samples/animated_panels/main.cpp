@@ -23,7 +23,7 @@
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
-#include "samples/animated_panels/Screenshot.h"
+#include "testapp/support/Screenshot.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) 
   if (uMsg == WM_TIMER && wParam == kEndTimerId) {
     KillTimer(hWnd, kEndTimerId);
     if (g_App.options.pszScreenshot) {
-      const HRESULT hr = kiv::sample::SaveWindowPng(hWnd, g_App.pImageFactory.get(), g_App.options.pszScreenshot);
+      const HRESULT hr = kiv::testapp::SaveWindowPng(hWnd, g_App.pImageFactory.get(), g_App.options.pszScreenshot);
       if (FAILED(hr)) {
         std::fprintf(stderr, "could not save %s [0x%08X]\n", g_App.options.pszScreenshot, static_cast<unsigned>(hr));
         g_App.nExitCode = 1;

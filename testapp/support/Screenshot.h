@@ -7,8 +7,8 @@ namespace Kiv::UX::UI::Bitmap {
 class IKivImageStreamFactory;
 }  // namespace Kiv::UX::UI::Bitmap
 
-namespace kiv::sample {
+namespace kiv::testapp {
 
 HRESULT SaveWindowPng(HWND hWnd, Kiv::UX::UI::Bitmap::IKivImageStreamFactory* pFactory, const char* pszPath);
 
-}  // namespace kiv::sample
+}  // namespace kiv::testapp

@@ -1,4 +1,4 @@
-#include "samples/animated_panels/Screenshot.h"
+#include "testapp/support/Screenshot.h"
 
 #include <png.h>
 
@@ -12,7 +12,7 @@
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 
-namespace kiv::sample {
+namespace kiv::testapp {
 namespace {
 
 using Kiv::UX::UI::Bitmap::IKivImageStream;
@@ -81,4 +81,4 @@ HRESULT SaveWindowPng(HWND hWnd, Kiv::UX::UI::Bitmap::IKivImageStreamFactory* pF
   return WriteRgbPng(pszPath, info.m_nWidth, info.m_nHeight, rgb) ? S_OK : HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
 }
 
-}  // namespace kiv::sample
+}  // namespace kiv::testapp

@@ -1,0 +1,27 @@
+// TestKivUI: the dialog program that opens a UI definition file, shows it in
+// its own window and inspects it.
+//
+//   testkivui [<definition.xml>] [--screenshot <file.png> --seconds <n>]
+//
+// A path opens that definition at start, as the open command does. With
+// --seconds the program ends by itself after n seconds; with --screenshot it
+// saves its window as it shows then.
+#include <cstdio>
+
+#include "testapp/app/AtlMyModule.h"
+#include "testapp/app/ScreenshotTimer.h"
+#include "testapp/app/TestKivUIApp.h"
+
+CAtlMyModule _AtlModule;
+CTestKivUIApp theApp;
+
+int main(int argc, char** argv) {
+  kiv::testapp::SStartupOptions options;
+  if (!kiv::testapp::ParseStartupOptions(argc, argv, &options)) {
+    std::fprintf(stderr, "usage: %s [<definition.xml>] [--screenshot <file.png> --seconds <n>]\n", argv[0]);
+    return 2;
+  }
+  theApp.SetStartupOptions(options);
+  const int nExitCode = AfxWinMain();
+  return kiv::testapp::ScreenshotSucceeded() ? nExitCode : 1;
+}

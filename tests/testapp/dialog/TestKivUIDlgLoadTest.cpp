@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "diagnostics/KivException.h"
+#include "tests/testapp/support/TestAppSupport.h"
+
+namespace kiv::test {
+namespace {
+
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
+using FramePtr = std::shared_ptr<IKivUIWindowFramePanel>;
+
+class MainDialogLoad : public CMainDialogTest {
+ protected:
+  SIZE ClientSize() const {
+    RECT rc;
+    GetClientRect(Window(), &rc);
+    return {rc.right - rc.left, rc.bottom - rc.top};
+  }
+};
+
+TEST_F(MainDialogLoad, StartsEmptyAndF5DoesNothingBeforeALoad) {
+  EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
+  EXPECT_TRUE(Dlg().GetFilePath().IsEmpty());
+  SendF5();
+  Pump();
+  EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
+}
+
+TEST_F(MainDialogLoad, OpeningTheShowcaseAttachesItsFrameAndSizesTheClientArea) {
+  const HMENU hMenu = GetMenu(Window());
+  ASSERT_NE(hMenu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(hMenu), 3);
+  Open(ShowcasePath());
+  const FramePtr pFrame = Dlg().GetWindowFramePanel();
+  ASSERT_NE(pFrame, nullptr);
+  EXPECT_EQ(pFrame->GetWindow(), Window());
+  EXPECT_EQ(std::u16string(Dlg().GetFilePath().GetString()), std::u16string(ShowcasePath().GetString()));
+  const SIZE size = ClientSize();
+  EXPECT_EQ(size.cx, 640);
+  EXPECT_EQ(size.cy, 464);
+  // The window's menu moved to the definition's menu bar.
+  EXPECT_EQ(GetMenu(Window()), nullptr);
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pMenuBar;
+  ASSERT_EQ(pFrame->FindUIPanel("main.manu", &pMenuBar), S_OK);
+  EXPECT_STREQ(pMenuBar->GetClassName(), "CKivUIMenuBar");
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pPanel;
+  EXPECT_EQ(pFrame->FindUIPanel("japanese", &pPanel), S_OK);
+}
+
+TEST_F(MainDialogLoad, TheShowcaseHoldsEveryControlAndLayoutPanel) {
+  Open(ShowcasePath());
+  ASSERT_NE(Dlg().GetWindowFramePanel(), nullptr);
+  const std::pair<const char*, const char*> panels[] = {
+      {"root", "CKivUILayoutContainerPanel"},
+      {"body", "CKivUILayoutSplitterPanel"},
+      {"controls", "CKivUILayoutStackPanel"},
+      {"logo", "CKivUIPanel"},
+      {"title", "CKivUILabel"},
+      {"spinner", "CKivUIAnimationPanel"},
+      {"button.image", "CKivUIButton"},
+      {"check", "CKivUICheckBox"},
+      {"radio.b", "CKivUIRadioButton"},
+      {"password", "CKivUIInput"},
+      {"slider.h", "CKivUISlider"},
+      {"slider.v", "CKivUISlider"},
+      {"scroll.h", "CKivUIScrollBar"},
+      {"scroll.v", "CKivUIScrollBar"},
+      {"native.host", "CKivUIWindowControlBindPanel"},
+      {"card.moving", "CKivUIPanel"},  // from the partial panel file
+  };
+  for (const auto& [psName, psClass] : panels) {
+    SCOPED_TRACE(psName);
+    std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pPanel;
+    ASSERT_EQ(Dlg().GetWindowFramePanel()->FindUIPanel(psName, &pPanel), S_OK);
+    EXPECT_STREQ(pPanel->GetClassName(), psClass);
+  }
+  EXPECT_STREQ(Dlg().GetWindowFramePanel()->GetGlobalState("theme"), "light");
+}
+
+TEST_F(MainDialogLoad, ACancelledOpenChangesNothing) {
+  Open(u"");
+  EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
+  EXPECT_TRUE(Dlg().GetFilePath().IsEmpty());
+}
+
+TEST_F(MainDialogLoad, F5MakesANewFrameAndReleasesTheOldOneOnlyFromThePostedMessage) {
+  Open(ShowcasePath());
+  std::weak_ptr<IKivUIWindowFramePanel> pOld = Dlg().GetWindowFramePanel();
+  SendF5();
+  const FramePtr pNew = Dlg().GetWindowFramePanel();
+  ASSERT_NE(pNew, nullptr);
+  EXPECT_NE(pNew, pOld.lock());
+  EXPECT_EQ(pNew->GetWindow(), Window());
+  ASSERT_FALSE(pOld.expired());
+  EXPECT_EQ(Dlg().GetDelayDeleteWindowFramePanel(), pOld.lock());
+  EXPECT_EQ(pOld.lock()->GetWindow(), nullptr);
+  Pump();
+  EXPECT_TRUE(pOld.expired());
+  EXPECT_EQ(Dlg().GetDelayDeleteWindowFramePanel(), nullptr);
+}
+
+TEST_F(MainDialogLoad, TheKeyboardsF5ReachesTheDialogThroughTheFrame) {
+  Open(ShowcasePath());
+  std::weak_ptr<IKivUIWindowFramePanel> pOld = Dlg().GetWindowFramePanel();
+  PressF5();
+  EXPECT_NE(Dlg().GetWindowFramePanel(), pOld.lock());
+  EXPECT_TRUE(pOld.expired());
+}
+
+TEST_F(MainDialogLoad, TwoLoadsInARowReleaseBothReplacedFrames) {
+  Open(ShowcasePath());
+  std::weak_ptr<IKivUIWindowFramePanel> pFirst = Dlg().GetWindowFramePanel();
+  SendF5();
+  std::weak_ptr<IKivUIWindowFramePanel> pSecond = Dlg().GetWindowFramePanel();
+  SendF5();
+  const FramePtr pThird = Dlg().GetWindowFramePanel();
+  EXPECT_EQ(pThird->GetWindow(), Window());
+  Pump();
+  EXPECT_TRUE(pFirst.expired());
+  EXPECT_TRUE(pSecond.expired());
+  EXPECT_EQ(Dlg().GetWindowFramePanel(), pThird);
+}
+
+TEST_F(MainDialogLoad, AFailedOpenLeavesTheWindowBlankAndKeepsThePath) {
+  Open(ShowcasePath());
+  std::weak_ptr<IKivUIWindowFramePanel> pOld = Dlg().GetWindowFramePanel();
+  Open(ShowcasePath("missing.xml"));
+  Pump();
+  EXPECT_TRUE(pOld.expired());
+  EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
+  EXPECT_EQ(std::u16string(Dlg().GetFilePath().GetString()), std::u16string(ShowcasePath().GetString()));
+  // F5 reloads the last file that loaded.
+  SendF5();
+  ASSERT_NE(Dlg().GetWindowFramePanel(), nullptr);
+  EXPECT_EQ(Dlg().GetWindowFramePanel()->GetWindow(), Window());
+}
+
+TEST(MainDialogWithoutSystemObject, LoadFileFailsInsteadOfCrashing) {
+  // Never initialised: no system object, as after a failed start-up.
+  CTestKivUIDlg dlg;
+  EXPECT_THROW(dlg.LoadFile(ShowcasePath()), Kiv::CKivException);
+  EXPECT_EQ(dlg.GetWindowFramePanel(), nullptr);
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,149 @@
+// TestKivUI itself in the test's X server, on the showcase: its window shows
+// the definition, the real pointer checks its check box, and F5 from the
+// real keyboard reloads the definition as it was.
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
+#include "tests/e2e_support/XwdImage.h"
+#include "tests/testapp/support/TestAppSupport.h"
+
+namespace kiv::test {
+namespace {
+
+namespace xi = e2e::xinput;
+
+struct SGeometry {
+  int x = 0, y = 0, cx = 0, cy = 0;
+};
+
+// Polls until the condition holds, within the end-to-end limit.
+template <class F>
+bool Eventually(F condition) {
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+bool Dark(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) < 80 && ((xrgb >> 8) & 0xFF) < 80 && (xrgb & 0xFF) < 110; }
+bool Light(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200; }
+
+class TestKivUIE2e : public e2e::XvfbTest {
+ protected:
+  void TearDown() override {
+    m_App.Stop();
+    e2e::XvfbTest::TearDown();
+  }
+
+  unsigned long StartOnShowcase() {
+    const std::string sPath = ShowcaseFolder() + "/showcase.xml";
+    if (!m_App.Start({KIV_TESTKIVUI, sPath})) return 0;
+    unsigned long nWindow = 0;
+    Eventually([&]() {
+      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
+      nWindow = windows.empty() ? 0 : windows.front();
+      return nWindow != 0;
+    });
+    return nWindow;
+  }
+
+  static SGeometry Geometry(unsigned long nWindow) {
+    SGeometry g;
+    xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
+    return g;
+  }
+
+  // The definition's header (dark) below its menu bar, above its gallery (light).
+  static bool ShowsTheShowcase(const e2e::XwdImage& img, const SGeometry& g) {
+    const int nClientTop = g.y + g.cy - 464;
+    const int x = g.x + 560, yHeader = nClientTop + 54, yGallery = nClientTop + 444;
+    if (x >= img.nWidth || yGallery >= img.nHeight || nClientTop < 0) return false;
+    return Dark(img.At(x, yHeader)) && Light(img.At(x, yGallery));
+  }
+
+  // The check box's mark and its first letters, left in the client area.
+  static std::vector<uint32_t> CheckBoxPixels(const e2e::XwdImage& img, int nClientLeft, int nClientTop) {
+    std::vector<uint32_t> pixels;
+    for (int y = nClientTop + 170; y < nClientTop + 194; ++y)
+      for (int x = nClientLeft + 8; x < nClientLeft + 40; ++x)
+        pixels.push_back(x < img.nWidth && y < img.nHeight ? img.At(x, y) : 0);
+    return pixels;
+  }
+
+  e2e::BackgroundProcess m_App;
+};
+
+TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
+  const unsigned long nWindow = StartOnShowcase();
+  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
+  SGeometry g;
+  ASSERT_TRUE(Eventually([&]() {
+    g = Geometry(nWindow);
+    return g.cx == 640 && g.cy == 464;
+  })) << g.cx
+      << "x" << g.cy;
+  e2e::XwdImage img;
+  std::string sError;
+  EXPECT_TRUE(Eventually([&]() {
+    return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, Geometry(nWindow));
+  })) << sError;
+
+  // A click checks the check box; the reload brings the definition back as it was.
+  const SGeometry at = Geometry(nWindow);
+  const int nClientTop = at.y + at.cy - 464;
+  const std::vector<uint32_t> unchecked = CheckBoxPixels(img, at.x, nClientTop);
+  ASSERT_TRUE(xi::MoveMouse(at.x + 18, nClientTop + 182));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() {
+    return e2e::CaptureScreen(&img, &sError) && CheckBoxPixels(img, at.x, nClientTop) != unchecked;
+  })) << "the check box did not change";
+  ASSERT_TRUE(xi::FocusWindow(nWindow));
+  ASSERT_TRUE(xi::Key("F5"));
+  EXPECT_TRUE(Eventually([&]() {
+    return e2e::CaptureScreen(&img, &sError) && CheckBoxPixels(img, at.x, nClientTop) == unchecked;
+  })) << "F5 did not reload the definition";
+}
+
+TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
+  const unsigned long nWindow = StartOnShowcase();
+  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
+  SGeometry g;
+  ASSERT_TRUE(Eventually([&]() {
+    g = Geometry(nWindow);
+    return g.cx == 640 && g.cy == 464;
+  }));
+  e2e::XwdImage img;
+  std::string sError;
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, g); }));
+  // Where the view menu's popup opens, the header shows now.
+  const int xPopup = g.x + 110, yPopup = g.y + 40;
+  const uint32_t header = img.At(xPopup, yPopup);
+  ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) != header; }))
+      << "the view menu did not open";
+  // A click into the window closes it.
+  ASSERT_TRUE(xi::MoveMouse(g.x + 500, g.y + 450));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) == header; }))
+      << "the view menu did not close";
+
+  ASSERT_TRUE(xi::MoveMouse(g.x + 160, g.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(g.x + 170, yPopup) != header; }))
+      << "the help menu did not open";
+  ASSERT_TRUE(xi::MoveMouse(g.x + 180, g.y + 36));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 2; })) << "no about box";
+}
+
+}  // namespace
+}  // namespace kiv::test
