@@ -38,6 +38,15 @@ class CTestKivUIDlg : public CDialogEx {
   const std::shared_ptr<Kiv::UX::UI::Panel::IKivUIWindowFramePanel>& GetDelayDeleteWindowFramePanel() const {
     return m_pDelayDeleteWindowFramePanel;
   }
+  // The inspector made from the dialog template, or null.
+  const CWnd* GetInspector(UINT nIDTemplate) const {
+    switch (nIDTemplate) {
+      case CAnimationManagerDlg::IDD: return &m_dlgAnimationManager;
+      case CStateManagerDlg::IDD: return &m_dlgStateManager;
+      case CPanelManagerDlg::IDD: return &m_dlgPanelManager;
+      default: return nullptr;
+    }
+  }
 
  protected:
   BOOL OnInitDialog() override;

@@ -67,13 +67,17 @@ TEST_F(MainDialogCommands, TheViewCommandsShowAnInspectorWithoutActivatingIt) {
   for (const SCase& c : {SCase{ID_VIEW_ANIMATION_MANAGER, 136}, SCase{ID_VIEW_GLOBAL_STATE_MANAGER, 137},
                          SCase{ID_VIEW_PANEL_MANAGER, 139}}) {
     SCOPED_TRACE(c.nTemplate);
-    if (!FindResourceW(nullptr, MAKEINTRESOURCEW(c.nTemplate), RT_DIALOG)) {
-      GTEST_SKIP() << "the inspector's dialog resource is not built in yet";
-    }
+    const CWnd* pInspector = Dlg().GetInspector(c.nTemplate);
+    ASSERT_NE(pInspector, nullptr);
+    ASSERT_NE(pInspector->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(pInspector->IsWindowVisible());
     SetActiveWindow(Window());
-    Command(Window(), c.nId);
-    const HWND hInspector = GetActiveWindow();
-    EXPECT_EQ(hInspector, Window());
+    // Shown twice: the second changes nothing.
+    for (int n = 0; n < 2; ++n) {
+      Command(Window(), c.nId);
+      EXPECT_TRUE(pInspector->IsWindowVisible());
+      EXPECT_EQ(GetActiveWindow(), Window());
+    }
   }
 }
 

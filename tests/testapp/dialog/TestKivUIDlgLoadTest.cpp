@@ -126,7 +126,11 @@ TEST_F(MainDialogLoad, AFailedOpenLeavesTheWindowBlankAndKeepsThePath) {
   std::weak_ptr<IKivUIWindowFramePanel> pOld = Dlg().GetWindowFramePanel();
   Open(ShowcasePath("missing.xml"));
   Pump();
-  EXPECT_TRUE(pOld.expired());
+  // The inspectors keep the frame of the last load that worked; the dialog
+  // has let it go, detached.
+  const FramePtr pKept = pOld.lock();
+  ASSERT_NE(pKept, nullptr);
+  EXPECT_EQ(pKept->GetWindow(), nullptr);
   EXPECT_EQ(Dlg().GetWindowFramePanel(), nullptr);
   EXPECT_EQ(std::u16string(Dlg().GetFilePath().GetString()), std::u16string(ShowcasePath().GetString()));
   // F5 reloads the last file that loaded.
