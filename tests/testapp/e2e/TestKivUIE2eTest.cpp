@@ -1,6 +1,7 @@
 // TestKivUI itself in the test's X server, on the showcase: its window shows
-// the definition, the real pointer checks its check box, and F5 from the
-// real keyboard reloads the definition as it was.
+// the definition, the real pointer checks its check box, F5 from the real
+// keyboard reloads the definition as it was, and the menu bar opens the about
+// box and the panel inspector, whose tree expands under the pointer.
 
 #include <chrono>
 #include <string>
@@ -143,6 +144,59 @@ TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
   ASSERT_TRUE(xi::MoveMouse(g.x + 180, g.y + 36));
   ASSERT_TRUE(xi::Click(1));
   EXPECT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 2; })) << "no about box";
+}
+
+TEST_F(TestKivUIE2e, TheViewMenuShowsThePanelInspectorWhoseTreeExpands) {
+  const unsigned long nWindow = StartOnShowcase();
+  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
+  SGeometry g;
+  ASSERT_TRUE(Eventually([&]() {
+    g = Geometry(nWindow);
+    return g.cx == 640 && g.cy == 464;
+  }));
+  e2e::XwdImage img;
+  std::string sError;
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, g); }));
+  // The view menu's third item.
+  ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(xi::MoveMouse(g.x + 120, g.y + 72));
+  ASSERT_TRUE(xi::Click(1));
+  // The inspector is the program's other large window (the search cannot
+  // match its Japanese caption, so it goes by size).
+  unsigned long nInspector = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    for (unsigned long w : xi::FindWindows("."))
+      if (w != nWindow && Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
+    return nInspector != 0;
+  })) << "no panel inspector";
+  SGeometry in;
+  ASSERT_TRUE(Eventually([&]() {
+    in = Geometry(nInspector);
+    return in.cx > 0 && in.cy > 0;
+  }));
+  // The tree shows the frame's two panels under "WindowFrameRoot", the last
+  // of them "page"; below it the tree is empty until a double-click on "page"
+  // reads its children in.
+  auto TextBelowPage = [&]() {
+    for (int y = in.y + 56; y < in.y + 200; ++y)
+      for (int x = in.x + 10; x < in.x + 200; ++x)
+        if (x < img.nWidth && y < img.nHeight && Dark(img.At(x, y))) return true;
+    return false;
+  };
+  auto TextAtRoot = [&]() {
+    for (int x = in.x + 4; x < in.x + 100; ++x)
+      if (x < img.nWidth && in.y + 9 < img.nHeight && Dark(img.At(x, in.y + 9))) return true;
+    return false;
+  };
+  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && TextAtRoot(); }))
+      << "the tree shows no root";
+  EXPECT_FALSE(TextBelowPage());
+  ASSERT_TRUE(xi::MoveMouse(in.x + 60, in.y + 45));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && TextBelowPage(); }))
+      << "the tree did not expand";
 }
 
 }  // namespace
