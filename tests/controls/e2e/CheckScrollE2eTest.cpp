@@ -20,6 +20,7 @@
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
+#include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
@@ -42,48 +43,18 @@ constexpr const char* kDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
 </KivUI>
 )";
 
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
 bool Xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   return e2e::RunProcess(args).Ok();
 }
 
-class CheckScrollE2e : public e2e::XvfbTest {
+class CheckScrollE2e : public FrameHostE2e {
  protected:
+  CheckScrollE2e() : FrameHostE2e(u"KivCheckScrollE2eHost") {}
   void SetUp() override {
-    e2e::XvfbTest::SetUp();
+    FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivCheckScrollE2eHost";
-    RegisterClassExW(&wc);
-    m_Path = std::filesystem::temp_directory_path() / ("kiv_check_scroll_" + std::to_string(getpid()) + ".xml");
-    std::ofstream(m_Path) << kDefinition;
-    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
-    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
-    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
-    const std::string sPath = m_Path.string();
-    const std::u16string sWidePath(sPath.begin(), sPath.end());
-    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(sWidePath.c_str(), &m_pFrame, nullptr), S_OK);
-  }
-  void TearDown() override {
-    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
-    m_pFrame.reset();
-    std::error_code error;
-    std::filesystem::remove(m_Path, error);
-    OleUninitialize();
-    e2e::XvfbTest::TearDown();
-  }
-  template <class T>
-  std::shared_ptr<T> Find(const char* psName) {
-    std::shared_ptr<IKivUIPanel> pPanel;
-    m_pFrame->FindUIPanel(psName, &pPanel);
-    return std::dynamic_pointer_cast<T>(pPanel);
+    LoadFrameFromText(kDefinition);
   }
   static UINT State(IKivUICheckBox* p) {
     UINT n = 99;
@@ -111,9 +82,6 @@ class CheckScrollE2e : public e2e::XvfbTest {
     return nColor & 0x00FFFFFFu;
   }
 
-  std::filesystem::path m_Path;
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
   POINT m_ptOrigin = {0, 0};
 };
 

@@ -14,6 +14,7 @@
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
+#include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/controls/support/ControlTestSupport.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr DWORD kNormal = 0xFF2060E0u;
 constexpr DWORD kHot = 0xFF20E060u;
-
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
 
 class CCommandCounter : public IKivUIEventCallback {
  public:
@@ -52,27 +49,13 @@ RECT ClientOnScreen(HWND hWnd) {
   return rc;
 }
 
-class ControlsE2e : public e2e::XvfbTest {
+class ControlsE2e : public FrameHostE2e {
  protected:
+  ControlsE2e() : FrameHostE2e(u"KivControlsE2eHost") {}
   void SetUp() override {
-    e2e::XvfbTest::SetUp();
+    FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivControlsE2eHost";
-    RegisterClassExW(&wc);
-    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
-    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
-    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
-    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(DefinitionPath(), &m_pFrame, nullptr), S_OK);
-  }
-  void TearDown() override {
-    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
-    m_pFrame.reset();
-    OleUninitialize();
-    e2e::XvfbTest::TearDown();
+    LoadFrame(DefinitionPath());
   }
   // The images and the scenario the definition names, which its resource
   // section does not hold.
@@ -97,9 +80,6 @@ class ControlsE2e : public e2e::XvfbTest {
     const int x = rcScreen.left + pt.x, y = rcScreen.top + pt.y;
     return x >= 0 && y >= 0 && x < shot.nWidth && y < shot.nHeight && IsNearColor(shot.At(x, y) | 0xFF000000u, nColor);
   }
-
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
 };
 
 TEST_F(ControlsE2e, HoveringFadesTheButtonAndAClickRaisesCommand) {

@@ -15,6 +15,7 @@
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
+#include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
 
@@ -33,31 +34,13 @@ constexpr const char* kDefinition =
     "<WindowControlBindPanel name=\"host\" position=\"{20,120}\" size=\"{200,28}\"/>"
     "</Panel>";
 
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
-class InputE2e : public e2e::XvfbTest {
+class InputE2e : public FrameHostE2e {
  protected:
+  InputE2e() : FrameHostE2e(u"KivInputE2eHost") {}
   void SetUp() override {
-    e2e::XvfbTest::SetUp();
+    FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivInputE2eHost";
-    RegisterClassExW(&wc);
-    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
-    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
-    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
-    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(&m_pFrame), S_OK);
-  }
-  void TearDown() override {
-    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
-    m_pFrame.reset();
-    OleUninitialize();
-    e2e::XvfbTest::TearDown();
+    CreateEmptyFrame();
   }
   std::shared_ptr<IKivUIPanel> LoadDefinition() {
     CKivUIPanelLoader loader(nullptr);
@@ -70,15 +53,6 @@ class InputE2e : public e2e::XvfbTest {
     EXPECT_EQ(loader.CreatePanelFromXml(document.RootElement(), m_pSystemObject.get(), &pPanel), S_OK);
     return pPanel;
   }
-  template <class I>
-  std::shared_ptr<I> Find(const char* psName) {
-    std::shared_ptr<IKivUIPanel> pPanel;
-    m_pFrame->FindUIPanel(psName, &pPanel);
-    return std::dynamic_pointer_cast<I>(pPanel);
-  }
-
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
 };
 
 // Dark pixels of the screen inside a rectangle: drawn text or dots.

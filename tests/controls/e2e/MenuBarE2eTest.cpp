@@ -21,6 +21,7 @@
 #include "platform/Menu.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
+#include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
 
@@ -75,26 +76,15 @@ uint32_t Composed(IKivUIPanel* pFrame, int x, int y) {
   return nColor & 0x00FFFFFFu;
 }
 
-class MenuBarE2e : public e2e::XvfbTest {
+class MenuBarE2e : public FrameHostE2e {
  protected:
+  MenuBarE2e() : FrameHostE2e(u"KivMenuBarE2eHost", HostProc) {}
   void SetUp() override {
-    e2e::XvfbTest::SetUp();
+    FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
     Commands().clear();
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivMenuBarE2eHost";
-    RegisterClassExW(&wc);
-    m_Path = std::filesystem::temp_directory_path() / ("kiv_menubar_" + std::to_string(getpid()) + ".xml");
-    std::ofstream(m_Path) << kDefinition;
-    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
-    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
-    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
-    const std::string sPath = m_Path.string();
-    const std::u16string sWidePath(sPath.begin(), sPath.end());
-    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(sWidePath.c_str(), &m_pFrame, nullptr), S_OK);
+    LoadFrameFromText(kDefinition);
+    if (HasFatalFailure()) return;
     std::shared_ptr<IKivUIPanel> pPanel;
     ASSERT_EQ(m_pFrame->FindUIPanel("main.manu", &pPanel), S_OK);
     m_pBar = std::dynamic_pointer_cast<CKivUIMenuBar>(pPanel);
@@ -102,14 +92,10 @@ class MenuBarE2e : public e2e::XvfbTest {
     m_hMenu = BuildMenu();
   }
   void TearDown() override {
-    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
+    ReleaseFrame();
     m_pBar.reset();
-    m_pFrame.reset();
     if (m_hMenu) DestroyMenu(m_hMenu);
-    std::error_code error;
-    std::filesystem::remove(m_Path, error);
-    OleUninitialize();
-    e2e::XvfbTest::TearDown();
+    FrameHostE2e::TearDown();
   }
   // The item's rectangle in screen coordinates.
   static RECT OnScreen(const CKivUIMenuBar::CMenuItemInfo& item) {
@@ -164,9 +150,6 @@ class MenuBarE2e : public e2e::XvfbTest {
         &shot);
   }
 
-  std::filesystem::path m_Path;
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
   std::shared_ptr<CKivUIMenuBar> m_pBar;
   HMENU m_hMenu = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
 #include "platform/com/DragDrop.h"
+#include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
@@ -23,33 +24,15 @@ using namespace Kiv::UX::UI::Panel;
 constexpr DWORD kLeft = 0xFF20C040u;
 constexpr DWORD kRight = 0xFF2040C0u;
 
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
 bool Button(const char* psWhat) { return e2e::RunProcess({"xdotool", psWhat, "1"}).Ok(); }
 
-class SplitterE2e : public e2e::XvfbTest {
+class SplitterE2e : public FrameHostE2e {
  protected:
+  SplitterE2e() : FrameHostE2e(u"KivSplitterE2eHost") {}
   void SetUp() override {
-    e2e::XvfbTest::SetUp();
+    FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivSplitterE2eHost";
-    RegisterClassExW(&wc);
-    std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
-    ASSERT_EQ(CreateKivUIPanelSystemFactory(&pFactory), S_OK);
-    ASSERT_EQ(pFactory->CreateSystemObject(&m_pSystemObject), S_OK);
-    ASSERT_EQ(m_pSystemObject->CreateWindowFramePanel(&m_pFrame), S_OK);
-  }
-  void TearDown() override {
-    if (m_pFrame) m_pFrame->SetWindow(nullptr, false, false);
-    m_pFrame.reset();
-    OleUninitialize();
-    e2e::XvfbTest::TearDown();
+    CreateEmptyFrame();
   }
   std::shared_ptr<IKivUIPanel> MakeColoured(const char* psClass, DWORD nColor, RECT rc) {
     std::shared_ptr<IKivUIPanel> pPanel;
@@ -58,9 +41,6 @@ class SplitterE2e : public e2e::XvfbTest {
     if (nColor) pPanel->SetBackgroundColor(&nColor);
     return pPanel;
   }
-
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> m_pFrame;
 };
 
 LONG Width(const std::shared_ptr<IKivUIPanel>& pPanel) {

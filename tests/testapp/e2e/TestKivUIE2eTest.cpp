@@ -56,6 +56,21 @@ class TestKivUIE2e : public e2e::XvfbTest {
     return nWindow;
   }
 
+  // Starts the program on the showcase and waits until its window, at the
+  // definition's size, shows it.
+  void ShowShowcase() {
+    m_nWindow = StartOnShowcase();
+    ASSERT_NE(m_nWindow, 0u) << "no TestKivUI window";
+    ASSERT_TRUE(Eventually([&]() {
+      m_Geometry = Geometry(m_nWindow);
+      return m_Geometry.cx == 640 && m_Geometry.cy == 464;
+    })) << m_Geometry.cx
+        << "x" << m_Geometry.cy;
+    ASSERT_TRUE(Eventually([&]() {
+      return e2e::CaptureScreen(&m_Image, &m_sError) && ShowsTheShowcase(m_Image, Geometry(m_nWindow));
+    })) << m_sError;
+  }
+
   static SGeometry Geometry(unsigned long nWindow) {
     SGeometry g;
     xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
@@ -80,22 +95,17 @@ class TestKivUIE2e : public e2e::XvfbTest {
   }
 
   e2e::BackgroundProcess m_App;
+  unsigned long m_nWindow = 0;
+  SGeometry m_Geometry;
+  e2e::XwdImage m_Image;
+  std::string m_sError;
 };
 
 TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
-  const unsigned long nWindow = StartOnShowcase();
-  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
-  SGeometry g;
-  ASSERT_TRUE(Eventually([&]() {
-    g = Geometry(nWindow);
-    return g.cx == 640 && g.cy == 464;
-  })) << g.cx
-      << "x" << g.cy;
-  e2e::XwdImage img;
-  std::string sError;
-  EXPECT_TRUE(Eventually([&]() {
-    return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, Geometry(nWindow));
-  })) << sError;
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  const unsigned long nWindow = m_nWindow;
+  e2e::XwdImage& img = m_Image;
+  std::string& sError = m_sError;
 
   // A click checks the check box; the reload brings the definition back as it was.
   const SGeometry at = Geometry(nWindow);
@@ -114,16 +124,10 @@ TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
 }
 
 TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
-  const unsigned long nWindow = StartOnShowcase();
-  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
-  SGeometry g;
-  ASSERT_TRUE(Eventually([&]() {
-    g = Geometry(nWindow);
-    return g.cx == 640 && g.cy == 464;
-  }));
-  e2e::XwdImage img;
-  std::string sError;
-  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, g); }));
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  const SGeometry g = m_Geometry;
+  e2e::XwdImage& img = m_Image;
+  std::string& sError = m_sError;
   // Where the view menu's popup opens, the header shows now.
   const int xPopup = g.x + 110, yPopup = g.y + 40;
   const uint32_t header = img.At(xPopup, yPopup);
@@ -147,16 +151,11 @@ TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
 }
 
 TEST_F(TestKivUIE2e, TheViewMenuShowsThePanelInspectorWhoseTreeExpands) {
-  const unsigned long nWindow = StartOnShowcase();
-  ASSERT_NE(nWindow, 0u) << "no TestKivUI window";
-  SGeometry g;
-  ASSERT_TRUE(Eventually([&]() {
-    g = Geometry(nWindow);
-    return g.cx == 640 && g.cy == 464;
-  }));
-  e2e::XwdImage img;
-  std::string sError;
-  ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && ShowsTheShowcase(img, g); }));
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  const unsigned long nWindow = m_nWindow;
+  const SGeometry g = m_Geometry;
+  e2e::XwdImage& img = m_Image;
+  std::string& sError = m_sError;
   // The view menu's third item.
   ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
   ASSERT_TRUE(xi::Click(1));
