@@ -89,11 +89,13 @@ TEST_F(DefinitionShowcase, ALabelDrawsTheNamedTextInTheNamedFontAndColour) {
   hl::PumpMessages();
   // Where the label drew, every pixel lies between its background and the
   // named colour, and the glyphs' solid stems show that colour itself.
-  const DWORD background = WindowRgb(199, 39);
+  const auto shot = hl::SnapshotWindow(m_hWnd);
+  const auto Rgb = [&](int x, int y) { return static_cast<DWORD>(shot.At(x, y) & 0x00FFFFFFu); };
+  const DWORD background = Rgb(199, 39);
   int nLeft = 200, nRight = -1, nSolid = 0;
   for (int y = 16; y < 40; ++y)
     for (int x = 0; x < 200; ++x) {
-      const DWORD rgb = WindowRgb(x, y);
+      const DWORD rgb = Rgb(x, y);
       if (rgb == background) continue;
       EXPECT_TRUE(Between(rgb, background, 0x336699u)) << std::hex << rgb << " at " << std::dec << x << "," << y;
       nSolid += rgb == 0x336699u;
