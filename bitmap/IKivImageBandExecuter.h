@@ -12,9 +12,11 @@ class IKivImageBandExecuter {
 
   // Enters the batch lock: one split operation at a time in the process.
   virtual void EnterBatch() = 0;
-  // Starts one job on a worker; a failure when no worker could take it.
+  // Starts one job on a worker: S_OK; S_FALSE when it declines the job,
+  // which the caller then runs itself; a failure when no worker could take it.
   virtual HRESULT HandOut(PFNBANDJOB pfnJob, void* pJob) = 0;
-  // Waits until every job handed out has finished, then leaves the batch lock.
+  // Runs on the calling thread every job handed out that no worker has
+  // begun, waits until the others have finished, then leaves the batch lock.
   virtual void LeaveBatch() = 0;
 
  protected:

@@ -1,7 +1,5 @@
 #include "bitmap/pool/KivImageBandOperations.h"
 
-#include <atomic>
-
 #include "bitmap/pixels/KivImageRect.h"
 #include "bitmap/pool/KivImageBandJob.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
@@ -13,37 +11,22 @@ namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
-// A handed-out band runs once, on the worker that claims it first or on the
-// calling thread: a worker the system has not yet given a processor (on a
-// busy machine that can take a time slice) no longer holds up the bands.
-struct SClaimedBand {
-  SImageBandJob* m_pJob;
-  std::atomic<bool> m_bClaimed{false};
-};
-
-void RunClaimedBand(void* pBand) {
-  auto& band = *static_cast<SClaimedBand*>(pBand);
-  if (!band.m_bClaimed.exchange(true)) RunImageBandJob(band.m_pJob);
-}
-
 // Hands out every band of the plan but the last, which the calling thread
-// runs itself instead of only waiting (one wake fewer per split); then it
-// runs every handed-out band no worker has begun, and waits for the
-// workers. A refused hand-out stops the loop, leaves the last band undrawn
+// runs itself instead of only waiting (one wake fewer per split); the batch
+// then runs the handed-out bands no worker has begun and waits for the
+// others. A refused hand-out stops the loop, leaves the last band undrawn
 // and its code in *phrHandOut. The records are declared outside the batch,
 // so they outlive its wait on every way out.
 HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& plan, const SImageBandJob& whole,
                       HRESULT* phrHandOut) {
   SImageBandJob jobs[kMaxImageBands]{};
-  SClaimedBand claims[kMaxImageBands];
   const int nLast = plan.m_nCount - 1;
   int nRun = 0;
   {
     CKivImageStreamDevice::CAsyncExecuter cAsyncExecuter(*context.m_pExecuter);
     for (int k = 0; k < nLast; ++k) {
       jobs[k] = CutImageBand(whole, plan.m_Bands[k]);
-      claims[k].m_pJob = &jobs[k];
-      const HRESULT hrHandOut = cAsyncExecuter.DoAsyncExecute(RunClaimedBand, &claims[k]);
+      const HRESULT hrHandOut = cAsyncExecuter.DoAsyncExecute(RunImageBandJob, &jobs[k]);
       if (FAILED(hrHandOut)) {
         *phrHandOut = hrHandOut;
         break;
@@ -54,7 +37,6 @@ HRESULT RunImageBands(const SImageBandContext& context, const SImageBandPlan& pl
       jobs[nLast] = CutImageBand(whole, plan.m_Bands[nLast]);
       RunImageBandJob(&jobs[nLast]);
       ++nRun;
-      for (int k = nLast - 1; k >= 0; --k) RunClaimedBand(&claims[k]);  // the latest handed out are the least begun
     }
   }
   for (int k = 0; k < nRun; ++k) {

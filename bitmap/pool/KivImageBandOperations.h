@@ -2,7 +2,8 @@
 // The band operations of the image stream device: each picks its routine and
 // either runs it once on the calling thread or, for an area worth several
 // bands on a machine with several processors, hands one band of rows per job
-// to the executer, runs the last band itself and waits for them all.
+// to the executer, runs the last band itself and leaves the batch, which
+// ends when every band is drawn.
 // Rectangles are in pixel-buffer coordinates and
 // already clipped to both images; empty ones draw nothing.
 //

@@ -1,8 +1,8 @@
 #pragma once
 // How a destination rectangle is cut into bands of rows for the worker pool.
 //
-// Handing a band to a worker costs tens of microseconds (a sleeping thread
-// is woken), so a band must carry enough pixels to be worth it: the
+// Handing a band to an awake worker costs a few microseconds, so a band must
+// carry enough pixels to be worth it: the
 // rectangle gets min(processors, 8, pixels / minimum band pixels) bands, and
 // is split only when that is at least two, the machine has fewer processors
 // than the rectangle has rows, and the area exceeds 2,500 pixels. Bands of
@@ -17,14 +17,15 @@ namespace Kiv::UX::UI::Bitmap {
 
 inline constexpr int kMaxImageBands = 8;
 inline constexpr LONGLONG kMaxUnsplitPixels = 2500;
-// Measured: waking a worker costs up to 160 us, about as much as blending
-// this many pixels; two bands of 131,072 were still slower than one.
-inline constexpr LONGLONG kMinBandPixels = 262144;
+// Measured with workers that spin between bands: a hand-out costs 2 to 7 us,
+// about as much as blending this many pixels; two bands of 8,192 were
+// slower than one, two of 18,432 (a 192 x 192 blend) 0.75 of one.
+inline constexpr LONGLONG kMinBandPixels = 16384;
 // A copy costs about a quarter of a blend per pixel and runs at the pace of
 // the memory, which more processors do not speed up: a band of copying must
-// carry this many times the pixels (measured: a 1920 x 1080 copy in seven
-// bands was 1.4 to 1.9 times as slow as one call).
-inline constexpr LONGLONG kCopyBandFactor = 4;
+// carry this many times the pixels, a million (measured: a 1920 x 1080 copy
+// in seven bands was 1.4 to 1.9 times as slow as one call).
+inline constexpr LONGLONG kCopyBandFactor = 64;
 
 struct SImageBand {
   LONG m_nOffset;  // rows from the rectangle's top

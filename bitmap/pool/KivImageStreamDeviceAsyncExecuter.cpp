@@ -11,7 +11,10 @@ CKivImageStreamDevice::CAsyncExecuter::CAsyncExecuter(IKivImageBandExecuter& exe
 CKivImageStreamDevice::CAsyncExecuter::~CAsyncExecuter() { m_Executer.LeaveBatch(); }
 
 HRESULT CKivImageStreamDevice::CAsyncExecuter::DoAsyncExecute(IKivImageBandExecuter::PFNBANDJOB pfnJob, void* pJob) {
-  return m_Executer.HandOut(pfnJob, pJob);
+  const HRESULT hr = m_Executer.HandOut(pfnJob, pJob);
+  if (hr != S_FALSE) return hr;
+  pfnJob(pJob);
+  return S_OK;
 }
 
 }  // namespace Kiv::UX::UI::Bitmap

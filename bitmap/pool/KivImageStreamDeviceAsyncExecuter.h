@@ -3,8 +3,9 @@
 // behind it.
 //
 // A batch enters the pool's batch lock when it is declared, hands out one
-// band per DoAsyncExecute, and on every way out of its scope waits for the
-// bands it handed out and leaves the lock.
+// band per DoAsyncExecute, and on every way out of its scope runs the bands
+// no worker has begun on the calling thread, waits for the others and leaves
+// the lock.
 
 #include <atomic>
 #include <memory>
@@ -27,7 +28,8 @@ class CKivImageStreamDevice::CAsyncExecuter {
   CAsyncExecuter(const CAsyncExecuter&) = delete;
   CAsyncExecuter& operator=(const CAsyncExecuter&) = delete;
 
-  // S_OK, or the executer's failure when no worker could take the job.
+  // S_OK, or the executer's failure when no worker could take the job. A
+  // job the executer declines runs here, on the calling thread.
   HRESULT DoAsyncExecute(IKivImageBandExecuter::PFNBANDJOB pfnJob, void* pJob);
 
  private:
@@ -39,6 +41,10 @@ class CKivImageStreamDevice::CAsyncExecuter {
 class CKivImageStreamDevice::CAsyncExecuter::CExecuter : public IKivImageBandExecuter {
  public:
   static constexpr int kWorkerCount = 8;
+  // How long a worker that finished a band watches for the next one before
+  // it sleeps: waking a sleeping thread costs up to 160 us here, and a
+  // repaint's splits follow one another closer than this.
+  static constexpr int kSpinMicroseconds = 200;
 
   struct SThreadInfo {
     SThreadInfo();
@@ -51,6 +57,14 @@ class CKivImageStreamDevice::CAsyncExecuter::CExecuter : public IKivImageBandExe
     HANDLE m_hThread = nullptr;
     HANDLE m_hReadyEvent;  // auto-reset: set whenever the worker waits for work
     HANDLE m_hGoEvent;     // auto-reset: starts one job, or wakes the worker to end
+    // Raised after the go event is set, for a worker that is still spinning.
+    std::atomic<bool> m_bGoPosted{false};
+    // Who runs the job posted last: claimed by the worker when it wakes, or
+    // taken back by the batch that posted it when no worker has begun it.
+    enum EJob : int { kNoJob, kPosted, kRunning, kTakenBack };
+    std::atomic<int> m_nJob{kNoJob};
+    // False while the worker sleeps on its go event.
+    std::atomic<bool> m_bAwake{true};
     std::atomic<bool> m_bRunning{true};
     PFNBANDJOB m_pfnCallback = nullptr;
     void* m_pCallbackData = nullptr;
@@ -76,6 +90,9 @@ class CKivImageStreamDevice::CAsyncExecuter::CExecuter : public IKivImageBandExe
 
   // Workers this pool holds: 0 until its first hand-out.
   int GetWorkerCount();
+  // For tests: while held, a worker woken for a job waits before it takes
+  // it, as on a machine with no processor free.
+  static void HoldWorkers(bool bHold);
   // Worker threads started and not yet ended, over every pool of the process.
   static int GetRunningWorkerCount();
 
@@ -83,11 +100,16 @@ class CKivImageStreamDevice::CAsyncExecuter::CExecuter : public IKivImageBandExe
   void StartWorkers();
   void StopWorkers();
   static DWORD WINAPI WorkerLoop(LPVOID pParameter);
+  SThreadInfo* TakeReadyWorker(bool bAwakeOnly);
+  void TakeBackUnbegun();
+  void WaitForBegun();
 
   CRITICAL_SECTION m_csBatch;
   std::vector<std::shared_ptr<SThreadInfo>> m_vecThreadInfo;
   std::vector<HANDLE> m_vecDoneEvent;
   std::vector<HANDLE> m_vecReadyEvent;
+  std::vector<SThreadInfo*> m_vecHandedOut;  // this batch's workers, in hand-out order
+  bool m_bWokeSleeper = false;               // this batch has woken a sleeping worker
 };
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -1,6 +1,7 @@
 #include "platform/sys/Thread.h"
 
 #include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,6 +128,11 @@ BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode) {
 DWORD GetCurrentThreadId() {
   if (t_nThreadId == 0) t_nThreadId = NewThreadId();
   return t_nThreadId;
+}
+
+BOOL KivSetCurrentThreadBatchScheduling() {
+  const sched_param param{};
+  return pthread_setschedparam(pthread_self(), SCHED_BATCH, &param) == 0 ? TRUE : FALSE;
 }
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }

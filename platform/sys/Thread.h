@@ -22,5 +22,11 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES lpThreadAttributes, SIZE_T dwStackSize
 // STILL_ACTIVE while the thread runs, then its function's result.
 BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode);
 
+// This layer's own: the calling thread is scheduled for throughput, so that
+// waking it never preempts the thread that woke it (a worker pool's hand-out
+// would otherwise wait for the worker's whole job). FALSE where the system
+// refuses.
+BOOL KivSetCurrentThreadBatchScheduling();
+
 DWORD GetCurrentThreadId();
 DWORD GetCurrentProcessId();

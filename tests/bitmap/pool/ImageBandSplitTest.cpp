@@ -185,18 +185,9 @@ namespace kiv::test {
 namespace {
 
 // Workers that have not begun when the calling thread is done with its own
-// band (a busy machine): the calling thread draws their bands before the
-// batch ends, and each band is drawn once (an additive fill shows a repeat).
+// band (a busy machine): the batch draws their bands on the calling thread
+// before it ends, and each band is drawn once (an additive fill shows a repeat).
 TEST(ImageBandSplit, TheCallingThreadDrawsTheBandsNoWorkerHasBegun) {
-  class CStalledExecuter final : public CDeferredExecuter {
-   public:
-    void LeaveBatch() override {
-      m_BeforeWorkers = *m_pImage;
-      CDeferredExecuter::LeaveBatch();  // the workers begin only now
-    }
-    const ModelImage* m_pImage = nullptr;
-    ModelImage m_BeforeWorkers;
-  };
   std::mt19937 rng(5);
   ModelImage expected = MakeImage(Fmt::F32, 64, 80, rng);
   ModelImage actual = expected;
@@ -204,13 +195,14 @@ TEST(ImageBandSplit, TheCallingThreadDrawsTheBandsNoWorkerHasBegun) {
   const DWORD nColor = 0x40302010u;
   const BlendInfo add = {BLENDOP_ADD, 255, 0};
   ASSERT_EQ(FillImageRect(&expected.info, expected.bytes.data(), &rc, &nColor, &add), S_OK);
-  CStalledExecuter executer;
-  executer.m_pImage = &actual;
-  ASSERT_EQ(
-      FillImageBands(SImageBandContext{&executer, 4, kAnyBand}, actual.info, actual.bytes.data(), rc, nColor, add),
-      S_OK);
-  EXPECT_EQ(executer.Run(), PlanImageBands(4, rc, kAnyBand).m_nCount - 1);
-  EXPECT_TRUE(SameImage(expected, executer.m_BeforeWorkers));
+  CExecuter pool;
+  CCountingExecuter executer(pool);
+  CExecuter::HoldWorkers(true);
+  const HRESULT hr =
+      FillImageBands(SImageBandContext{&executer, 4, kAnyBand}, actual.info, actual.bytes.data(), rc, nColor, add);
+  CExecuter::HoldWorkers(false);
+  ASSERT_EQ(hr, S_OK);
+  EXPECT_EQ(executer.HandOuts(), PlanImageBands(4, rc, kAnyBand).m_nCount - 1);
   EXPECT_TRUE(SameImage(expected, actual));
 }
 

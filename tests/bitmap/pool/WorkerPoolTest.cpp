@@ -75,6 +75,41 @@ TEST(WorkerPool, BatchRunsEveryJobBeforeItEnds) {
   for (const Job& job : jobs) EXPECT_EQ(job.runs, 1);
 }
 
+// Jobs whose workers have not woken when the batch ends run on the calling
+// thread, once each; the workers, woken later, leave them alone.
+TEST(WorkerPool, BatchRunsTheJobsNoWorkerHasBegun) {
+  CExecuter pool;
+  struct Job {
+    std::thread::id thread;
+    int runs = 0;
+  };
+  std::vector<Job> jobs(CExecuter::kWorkerCount);
+  CExecuter::HoldWorkers(true);
+  {
+    CAsyncExecuter batch(pool);
+    for (Job& job : jobs) {
+      ASSERT_EQ(batch.DoAsyncExecute(
+                    [](void* p) {
+                      Job& j = *static_cast<Job*>(p);
+                      j.thread = std::this_thread::get_id();
+                      ++j.runs;
+                    },
+                    &job),
+                S_OK);
+    }
+  }
+  CExecuter::HoldWorkers(false);
+  for (const Job& job : jobs) {
+    EXPECT_EQ(job.runs, 1);
+    EXPECT_EQ(job.thread, std::this_thread::get_id());
+  }
+  // The pool serves the next batch with the same workers.
+  std::mt19937 rng(3);
+  ModelImage des = MakeImage(Fmt::F32, 300, 200, rng);
+  EXPECT_EQ(FillWhite(pool, 8, des), S_OK);
+  EXPECT_EQ(des.At(299, 199)[0], 0xFF);
+}
+
 // Two threads start a batch together; the batch lock lets one run all its
 // jobs before the other's first job starts.
 TEST(WorkerPool, TwoBatchesRunOneAfterTheOther) {
