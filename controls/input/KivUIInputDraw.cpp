@@ -7,6 +7,7 @@
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivBlendInfo.h"
 #include "controls/input/KivUIInput.h"
+#include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelAnimationScenario.h"
 #include "panel/IKivUIPanelImageAnimation.h"
@@ -32,28 +33,6 @@ constexpr UINT kFadeDuration = 100;  // ms
 constexpr WCHAR kPasswordDot = 0x25CF;
 constexpr DWORD kHelpTextColor = 0x00A0A0A0u;  // grey; the alpha comes from the mask
 constexpr DWORD kTextColor = 0;
-
-// A stream's device context, handed back on every way out; a failed hand-back
-// is only a warning.
-class CStreamDC {
- public:
-  CStreamDC(IKivImageStream* pStream, const WCHAR* pszFunction) : m_pStream(pStream), m_pszFunction(pszFunction) {}
-  ~CStreamDC() {
-    if (!m_hDC) return;
-    KIV_REPORTS_AS(m_pszFunction);
-    KIV_WARNING_HR(m_pStream->ReleaseDC(m_hDC), u"pTextImageStream2->ReleaseDC() failed.[0x%08X]");
-  }
-  CStreamDC(const CStreamDC&) = delete;
-  CStreamDC& operator=(const CStreamDC&) = delete;
-
-  HRESULT Take() { return m_pStream->GetDC(&m_hDC); }
-  HDC Get() const { return m_hDC; }
-
- private:
-  IKivImageStream* m_pStream;
-  const WCHAR* m_pszFunction;
-  HDC m_hDC = nullptr;
-};
 
 }  // namespace
 
@@ -161,7 +140,7 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
                   u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
     const bool bHelp = m_pInner->IsTextEmpty();
     {
-      CStreamDC dc(pMaskImage.get(), kivFunction_);
+      CKivUIStreamDC dc(pMaskImage.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
       if (hFont) ::SelectObject(dc.Get(), hFont);
       ::SetTextColor(dc.Get(), RGB(255, 255, 255));

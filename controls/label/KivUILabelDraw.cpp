@@ -8,6 +8,7 @@
 #include "bitmap/KivBlendInfo.h"
 #include "bitmap/KivImageStreamInfo.h"
 #include "controls/label/KivUILabel.h"
+#include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -26,30 +27,6 @@ using Bitmap::IKivImageStreamDevice;
 using Bitmap::IKivImageStreamFactory;
 
 namespace {
-
-// A stream's device context, handed back on every way out; a failed hand-back
-// is only a warning.
-class CStreamDC {
- public:
-  CStreamDC(IKivImageStream* pStream, const WCHAR* pszFunction, const WCHAR* pszReleaseFailed)
-      : m_pStream(pStream), m_pszFunction(pszFunction), m_pszReleaseFailed(pszReleaseFailed) {}
-  ~CStreamDC() {
-    if (!m_hDC) return;
-    KIV_REPORTS_AS(m_pszFunction);
-    KIV_WARNING_HR(m_pStream->ReleaseDC(m_hDC), m_pszReleaseFailed);
-  }
-  CStreamDC(const CStreamDC&) = delete;
-  CStreamDC& operator=(const CStreamDC&) = delete;
-
-  HRESULT Take() { return m_pStream->GetDC(&m_hDC); }
-  HDC Get() const { return m_hDC; }
-
- private:
-  IKivImageStream* m_pStream;
-  const WCHAR* m_pszFunction;
-  const WCHAR* m_pszReleaseFailed;
-  HDC m_hDC = nullptr;
-};
 
 void SelectTextFont(HDC hDC, HFONT hFont) {
   if (hFont) ::SelectObject(hDC, hFont);
@@ -131,7 +108,7 @@ HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
     KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pMaskImage.get(), &rc, &nBlack, &copy),
                   u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
     {
-      CStreamDC dc(m_pMaskImage.get(), kivFunction_, u"pTextImageStream2->ReleaseDC() failed.[0x%08X]");
+      CKivUIStreamDC dc(m_pMaskImage.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
       SelectTextFont(dc.Get(), hFont);
       ::SetTextColor(dc.Get(), RGB(255, 255, 255));
@@ -179,7 +156,7 @@ HRESULT CKivUILabel::CalculationRect(RECT* prc) {
       rcText.bottom = rcText.top;
     }
     {
-      CStreamDC dc(pTextImageStream.get(), kivFunction_, u"pTextImageStream->ReleaseDC() failed.[0x%08X]");
+      CKivUIStreamDC dc(pTextImageStream.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream->GetDC() failed.[0x%08X]");
       SelectTextFont(dc.Get(), hFont);
       DrawLabelText(dc.Get(), GetText(), &rcText,
