@@ -100,9 +100,6 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
   bool FindStateImage(ButtonState eState, CStringA* psImage) const;
   // Stops the running fade, if any.
   void StopFade();
-  // Cross-fades the shown background image into pImageInfo's.
-  void StartFade(IKivUIPanelSystemObject* pSystemObject,
-                 const std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo>& pImageInfo);
   // Places the client panel inside the margin, offset while Down.
   void UpdateLabelRect();
   void DrawFocusImage(Bitmap::IKivImageStream* pTarget);

@@ -6,14 +6,12 @@
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivBlendInfo.h"
+#include "controls/button/KivUIImageFade.h"
 #include "controls/input/KivUIInput.h"
 #include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
-#include "panel/IKivUIPanelAnimationScenario.h"
-#include "panel/IKivUIPanelImageAnimation.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
-#include "panel/IKivUIWindowFramePanel.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "platform/Gdi.h"
 #include "platform/Text.h"
@@ -29,7 +27,6 @@ using Bitmap::IKivImageStreamFactory;
 
 namespace {
 
-constexpr UINT kFadeDuration = 100;  // ms
 constexpr WCHAR kPasswordDot = 0x25CF;
 constexpr DWORD kHelpTextColor = 0x00A0A0A0u;  // grey; the alpha comes from the mask
 constexpr DWORD kTextColor = 0;
@@ -56,35 +53,13 @@ void CKivUIInput::UpdateImage() {
     std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo> pImageInfo;
     KIV_ASSERT_HR(pUIResourceManager->GetImageInfo(sName, &pImageInfo),
                   u"pUIResourceManager->GetImageInfo() failed.[0x%08X]");
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
-    if (m_nAnimationId != 0) {
-      const UINT nAnimationId = m_nAnimationId;
-      m_nAnimationId = 0;
-      KIV_ASSERT_HR(pWindowFrame->StopAnimation(nAnimationId), u"pWindowFrame->StopAnimation() failed.[0x%08X]");
-    }
+    KIV_ASSERT_HR(CKivUIImageFade::Stop(this, &m_nAnimationId), u"CKivUIImageFade::Stop() failed.[0x%08X]");
     std::shared_ptr<IKivImageStream> pShown;
     RECT rcImage, rcClient;
     const bool bShown = SUCCEEDED(m_pInner->GetBackgroundImage(&pShown, &rcImage, &rcClient));
     if (bEnable && !bFocus && bShown) {
-      std::shared_ptr<IKivUIPanelAnimation> pAnimation;
-      KIV_ASSERT_HR(pSystemObject->CreateAnimation("ImageAnimation", &pAnimation),
-                    u"pSystemObject->CreateAnimation() failed.[0x%08X]");
-      std::shared_ptr<IKivUIPanelAnimationScenario> pScenario;
-      KIV_ASSERT_HR(pSystemObject->CreateAnimationScenario(&pScenario),
-                    u"pSystemObject->CreateAnimationScenario() failed.[0x%08X]");
-      auto* pImageAnimation = dynamic_cast<IKivUIPanelImageAnimation*>(pAnimation.get());
-      KIV_ASSERT(pImageAnimation, E_UNEXPECTED, u"pAnimation is null.");
-      KIV_ASSERT_HR(pImageAnimation->SetTargetImage(pImageInfo->m_pImageStream),
-                    u"pAnimation->SetTargetImage() failed.[0x%08X]");
-      KIV_ASSERT_HR(pScenario->Register(pAnimation, 0, 0, kFadeDuration, ANIMATION_TRANSITION_LINER),
-                    u"pScenario->Register() failed.[0x%08X]");
-      KIV_ASSERT_HR(pScenario->SetPriority(ANIMATION_PRIORITY_HIGHEST), u"pScenario->SetPriority() failed.[0x%08X]");
-      UINT nAnimationId = 0;
-      KIV_ASSERT_HR(pWindowFrame->StartAnimation(pScenario, this, &nAnimationId),
-                    u"pContainerPanel->StartAnimation() failed.[0x%08X]");
-      m_nAnimationId = nAnimationId;
+      KIV_ASSERT_HR(CKivUIImageFade::Start(this, pImageInfo->m_pImageStream, &m_nAnimationId),
+                    u"CKivUIImageFade::Start() failed.[0x%08X]");
     } else {
       KIV_ASSERT_HR(
           m_pInner->SetBackgroundImage(pImageInfo->m_pImageStream, &pImageInfo->m_rcImage, &pImageInfo->m_rcClient),
