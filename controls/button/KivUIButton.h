@@ -105,8 +105,6 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
   void DrawFocusImage(Bitmap::IKivImageStream* pTarget);
   void Raise(int nId);
   void RaiseMouse(int nId, const POINT& pt);
-  HRESULT OnStateChange(const char* pcState);
-  HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
   // What both menu item kinds share: no margin and no offset, their image
   // set, the focus image and the client panel; hands out the system object.
   void PrepareMenuItem(const char* psHotImage, const WCHAR* pszFunction,
