@@ -5,9 +5,9 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
-#include "bitmap/KivBlendInfo.h"
 #include "controls/button/KivUIImageFade.h"
 #include "controls/input/KivUIInput.h"
+#include "controls/label/KivUIMaskedText.h"
 #include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
@@ -20,7 +20,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIInput");
 
 namespace Kiv::UX::UI::Panel {
 
-using Bitmap::BlendInfo;
 using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamDevice;
 using Bitmap::IKivImageStreamFactory;
@@ -109,10 +108,8 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
                   u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
     KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
     KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
-    const BlendInfo copy = {Bitmap::BLENDOP_COPY, 255, 0};
-    const DWORD nBlack = 0;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(pMaskImage.get(), &rc, &nBlack, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::ClearMask(pImageStreamDevice.get(), pMaskImage.get(), &rc),
+                  u"CKivUIMaskedText::ClearMask() failed.[0x%08X]");
     const bool bHelp = m_pInner->IsTextEmpty();
     {
       CKivUIStreamDC dc(pMaskImage.get());
@@ -139,15 +136,9 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
       ::DrawTextW(dc.Get(), sText, -1, &rcText, CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat));
     }
     const DWORD nColor = bHelp ? kHelpTextColor : kTextColor;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(pTextImage.get(), &rc, &nColor, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
-    // The coverage alone becomes the alpha; the colour's own alpha never shows.
-    const BlendInfo alphaFromMask = {Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS, 0, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTextImage.get(), &rc, pMaskImage.get(), &rc, &alphaFromMask),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
-    const BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, pTextImage.get(), &rc, &layer),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+    KIV_ASSERT_HR(
+        CKivUIMaskedText::Compose(pImageStreamDevice.get(), pTarget, pTextImage.get(), pMaskImage.get(), &rc, nColor),
+        u"CKivUIMaskedText::Compose() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -5,9 +5,9 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
-#include "bitmap/KivBlendInfo.h"
 #include "bitmap/KivImageStreamInfo.h"
 #include "controls/label/KivUILabel.h"
+#include "controls/label/KivUIMaskedText.h"
 #include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
@@ -21,7 +21,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUILabel");
 
 namespace Kiv::UX::UI::Panel {
 
-using Bitmap::BlendInfo;
 using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamDevice;
 using Bitmap::IKivImageStreamFactory;
@@ -103,10 +102,8 @@ HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
     KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
     PrepareScratchImages(rc.right - rc.left, rc.bottom - rc.top);
 
-    const BlendInfo copy = {Bitmap::BLENDOP_COPY, 255, 0};
-    const DWORD nBlack = 0;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pMaskImage.get(), &rc, &nBlack, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::ClearMask(pImageStreamDevice.get(), m_pMaskImage.get(), &rc),
+                  u"CKivUIMaskedText::ClearMask() failed.[0x%08X]");
     {
       CKivUIStreamDC dc(m_pMaskImage.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
@@ -118,16 +115,9 @@ HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
       if (m_nTextStartingPoint & TEXTSTARTINGPOINT_BOTTOM) std::swap(rcText.top, rcText.bottom);
       DrawLabelText(dc.Get(), GetText(), &rcText, CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat));
     }
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pTextImage.get(), &rc, &nTextColor, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
-    // The coverage alone becomes the alpha; the colour's own alpha never shows.
-    const BlendInfo alphaFromMask = {Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS, 0, 0};
-    KIV_ASSERT_HR(
-        pImageStreamDevice->ImageStreamBlend(m_pTextImage.get(), &rc, m_pMaskImage.get(), &rc, &alphaFromMask),
-        u"pImageStreamDevice->ImageStreamBlend( mask ) failed.[0x%08X]");
-    const BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, m_pTextImage.get(), &rc, &layer),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::Compose(pImageStreamDevice.get(), pTarget, m_pTextImage.get(), m_pMaskImage.get(),
+                                            &rc, nTextColor),
+                  u"CKivUIMaskedText::Compose() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)
