@@ -11,8 +11,8 @@
 
 namespace {
 using namespace kiv::test;
-using Kiv::UX::UI::Bitmap::IKivImageStream;
 using Kiv::UX::UI::Bitmap::HIMAGELOCK;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
 using Kiv::UX::UI::Bitmap::SImageStreamInfo;
 
 // A stream with only a device context, whose GetDC and ReleaseDC answer as
