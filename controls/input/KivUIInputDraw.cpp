@@ -102,12 +102,8 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
     HFONT hFont = nullptr;
     KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
     std::shared_ptr<IKivImageStream> pTextImage, pMaskImage;
-    KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 32, &pTextImage),
-                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-    KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 24, &pMaskImage),
-                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-    KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
-    KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::CreateImages(pImageStreamFactory.get(), nWidth, nHeight, &pTextImage, &pMaskImage),
+                  u"CKivUIMaskedText::CreateImages() failed.[0x%08X]");
     KIV_ASSERT_HR(CKivUIMaskedText::ClearMask(pImageStreamDevice.get(), pMaskImage.get(), &rc),
                   u"CKivUIMaskedText::ClearMask() failed.[0x%08X]");
     const bool bHelp = m_pInner->IsTextEmpty();

@@ -65,13 +65,8 @@ void CKivUILabel::PrepareScratchImages(int nWidth, int nHeight) {
   KIV_ASSERT_HR(pSystemObject->GetImageStreamFactory(&pImageStreamFactory),
                 u"pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
   std::shared_ptr<IKivImageStream> pTextImage, pMaskImage;
-  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 32, &pTextImage),
-                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 24, &pMaskImage),
-                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-  const RECT rc = {0, 0, nWidth, nHeight};
-  KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
-  KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
+  KIV_ASSERT_HR(CKivUIMaskedText::CreateImages(pImageStreamFactory.get(), nWidth, nHeight, &pTextImage, &pMaskImage),
+                u"CKivUIMaskedText::CreateImages() failed.[0x%08X]");
   m_pTextImage = std::move(pTextImage);
   m_pMaskImage = std::move(pMaskImage);
 }

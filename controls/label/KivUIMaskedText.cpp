@@ -1,5 +1,8 @@
-// CKivUIMaskedText: the mask's preparation and the coloured composition.
+// CKivUIMaskedText: the scratch images, the mask's preparation and the
+// coloured composition.
 #include "controls/label/KivUIMaskedText.h"
+
+#include <utility>
 
 #include "bitmap/KivBlendInfo.h"
 #include "diagnostics/KivMethod.h"
@@ -13,6 +16,28 @@ namespace {
 constexpr Bitmap::BlendInfo kCopy = {Bitmap::BLENDOP_COPY, 255, 0};
 
 }  // namespace
+
+HRESULT CKivUIMaskedText::CreateImages(Bitmap::IKivImageStreamFactory* pFactory, int nWidth, int nHeight,
+                                       std::shared_ptr<Bitmap::IKivImageStream>* ppText,
+                                       std::shared_ptr<Bitmap::IKivImageStream>* ppMask) {
+  KIV_METHOD(CKivUIMaskedText, CreateImages);
+  try {
+    KIV_ASSERT_POINTER(pFactory);
+    KIV_ASSERT_POINTER(ppText);
+    KIV_ASSERT_POINTER(ppMask);
+    std::shared_ptr<Bitmap::IKivImageStream> pText, pMask;
+    KIV_ASSERT_HR(pFactory->CreateImage(nWidth, nHeight, 32, &pText), u"pFactory->CreateImage() failed.[0x%08X]");
+    KIV_ASSERT_HR(pFactory->CreateImage(nWidth, nHeight, 24, &pMask), u"pFactory->CreateImage() failed.[0x%08X]");
+    const RECT rc = {0, 0, nWidth, nHeight};
+    KIV_ASSERT_HR(pText->SetEnableRect(&rc), u"pText->SetEnableRect() failed.[0x%08X]");
+    KIV_ASSERT_HR(pMask->SetEnableRect(&rc), u"pMask->SetEnableRect() failed.[0x%08X]");
+    *ppText = std::move(pText);
+    *ppMask = std::move(pMask);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
 
 HRESULT CKivUIMaskedText::ClearMask(Bitmap::IKivImageStreamDevice* pDevice, Bitmap::IKivImageStream* pMask,
                                     const RECT* prc) {
