@@ -100,16 +100,11 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
   bool FindStateImage(ButtonState eState, CStringA* psImage) const;
   // Stops the running fade, if any.
   void StopFade();
-  // Cross-fades the shown background image into pImageInfo's.
-  void StartFade(IKivUIPanelSystemObject* pSystemObject,
-                 const std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo>& pImageInfo);
   // Places the client panel inside the margin, offset while Down.
   void UpdateLabelRect();
   void DrawFocusImage(Bitmap::IKivImageStream* pTarget);
   void Raise(int nId);
   void RaiseMouse(int nId, const POINT& pt);
-  HRESULT OnStateChange(const char* pcState);
-  HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
   // What both menu item kinds share: no margin and no offset, their image
   // set, the focus image and the client panel; hands out the system object.
   void PrepareMenuItem(const char* psHotImage, const WCHAR* pszFunction,

@@ -1,12 +1,8 @@
 // CKivUIButton: drawing the state's image and the focus image.
-#include <memory>
-
 #include "bitmap/IKivImageStream.h"
-#include "bitmap/IKivImageStreamDevice.h"
-#include "bitmap/KivBlendInfo.h"
 #include "controls/button/KivUIButton.h"
+#include "controls/button/KivUIFocusImage.h"
 #include "diagnostics/KivMethod.h"
-#include "panel/IKivUIPanelSystemObject.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIButton");
 
@@ -28,24 +24,10 @@ HRESULT CKivUIButton::DrawPanel(Bitmap::IKivImageStream* pTarget) {
 
 void CKivUIButton::DrawFocusImage(Bitmap::IKivImageStream* pTarget) {
   KIV_FUNCTION(CKivUIButton, DrawPanel);
-  std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
-  KIV_ASSERT_HR(GetSystemObject(&pSystemObject), u"GetSystemObject() failed.[0x%08X]");
-  KIV_ASSERT(pSystemObject, E_POINTER, u"pSystemObject is null.");
-  std::shared_ptr<IKivUIPanelResourceManager> pUIResourceManager;
-  KIV_ASSERT_HR(pSystemObject->GetResourceManager(&pUIResourceManager),
-                u"pSystemObject->GetUIResourceManager() failed.[0x%08X]");
-  std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo> pImageInfo;
-  KIV_ASSERT_HR(pUIResourceManager->GetImageInfo(m_sFocusImageName, &pImageInfo),
-                u"pUIResourceManager->GetImageInfo() failed.[0x%08X]");
-  std::shared_ptr<Bitmap::IKivImageStreamDevice> pImageStreamDevice;
-  KIV_ASSERT_HR(pSystemObject->GetImageStreamDevice(&pImageStreamDevice),
-                u"pSystemObject->GetImageStreamDevice() failed.[0x%08X]");
   RECT rc;
   KIV_ASSERT_HR(GetClientRect(&rc), u"GetRect() failed.[0x%08X]");
-  const Bitmap::BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-  KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, pImageInfo->m_pImageStream.get(),
-                                                     &pImageInfo->m_rcImage, &pImageInfo->m_rcClient, &layer),
-                u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+  KIV_ASSERT_HR(CKivUIFocusImage::Draw(this, m_sFocusImageName, &rc, pTarget),
+                u"CKivUIFocusImage::Draw() failed.[0x%08X]");
 }
 
 }  // namespace Kiv::UX::UI::Panel

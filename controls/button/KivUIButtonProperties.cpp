@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "controls/button/KivUIButton.h"
+#include "controls/label/KivUIStateProperties.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/event/PanelEvents.h"
@@ -48,30 +49,6 @@ HRESULT CKivUIButton::SetProperties(const PropertyMap& properties) {
   return hr;
 }
 
-HRESULT CKivUIButton::OnStateChange(const char* pcState) {
-  KIV_METHOD(CKivUIButton, OnStateChange);
-  try {
-    PropertyMap properties;
-    if (FAILED(GetStateProperties(pcState, &properties))) return hr = S_OK;  // the miss has its own record
-    KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivUIButton::OnGlobalStateChange(const char* pcStateName, const char* pcState) {
-  KIV_METHOD(CKivUIButton, OnGlobalStateChange);
-  try {
-    PropertyMap properties;
-    if (FAILED(GetGlobalStateProperties(pcStateName, pcState, &properties))) return hr = S_OK;
-    KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 // The button's keys go first, then the inner panel applies the base keys and
 // routes the event. A fade that has ended is forgotten, so its id is never
 // stopped later.
@@ -80,15 +57,10 @@ HRESULT CKivUIButton::NotifyEvent(CPanelEvent* pEvent) {
   try {
     KIV_ASSERT_POINTER(pEvent);
     try {
-      if (pEvent->m_nId == PANEL_EVENT_STATE_CHANGED) {
-        auto* pChangeState = dynamic_cast<CPanelEvent_StateChanged*>(pEvent);
-        KIV_ASSERT(pChangeState, E_UNEXPECTED, u"pChangeState is null.");
-        OnStateChange(pChangeState->m_sState);
-      } else if (pEvent->m_nId == PANEL_EVENT_GLOBAL_STATE_CHANGED) {
-        auto* pChangeState = dynamic_cast<CPanelEvent_GlobalStateChanged*>(pEvent);
-        KIV_ASSERT(pChangeState, E_UNEXPECTED, u"pChangeState is null.");
-        OnGlobalStateChange(pChangeState->m_sStateName, pChangeState->m_sState);
-      } else if (pEvent->m_nId == PANEL_EVENT_ANIMATION_COMPLETED && m_nAnimationId != 0) {
+      PropertyMap properties;
+      if (CKivUIStateProperties::Find(this, pEvent, &properties) == S_OK)
+        KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
+      if (pEvent->m_nId == PANEL_EVENT_ANIMATION_COMPLETED && m_nAnimationId != 0) {
         const auto* pCompleted = dynamic_cast<CPanelEvent_AnimationCompleted*>(pEvent);
         if (pCompleted && pCompleted->m_nAnimationId == m_nAnimationId) m_nAnimationId = 0;
       }

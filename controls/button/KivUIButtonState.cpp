@@ -4,19 +4,15 @@
 
 #include "bitmap/IKivImageStream.h"
 #include "controls/button/KivUIButton.h"
+#include "controls/button/KivUIImageFade.h"
 #include "diagnostics/KivMethod.h"
-#include "panel/IKivUIPanelAnimationScenario.h"
-#include "panel/IKivUIPanelImageAnimation.h"
 #include "panel/IKivUIPanelSystemObject.h"
-#include "panel/IKivUIWindowFramePanel.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIButton");
 
 namespace Kiv::UX::UI::Panel {
 
 namespace {
-
-constexpr UINT kFadeDuration = 100;  // ms
 
 ButtonState StateOf(bool bEnable, bool bHot, bool bPressed) {
   if (!bEnable) return BUTTON_STATE_DISABLE;
@@ -83,7 +79,8 @@ void CKivUIButton::UpdateButtonState(bool bForce) {
             m_pInner->SetBackgroundImage(pImageInfo->m_pImageStream, &pImageInfo->m_rcImage, &pImageInfo->m_rcClient),
             u"__super::SetBackgroundImage() failed.[0x%08X]");
       else
-        StartFade(pSystemObject.get(), pImageInfo);
+        KIV_ASSERT_HR(CKivUIImageFade::Start(this, pImageInfo->m_pImageStream, &m_nAnimationId),
+                      u"CKivUIImageFade::Start() failed.[0x%08X]");
     }
   }
   KIV_CATCH(hr)
@@ -92,36 +89,7 @@ void CKivUIButton::UpdateButtonState(bool bForce) {
 
 void CKivUIButton::StopFade() {
   KIV_FUNCTION(CKivUIButton, UpdateButtonState);
-  if (m_nAnimationId == 0) return;
-  std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-  KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-  const UINT nAnimationId = m_nAnimationId;
-  m_nAnimationId = 0;
-  KIV_ASSERT_HR(pWindowFrame->StopAnimation(nAnimationId), u"pWindowFrame->StopAnimation() failed.[0x%08X]");
-}
-
-void CKivUIButton::StartFade(IKivUIPanelSystemObject* pSystemObject,
-                             const std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo>& pImageInfo) {
-  KIV_FUNCTION(CKivUIButton, UpdateButtonState);
-  std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-  KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-  std::shared_ptr<IKivUIPanelAnimation> pAnimation;
-  KIV_ASSERT_HR(pSystemObject->CreateAnimation("ImageAnimation", &pAnimation),
-                u"pSystemObject->CreateAnimation() failed.[0x%08X]");
-  std::shared_ptr<IKivUIPanelAnimationScenario> pScenario;
-  KIV_ASSERT_HR(pSystemObject->CreateAnimationScenario(&pScenario),
-                u"pSystemObject->CreateAnimationScenario() failed.[0x%08X]");
-  auto* pImageAnimation = dynamic_cast<IKivUIPanelImageAnimation*>(pAnimation.get());
-  KIV_ASSERT(pImageAnimation, E_UNEXPECTED, u"pAnimation is null.");
-  KIV_ASSERT_HR(pImageAnimation->SetTargetImage(pImageInfo->m_pImageStream),
-                u"pAnimation->SetTargetImage() failed.[0x%08X]");
-  KIV_ASSERT_HR(pScenario->Register(pAnimation, 0, 0, kFadeDuration, ANIMATION_TRANSITION_LINER),
-                u"pScenario->Register() failed.[0x%08X]");
-  KIV_ASSERT_HR(pScenario->SetPriority(ANIMATION_PRIORITY_HIGHEST), u"pScenario->SetPriority() failed.[0x%08X]");
-  UINT nAnimationId = 0;
-  KIV_ASSERT_HR(pWindowFrame->StartAnimation(pScenario, this, &nAnimationId),
-                u"pWindowFrame->StartAnimation() failed.[0x%08X]");
-  m_nAnimationId = nAnimationId;
+  KIV_ASSERT_HR(CKivUIImageFade::Stop(this, &m_nAnimationId), u"CKivUIImageFade::Stop() failed.[0x%08X]");
 }
 
 void CKivUIButton::UpdateLabelRect() {

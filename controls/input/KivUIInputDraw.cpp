@@ -5,14 +5,13 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
-#include "bitmap/KivBlendInfo.h"
+#include "controls/button/KivUIImageFade.h"
 #include "controls/input/KivUIInput.h"
+#include "controls/label/KivUIMaskedText.h"
+#include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
-#include "panel/IKivUIPanelAnimationScenario.h"
-#include "panel/IKivUIPanelImageAnimation.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
-#include "panel/IKivUIWindowFramePanel.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "platform/Gdi.h"
 #include "platform/Text.h"
@@ -21,39 +20,15 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIInput");
 
 namespace Kiv::UX::UI::Panel {
 
-using Bitmap::BlendInfo;
 using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamDevice;
 using Bitmap::IKivImageStreamFactory;
 
 namespace {
 
-constexpr UINT kFadeDuration = 100;  // ms
 constexpr WCHAR kPasswordDot = 0x25CF;
 constexpr DWORD kHelpTextColor = 0x00A0A0A0u;  // grey; the alpha comes from the mask
 constexpr DWORD kTextColor = 0;
-
-// A stream's device context, handed back on every way out; a failed hand-back
-// is only a warning.
-class CStreamDC {
- public:
-  CStreamDC(IKivImageStream* pStream, const WCHAR* pszFunction) : m_pStream(pStream), m_pszFunction(pszFunction) {}
-  ~CStreamDC() {
-    if (!m_hDC) return;
-    KIV_REPORTS_AS(m_pszFunction);
-    KIV_WARNING_HR(m_pStream->ReleaseDC(m_hDC), u"pTextImageStream2->ReleaseDC() failed.[0x%08X]");
-  }
-  CStreamDC(const CStreamDC&) = delete;
-  CStreamDC& operator=(const CStreamDC&) = delete;
-
-  HRESULT Take() { return m_pStream->GetDC(&m_hDC); }
-  HDC Get() const { return m_hDC; }
-
- private:
-  IKivImageStream* m_pStream;
-  const WCHAR* m_pszFunction;
-  HDC m_hDC = nullptr;
-};
 
 }  // namespace
 
@@ -77,35 +52,13 @@ void CKivUIInput::UpdateImage() {
     std::shared_ptr<IKivUIPanelResourceManager::FrameImageInfo> pImageInfo;
     KIV_ASSERT_HR(pUIResourceManager->GetImageInfo(sName, &pImageInfo),
                   u"pUIResourceManager->GetImageInfo() failed.[0x%08X]");
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
-    if (m_nAnimationId != 0) {
-      const UINT nAnimationId = m_nAnimationId;
-      m_nAnimationId = 0;
-      KIV_ASSERT_HR(pWindowFrame->StopAnimation(nAnimationId), u"pWindowFrame->StopAnimation() failed.[0x%08X]");
-    }
+    KIV_ASSERT_HR(CKivUIImageFade::Stop(this, &m_nAnimationId), u"CKivUIImageFade::Stop() failed.[0x%08X]");
     std::shared_ptr<IKivImageStream> pShown;
     RECT rcImage, rcClient;
     const bool bShown = SUCCEEDED(m_pInner->GetBackgroundImage(&pShown, &rcImage, &rcClient));
     if (bEnable && !bFocus && bShown) {
-      std::shared_ptr<IKivUIPanelAnimation> pAnimation;
-      KIV_ASSERT_HR(pSystemObject->CreateAnimation("ImageAnimation", &pAnimation),
-                    u"pSystemObject->CreateAnimation() failed.[0x%08X]");
-      std::shared_ptr<IKivUIPanelAnimationScenario> pScenario;
-      KIV_ASSERT_HR(pSystemObject->CreateAnimationScenario(&pScenario),
-                    u"pSystemObject->CreateAnimationScenario() failed.[0x%08X]");
-      auto* pImageAnimation = dynamic_cast<IKivUIPanelImageAnimation*>(pAnimation.get());
-      KIV_ASSERT(pImageAnimation, E_UNEXPECTED, u"pAnimation is null.");
-      KIV_ASSERT_HR(pImageAnimation->SetTargetImage(pImageInfo->m_pImageStream),
-                    u"pAnimation->SetTargetImage() failed.[0x%08X]");
-      KIV_ASSERT_HR(pScenario->Register(pAnimation, 0, 0, kFadeDuration, ANIMATION_TRANSITION_LINER),
-                    u"pScenario->Register() failed.[0x%08X]");
-      KIV_ASSERT_HR(pScenario->SetPriority(ANIMATION_PRIORITY_HIGHEST), u"pScenario->SetPriority() failed.[0x%08X]");
-      UINT nAnimationId = 0;
-      KIV_ASSERT_HR(pWindowFrame->StartAnimation(pScenario, this, &nAnimationId),
-                    u"pContainerPanel->StartAnimation() failed.[0x%08X]");
-      m_nAnimationId = nAnimationId;
+      KIV_ASSERT_HR(CKivUIImageFade::Start(this, pImageInfo->m_pImageStream, &m_nAnimationId),
+                    u"CKivUIImageFade::Start() failed.[0x%08X]");
     } else {
       KIV_ASSERT_HR(
           m_pInner->SetBackgroundImage(pImageInfo->m_pImageStream, &pImageInfo->m_rcImage, &pImageInfo->m_rcClient),
@@ -149,19 +102,13 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
     HFONT hFont = nullptr;
     KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
     std::shared_ptr<IKivImageStream> pTextImage, pMaskImage;
-    KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 32, &pTextImage),
-                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-    KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 24, &pMaskImage),
-                  u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-    KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
-    KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
-    const BlendInfo copy = {Bitmap::BLENDOP_COPY, 255, 0};
-    const DWORD nBlack = 0;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(pMaskImage.get(), &rc, &nBlack, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::CreateImages(pImageStreamFactory.get(), nWidth, nHeight, &pTextImage, &pMaskImage),
+                  u"CKivUIMaskedText::CreateImages() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::ClearMask(pImageStreamDevice.get(), pMaskImage.get(), &rc),
+                  u"CKivUIMaskedText::ClearMask() failed.[0x%08X]");
     const bool bHelp = m_pInner->IsTextEmpty();
     {
-      CStreamDC dc(pMaskImage.get(), kivFunction_);
+      CKivUIStreamDC dc(pMaskImage.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
       if (hFont) ::SelectObject(dc.Get(), hFont);
       ::SetTextColor(dc.Get(), RGB(255, 255, 255));
@@ -185,15 +132,9 @@ HRESULT CKivUIInput::DrawInputText(IKivImageStream* pTarget) {
       ::DrawTextW(dc.Get(), sText, -1, &rcText, CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat));
     }
     const DWORD nColor = bHelp ? kHelpTextColor : kTextColor;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(pTextImage.get(), &rc, &nColor, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
-    // The coverage alone becomes the alpha; the colour's own alpha never shows.
-    const BlendInfo alphaFromMask = {Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS, 0, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTextImage.get(), &rc, pMaskImage.get(), &rc, &alphaFromMask),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
-    const BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, pTextImage.get(), &rc, &layer),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+    KIV_ASSERT_HR(
+        CKivUIMaskedText::Compose(pImageStreamDevice.get(), pTarget, pTextImage.get(), pMaskImage.get(), &rc, nColor),
+        u"CKivUIMaskedText::Compose() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)

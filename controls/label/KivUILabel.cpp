@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "controls/label/KivUIStateProperties.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
@@ -113,30 +114,6 @@ HRESULT CKivUILabel::SetProperties(const PropertyMap& properties) {
   return hr;
 }
 
-HRESULT CKivUILabel::OnStateChange(const char* pcState) {
-  KIV_METHOD(CKivUILabel, OnStateChange);
-  try {
-    PropertyMap properties;
-    if (FAILED(GetStateProperties(pcState, &properties))) return hr = S_OK;  // the miss has its own record
-    KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
-HRESULT CKivUILabel::OnGlobalStateChange(const char* pcStateName, const char* pcState) {
-  KIV_METHOD(CKivUILabel, OnGlobalStateChange);
-  try {
-    PropertyMap properties;
-    if (FAILED(GetGlobalStateProperties(pcStateName, pcState, &properties))) return hr = S_OK;
-    KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
-}
-
 // The label's keys go first; whatever they report, the inner panel then
 // applies the base keys of the same set and routes the event.
 HRESULT CKivUILabel::NotifyEvent(CPanelEvent* pEvent) {
@@ -144,15 +121,9 @@ HRESULT CKivUILabel::NotifyEvent(CPanelEvent* pEvent) {
   try {
     KIV_ASSERT_POINTER(pEvent);
     try {
-      if (pEvent->m_nId == PANEL_EVENT_STATE_CHANGED) {
-        auto* pChangeState = dynamic_cast<CPanelEvent_StateChanged*>(pEvent);
-        KIV_ASSERT(pChangeState, E_UNEXPECTED, u"pChangeState is null.");
-        OnStateChange(pChangeState->m_sState);
-      } else if (pEvent->m_nId == PANEL_EVENT_GLOBAL_STATE_CHANGED) {
-        auto* pChangeState = dynamic_cast<CPanelEvent_GlobalStateChanged*>(pEvent);
-        KIV_ASSERT(pChangeState, E_UNEXPECTED, u"pChangeState is null.");
-        OnGlobalStateChange(pChangeState->m_sStateName, pChangeState->m_sState);
-      }
+      PropertyMap properties;
+      if (CKivUIStateProperties::Find(this, pEvent, &properties) == S_OK)
+        KIV_ASSERT_HR(SetProperties(properties), u"SetProperties() failed.[0x%08X]");
     } catch (const CKivException&) {
     }
     hr = m_pInner->NotifyEvent(pEvent);

@@ -46,8 +46,6 @@ class CKivUILabel : public CKivUIPanelT<IKivUILabel> {
   virtual int DrawLabelText(HDC hDC, const WCHAR* pcText, RECT* prc, UINT nFormat);
 
  private:
-  HRESULT OnStateChange(const char* pcState);
-  HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
   // The client rectangle inside the background image's frame, less the
   // margin; false when nothing of it is left.
   bool GetTextRect(RECT* prc);

@@ -5,9 +5,10 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/IKivImageStreamFactory.h"
-#include "bitmap/KivBlendInfo.h"
 #include "bitmap/KivImageStreamInfo.h"
 #include "controls/label/KivUILabel.h"
+#include "controls/label/KivUIMaskedText.h"
+#include "controls/label/KivUIStreamDC.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -20,36 +21,11 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUILabel");
 
 namespace Kiv::UX::UI::Panel {
 
-using Bitmap::BlendInfo;
 using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamDevice;
 using Bitmap::IKivImageStreamFactory;
 
 namespace {
-
-// A stream's device context, handed back on every way out; a failed hand-back
-// is only a warning.
-class CStreamDC {
- public:
-  CStreamDC(IKivImageStream* pStream, const WCHAR* pszFunction, const WCHAR* pszReleaseFailed)
-      : m_pStream(pStream), m_pszFunction(pszFunction), m_pszReleaseFailed(pszReleaseFailed) {}
-  ~CStreamDC() {
-    if (!m_hDC) return;
-    KIV_REPORTS_AS(m_pszFunction);
-    KIV_WARNING_HR(m_pStream->ReleaseDC(m_hDC), m_pszReleaseFailed);
-  }
-  CStreamDC(const CStreamDC&) = delete;
-  CStreamDC& operator=(const CStreamDC&) = delete;
-
-  HRESULT Take() { return m_pStream->GetDC(&m_hDC); }
-  HDC Get() const { return m_hDC; }
-
- private:
-  IKivImageStream* m_pStream;
-  const WCHAR* m_pszFunction;
-  const WCHAR* m_pszReleaseFailed;
-  HDC m_hDC = nullptr;
-};
 
 void SelectTextFont(HDC hDC, HFONT hFont) {
   if (hFont) ::SelectObject(hDC, hFont);
@@ -89,13 +65,8 @@ void CKivUILabel::PrepareScratchImages(int nWidth, int nHeight) {
   KIV_ASSERT_HR(pSystemObject->GetImageStreamFactory(&pImageStreamFactory),
                 u"pSystemObject->GetImageStreamFactory() failed.[0x%08X]");
   std::shared_ptr<IKivImageStream> pTextImage, pMaskImage;
-  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 32, &pTextImage),
-                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-  KIV_ASSERT_HR(pImageStreamFactory->CreateImage(nWidth, nHeight, 24, &pMaskImage),
-                u"pImageStreamFactory->CreateImage() failed.[0x%08X]");
-  const RECT rc = {0, 0, nWidth, nHeight};
-  KIV_ASSERT_HR(pTextImage->SetEnableRect(&rc), u"pTextImageStream->SetEnableRect() failed.[0x%08X]");
-  KIV_ASSERT_HR(pMaskImage->SetEnableRect(&rc), u"pTextImageStream2->SetEnableRect() failed.[0x%08X]");
+  KIV_ASSERT_HR(CKivUIMaskedText::CreateImages(pImageStreamFactory.get(), nWidth, nHeight, &pTextImage, &pMaskImage),
+                u"CKivUIMaskedText::CreateImages() failed.[0x%08X]");
   m_pTextImage = std::move(pTextImage);
   m_pMaskImage = std::move(pMaskImage);
 }
@@ -126,12 +97,10 @@ HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
     KIV_ASSERT_HR(GetFont(&hFont), u"GetFont() failed.[0x%08X]");
     PrepareScratchImages(rc.right - rc.left, rc.bottom - rc.top);
 
-    const BlendInfo copy = {Bitmap::BLENDOP_COPY, 255, 0};
-    const DWORD nBlack = 0;
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pMaskImage.get(), &rc, &nBlack, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::ClearMask(pImageStreamDevice.get(), m_pMaskImage.get(), &rc),
+                  u"CKivUIMaskedText::ClearMask() failed.[0x%08X]");
     {
-      CStreamDC dc(m_pMaskImage.get(), kivFunction_, u"pTextImageStream2->ReleaseDC() failed.[0x%08X]");
+      CKivUIStreamDC dc(m_pMaskImage.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream2->GetDC() failed.[0x%08X]");
       SelectTextFont(dc.Get(), hFont);
       ::SetTextColor(dc.Get(), RGB(255, 255, 255));
@@ -141,16 +110,9 @@ HRESULT CKivUILabel::DrawPanel(IKivImageStream* pTarget) {
       if (m_nTextStartingPoint & TEXTSTARTINGPOINT_BOTTOM) std::swap(rcText.top, rcText.bottom);
       DrawLabelText(dc.Get(), GetText(), &rcText, CKivUIPanelHelper::TextFormatToDrawTextFlgas(m_nTextFormat));
     }
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamRegionFill(m_pTextImage.get(), &rc, &nTextColor, &copy),
-                  u"pImageStreamDevice->ImageStreamRegionFill() failed.[0x%08X]");
-    // The coverage alone becomes the alpha; the colour's own alpha never shows.
-    const BlendInfo alphaFromMask = {Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS, 0, 0};
-    KIV_ASSERT_HR(
-        pImageStreamDevice->ImageStreamBlend(m_pTextImage.get(), &rc, m_pMaskImage.get(), &rc, &alphaFromMask),
-        u"pImageStreamDevice->ImageStreamBlend( mask ) failed.[0x%08X]");
-    const BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-    KIV_ASSERT_HR(pImageStreamDevice->ImageStreamBlend(pTarget, &rc, m_pTextImage.get(), &rc, &layer),
-                  u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+    KIV_ASSERT_HR(CKivUIMaskedText::Compose(pImageStreamDevice.get(), pTarget, m_pTextImage.get(), m_pMaskImage.get(),
+                                            &rc, nTextColor),
+                  u"CKivUIMaskedText::Compose() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -179,7 +141,7 @@ HRESULT CKivUILabel::CalculationRect(RECT* prc) {
       rcText.bottom = rcText.top;
     }
     {
-      CStreamDC dc(pTextImageStream.get(), kivFunction_, u"pTextImageStream->ReleaseDC() failed.[0x%08X]");
+      CKivUIStreamDC dc(pTextImageStream.get());
       KIV_ASSERT_HR(dc.Take(), u"pTextImageStream->GetDC() failed.[0x%08X]");
       SelectTextFont(dc.Get(), hFont);
       DrawLabelText(dc.Get(), GetText(), &rcText,

@@ -140,4 +140,18 @@ TEST_F(InputImages, TheToolTipHidesAPassword) {
   EXPECT_TRUE(bPassword);
 }
 
+// Without a window frame there is nothing to fade on, but the state's image
+// is still shown (the text, without the frame's font, is not).
+TEST(InputImagesOutsideAFrame, TheFirstImageIsShown) {
+  const auto pRoot = MakeRootSystemObject();
+  AddSolidButtonImages(pRoot);
+  const auto pInput = CreateControl<CKivUIInput>(pRoot, "CKivUIInput", "input", {0, 0, 100, 24});
+  ASSERT_TRUE(pInput);
+  ASSERT_EQ(pInput->SetImage("solid.normal", "solid.hot", "solid.normal", "solid.disable"), S_OK);
+  const ImagePtr pTarget = MakeSolidImage(pRoot, 0, 100, 24);
+  pInput->DrawPanel(pTarget.get());
+  EXPECT_STREQ(pInput->GetCurrentImageName(), "solid.normal");
+  EXPECT_TRUE(IsNearColor(BackgroundColorOf(pInput.get()), kNormalColor));
+}
+
 }  // namespace
