@@ -29,22 +29,28 @@ KIV_AVX2 inline __m256i WeightPairs(__m256i w) {
 }
 
 // (s * w + d * (255 - w) + 255) >> 8 for every byte, the pair (w, 255 - w)
-// per pixel in the low bytes of its 32-bit lane. The channels are biased to
-// signed bytes so that one multiply-add gives s * w + d * (255 - w) - 128 * 255,
-// within 16 signed bits; adding the bias back wraps to the exact sum.
-KIV_AVX2 inline __m256i LerpPairs(__m256i s, __m256i d, __m256i pairs) {
+// of each pixel in both 16-bit halves of its 32-bit lane. The channels are
+// biased to signed bytes and paired with the other image's same channel, even
+// and odd bytes apart, so that one multiply-add gives
+// s * w + d * (255 - w) - 128 * 255, within 16 signed bits; adding the bias
+// back wraps to the exact sum, whose high byte is the result.
+KIV_AVX2 inline __m256i LerpWide(__m256i s, __m256i d, __m256i pairs) {
   const __m256i bias = _mm256_set1_epi8(-128);
-  const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
-                                            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
-  const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
-                                            8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  const __m256i high = _mm256_set1_epi16(static_cast<short>(0xFF00));
   const __m256i round = _mm256_set1_epi16(128 * 255 + 255);
   const __m256i sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
-  __m256i lo = _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, spreadLo), _mm256_unpacklo_epi8(sb, db));
-  __m256i hi = _mm256_maddubs_epi16(_mm256_shuffle_epi8(pairs, spreadHi), _mm256_unpackhi_epi8(sb, db));
-  lo = _mm256_srli_epi16(_mm256_add_epi16(lo, round), 8);
-  hi = _mm256_srli_epi16(_mm256_add_epi16(hi, round), 8);
-  return _mm256_packus_epi16(lo, hi);
+  const __m256i even = _mm256_blendv_epi8(sb, _mm256_slli_epi16(db, 8), high);
+  const __m256i odd = _mm256_blendv_epi8(_mm256_srli_epi16(sb, 8), db, high);
+  const __m256i lo = _mm256_add_epi16(_mm256_maddubs_epi16(pairs, even), round);
+  const __m256i hi = _mm256_add_epi16(_mm256_maddubs_epi16(pairs, odd), round);
+  return _mm256_blendv_epi8(_mm256_srli_epi16(lo, 8), hi, high);
+}
+
+// The same with the pair in the low 16 bits of each 32-bit lane.
+KIV_AVX2 inline __m256i LerpPairs(__m256i s, __m256i d, __m256i pairs) {
+  const __m256i both = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13,  //
+                                        0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13);
+  return LerpWide(s, d, _mm256_shuffle_epi8(pairs, both));
 }
 
 // The same with w per pixel in the low byte of its 32-bit lane.
@@ -114,27 +120,6 @@ KIV_AVX2 inline __m256i LayerWeightPairs16(__m256i i, __m256i j) {
   return _mm256_or_si256(m, _mm256_slli_epi16(_mm256_xor_si256(m, _mm256_set1_epi16(255)), 8));
 }
 
-// The 16-bit pairs of pixels 2K and 2K + 1 of each pack-order quarter, each
-// spread over the four channels as LerpSpread reads them.
-template <int K>
-KIV_AVX2 inline __m256i SpreadPairs(__m256i pairs) {
-  constexpr char a = 4 * K, b = 4 * K + 1, c = 4 * K + 2, d = 4 * K + 3;
-  return _mm256_shuffle_epi8(pairs, _mm256_setr_epi8(a, b, a, b, a, b, a, b, c, d, c, d, c, d, c, d,  //
-                                                     a, b, a, b, a, b, a, b, c, d, c, d, c, d, c, d));
-}
-
-// LerpPairs with the pairs already spread.
-KIV_AVX2 inline __m256i LerpSpread(__m256i s, __m256i d, __m256i wLo, __m256i wHi) {
-  const __m256i bias = _mm256_set1_epi8(-128);
-  const __m256i round = _mm256_set1_epi16(128 * 255 + 255);
-  const __m256i sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
-  __m256i lo = _mm256_maddubs_epi16(wLo, _mm256_unpacklo_epi8(sb, db));
-  __m256i hi = _mm256_maddubs_epi16(wHi, _mm256_unpackhi_epi8(sb, db));
-  lo = _mm256_srli_epi16(_mm256_add_epi16(lo, round), 8);
-  hi = _mm256_srli_epi16(_mm256_add_epi16(hi, round), 8);
-  return _mm256_packus_epi16(lo, hi);
-}
-
 // The alpha of the pixels of B (0: the first eight, 1: the second) from
 // 16-bit lanes in pack order, in byte 3 of each 32-bit lane, other bytes 0.
 template <int B>
@@ -152,8 +137,8 @@ KIV_AVX2 inline void StoreLayered16(BYTE* pOut, __m256i top0, __m256i top1, __m2
   const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(256), bottomA);
   const __m256i alpha = _mm256_add_epi16(bottomA, _mm256_srli_epi16(_mm256_mullo_epi16(rest, topA), 8));
   const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i out0 = LerpSpread(top0, bottom0, SpreadPairs<0>(pairs), SpreadPairs<1>(pairs));
-  const __m256i out1 = LerpSpread(top1, bottom1, SpreadPairs<2>(pairs), SpreadPairs<3>(pairs));
+  const __m256i out0 = LerpWide(top0, bottom0, _mm256_unpacklo_epi16(pairs, pairs));
+  const __m256i out1 = LerpWide(top1, bottom1, _mm256_unpackhi_epi16(pairs, pairs));
   Store(pOut, _mm256_blendv_epi8(out0, AlphaBytes<0>(alpha), alphaMask));
   Store(pOut + 32, _mm256_blendv_epi8(out1, AlphaBytes<1>(alpha), alphaMask));
 }
