@@ -203,8 +203,8 @@ KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendPar
       sa = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sa, alpha), _mm256_set1_epi16(255)), 8);
     }
     if (AllZero(sa)) continue;
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(sa, _mm256_set1_epi16(255))) == -1) {
-      Store(d + i * 4, src0);  // an opaque layer replaces colour and alpha
+    if (_mm256_testc_si256(sa, _mm256_set1_epi16(255))) {  // every lane 255: none is above
+      Store(d + i * 4, src0);                              // an opaque layer replaces colour and alpha
       Store(d + i * 4 + 32, src1);
       continue;
     }
