@@ -286,20 +286,43 @@ KIV_AVX2 void MergeLayer32(BYTE* d, const BYTE* p1, const BYTE* p2, int n, const
   MergeLayerRow32(d + i * 4, p1 + i * 4, p2 + i * 4, n - i, p);
 }
 
+// Half-size steps: every second pixel, two loads and a shuffle per eight.
+KIV_AVX2 int GatherHalf32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
+  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>(nFx >> 8) * 4;
+  int i = 0;
+  // A block reads one pixel past its last; a pixel still needed lies beyond it.
+  for (; i + 9 <= n; i += 8) {
+    const __m256 a = _mm256_castsi256_ps(Load(pSrc + i * 8));
+    const __m256 b = _mm256_castsi256_ps(Load(pSrc + i * 8 + 32));
+    const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    Store(pOut + i * 4, _mm256_permute4x64_epi64(even, _MM_SHUFFLE(3, 1, 2, 0)));
+  }
+  return i;
+}
+
+// Double-size steps: every pixel twice. From a fraction below one half, eight
+// pixels come from exactly four; one pixel first brings the fraction there.
+KIV_AVX2 int GatherDouble32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
+  int i = 0;
+  if ((nFx & 255) >= 128 && n > 0) {
+    GatherRowGeneric(pOut, pSrcRow, 4, nFx, 128, 1);
+    i = 1;
+  }
+  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>((nFx + 128 * i) >> 8) * 4;
+  const __m256i twice = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+  for (; i + 8 <= n; i += 8, pSrc += 16) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSrc));
+    Store(pOut + i * 4, _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(four), twice));
+  }
+  return i;
+}
+
 // The hardware gather is slower here than plain loads (the scalar loop beat
-// it); a half-size step, every second pixel, is two loads and a shuffle.
+// it); the half and double steps have loads of their own.
 KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int n) {
   int i = 0;
-  if (nStepX == 512) {
-    const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>(nFx >> 8) * 4;
-    // A block reads one pixel past its last; a pixel still needed lies beyond it.
-    for (; i + 9 <= n; i += 8) {
-      const __m256 a = _mm256_castsi256_ps(Load(pSrc + i * 8));
-      const __m256 b = _mm256_castsi256_ps(Load(pSrc + i * 8 + 32));
-      const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-      Store(pOut + i * 4, _mm256_permute4x64_epi64(even, _MM_SHUFFLE(3, 1, 2, 0)));
-    }
-  }
+  if (nStepX == 512) i = GatherHalf32(pOut, pSrcRow, nFx, n);
+  if (nStepX == 128) i = GatherDouble32(pOut, pSrcRow, nFx, n);
   GatherRowGeneric(pOut + i * 4, pSrcRow, 4, nFx + nStepX * i, nStepX, n - i);
 }
 
