@@ -468,7 +468,7 @@ void PrintSummary(const RecordingReporter& reporter) {
                 std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"), ratio("PixmanOver"),
                 ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
   }
-  std::printf("Targets: Normal32 vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
+  std::printf("Targets: Normal32, Layer32 and MergeLayer vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
   PrintSplitSummary(reporter);
 }
 

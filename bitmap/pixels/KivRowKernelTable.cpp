@@ -16,7 +16,7 @@ struct SKernelSets {
 PixelSimdLevel DetectSimdLevel() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return PixelSimdLevel::Avx2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return PixelSimdLevel::Avx2;
   if (__builtin_cpu_supports("sse2")) return PixelSimdLevel::Sse2;
 #endif
   return PixelSimdLevel::Scalar;

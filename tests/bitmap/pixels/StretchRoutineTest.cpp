@@ -137,6 +137,36 @@ TEST_P(StretchRoutineTable, BandsEqualWholeRectangle) {
   }
 }
 
+// Half and double steps from every kind of starting fraction, over widths
+// around the vector kernels' blocks, draw what the scalar kernels draw.
+TEST_P(StretchRoutineTable, HalfAndDoubleStepsFromAnyFraction) {
+  std::mt19937 rng(29);
+  const ModelImage src = MakeImage(GetParam().src, 90, 2, rng);
+  const ModelImage des = MakeImage(GetParam().des, 40, 2, rng);
+  const RECT rcSrc = {0, 0, 90, 2};
+  const BlendInfo bi{BLENDOP_COPY, 255, 0};
+  for (LONGLONG nStep : {128, 512}) {
+    for (LONGLONG nFraction : {0, 64, 127, 128, 200, 255}) {
+      for (LONG width : {1, 7, 8, 9, 16, 17, 33, 40}) {
+        const RECT rcDes = {0, 0, width, 2};
+        const SStretchSampling sampling{256 + nFraction, 0, nStep, 256};
+        ModelImage expected = des, actual = des;
+        {
+          ScopedSimdLevel scalar(PixelSimdLevel::Scalar);
+          ASSERT_EQ(StretchBlendImageSampled(&expected.info, expected.bytes.data(), &rcDes, &src.info, src.bytes.data(),
+                                             &rcSrc, &sampling, &bi),
+                    S_OK);
+        }
+        ASSERT_EQ(StretchBlendImageSampled(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(),
+                                           &rcSrc, &sampling, &bi),
+                  S_OK);
+        ASSERT_TRUE(SameImage(expected, actual))
+            << "step " << nStep << ", fraction " << nFraction << ", width " << width;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pairs, StretchRoutineTable, ::testing::ValuesIn(AllPairs()), PairName);
 
 TEST(StretchSampling, StepsAreTruncatedRatiosInFixedPoint) {
