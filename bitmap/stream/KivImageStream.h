@@ -87,6 +87,9 @@ class CKivImageStream final : public IKivImageStream,
   // The same rectangles with buckets, while they are the ones SetEnableRectList made.
   CKivDisjointRects m_EnableIndex;
   bool m_bEnableIndexed = false;
+  // What m_EnableIndex merged (moved and clamped), kept while the index is whole.
+  std::vector<RECT> m_vecEnableIndexInput;
+  bool m_bEnableIndexKept = false;
   HBITMAP m_hBitmap = nullptr;
   HDC m_hDC = nullptr;
   int m_nDCNest = 0;
