@@ -363,6 +363,29 @@ HRESULT CKivImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, std::ve
   return hr;
 }
 
+HRESULT CKivImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) {
+  KIV_METHOD(CKivImageStream, GetEnableRectsNear);
+  try {
+    KIV_ASSERT_POINTER(pRects);
+    CKivSectionLock lock(m_CriticalSection);
+    std::vector<int> indices;
+    KIV_ASSERT_HR(GetEnableRectIndicesNear(rcLogical, &indices), u"GetEnableRectIndicesNear() failed.[0x%08X]");
+    pRects->clear();
+    pRects->reserve(indices.size());
+    for (int i : indices) {
+      RECT rc;
+      if (m_vecEnableRect.empty())
+        KIV_ASSERT_HR(GetEnableRect(&rc), u"GetEnableRect() failed.[0x%08X]");
+      else
+        rc = ToLogical(m_vecEnableRect[static_cast<size_t>(i)]);
+      pRects->push_back(rc);
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
 // The enable rectangles are held in buffer coordinates, so they stay where
 // they are in the buffer when the origin moves: the window frame sets its
 // dirty rectangles at (0, 0) and then moves the origin to each overlapped

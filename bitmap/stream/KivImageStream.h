@@ -43,6 +43,7 @@ class CKivImageStream final : public IKivImageStream,
   HRESULT ReleaseDC(HDC hDC) override;
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
+  HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
 
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a
