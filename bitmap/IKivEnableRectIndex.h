@@ -19,6 +19,9 @@ class IKivEnableRectIndex {
   // enable rectangle that may overlap rcLogical, in the stream's logical
   // coordinates; a stream without a list gives index 0.
   virtual HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) = 0;
+  // The rectangles of those indices as GetEnableRectByIndex gives them, in
+  // the same order: one call for all of them.
+  virtual HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) = 0;
 };
 
 }  // namespace Kiv::UX::UI::Bitmap

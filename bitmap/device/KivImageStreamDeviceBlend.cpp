@@ -63,10 +63,7 @@ HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageSt
       IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
   std::vector<SDeviceRect> desRects(static_cast<size_t>(std::max(nParts, 0)));
   for (int k = 0; k < nParts; ++k) desRects[static_cast<size_t>(k)] = pParts[k].m_rcDes;
-  for (int i : EnableIndicesToVisit(pszOperation, pDesImageStream, nCount, desRects.data(), nParts)) {
-    RECT rcDesEnable{};
-    const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcDesEnable);
-    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
+  for (const RECT& rcDesEnable : EnableRectsToVisit(pszOperation, pDesImageStream, nCount, desRects.data(), nParts)) {
     const SDeviceRect rcDesArea =
         IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg), ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
     for (int k = 0; k < nParts; ++k) {

@@ -43,27 +43,6 @@ void TrimHigh(LONGLONG& a, LONGLONG nLimit, LONGLONG& b, double dRatio) {
 
 }  // namespace
 
-SDeviceRect ToDeviceRect(const RECT& rc, const POINT& ptOffset) {
-  return SDeviceRect{static_cast<LONGLONG>(rc.left) + ptOffset.x, static_cast<LONGLONG>(rc.top) + ptOffset.y,
-                     static_cast<LONGLONG>(rc.right) + ptOffset.x, static_cast<LONGLONG>(rc.bottom) + ptOffset.y};
-}
-
-SDeviceRect OffsetDeviceRect(const SDeviceRect& rc, const POINT& ptOffset) {
-  return SDeviceRect{rc.left + ptOffset.x, rc.top + ptOffset.y, rc.right + ptOffset.x, rc.bottom + ptOffset.y};
-}
-
-SDeviceRect IntersectDeviceRect(const SDeviceRect& a, const SDeviceRect& b) {
-  return SDeviceRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                     std::min(a.bottom, b.bottom)};
-}
-
-SDeviceRect ImageDeviceRect(LONG nWidth, LONG nHeight) { return SDeviceRect{0, 0, nWidth, nHeight}; }
-
-RECT ToRect(const SDeviceRect& rc) {
-  return RECT{static_cast<LONG>(rc.left), static_cast<LONG>(rc.top), static_cast<LONG>(rc.right),
-              static_cast<LONG>(rc.bottom)};
-}
-
 bool ClipBlendPart(SDevicePart* pPart, const SDeviceRect& rcDesEnable, const SDeviceRect& rcSrcEnable) {
   SDeviceRect& d = pPart->m_rcDes;
   SDeviceRect& s = pPart->m_rcSrc;

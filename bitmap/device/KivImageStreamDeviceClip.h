@@ -9,6 +9,8 @@
 // edge by the trimmed amount scaled by the ratio of the two sizes before
 // clipping, truncated toward zero.
 
+#include <algorithm>
+
 #include "platform/base/Rect.h"
 
 namespace Kiv::UX::UI::Bitmap {
@@ -25,14 +27,26 @@ struct SDevicePart {
   SDeviceRect m_rcSrc;
 };
 
-SDeviceRect ToDeviceRect(const RECT& rc, const POINT& ptOffset = POINT{0, 0});
-SDeviceRect OffsetDeviceRect(const SDeviceRect& rc, const POINT& ptOffset);
-SDeviceRect IntersectDeviceRect(const SDeviceRect& a, const SDeviceRect& b);
+// Inline: every enable rectangle of every operation goes through these.
+inline SDeviceRect ToDeviceRect(const RECT& rc, const POINT& ptOffset = POINT{0, 0}) {
+  return SDeviceRect{static_cast<LONGLONG>(rc.left) + ptOffset.x, static_cast<LONGLONG>(rc.top) + ptOffset.y,
+                     static_cast<LONGLONG>(rc.right) + ptOffset.x, static_cast<LONGLONG>(rc.bottom) + ptOffset.y};
+}
+inline SDeviceRect OffsetDeviceRect(const SDeviceRect& rc, const POINT& ptOffset) {
+  return SDeviceRect{rc.left + ptOffset.x, rc.top + ptOffset.y, rc.right + ptOffset.x, rc.bottom + ptOffset.y};
+}
+inline SDeviceRect IntersectDeviceRect(const SDeviceRect& a, const SDeviceRect& b) {
+  return SDeviceRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                     std::min(a.bottom, b.bottom)};
+}
 constexpr bool IsEmptyDeviceRect(const SDeviceRect& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
 // (0, 0, width, height).
-SDeviceRect ImageDeviceRect(LONG nWidth, LONG nHeight);
+inline SDeviceRect ImageDeviceRect(LONG nWidth, LONG nHeight) { return SDeviceRect{0, 0, nWidth, nHeight}; }
 // A rectangle known to lie inside an image, as a RECT.
-RECT ToRect(const SDeviceRect& rc);
+inline RECT ToRect(const SDeviceRect& rc) {
+  return RECT{static_cast<LONG>(rc.left), static_cast<LONG>(rc.top), static_cast<LONG>(rc.right),
+              static_cast<LONG>(rc.bottom)};
+}
 
 // Clips the part against the destination and source enable areas; false
 // when nothing is left to draw (also for a part that starts empty).

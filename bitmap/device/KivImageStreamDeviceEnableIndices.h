@@ -12,10 +12,12 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
-// pRects are the operation's destination rectangles in logical coordinates;
-// nCount is the destination's enable rectangle count. Failures are reported
-// in the name of pszOperation and thrown.
-std::vector<int> EnableIndicesToVisit(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, int nCount,
-                                      const SDeviceRect* pRects, int nRects);
+// The enable rectangles (logical coordinates, as GetEnableRectByIndex gives
+// them) a device operation visits: when the stream can tell which ones lie
+// near the destination rectangles pRects (logical coordinates), only those,
+// asked for in one call; else every one of its nCount. Failures are
+// reported in the name of pszOperation and thrown.
+std::vector<RECT> EnableRectsToVisit(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, int nCount,
+                                     const SDeviceRect* pRects, int nRects);
 
 }  // namespace Kiv::UX::UI::Bitmap

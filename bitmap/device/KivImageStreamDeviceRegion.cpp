@@ -24,10 +24,7 @@ void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageS
   POINT ptOrg{};  // stays as it is for the whole operation
   KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
   const SDeviceRect rcLogical = ToDeviceRect(rc);
-  for (int i : EnableIndicesToVisit(pszOperation, pDesImageStream, nCount, &rcLogical, 1)) {
-    RECT rcEnable{};
-    const HRESULT hrIndex = pDesImageStream->GetEnableRectByIndex(i, &rcEnable);
-    KIV_ASSERT(SUCCEEDED(hrIndex), hrIndex, u"pDesImageStream->GetEnableRectByIndex( %d ) failed.[0x%08X]", i, hrIndex);
+  for (const RECT& rcEnable : EnableRectsToVisit(pszOperation, pDesImageStream, nCount, &rcLogical, 1)) {
     const SDeviceRect rcCut =
         IntersectDeviceRect(IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
     if (!IsEmptyDeviceRect(rcCut)) fn(desInfo, pDesPixel, ToRect(rcCut));

@@ -236,6 +236,33 @@ HRESULT CKivClippedImageStream::GetEnableRectByIndex(int nIndex, RECT* pRect) {
   return hr;
 }
 
+// Cut to the clipped size (what the device draws into), then moved to the
+// parent; where a move could saturate, or the parent keeps no index, every
+// index is visited.
+CKivClippedImageStream::EParentQuery CKivClippedImageStream::ParentQuery(const RECT& rcLogical,
+                                                                         IKivEnableRectIndex** ppParentIndex,
+                                                                         RECT* prcParent) {
+  KIV_FUNCTION(CKivClippedImageStream, GetEnableRectIndicesNear);
+  SImageStreamInfo info;
+  KIV_ASSERT_HR(m_pImageStream->GetImageInfo(&info), u"m_pImageStream->GetImageInfo() failed.[0x%08X]");
+  const int64_t nWidth = ClippedExtent(info.m_nWidth, m_rcClip.left, m_rcClip.right);
+  const int64_t nHeight = ClippedExtent(info.m_nHeight, m_rcClip.top, m_rcClip.bottom);
+  const SOffset offset = ParentOffset();
+  const int64_t nLeft = std::max<int64_t>(rcLogical.left, -int64_t{m_ptViewportOrg.x}) + offset.dx;
+  const int64_t nTop = std::max<int64_t>(rcLogical.top, -int64_t{m_ptViewportOrg.y}) + offset.dy;
+  const int64_t nRight = std::min<int64_t>(rcLogical.right, nWidth - m_ptViewportOrg.x) + offset.dx;
+  const int64_t nBottom = std::min<int64_t>(rcLogical.bottom, nHeight - m_ptViewportOrg.y) + offset.dy;
+  if (nLeft >= nRight || nTop >= nBottom) return EParentQuery::kNone;
+  constexpr int64_t kSafe = int64_t{1} << 30;
+  *ppParentIndex = dynamic_cast<IKivEnableRectIndex*>(m_pImageStream.get());
+  const bool bSafe = std::abs(offset.dx) < kSafe && std::abs(offset.dy) < kSafe && nLeft > -kSafe && nTop > -kSafe &&
+                     nRight < kSafe && nBottom < kSafe;
+  if (!*ppParentIndex || !bSafe) return EParentQuery::kAll;
+  *prcParent =
+      RECT{static_cast<LONG>(nLeft), static_cast<LONG>(nTop), static_cast<LONG>(nRight), static_cast<LONG>(nBottom)};
+  return EParentQuery::kNear;
+}
+
 HRESULT CKivClippedImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) {
   KIV_METHOD(CKivClippedImageStream, GetEnableRectIndicesNear);
   try {
@@ -243,33 +270,50 @@ HRESULT CKivClippedImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, 
     CKivSectionLock lock(m_CriticalSection);
     KIV_ASSERT_MEMBER(m_pImageStream);
     pIndices->clear();
-    SImageStreamInfo info;
-    KIV_ASSERT_HR(m_pImageStream->GetImageInfo(&info), u"m_pImageStream->GetImageInfo() failed.[0x%08X]");
-    // Cut to the clipped size (what the device draws into), then moved to
-    // the parent; where a move could saturate, every index is given.
-    const int64_t nWidth = ClippedExtent(info.m_nWidth, m_rcClip.left, m_rcClip.right);
-    const int64_t nHeight = ClippedExtent(info.m_nHeight, m_rcClip.top, m_rcClip.bottom);
-    const SOffset offset = ParentOffset();
-    const int64_t nLeft = std::max<int64_t>(rcLogical.left, -int64_t{m_ptViewportOrg.x}) + offset.dx;
-    const int64_t nTop = std::max<int64_t>(rcLogical.top, -int64_t{m_ptViewportOrg.y}) + offset.dy;
-    const int64_t nRight = std::min<int64_t>(rcLogical.right, nWidth - m_ptViewportOrg.x) + offset.dx;
-    const int64_t nBottom = std::min<int64_t>(rcLogical.bottom, nHeight - m_ptViewportOrg.y) + offset.dy;
-    if (nLeft >= nRight || nTop >= nBottom) return hr = S_OK;
-    constexpr int64_t kSafe = int64_t{1} << 30;
-    auto* pParentIndex = dynamic_cast<IKivEnableRectIndex*>(m_pImageStream.get());
-    const bool bSafe = std::abs(offset.dx) < kSafe && std::abs(offset.dy) < kSafe && nLeft > -kSafe && nTop > -kSafe &&
-                       nRight < kSafe && nBottom < kSafe;
-    if (pParentIndex && bSafe) {
-      const RECT rcParent{static_cast<LONG>(nLeft), static_cast<LONG>(nTop), static_cast<LONG>(nRight),
-                          static_cast<LONG>(nBottom)};
+    IKivEnableRectIndex* pParentIndex = nullptr;
+    RECT rcParent{};
+    const EParentQuery eQuery = ParentQuery(rcLogical, &pParentIndex, &rcParent);
+    if (eQuery == EParentQuery::kNear) {
       KIV_ASSERT_HR(pParentIndex->GetEnableRectIndicesNear(rcParent, pIndices),
                     u"m_pImageStream->GetEnableRectIndicesNear() failed.[0x%08X]");
-    } else {
+    } else if (eQuery == EParentQuery::kAll) {
       int nCount = 0;
       KIV_ASSERT_HR(m_pImageStream->GetEnableRectCount(&nCount),
                     u"m_pImageStream->GetEnableRectCount() failed.[0x%08X]");
       for (int i = 0; i < nCount; ++i) pIndices->push_back(i);
     }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivClippedImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) {
+  KIV_METHOD(CKivClippedImageStream, GetEnableRectsNear);
+  try {
+    KIV_ASSERT_POINTER(pRects);
+    CKivSectionLock lock(m_CriticalSection);
+    KIV_ASSERT_MEMBER(m_pImageStream);
+    pRects->clear();
+    IKivEnableRectIndex* pParentIndex = nullptr;
+    RECT rcParent{};
+    const EParentQuery eQuery = ParentQuery(rcLogical, &pParentIndex, &rcParent);
+    if (eQuery == EParentQuery::kNear) {
+      KIV_ASSERT_HR(pParentIndex->GetEnableRectsNear(rcParent, pRects),
+                    u"m_pImageStream->GetEnableRectsNear() failed.[0x%08X]");
+    } else if (eQuery == EParentQuery::kAll) {
+      int nCount = 0;
+      KIV_ASSERT_HR(m_pImageStream->GetEnableRectCount(&nCount),
+                    u"m_pImageStream->GetEnableRectCount() failed.[0x%08X]");
+      for (int i = 0; i < nCount; ++i) {
+        RECT rc;
+        KIV_ASSERT_HR(m_pImageStream->GetEnableRectByIndex(i, &rc),
+                      u"m_pImageStream->GetEnableRectByIndex() failed.[0x%08X]");
+        pRects->push_back(rc);
+      }
+    }
+    const SOffset offset = ParentOffset();
+    for (RECT& rc : *pRects) rc = FromParent(rc, offset);
     hr = S_OK;
   }
   KIV_CATCH(hr)

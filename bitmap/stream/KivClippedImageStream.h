@@ -62,6 +62,8 @@ class CKivClippedImageStream : public IKivImageStream,
   // The parent's answer for the part of the rectangle inside the clipped
   // size; every index when the parent cannot answer.
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
+  // The same rectangles, moved from the parent.
+  HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
 
  private:
   struct SOffset {
@@ -70,6 +72,10 @@ class CKivClippedImageStream : public IKivImageStream,
   };
   // What a logical point adds to become the parent's logical point.
   SOffset ParentOffset();
+  enum class EParentQuery { kNone, kAll, kNear };
+  // Where to look for the enable rectangles near rcLogical: none, every
+  // one, or the parent's near *prcParent (then *ppParentIndex is set).
+  EParentQuery ParentQuery(const RECT& rcLogical, IKivEnableRectIndex** ppParentIndex, RECT* prcParent);
   RECT ToParent(const RECT& rc, const SOffset& offset) const;
   RECT FromParent(const RECT& rc, const SOffset& offset) const;
   // The device position of the parent's buffer point (0, 0) in the parent's

@@ -4,23 +4,38 @@
 // its parent). Moves are computed in 64 bits and saturate at the 32-bit
 // limits, so that no origin or rectangle can overflow.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/base/Rect.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
-LONG SaturateToLong(int64_t nValue);
+// Inline: each enable rectangle of each operation moves through these.
+inline LONG SaturateToLong(int64_t nValue) {
+  return static_cast<LONG>(
+      std::clamp<int64_t>(nValue, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
 
-RECT OffsetRectSaturated(const RECT& rc, int64_t dx, int64_t dy);
+inline RECT OffsetRectSaturated(const RECT& rc, int64_t dx, int64_t dy) {
+  return RECT{SaturateToLong(rc.left + dx), SaturateToLong(rc.top + dy), SaturateToLong(rc.right + dx),
+              SaturateToLong(rc.bottom + dy)};
+}
 
 // Moved by (dx, dy), then left and top raised to at least 0 and right and
 // bottom lowered to at most the size. An empty or inverted result is kept as it is.
-RECT MoveAndClampEnableRect(const RECT& rc, int64_t dx, int64_t dy, LONG nWidth, LONG nHeight);
+inline RECT MoveAndClampEnableRect(const RECT& rc, int64_t dx, int64_t dy, LONG nWidth, LONG nHeight) {
+  return RECT{SaturateToLong(std::max<int64_t>(rc.left + dx, 0)), SaturateToLong(std::max<int64_t>(rc.top + dy, 0)),
+              SaturateToLong(std::min<int64_t>(rc.right + dx, nWidth)),
+              SaturateToLong(std::min<int64_t>(rc.bottom + dy, nHeight))};
+}
 
 // Strict overlap: rectangles that only touch do not overlap.
-bool EnableRectsOverlap(const RECT& a, const RECT& b);
+inline bool EnableRectsOverlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
+}
 
 // Adds rc to a list of rectangles that do not overlap each other: while an
 // entry overlaps it, that entry is removed and rc grows to their union

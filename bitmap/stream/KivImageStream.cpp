@@ -276,11 +276,21 @@ HRESULT CKivImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
   try {
     CKivSectionLock lock(m_CriticalSection);
     // A long list of scattered rectangles merges in linear time, and the
-    // buckets stay for the device to find the ones near what it draws.
-    m_EnableIndex.Clear();
+    // buckets stay for the device to find the ones near what it draws. A
+    // frame sets the same pending list once per layer it draws, so the
+    // merge of the last list is kept and reused for the same rectangles.
+    std::vector<RECT> vecInput;
+    vecInput.reserve(static_cast<size_t>(pRects ? std::max(nCount, 0) : 0));
     for (int i = 0; pRects && i < nCount; ++i) {
-      m_EnableIndex.Merge(MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
-                                                 m_ImageInfo.m_nHeight));
+      vecInput.push_back(MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
+                                                m_ImageInfo.m_nHeight));
+    }
+    if (!m_bEnableIndexKept || vecInput != m_vecEnableIndexInput) {
+      m_bEnableIndexKept = false;
+      m_EnableIndex.Clear();
+      for (const RECT& rc : vecInput) m_EnableIndex.Merge(rc);
+      m_vecEnableIndexInput.swap(vecInput);
+      m_bEnableIndexKept = true;
     }
     m_vecEnableRect = m_EnableIndex.Rects();
     m_bEnableIndexed = true;
@@ -346,6 +356,29 @@ HRESULT CKivImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, std::ve
     } else {
       for (size_t i = 0; i < m_vecEnableRect.size(); ++i)
         if (EnableRectsOverlap(m_vecEnableRect[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
+    }
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) {
+  KIV_METHOD(CKivImageStream, GetEnableRectsNear);
+  try {
+    KIV_ASSERT_POINTER(pRects);
+    CKivSectionLock lock(m_CriticalSection);
+    std::vector<int> indices;
+    KIV_ASSERT_HR(GetEnableRectIndicesNear(rcLogical, &indices), u"GetEnableRectIndicesNear() failed.[0x%08X]");
+    pRects->clear();
+    pRects->reserve(indices.size());
+    for (int i : indices) {
+      RECT rc;
+      if (m_vecEnableRect.empty())
+        KIV_ASSERT_HR(GetEnableRect(&rc), u"GetEnableRect() failed.[0x%08X]");
+      else
+        rc = ToLogical(m_vecEnableRect[static_cast<size_t>(i)]);
+      pRects->push_back(rc);
     }
     hr = S_OK;
   }

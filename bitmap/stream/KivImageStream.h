@@ -43,6 +43,7 @@ class CKivImageStream final : public IKivImageStream,
   HRESULT ReleaseDC(HDC hDC) override;
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
+  HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
 
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a
@@ -87,6 +88,9 @@ class CKivImageStream final : public IKivImageStream,
   // The same rectangles with buckets, while they are the ones SetEnableRectList made.
   CKivDisjointRects m_EnableIndex;
   bool m_bEnableIndexed = false;
+  // What m_EnableIndex merged (moved and clamped), kept while the index is whole.
+  std::vector<RECT> m_vecEnableIndexInput;
+  bool m_bEnableIndexKept = false;
   HBITMAP m_hBitmap = nullptr;
   HDC m_hDC = nullptr;
   int m_nDCNest = 0;

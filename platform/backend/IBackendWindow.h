@@ -4,6 +4,7 @@
 // they draw into their top-level window's surface.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Rect.h"
 #include "platform/gdi/Surface.h"
@@ -19,6 +20,10 @@ class IBackendWindow {
   virtual void SetTitle(std::u16string_view sTitle) = 0;
   // rcDirty (surface coordinates) of the window's surface was painted.
   virtual void Present(const Surface& surface, const RECT& rcDirty) = 0;
+  // The disjoint pieces (surface coordinates) of the surface were painted.
+  virtual void PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) {
+    for (const RECT& rc : pieces) Present(surface, rc);
+  }
   // The layer made the window the active one: it takes the keyboard.
   virtual void Activate() {}
 };

@@ -4,6 +4,7 @@
 // paint runs here, and the row loops must be vectorised.
 
 #include <cstring>
+#include <vector>
 
 #include "platform/base/Errors.h"
 #include "platform/gdi/DeviceContext.h"
@@ -58,30 +59,64 @@ void MoveRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
 
 int DepthIndex(int nBpp) { return nBpp == 16 ? 0 : nBpp == 24 ? 1 : 2; }
 
-RowFn RowFunction(int nSrcBpp, int nDstBpp) {
-  static constexpr RowFn table[3][3] = {
-      {MoveRow<16>, ConvertRow<16, 24>, ConvertRow<16, 32>},
-      {ConvertRow<24, 16>, MoveRow<24>, ConvertRow<24, 32>},
-      {ConvertRow<32, 16>, ConvertRow<32, 24>, MoveRow32},
-  };
-  return table[DepthIndex(nSrcBpp)][DepthIndex(nDstBpp)];
+using RowsFn = void (*)(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert);
+
+// The row function is a template argument so that it is inlined into the
+// loop: a paint over many small pieces copies many short rows.
+template <RowFn Row>
+void CopyRowsWith(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+  const int64_t rows = rc.bottom - rc.top;
+  const int64_t width = rc.right - rc.left;
+  BYTE* pDst = dst.PixelAt(static_cast<LONG>(rc.left), static_cast<LONG>(rc.top));
+  const BYTE* pSrc = src.PixelAt(static_cast<LONG>(rc.left + dx), static_cast<LONG>(rc.top + dy));
+  ptrdiff_t nDstStep = dst.nRowStep, nSrcStep = src.nRowStep;
+  // Within one buffer, copy downward rows from the bottom up so that no
+  // source row is overwritten before it is read.
+  if (dst.pTop == src.pTop && pDst > pSrc) {
+    pDst += (rows - 1) * nDstStep;
+    pSrc += (rows - 1) * nSrcStep;
+    nDstStep = -nDstStep;
+    nSrcStep = -nSrcStep;
+  }
+  for (int64_t k = 0; k < rows; ++k, pDst += nDstStep, pSrc += nSrcStep) Row(pDst, pSrc, width, bInvert);
 }
 
 void CopyRows(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
-  const RowFn fn = RowFunction(src.nBpp, dst.nBpp);
-  const int64_t rows = rc.bottom - rc.top;
-  const int64_t width = rc.right - rc.left;
-  auto dstRow = [&](int64_t i) { return dst.PixelAt(static_cast<LONG>(rc.left), static_cast<LONG>(rc.top + i)); };
-  auto srcRow = [&](int64_t i) {
-    return src.PixelAt(static_cast<LONG>(rc.left + dx), static_cast<LONG>(rc.top + dy + i));
+  static constexpr RowsFn table[3][3] = {
+      {CopyRowsWith<MoveRow<16>>, CopyRowsWith<ConvertRow<16, 24>>, CopyRowsWith<ConvertRow<16, 32>>},
+      {CopyRowsWith<ConvertRow<24, 16>>, CopyRowsWith<MoveRow<24>>, CopyRowsWith<ConvertRow<24, 32>>},
+      {CopyRowsWith<ConvertRow<32, 16>>, CopyRowsWith<ConvertRow<32, 24>>, CopyRowsWith<MoveRow32>},
   };
-  // Within one buffer, copy downward rows from the bottom up so that no
-  // source row is overwritten before it is read.
-  const bool bBottomUp = dst.pTop == src.pTop && dstRow(0) > srcRow(0);
-  for (int64_t k = 0; k < rows; ++k) {
-    const int64_t i = bBottomUp ? rows - 1 - k : k;
-    fn(dstRow(i), srcRow(i), width, bInvert);
+  table[DepthIndex(src.nBpp)][DepthIndex(dst.nBpp)](dst, src, rc, dx, dy, bInvert);
+}
+
+// The source pixels of rc (destination device coordinates) copied aside,
+// as a raster that covers the same source device points.
+Raster StageSource(const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, std::vector<BYTE>& buffer) {
+  const Rect64 area = Offset(rc, dx, dy);
+  const int64_t width = area.right - area.left;
+  buffer.resize(static_cast<size_t>(width * (area.bottom - area.top) * (src.nBpp / 8)));
+  Raster staged;
+  staged.pTop = buffer.data();
+  staged.nRowStep = static_cast<ptrdiff_t>(width * (src.nBpp / 8));
+  staged.nBpp = src.nBpp;
+  staged.ptBufferOrg = POINT{static_cast<LONG>(-area.left), static_cast<LONG>(-area.top)};
+  staged.rcBounds = ToRect(area);
+  staged.rcClip = staged.rcBounds;
+  CopyRows(staged, src, area, 0, 0, false);
+  return staged;
+}
+
+// Copies rc into each part of the destination's clip. Within one buffer the
+// parts could read what an earlier part wrote, so the source is staged first.
+void CopyClipped(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+  if (!dst.pPieces) {
+    CopyRows(dst, src, rc, dx, dy, bInvert);
+    return;
   }
+  std::vector<BYTE> buffer;
+  const Raster from = dst.pTop == src.pTop ? StageSource(src, rc, dx, dy, buffer) : src;
+  ForEachClipPart(dst, rc, [&](const Rect64& part) { CopyRows(dst, from, part, dx, dy, bInvert); });
 }
 
 }  // namespace
@@ -114,6 +149,6 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
   const int64_t dy = static_cast<int64_t>(y1) + sOrg.y - top;
   Rect64 rc = Intersect(Rect64{left, top, left + cx, top + cy}, ToRect64(dst.rcClip));
   rc = Intersect(rc, Offset(ToRect64(src.rcBounds), -dx, -dy));
-  if (!rc.Empty()) CopyRows(dst, src, rc, dx, dy, rop == NOTSRCCOPY);
+  if (!rc.Empty()) CopyClipped(dst, src, rc, dx, dy, rop == NOTSRCCOPY);
   return TRUE;
 }

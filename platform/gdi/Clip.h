@@ -15,9 +15,11 @@ int GetRgnBox(HRGN hrgn, LPRECT lprc);
 
 // Copies the region as the DC's clip; NULL removes the clip. The result is
 // the complexity of what can be drawn on afterwards (the clip within the
-// DC's pixels): NULLREGION, SIMPLEREGION, or ERROR.
+// DC's pixels): NULLREGION, SIMPLEREGION, COMPLEXREGION (a paint DC over
+// an update region of several pieces), or ERROR.
 int SelectClipRgn(HDC hdc, HRGN hrgn);
-// The drawable area (clip within the DC's pixels) in logical coordinates.
+// The bounding box of the drawable area (clip within the DC's pixels) in
+// logical coordinates, and its complexity.
 int GetClipBox(HDC hdc, LPRECT lprect);
 // Narrows the clip to the rectangle given in logical coordinates.
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);

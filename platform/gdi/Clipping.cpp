@@ -7,7 +7,10 @@ namespace kiv::platform {
 namespace {
 
 // The complexity of what the DC can draw on now.
-int DrawableComplexity(const CDeviceContext& dc) { return RegionComplexity(dc.GetRaster().rcClip); }
+int DrawableComplexity(const CDeviceContext& dc) {
+  Rect64 box;
+  return ClipBoxOf(dc.GetRaster(), &box);
+}
 
 }  // namespace
 }  // namespace kiv::platform
@@ -40,14 +43,15 @@ int GetClipBox(HDC hdc, LPRECT lprect) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return ERROR;
   }
-  const RECT clip = pDC->GetRaster().rcClip;
-  if (IsRectEmpty(&clip)) {
+  Rect64 box;
+  const int nComplexity = ClipBoxOf(pDC->GetRaster(), &box);
+  if (nComplexity == NULLREGION) {
     SetRectEmpty(lprect);
     return NULLREGION;
   }
   const POINT org = pDC->State().ptViewportOrg;
-  *lprect = ToRect(Offset(ToRect64(clip), -static_cast<int64_t>(org.x), -static_cast<int64_t>(org.y)));
-  return SIMPLEREGION;
+  *lprect = ToRect(Offset(box, -static_cast<int64_t>(org.x), -static_cast<int64_t>(org.y)));
+  return nComplexity;
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {

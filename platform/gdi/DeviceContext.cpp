@@ -10,13 +10,23 @@ namespace kiv::platform {
 
 CDeviceContext::CDeviceContext(DCKind eKind) : HandleObject(HandleKind::DC), m_eKind(eKind) { SelectDefaults(); }
 
-CDeviceContext::CDeviceContext(std::shared_ptr<Surface> pSurface, POINT ptOrigin, RECT rcClip)
+CDeviceContext::CDeviceContext(std::shared_ptr<Surface> pSurface, POINT ptOrigin, RECT rcClip,
+                               const std::vector<RECT>* pPieces)
     : HandleObject(HandleKind::DC),
       m_eKind(DCKind::Surface),
       m_pSurface(std::move(pSurface)),
       m_ptSurfaceOrg(ptOrigin),
       m_rcSurfaceClip(rcClip) {
   SelectDefaults();
+  if (!pPieces) return;
+  const Rect64 bounds = ToRect64(DeviceBounds());
+  auto pDevice = std::make_shared<std::vector<RECT>>();
+  pDevice->reserve(pPieces->size());
+  for (const RECT& piece : *pPieces) {
+    const Rect64 rc = Intersect(Offset(ToRect64(piece), -int64_t{ptOrigin.x}, -int64_t{ptOrigin.y}), bounds);
+    if (!rc.Empty()) pDevice->push_back(ToRect(rc));
+  }
+  m_pPieces = std::move(pDevice);
 }
 
 void CDeviceContext::SelectDefaults() {
@@ -83,6 +93,7 @@ Raster CDeviceContext::GetRaster() const {
   Rect64 clip = ToRect64(bounds);
   if (m_State.bClip) clip = Intersect(clip, ToRect64(m_State.rcClip));
   r.rcClip = ToRect(clip);
+  if (m_eKind == DCKind::Surface) r.pPieces = m_pPieces;
   return r;
 }
 

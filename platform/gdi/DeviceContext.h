@@ -45,8 +45,10 @@ class CDeviceContext : public HandleObject {
   // A memory DC or the screen DC, with the default objects selected.
   explicit CDeviceContext(DCKind eKind);
   // A DC on a window surface: device (0, 0) is surface point ptOrigin and
-  // nothing is drawn outside rcClip (surface coordinates).
-  CDeviceContext(std::shared_ptr<Surface> pSurface, POINT ptOrigin, RECT rcClip);
+  // nothing is drawn outside rcClip (surface coordinates), nor, when there
+  // are pieces (disjoint, surface coordinates), outside them.
+  CDeviceContext(std::shared_ptr<Surface> pSurface, POINT ptOrigin, RECT rcClip,
+                 const std::vector<RECT>* pPieces = nullptr);
 
   DCKind Kind() const { return m_eKind; }
   HDC Handle() const { return m_hHandle; }
@@ -80,6 +82,7 @@ class CDeviceContext : public HandleObject {
   std::shared_ptr<Surface> m_pSurface;
   POINT m_ptSurfaceOrg{0, 0};
   RECT m_rcSurfaceClip{0, 0, 0, 0};
+  std::shared_ptr<const std::vector<RECT>> m_pPieces;  // device coordinates
 };
 
 HDC RegisterDC(std::shared_ptr<CDeviceContext> pDC);

@@ -1,11 +1,17 @@
 #pragma once
 // The pixels a device context draws on, seen in device coordinates: what
-// the drawing routines here and in the text module write through.
+// the drawing routines here and in the text module write through. A paint
+// DC's raster also carries the pieces of the window's update region, and
+// drawing lands only inside them; ForEachClipPart hands out the parts of a
+// rectangle that may be drawn.
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/gdi/Rect64.h"
 
 namespace kiv::platform {
 
@@ -16,6 +22,8 @@ struct Raster {
   POINT ptBufferOrg{0, 0};    // buffer position of device point (0, 0)
   RECT rcBounds{0, 0, 0, 0};  // device rectangle that the buffer covers
   RECT rcClip{0, 0, 0, 0};    // device rectangle where drawing may land: bounds and the DC's clip
+  // Disjoint device rectangles that narrow rcClip further; null for none.
+  std::shared_ptr<const std::vector<RECT>> pPieces;
 
   bool HasPixels() const { return pTop != nullptr; }
   // 16 (5-6-5), 24 and 32 bits; other depths are not drawn on.
@@ -26,5 +34,27 @@ struct Raster {
            static_cast<ptrdiff_t>(x + ptBufferOrg.x) * (nBpp / 8);
   }
 };
+
+// Calls fn(part) for each nonempty part of rc that drawing may reach, the
+// parts disjoint.
+template <class Fn>
+void ForEachClipPart(const Raster& r, const Rect64& rc, Fn fn) {
+  const Rect64 area = Intersect(rc, ToRect64(r.rcClip));
+  if (area.Empty()) return;
+  if (!r.pPieces) {
+    fn(area);
+    return;
+  }
+  for (const RECT& piece : *r.pPieces) {
+    const Rect64 part = Intersect(area, ToRect64(piece));
+    if (!part.Empty()) fn(part);
+  }
+}
+
+// Whether drawing may reach device pixel (x, y).
+bool ClipContains(const Raster& r, int64_t x, int64_t y);
+// The bounding box of what drawing may reach and its complexity
+// (NULLREGION, SIMPLEREGION or COMPLEXREGION).
+int ClipBoxOf(const Raster& r, Rect64* pBox);
 
 }  // namespace kiv::platform

@@ -17,24 +17,21 @@ void FillSpan(BYTE* p, int nBpp, int64_t n, uint32_t v) {
   }
 }
 
-bool Inside(const RECT& rc, int64_t x, int64_t y) {
-  return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
-}
-
 }  // namespace
 
 void FillRasterRect(const Raster& raster, const Rect64& rc, COLORREF color) {
-  const Rect64 area = Intersect(rc, ToRect64(raster.rcClip));
-  if (area.Empty() || !raster.Drawable()) return;
+  if (!raster.Drawable()) return;
   const uint32_t v = PackXrgb(ColorToXrgb(color), raster.nBpp);
-  for (int64_t y = area.top; y < area.bottom; ++y) {
-    FillSpan(raster.PixelAt(static_cast<LONG>(area.left), static_cast<LONG>(y)), raster.nBpp, area.right - area.left,
-             v);
-  }
+  ForEachClipPart(raster, rc, [&](const Rect64& area) {
+    for (int64_t y = area.top; y < area.bottom; ++y) {
+      FillSpan(raster.PixelAt(static_cast<LONG>(area.left), static_cast<LONG>(y)), raster.nBpp, area.right - area.left,
+               v);
+    }
+  });
 }
 
 bool WriteRasterPixel(const Raster& raster, int64_t x, int64_t y, COLORREF color, COLORREF* pStored) {
-  if (!Inside(raster.rcClip, x, y)) return false;
+  if (!ClipContains(raster, x, y)) return false;
   const uint32_t v = PackXrgb(ColorToXrgb(color), raster.nBpp);
   if (raster.Drawable()) StorePixel(raster.PixelAt(static_cast<LONG>(x), static_cast<LONG>(y)), raster.nBpp, v);
   *pStored = XrgbToColor(PixelToXrgb(v, raster.nBpp));
@@ -42,7 +39,7 @@ bool WriteRasterPixel(const Raster& raster, int64_t x, int64_t y, COLORREF color
 }
 
 bool ReadRasterPixel(const Raster& raster, int64_t x, int64_t y, COLORREF* pColor) {
-  if (!raster.Drawable() || !Inside(raster.rcClip, x, y)) return false;
+  if (!raster.Drawable() || !ClipContains(raster, x, y)) return false;
   const int nBpp = raster.nBpp;
   *pColor = XrgbToColor(PixelToXrgb(LoadPixel(raster.PixelAt(static_cast<LONG>(x), static_cast<LONG>(y)), nBpp), nBpp));
   return true;

@@ -22,6 +22,16 @@ HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT p
   return RegisterDC(std::make_shared<CDeviceContext>(std::move(pSurface), ptOrigin, rcClip));
 }
 
+HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT ptOrigin, RECT rcClip,
+                       const std::vector<RECT>& pieces) {
+  using namespace kiv::platform;
+  if (!pSurface) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return RegisterDC(std::make_shared<CDeviceContext>(std::move(pSurface), ptOrigin, rcClip, &pieces));
+}
+
 BOOL KivDeleteSurfaceDC(HDC hdc) {
   using namespace kiv::platform;
   auto pDC = FindDC(hdc);

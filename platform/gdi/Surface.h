@@ -54,5 +54,9 @@ void SetWindowDCProvider(IWindowDCProvider* pProvider);
 // Bitmaps cannot be selected into it. NULL with ERROR_INVALID_PARAMETER for
 // a null surface. Release it with KivDeleteSurfaceDC (DeleteDC refuses it).
 HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT ptOrigin, RECT rcClip);
+// The same, drawing landing also only inside the pieces (disjoint rectangles
+// in surface coordinates): a paint DC over an update region of several pieces.
+HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT ptOrigin, RECT rcClip,
+                       const std::vector<RECT>& pieces);
 // FALSE with ERROR_INVALID_HANDLE for anything but a live surface DC.
 BOOL KivDeleteSurfaceDC(HDC hdc);

@@ -52,29 +52,32 @@ RECT ToDevice(const RenderTarget& target, const RECT& rc) {
 void FillDeviceRect(const RenderTarget& t, const RECT& rcDevice, const RECT& rcClip, COLORREF color) {
   if (!CanDraw(t)) return;
   const Raster& r = t.raster;
-  const RECT v = Visible(r, rcDevice, rcClip);
   const uint32_t value = PackXrgb(ColorToXrgb(color), r.nBpp);
-  for (LONG y = v.top; y < v.bottom; ++y)
-    for (LONG x = v.left; x < v.right; ++x) StorePixel(r.PixelAt(x, y), r.nBpp, value);
+  ForEachClipPart(r, ToRect64(Visible(r, rcDevice, rcClip)), [&](const Rect64& v) {
+    for (int64_t y = v.top; y < v.bottom; ++y)
+      for (int64_t x = v.left; x < v.right; ++x)
+        StorePixel(r.PixelAt(static_cast<LONG>(x), static_cast<LONG>(y)), r.nBpp, value);
+  });
 }
 
 void BlendCoverage(const RenderTarget& t, int x, int y, const uint8_t* pCoverage, int nWidth, int nHeight,
                    const RECT& rcClip, COLORREF color) {
   if (!CanDraw(t)) return;
   const Raster& r = t.raster;
-  const RECT v = Visible(r, RECT{x, y, x + nWidth, y + nHeight}, rcClip);
   const uint32_t src = ColorToXrgb(color);
   const int bytes = r.nBpp / 8;
-  for (LONG py = v.top; py < v.bottom; ++py) {
-    const uint8_t* cov = pCoverage + static_cast<ptrdiff_t>(py - y) * nWidth + (v.left - x);
-    BYTE* p = r.PixelAt(v.left, py);
-    for (LONG px = v.left; px < v.right; ++px, p += bytes, ++cov) {
-      const uint32_t a = *cov;
-      if (a == 0) continue;
-      const uint32_t dst = PixelToXrgb(LoadPixel(p, r.nBpp), r.nBpp);
-      StorePixel(p, r.nBpp, PackXrgb(a == 255 ? src : MixXrgb(dst, src, a), r.nBpp));
+  ForEachClipPart(r, ToRect64(Visible(r, RECT{x, y, x + nWidth, y + nHeight}, rcClip)), [&](const Rect64& v) {
+    for (int64_t py = v.top; py < v.bottom; ++py) {
+      const uint8_t* cov = pCoverage + static_cast<ptrdiff_t>(py - y) * nWidth + (v.left - x);
+      BYTE* p = r.PixelAt(static_cast<LONG>(v.left), static_cast<LONG>(py));
+      for (int64_t px = v.left; px < v.right; ++px, p += bytes, ++cov) {
+        const uint32_t a = *cov;
+        if (a == 0) continue;
+        const uint32_t dst = PixelToXrgb(LoadPixel(p, r.nBpp), r.nBpp);
+        StorePixel(p, r.nBpp, PackXrgb(a == 255 ? src : MixXrgb(dst, src, a), r.nBpp));
+      }
     }
-  }
+  });
 }
 
 }  // namespace kiv::platform::text

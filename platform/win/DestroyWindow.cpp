@@ -32,7 +32,7 @@ void Release(const WindowPtr& w) {
   DropPostedFor(w->hwnd);
   Unlink(w);
   w->bDead = true;
-  w->update.clear();
+  w->update.Clear();
   w->pBackend.reset();
   ForgetWindow(w->hwnd);
   UnregisterHandle(reinterpret_cast<uintptr_t>(w->hwnd));

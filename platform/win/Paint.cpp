@@ -14,7 +14,8 @@ namespace {
 
 struct DcRecord {
   HWND hwnd;
-  RECT rcSurface;  // what drawing through it can have changed
+  RECT rcSurface;            // what drawing through it can have changed
+  std::vector<RECT> pieces;  // a paint DC's update region within rcSurface, when it has several pieces
 };
 
 std::map<HDC, DcRecord>& WindowDCs() {
@@ -22,14 +23,17 @@ std::map<HDC, DcRecord>& WindowDCs() {
   return *dcs;
 }
 
-HDC MakeDC(const WindowPtr& w, POINT origin, RECT clip) {
+// pieces (surface coordinates) narrow the clip further when there are several.
+HDC MakeDC(const WindowPtr& w, POINT origin, RECT clip, std::vector<RECT> pieces = {}) {
   auto root = RootOf(w);
   if (!root || !root->pSurface) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  HDC hdc = KivCreateSurfaceDC(root->pSurface, origin, clip);
-  if (hdc) WindowDCs()[hdc] = DcRecord{w->hwnd, clip};
+  if (pieces.size() < 2) pieces.clear();
+  HDC hdc = pieces.empty() ? KivCreateSurfaceDC(root->pSurface, origin, clip)
+                           : KivCreateSurfaceDC(root->pSurface, origin, clip, pieces);
+  if (hdc) WindowDCs()[hdc] = DcRecord{w->hwnd, clip, std::move(pieces)};
   return hdc;
 }
 
@@ -37,10 +41,15 @@ void FinishDC(HDC hdc) {
   auto& dcs = WindowDCs();
   auto it = dcs.find(hdc);
   if (it == dcs.end()) return;
-  DcRecord rec = it->second;
+  DcRecord rec = std::move(it->second);
   dcs.erase(it);
   KivDeleteSurfaceDC(hdc);
-  if (auto w = PeekWindow(rec.hwnd)) PresentArea(w, rec.rcSurface);
+  auto w = PeekWindow(rec.hwnd);
+  if (!w) return;
+  if (rec.pieces.empty())
+    PresentArea(w, rec.rcSurface);
+  else
+    PresentPieces(w, rec.rcSurface, rec.pieces);
 }
 
 // Device contexts of windows, handed out through gdi's GetDC, GetWindowDC
@@ -93,6 +102,18 @@ void PresentArea(const WindowPtr& w, const RECT& rcSurface) {
   auto root = RootOf(w);
   if (!root || !root->pBackend || !root->pSurface || IsRectEmpty(&rcSurface)) return;
   root->pBackend->Present(*root->pSurface, rcSurface);
+}
+
+void PresentPieces(const WindowPtr& w, const RECT& rcSurface, const std::vector<RECT>& pieces) {
+  auto root = RootOf(w);
+  if (!root || !root->pBackend || !root->pSurface) return;
+  std::vector<RECT> shown;
+  shown.reserve(pieces.size());
+  for (const RECT& piece : pieces) {
+    RECT rc;
+    if (IntersectRect(&rc, &piece, &rcSurface)) shown.push_back(rc);
+  }
+  if (!shown.empty()) root->pBackend->PresentPieces(*root->pSurface, shown);
 }
 
 bool TakePaintMessage(MSG* pMsg, HWND hwndFilter) {
@@ -176,6 +197,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   }
   *lpPaint = PAINTSTRUCT{};
   RECT rcPaint = UpdateBounds(w);
+  std::vector<RECT> pieces = w->update.Pieces();
   bool erase = w->bErasePending;
   SubtractUpdate(w, nullptr, false);
   w->bInternalPaint = false;
@@ -184,7 +206,9 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   OffsetRect(&clip, org.x, org.y);
   RECT visible = VisibleSurfaceRect(w, false);
   IntersectRect(&clip, &clip, &visible);
-  HDC hdc = MakeDC(w, org, clip);
+  // As on the system, the paint DC is clipped to the update region itself.
+  for (RECT& piece : pieces) OffsetRect(&piece, org.x, org.y);
+  HDC hdc = MakeDC(w, org, clip, std::move(pieces));
   if (!hdc) return nullptr;
   lpPaint->hdc = hdc;
   lpPaint->rcPaint = rcPaint;

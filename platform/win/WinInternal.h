@@ -34,6 +34,8 @@ void SubtractUpdate(const WindowPtr& w, const RECT* pRect, bool bChildren);
 RECT UpdateBounds(const WindowPtr& w);
 bool NeedsPaint(const WindowPtr& w);
 void PresentArea(const WindowPtr& w, const RECT& rcSurface);
+// Each piece (surface coordinates) within rcSurface.
+void PresentPieces(const WindowPtr& w, const RECT& rcSurface, const std::vector<RECT>& pieces);
 void InstallWindowDCProvider();
 
 // Geometry

@@ -10,6 +10,7 @@
 #include "platform/backend/IBackendWindow.h"
 #include "platform/base/Handles.h"
 #include "platform/gdi/Surface.h"
+#include "platform/win/UpdateArea.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::win {
@@ -52,7 +53,7 @@ class WindowObject : public HandleObject {
   RECT rcWindow{};  // in the parent's client coordinates, screen coordinates for top-level windows
   RECT rcClient{};  // the client area in window coordinates
 
-  std::vector<RECT> update;  // the update region in client coordinates, as disjoint rectangles
+  UpdateArea update;  // the update region in client coordinates
   bool bErasePending = false;
   bool bInternalPaint = false;
   bool bSizeSent = false;

@@ -156,23 +156,38 @@ void SdlWindow::Activate() {
   if (SDL_GetKeyboardFocus() != m_pWindow) m_backend.GiveFocus(m_pWindow);
 }
 
-void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) {
-  if (!m_bShown) return;
-  SDL_Surface* pTarget = SDL_GetWindowSurface(m_pWindow);
-  if (!pTarget) return;
+// Converts the part of rcDirty the window shows into its SDL surface; false
+// when nothing of it shows.
+bool SdlWindow::CopyShown(const Surface& surface, SDL_Surface* pTarget, const RECT& rcDirty, SDL_Rect* pArea) {
   POINT off = ShownOffset();
   RECT shown{off.x, off.y, off.x + pTarget->w, off.y + pTarget->h};
   RECT all{0, 0, surface.nWidth, surface.nHeight};
   RECT rc;
-  if (!IntersectRect(&rc, &rcDirty, &shown) || !IntersectRect(&rc, &rc, &all)) return;
+  if (!IntersectRect(&rc, &rcDirty, &shown) || !IntersectRect(&rc, &rc, &all)) return false;
   const uint32_t* pSource = surface.pixels.data() + static_cast<size_t>(rc.top) * surface.nWidth + rc.left;
   auto* pDest = static_cast<uint8_t*>(pTarget->pixels) + static_cast<ptrdiff_t>(rc.top - off.y) * pTarget->pitch +
                 static_cast<ptrdiff_t>(rc.left - off.x) * pTarget->format->BytesPerPixel;
   // The layer's pixels are XRGB: GDI leaves alpha 0, so it is never read.
   SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4, pTarget->format->format,
                     pDest, pTarget->pitch);
-  SDL_Rect area{rc.left - off.x, rc.top - off.y, Width(rc), Height(rc)};
-  SDL_UpdateWindowSurfaceRects(m_pWindow, &area, 1);
+  *pArea = SDL_Rect{rc.left - off.x, rc.top - off.y, Width(rc), Height(rc)};
+  return true;
+}
+
+void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) { PresentPieces(surface, {rcDirty}); }
+
+// One update of the window for all pieces.
+void SdlWindow::PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) {
+  if (!m_bShown) return;
+  SDL_Surface* pTarget = SDL_GetWindowSurface(m_pWindow);
+  if (!pTarget) return;
+  std::vector<SDL_Rect> areas;
+  areas.reserve(pieces.size());
+  for (const RECT& rc : pieces) {
+    SDL_Rect area;
+    if (CopyShown(surface, pTarget, rc, &area)) areas.push_back(area);
+  }
+  if (!areas.empty()) SDL_UpdateWindowSurfaceRects(m_pWindow, areas.data(), static_cast<int>(areas.size()));
 }
 
 void SdlWindow::OnExposed() {

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/backend/IBackend.h"
 #include "platform/backend/IBackendWindow.h"
@@ -39,6 +40,7 @@ class SdlWindow : public IBackendWindow {
   void SetVisible(bool bVisible) override;
   void SetTitle(std::u16string_view sTitle) override;
   void Present(const Surface& surface, const RECT& rcDirty) override;
+  void PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) override;
   void Activate() override;
 
   HWND Hwnd() const { return m_hwnd; }
@@ -56,6 +58,7 @@ class SdlWindow : public IBackendWindow {
   SDL_HitTestResult HitTest(const SDL_Point& pt);
 
  private:
+  bool CopyShown(const Surface& surface, SDL_Surface* pTarget, const RECT& rcDirty, SDL_Rect* pArea);
   RECT ShownRect() const;     // screen coordinates of what the SDL window shows
   POINT ShownOffset() const;  // its place on the layer's surface
   bool WantsShown() const;

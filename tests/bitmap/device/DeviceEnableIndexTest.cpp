@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bitmap/IKivEnableRectIndex.h"
 #include "bitmap/stream/KivClippedImageStream.h"
 #include "tests/bitmap/support/DeviceTestUtil.h"
 
@@ -116,6 +117,39 @@ TEST(DeviceEnableIndex, FindsOnlyTheRectanglesNearTheQuery) {
   ASSERT_EQ(pStream->SetEnableRect(nullptr), S_OK);
   ASSERT_EQ(pStream->GetEnableRectIndicesNear({500, 500, 600, 600}, &indices), S_OK);
   EXPECT_EQ(indices, (std::vector<int>{0}));  // no list: the whole image
+}
+
+// The rectangles given in one call are those of the indices, read one by
+// one, for plain, clipped and moved streams, near and far queries.
+TEST(DeviceEnableIndex, RectanglesNearAreThoseOfTheIndicesNear) {
+  auto pBase = MakeStream(200, 150, 32);
+  const POINT ptOrg = {-7, 4};
+  ASSERT_EQ(pBase->SetViewportOrg(&ptOrg), S_OK);
+  const std::vector<RECT> rects = ScatteredRects(9);
+  ASSERT_EQ(pBase->SetEnableRectList(rects.data(), static_cast<int>(rects.size())), S_OK);
+  const RECT rcClip = {30, 20, 170, 140};
+  auto pClipped = std::make_shared<CKivClippedImageStream>(pBase, &rcClip);
+  auto pMoved = std::make_shared<CKivClippedImageStream>(pBase, &rcClip);
+  const POINT ptOwn = {5, -3};
+  ASSERT_EQ(pMoved->SetViewportOrg(&ptOwn), S_OK);
+  IKivImageStream* streams[] = {pBase.get(), pClipped.get(), pMoved.get()};
+  const RECT queries[] = {{0, 0, 40, 30}, {-50, -50, 400, 400}, {60, 60, 61, 61}, {500, 500, 600, 600}};
+  for (IKivImageStream* pStream : streams) {
+    auto* pIndex = dynamic_cast<IKivEnableRectIndex*>(pStream);
+    ASSERT_NE(pIndex, nullptr);
+    for (const RECT& rcQuery : queries) {
+      std::vector<int> indices;
+      std::vector<RECT> near, byIndex;
+      ASSERT_EQ(pIndex->GetEnableRectIndicesNear(rcQuery, &indices), S_OK);
+      ASSERT_EQ(pIndex->GetEnableRectsNear(rcQuery, &near), S_OK);
+      for (int i : indices) {
+        RECT rc{};
+        ASSERT_EQ(pStream->GetEnableRectByIndex(i, &rc), S_OK);
+        byIndex.push_back(rc);
+      }
+      EXPECT_EQ(near, byIndex) << Str(rcQuery);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // overlapping rectangles, reading them back by index and as a union, and
 // their place in the buffer when the viewport origin moves.
 
+#include <functional>
+
 #include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace kiv::test {
@@ -91,6 +93,44 @@ TEST(ImageStreamEnableRect, ClearingAndSingleRectangles) {
   const DWORD dwColor = 0xFFFFFFFF;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 30; ++x) ASSERT_EQ(pStream->SetPixel(x, y, &dwColor), E_FAIL) << x << ", " << y;
+}
+
+// A list set again (as a frame does per layer) reads back as a fresh merge
+// would, whatever came between: other lists, one rectangle, another origin,
+// another image.
+TEST(ImageStreamEnableRect, ASecondSettingOfAListMergesAsTheFirst) {
+  const std::vector<RECT> listA = {{0, 0, 4, 4}, {2, 2, 6, 6}, {10, 10, 12, 12}};
+  const std::vector<RECT> listB = {{0, 0, 4, 4}, {2, 2, 6, 6}, {11, 10, 12, 12}};
+  const auto set = [](IKivImageStream& stream, const std::vector<RECT>& list) {
+    ASSERT_EQ(stream.SetEnableRectList(list.data(), static_cast<int>(list.size())), S_OK);
+  };
+  const RECT rcOne{1, 1, 3, 3};
+  const POINT ptZero{0, 0}, ptMoved{3, 0};
+  struct Case {
+    const char* name;
+    std::function<void(IKivImageStream&)> between;
+    std::string list;
+  } cases[] = {
+      {"nothing", [](IKivImageStream&) {}, "2: (0, 0, 6, 6) (10, 10, 12, 12)"},
+      {"another list", [&](IKivImageStream& s) { set(s, listB); }, "2: (0, 0, 6, 6) (10, 10, 12, 12)"},
+      {"one rectangle", [&](IKivImageStream& s) { s.SetEnableRect(&rcOne); }, "2: (0, 0, 6, 6) (10, 10, 12, 12)"},
+      // Moved in the buffer, the same in logical coordinates.
+      {"another origin", [&](IKivImageStream& s) { s.SetViewportOrg(&ptMoved); }, "2: (0, 0, 6, 6) (10, 10, 12, 12)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pStream = MakeStream(30, 20, 32);
+    set(*pStream, listA);
+    c.between(*pStream);
+    set(*pStream, listA);
+    EXPECT_EQ(ListOf(*pStream), c.list);
+    pStream->SetViewportOrg(&ptZero);
+  }
+  auto pStream = MakeStream(30, 20, 32);
+  set(*pStream, listA);
+  ASSERT_EQ(pStream->CreateDIB(8, 8, 32), S_OK);  // a smaller image clamps the same list otherwise
+  set(*pStream, listA);
+  EXPECT_EQ(ListOf(*pStream), "2: (0, 0, 6, 6) (10, 10, 8, 8)");
 }
 
 TEST(ImageStreamEnableRect, LogicalCoordinatesThroughTheOrigin) {

@@ -1,11 +1,13 @@
-// Many scattered invalidations then one paint: exactly the pixels of the
-// merged pending list are recomposed, each as a whole recomposition would
-// draw it, and the rest of the image keeps what it held. The pending lists are long enough to be
-// kept in buckets, across plain, alpha-blended and overlapped panels.
+// Many scattered invalidations then one paint: the window gets exactly the
+// invalidated pixels, each as a whole recomposition would draw it, and keeps
+// the rest; within the frame's image exactly the pixels of the merged pending
+// list are recomposed. The pending lists are long enough to be kept in
+// buckets, across plain, alpha-blended and overlapped panels.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "bitmap/IKivImageStream.h"
 #include "bitmap/KivBlendInfo.h"
 #include "tests/panel/support/FrameTestSupport.h"
 
@@ -64,6 +66,19 @@ class FrameScatteredPaint : public FrameTest {
   void Recolor(DWORD nColor) {
     for (const auto& pLabel : m_Labels) pLabel->m_nColor = nColor;
   }
+  // The frame's composed image.
+  std::vector<DWORD> Image() {
+    std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream> pImage;
+    EXPECT_EQ(m_pFrame->GetOffscreenImage(&pImage), S_OK);
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        DWORD nColor = 0;
+        pImage->GetPixel(x, y, &nColor);
+        pixels.push_back(nColor & 0x00FFFFFFu);
+      }
+    return pixels;
+  }
   std::vector<DWORD> Window() {
     const hl::Snapshot shot = hl::SnapshotWindow(m_hWnd);
     std::vector<DWORD> pixels;
@@ -81,8 +96,10 @@ TEST_F(FrameScatteredPaint, RecomposesExactlyThePendingPixels) {
   } cases[] = {{300, 3}, {120, 9}, {40, 17}};
   for (const Case& c : cases) {
     const std::vector<DWORD> before = Window();
+    const std::vector<DWORD> imageBefore = Image();
     Recolor(0xFF000000u + static_cast<DWORD>(c.nRects) * 0x010101u);
     std::vector<RECT> merged;
+    std::vector<bool> invalid(kWidth * kHeight, false);
     unsigned nSeed = 99u + static_cast<unsigned>(c.nSide);
     for (int i = 0; i < c.nRects; ++i) {
       nSeed = nSeed * 1103515245u + 12345u;
@@ -92,6 +109,8 @@ TEST_F(FrameScatteredPaint, RecomposesExactlyThePendingPixels) {
       const RECT rc = {x, y, x + c.nSide, y + c.nSide};
       m_pFrame->InvalidateRect(&rc);
       MergeByScan(merged, rc);
+      for (LONG py = rc.top; py < rc.bottom; ++py)
+        for (LONG px = rc.left; px < rc.right; ++px) invalid[py * kWidth + px] = true;
     }
     std::vector<bool> pending(kWidth * kHeight, false);
     for (const RECT& rc : merged)
@@ -99,12 +118,18 @@ TEST_F(FrameScatteredPaint, RecomposesExactlyThePendingPixels) {
         for (LONG px = rc.left; px < rc.right; ++px) pending[py * kWidth + px] = true;
     hl::PumpMessages();
     const std::vector<DWORD> scattered = Window();
+    const std::vector<DWORD> image = Image();
     m_pFrame->Invalidate();
     hl::PumpMessages();
     const std::vector<DWORD> whole = Window();
-    int nWrong = 0;
-    for (size_t i = 0; i < pending.size(); ++i) nWrong += scattered[i] != (pending[i] ? whole[i] : before[i]);
-    EXPECT_EQ(nWrong, 0) << c.nRects << " rectangles of " << c.nSide;
+    const std::vector<DWORD> imageWhole = Image();
+    int nWrongInWindow = 0, nWrongInImage = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+      nWrongInWindow += scattered[i] != (invalid[i] ? whole[i] : before[i]);
+      nWrongInImage += image[i] != (pending[i] ? imageWhole[i] : imageBefore[i]);
+    }
+    EXPECT_EQ(nWrongInWindow, 0) << c.nRects << " rectangles of " << c.nSide;
+    EXPECT_EQ(nWrongInImage, 0) << c.nRects << " rectangles of " << c.nSide;
     EXPECT_NE(before, whole);  // the change shows
   }
 }

@@ -1,4 +1,9 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "platform/Gdi.h"
+#include "platform/text/DrawText.h"
 #include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
@@ -99,6 +104,138 @@ TEST_F(Paint, OverlappingInvalidationsKeepTheirExactUnion) {
   EXPECT_FALSE(GetUpdateRect(a, &upd, FALSE));
   paints.clear();
   EXPECT_EQ(Pump(), 0);
+}
+
+// Scattered invalidations, far more than a handful, stay exact: the paint
+// rectangle is their bounding box, and validating each leaves nothing.
+TEST_F(Paint, ManyScatteredInvalidationsKeepTheirExactUnion) {
+  HWND a = Top("A", {0, 0, 400, 300}, WS_POPUP | WS_VISIBLE);
+  Painter(a, RGB(0, 255, 0));
+  Pump();
+  std::vector<RECT> rects;
+  for (int i = 0; i < 1200; ++i) {
+    const int x = (i * 37) % 390, y = (i * 53) % 290;
+    rects.push_back(RECT{x, y, x + 4 + i % 3, y + 4});
+  }
+  RECT box{0, 0, 0, 0};
+  for (const RECT& rc : rects) {
+    InvalidateRect(a, &rc, FALSE);
+    UnionRect(&box, &box, &rc);
+  }
+  RECT upd;
+  ASSERT_TRUE(GetUpdateRect(a, &upd, FALSE));
+  EXPECT_EQ(upd, box);
+  for (const RECT& rc : rects) ValidateRect(a, &rc);
+  EXPECT_FALSE(GetUpdateRect(a, &upd, FALSE));
+  paints.clear();
+  EXPECT_EQ(Pump(), 0);
+}
+
+// Like the system's, the paint DC is clipped to the update region itself,
+// not to its bounding box: whatever draws through it changes only the
+// invalid pixels, and GetClipBox reports the box of a complex region.
+TEST_F(Paint, ThePaintDcDrawsOnlyInsideTheUpdateRegion) {
+  const RECT pieces[] = {{10, 10, 20, 20}, {15, 15, 30, 25}, {60, 40, 70, 80}};
+  const auto inside = [&](int x, int y) {
+    for (const RECT& rc : pieces)
+      if (x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom) return true;
+    return false;
+  };
+  using Draw = std::function<void(HDC, HWND)>;
+  const std::pair<const char*, Draw> cases[] = {
+      {"FillRect",
+       [](HDC hdc, HWND h) {
+         RECT all;
+         GetClientRect(h, &all);
+         HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+         FillRect(hdc, &all, brush);
+         DeleteObject(brush);
+       }},
+      {"SetPixel",
+       [](HDC hdc, HWND) {
+         for (int y = 0; y < 100; ++y)
+           for (int x = 0; x < 100; ++x) SetPixel(hdc, x, y, RGB(0, 0, 255));
+       }},
+      {"BitBlt from a bitmap",
+       [](HDC hdc, HWND) {
+         HDC mem = CreateCompatibleDC(nullptr);
+         BITMAPINFO bmi{};
+         bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+         bmi.bmiHeader.biWidth = 100;
+         bmi.bmiHeader.biHeight = -100;
+         bmi.bmiHeader.biPlanes = 1;
+         bmi.bmiHeader.biBitCount = 32;
+         void* bits = nullptr;
+         HBITMAP bmp = CreateDIBSection(mem, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+         HGDIOBJ old = SelectObject(mem, bmp);
+         RECT all{0, 0, 100, 100};
+         HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+         FillRect(mem, &all, brush);
+         BitBlt(hdc, 0, 0, 100, 100, mem, 0, 0, SRCCOPY);
+         SelectObject(mem, old);
+         DeleteObject(bmp);
+         DeleteObject(brush);
+         DeleteDC(mem);
+       }},
+      {"BitBlt within the window", [](HDC hdc, HWND) { BitBlt(hdc, 1, 0, 99, 100, hdc, 0, 0, SRCCOPY); }},
+      {"DrawText",
+       [](HDC hdc, HWND) {
+         SetTextColor(hdc, RGB(0, 0, 255));
+         SetBkColor(hdc, RGB(0, 0, 255));
+         SetBkMode(hdc, OPAQUE);
+         for (int y = 0; y < 100; y += 8) {
+           RECT line{0, y, 100, 100};
+           DrawTextW(hdc, u"WWWWWWWWWWWWWWWWWWWW", -1, &line, DT_SINGLELINE | DT_NOCLIP);
+         }
+       }},
+  };
+  for (const auto& [name, draw] : cases) {
+    HWND a = Top("A", {0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+    Painter(a, RGB(255, 0, 0));
+    Pump();
+    // Columns that alternate, so that the copy within the window changes every pixel.
+    HDC hdcSetUp = GetDC(a);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (x % 2) SetPixel(hdcSetUp, x, y, RGB(0, 0, 255));
+    ReleaseDC(a, hdcSetUp);
+    const auto before = hl::SnapshotWindow(a);
+    RECT box{}, clip{};
+    int nComplexity = 0;
+    Log().On(a, [&](HWND h, UINT msg, WPARAM, LPARAM, LRESULT* r) {
+      if (msg != WM_PAINT) return false;
+      PAINTSTRUCT ps;
+      HDC hdc = BeginPaint(h, &ps);
+      box = ps.rcPaint;
+      nComplexity = GetClipBox(hdc, &clip);
+      draw(hdc, h);
+      EndPaint(h, &ps);
+      *r = 0;
+      return true;
+    });
+    for (const RECT& rc : pieces) InvalidateRect(a, &rc, FALSE);
+    Pump();
+    EXPECT_EQ(box, (RECT{10, 10, 70, 80})) << name;
+    EXPECT_EQ(clip, box) << name;
+    EXPECT_EQ(nComplexity, COMPLEXREGION) << name;
+    const auto after = hl::SnapshotWindow(a);
+    const bool bShifted = std::string(name) == "BitBlt within the window";
+    int nChanged = 0, nOutside = 0, nWrong = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        // The copy within the window reads what was there before any of it
+        // was written (where its source lies inside the paint DC).
+        if (bShifted && inside(x, y) && x > 10 && Rgb(after.At(x, y)) != Rgb(before.At(x - 1, y))) ++nWrong;
+        if (Rgb(after.At(x, y)) == Rgb(before.At(x, y))) continue;
+        ++nChanged;
+        if (!inside(x, y)) ++nOutside;
+      }
+    EXPECT_GT(nChanged, 0) << name;
+    EXPECT_EQ(nOutside, 0) << name;
+    EXPECT_EQ(nWrong, 0) << name;
+    Log().ClearHandlers();
+    DestroyWindow(a);
+  }
 }
 
 TEST_F(Paint, HiddenWindowsWaitAndUpdateWindowPaintsAtOnce) {
