@@ -1,8 +1,8 @@
 #pragma once
 // How a destination rectangle is cut into bands of rows for the worker pool.
 //
-// Handing a band to an awake worker costs a few microseconds, so a band must
-// carry enough pixels to be worth it: the
+// Handing out a band costs the calling thread time, so a band must carry
+// enough pixels to be worth it: the
 // rectangle gets min(processors, 8, pixels / minimum band pixels) bands, and
 // is split only when that is at least two, the machine has fewer processors
 // than the rectangle has rows, and the area exceeds 2,500 pixels. Bands of
@@ -17,15 +17,16 @@ namespace Kiv::UX::UI::Bitmap {
 
 inline constexpr int kMaxImageBands = 8;
 inline constexpr LONGLONG kMaxUnsplitPixels = 2500;
-// Measured with workers that spin between bands: a hand-out costs 2 to 7 us,
-// about as much as blending this many pixels; two bands of 8,192 were
-// slower than one, two of 18,432 (a 192 x 192 blend) 0.75 of one.
-inline constexpr LONGLONG kMinBandPixels = 16384;
+// A hand-out to an awake worker costs 2 to 7 us, but awake workers that
+// spin between bands slow the calling thread's own work: on eight
+// processors a minimum of 16,384 made a repaint's many mid-sized splits
+// 1.2 to 2.3 times as slow as one thread. Bands of this size pay.
+inline constexpr LONGLONG kMinBandPixels = 262144;
 // A copy costs about a quarter of a blend per pixel and runs at the pace of
 // the memory, which more processors do not speed up: a band of copying must
-// carry this many times the pixels, a million (measured: a 1920 x 1080 copy
-// in seven bands was 1.4 to 1.9 times as slow as one call).
-inline constexpr LONGLONG kCopyBandFactor = 64;
+// carry this many times the pixels (measured: a 1920 x 1080 copy in seven
+// bands was 1.4 to 1.9 times as slow as one call).
+inline constexpr LONGLONG kCopyBandFactor = 4;
 
 struct SImageBand {
   LONG m_nOffset;  // rows from the rectangle's top
