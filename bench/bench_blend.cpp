@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ImageFactory.h"
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/factory/KivImageStreamFactory.h"
 #include "bitmap/pixels/KivBlendRoutines.h"
@@ -267,14 +268,7 @@ struct DeviceImages {
   std::shared_ptr<IKivImageStream> des, src, src24, second, half, twice;
 };
 
-IKivImageStreamFactory& Factory() {
-  static const std::shared_ptr<IKivImageStreamFactory> factory = [] {
-    std::shared_ptr<IKivImageStreamFactory> p;
-    if (FAILED(CreateKivImageFactory(&p))) std::abort();
-    return p;
-  }();
-  return *factory;
-}
+IKivImageStreamFactory& Factory() { return kiv::bench::ImageFactory(); }
 
 // A stream with the raw image's pixels, so that both kinds of run see the same bytes.
 std::shared_ptr<IKivImageStream> StreamOf(const Image& image) {
@@ -301,20 +295,10 @@ DeviceImages& Streams() {
   return images;
 }
 
-DWORD MachineProcessorCount() {
-  kiv::platform::SetProcessorCountOverride(0);
-  SYSTEM_INFO info{};
-  GetSystemInfo(&info);
-  return info.dwNumberOfProcessors;
-}
+DWORD MachineProcessorCount() { return kiv::bench::MachineProcessorCount(); }
 
 std::shared_ptr<IKivImageStreamDevice> MakeDevice(DWORD nProcessors) {
-  kiv::platform::SetProcessorCountOverride(nProcessors);
-  std::shared_ptr<IKivImageStreamDevice> p;
-  const HRESULT hr = Factory().CreateDevice(&p);
-  kiv::platform::SetProcessorCountOverride(0);
-  if (FAILED(hr)) std::abort();
-  return p;
+  return kiv::bench::MakeImageDevice(nProcessors);
 }
 
 // One device operation over the whole destination: a blend of src (stretched

@@ -10,10 +10,9 @@
 #include <memory>
 #include <thread>
 
+#include "bench/support/ImageFactory.h"
 #include "bench/support/SplitReport.h"
-#include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/KivBlendInfo.h"
-#include "bitmap/factory/KivImageStreamFactory.h"
 
 namespace {
 
@@ -21,14 +20,7 @@ using namespace Kiv::UX::UI::Bitmap;
 
 constexpr int kSide = 1024;
 
-IKivImageStreamFactory& Factory() {
-  static const std::shared_ptr<IKivImageStreamFactory> factory = [] {
-    std::shared_ptr<IKivImageStreamFactory> p;
-    if (FAILED(CreateKivImageFactory(&p))) std::abort();
-    return p;
-  }();
-  return *factory;
-}
+IKivImageStreamFactory& Factory() { return kiv::bench::ImageFactory(); }
 
 std::shared_ptr<IKivImageStream> MakeImage(DWORD nColor) {
   std::shared_ptr<IKivImageStream> p;
@@ -51,10 +43,7 @@ SImages& Images() {
 }
 
 std::shared_ptr<IKivImageStreamDevice> MakeDevice(DWORD nProcessors) {
-  const kiv::bench::ScopedProcessorCount count(nProcessors);
-  std::shared_ptr<IKivImageStreamDevice> p;
-  if (FAILED(Factory().CreateDevice(&p))) std::abort();
-  return p;
+  return kiv::bench::MakeImageDevice(nProcessors);
 }
 
 // range(0): the side; range(1): 0 warm, 1 cold; range(2): processors.
