@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Rect.h"
+#include "platform/base/RectGrid.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
@@ -32,27 +33,17 @@ class CKivDisjointRects {
   void Overlapping(const RECT& rc, std::vector<int>* pIndices) const;
 
  private:
-  struct SCells {
-    int64_t x0, y0, x1, y1;  // inclusive
-    int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-  };
-  static SCells CellsOf(const RECT& rc);
-  static uint32_t BucketOf(int64_t cx, int64_t cy);
-  void Index(uint32_t nSlot) const;
   void BuildBuckets() const;
   void Compact() const;
-  // Calls fn(slot) once for each live slot that may overlap rc (nonempty).
+  // Calls fn(slot) once for each live slot that may overlap rc, until fn
+  // returns true; true if it did.
   template <class Fn>
   bool ForEachCandidate(const RECT& rc, Fn fn) const;
 
-  mutable std::vector<RECT> m_Rects;      // slots in list order, dead ones among them
-  mutable std::vector<uint8_t> m_Alive;   // per slot
-  mutable std::vector<uint32_t> m_Stamp;  // per slot: the query that last met it
+  mutable std::vector<RECT> m_Rects;     // slots in list order, dead ones among them
+  mutable std::vector<uint8_t> m_Alive;  // per slot
   mutable size_t m_nDead = 0;
-  mutable uint32_t m_nQuery = 0;
-  mutable std::vector<std::vector<uint32_t>> m_Buckets;  // empty until the list grows
-  mutable std::vector<uint32_t> m_Wide;                  // slots over too many cells
-  mutable std::vector<uint32_t> m_Touched;               // buckets holding slots
+  mutable kiv::platform::CRectGrid m_Grid;  // built once the list grows long
 };
 
 }  // namespace Kiv::UX::UI::Bitmap

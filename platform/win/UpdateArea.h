@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Rect.h"
+#include "platform/base/RectGrid.h"
 
 namespace kiv::platform::win {
 
@@ -35,16 +36,12 @@ class UpdateArea {
   void Append(const RECT& rc);
   void LimitPieces();
   void Kill(uint32_t nSlot);
-  void Index(uint32_t nSlot);
   void Rebuild();
 
   std::vector<RECT> m_Slots;  // dead slots hold an empty rectangle
   size_t m_nLive = 0;
-  mutable std::vector<uint32_t> m_Stamp;  // per slot: the query that last met it
-  mutable uint32_t m_nQuery = 0;
-  std::vector<std::vector<uint32_t>> m_Buckets;  // empty while the region is small
-  std::vector<uint32_t> m_Wide;                  // slots over too many cells
-  std::vector<uint32_t> m_Near;                  // scratch: the pieces a rectangle overlaps
+  CRectGrid m_Grid;              // built while the region is large
+  std::vector<uint32_t> m_Near;  // scratch: the pieces a rectangle overlaps
 };
 
 }  // namespace kiv::platform::win
