@@ -37,7 +37,7 @@ KIV_AVX2 inline __m256i WeightPairs(__m256i w) {
 KIV_AVX2 inline __m256i LerpWide(__m256i s, __m256i d, __m256i pairs) {
   const __m256i bias = _mm256_set1_epi8(-128);
   const __m256i high = _mm256_set1_epi16(static_cast<short>(0xFF00));
-  const __m256i round = _mm256_set1_epi16(128 * 255 + 255);
+  const __m256i round = _mm256_set1_epi16(static_cast<short>(static_cast<uint16_t>(128 * 255 + 255)));
   const __m256i sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
   const __m256i even = _mm256_blendv_epi8(sb, _mm256_slli_epi16(db, 8), high);
   const __m256i odd = _mm256_blendv_epi8(_mm256_srli_epi16(sb, 8), db, high);
