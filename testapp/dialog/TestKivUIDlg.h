@@ -71,6 +71,8 @@ class CTestKivUIDlg : public CDialogEx {
   void RunStartupOptions();
   // LoadFile with its failure swallowed, as the commands do.
   void LoadFileQuietly(const CString& sFilePath);
+  // The new frame made and attached; throws as LoadFile does.
+  void AttachFile(const CString& sFilePath);
   void PaintIcon();
 
   HICON m_hIcon;

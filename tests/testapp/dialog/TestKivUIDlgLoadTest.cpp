@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "diagnostics/KivException.h"
+#include "platform/backend/Headless.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
 namespace kiv::test {
@@ -137,6 +140,21 @@ TEST_F(MainDialogLoad, AFailedOpenLeavesTheWindowBlankAndKeepsThePath) {
   SendF5();
   ASSERT_NE(Dlg().GetWindowFramePanel(), nullptr);
   EXPECT_EQ(Dlg().GetWindowFramePanel()->GetWindow(), Window());
+}
+
+TEST_F(MainDialogLoad, AFailedOpenShowsTheBareWindowAtOnce) {
+  Open(ShowcasePath());
+  Pump();
+  const auto loaded = platform::headless::SnapshotWindow(Window());
+  Open(ShowcasePath("missing.xml"));
+  // No loop has run since: the window must have been repainted by the load.
+  const auto failed = platform::headless::SnapshotWindow(Window());
+  // (The window's own menu is back, so the client area may have shrunk.)
+  ASSERT_FALSE(failed.pixels.empty());
+  EXPECT_NE(failed.pixels, loaded.pixels);
+  const uint32_t nBackground = failed.pixels.front();
+  EXPECT_TRUE(std::all_of(failed.pixels.begin(), failed.pixels.end(), [&](uint32_t n) { return n == nBackground; }))
+      << "something of the old frame is still shown";
 }
 
 TEST(MainDialogWithoutSystemObject, LoadFileFailsInsteadOfCrashing) {
