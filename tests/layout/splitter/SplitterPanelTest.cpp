@@ -100,10 +100,10 @@ TEST(SplitterPanelTest, SharesAreExactQuotientsOfTheWeights) {
       {100, 0, {1, 2}, {33, 66}},
   };
   for (const auto& c : cases) {
-    std::vector<SChild> spec;
-    for (LONG nWeight : c.weights) spec.push_back({nWeight, PANEL_TYPE_RELATIVE});
+    std::vector<SChild> rows;
+    for (LONG nWeight : c.weights) rows.push_back({nWeight, PANEL_TYPE_RELATIVE});
     std::vector<std::shared_ptr<CKivLayoutPanel>> children;
-    auto pSplitter = MakeSplitter(c.nWidth, c.nBorder, &children, spec);
+    auto pSplitter = MakeSplitter(c.nWidth, c.nBorder, &children, rows);
     for (size_t i = 0; i < c.widths.size(); ++i)
       EXPECT_EQ(RectOf(children[i]).right - RectOf(children[i]).left, c.widths[i]) << c.nWidth << " child " << i;
   }
