@@ -47,27 +47,45 @@ void RunShortage(SLineState& s, int64_t nTotal, int64_t nBorders) {
 }
 
 // The length a weight earns at the current free length; false when the
-// child's minimum exceeds it.
+// child's minimum exceeds it. The splitter's share weight x free / W is taken
+// as one exact quotient (in 128 bits, truncated toward zero), so that weights
+// summing to W fill a free length that W divides, which a fractional ratio
+// misses by one pixel (406 / 100 x 100 is 405.99...).
 struct SShare {
   ELayoutLineShare eShare;
-  double dRatio = 0;
+  int64_t nFree = 0;
+  int64_t nWeights = 0;  // 0 when nothing is shared
   int64_t nUnit = 0;
 
   void Recompute(const SLineState& s, int64_t nTotal, int64_t nBorders) {
-    const int64_t nFree = nTotal - s.nPinned - s.nFixed - nBorders;
-    dRatio = 0;
+    nFree = nTotal - s.nPinned - s.nFixed - nBorders;
+    nWeights = 0;
     nUnit = 0;
     if (eShare == ELayoutLineShare::Ratio && s.nWeights != 0 && nTotal - s.nPinned - s.nFixed != 0)
-      dRatio = static_cast<double>(nFree) / static_cast<double>(s.nWeights);
+      nWeights = s.nWeights;
     if (eShare == ELayoutLineShare::Unit && s.nWeights != 0 && nFree != 0) nUnit = nFree / s.nWeights;
   }
+  // weight x free and W, signed so that the divisor is positive.
+  struct SQuotient {
+    __int128 nNumerator;
+    __int128 nDenominator;
+  };
+  SQuotient RatioOf(const SLayoutLineLength& l) const {
+    const __int128 nProduct = static_cast<__int128>(l.nWeight) * nFree;
+    if (nWeights < 0) return {-nProduct, -static_cast<__int128>(nWeights)};
+    return {nProduct, nWeights};
+  }
   bool BelowMinimum(const SLayoutLineLength& l) const {
-    if (eShare == ELayoutLineShare::Ratio) return static_cast<double>(l.nMinLength) > l.nWeight * dRatio;
-    return l.nMinLength > l.nWeight * nUnit;
+    if (eShare == ELayoutLineShare::Unit) return l.nMinLength > l.nWeight * nUnit;
+    if (nWeights == 0) return l.nMinLength > 0;
+    const SQuotient q = RatioOf(l);
+    return static_cast<__int128>(l.nMinLength) * q.nDenominator > q.nNumerator;
   }
   int64_t LengthOf(const SLayoutLineLength& l) const {
-    if (eShare == ELayoutLineShare::Ratio) return static_cast<int64_t>(l.nWeight * dRatio);
-    return l.nWeight * nUnit;
+    if (eShare == ELayoutLineShare::Unit) return l.nWeight * nUnit;
+    if (nWeights == 0) return 0;
+    const SQuotient q = RatioOf(l);
+    return static_cast<int64_t>(q.nNumerator / q.nDenominator);
   }
 };
 

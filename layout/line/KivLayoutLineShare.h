@@ -18,7 +18,7 @@ struct SLayoutLineLength {
 };
 
 enum class ELayoutLineShare {
-  Ratio,  // the splitter: weight times a fractional ratio, truncated
+  Ratio,  // the splitter: weight times free length over the weights, truncated
   Unit,   // the stack: weight times a whole-pixel unit
 };
 

@@ -1,5 +1,5 @@
-// CKivUIBasicControlFactory: the table's lookups, creation by class name and
-// the dispatch of elements to their creators.
+// CKivUIBasicControlFactory: the table of the built-in classes, its lookups,
+// creation by class name and the dispatch of elements to their creators.
 #include "loader/factory/KivUIBasicControlFactory.h"
 
 #include <tinyxml.h>
@@ -21,7 +21,6 @@
 #include "controls/scrollbar/KivUIScrollBar.h"
 #include "controls/slider/KivUISlider.h"
 #include "diagnostics/KivMethod.h"
-#include "loader/factory/KivUIBasicControlFactoryTable.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
 
@@ -56,35 +55,56 @@ std::shared_ptr<IKivUIPanel> MakeMenuItemButton(std::shared_ptr<IKivUIPanelSyste
   return pButton;
 }
 
-struct SPanelMaker {
+using Factory = CKivUIBasicControlFactory;
+
+// One row per built-in class: what it is called, the element that reads it,
+// what constructs it by class name and what builds it from its element.
+// Rows with an empty class name make no class of their own; rows without an
+// element are made by class name only and are in none of the reported lists.
+struct SBasicControlInfo {
   const char* psClassName;
+  const char* psElementName;
   MakePanelFunc pMake;
+  CKivUIBasicControlFactory::CreatePanelFunc pCreator;
 };
 
-const SPanelMaker kPanelMakers[] = {
-    {"CKivUIPanel", &MakePanel<CKivUIPanel>},
-    {"CKivUIButton", &MakeInitialized<CKivUIButton>},
-    {"CKivUIMenuItem", &MakeMenuItemButton<&CKivUIButton::InitializeForMenuItem>},
-    {"CKivUIMenuRootItem", &MakeMenuItemButton<&CKivUIButton::InitializeForMenuRootItem>},
-    {"CKivUIRadioButton", &MakeInitialized<CKivUIRadioButton>},
-    {"CKivUILabel", &MakePanel<CKivUILabel>},
-    {"CKivUICheckBox", &MakeInitialized<CKivUICheckBox>},
-    {"CKivUIScrollBarH", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_HORIZONTAL>},
-    {"CKivUIScrollBarV", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_VERTICAL>},
-    {"CKivUISliderH", &MakeInitialized<CKivUISlider, SLIDER_TYPE_HORIZONTAL>},
-    {"CKivUISliderV", &MakeInitialized<CKivUISlider, SLIDER_TYPE_VERTICAL>},
-    {"CKivUIWindowControlBindPanel", &MakePanel<CKivUIWindowControlBindPanel>},
-    {"CKivUILayoutStackPanel", &MakePanel<CKivUILayoutStackPanel>},
-    {"CKivUILayoutSplitterPanel", &MakePanel<CKivUILayoutSplitterPanel>},
-    {"CKivUIAnimationPanel", &MakePanel<CKivUIAnimationPanel>},
-    {"CKivUIInput", &MakeInitialized<CKivUIInput>},
-    {"CKivUILayoutContainerPanel", &MakePanel<CKivUILayoutContainerPanel>},
-    {"CKivUIMenuBar", &MakeInitialized<CKivUIMenuBar>},
+// In the order of the lists the factory reports.
+constexpr SBasicControlInfo g_BasicControlInfos[] = {
+    {"", "PartialPanel", nullptr, &Factory::CreatePartialPanel},
+    {"", "CustomPanel", nullptr, &Factory::CreateCustomPanel},
+    {"CKivUIPanel", "Panel", &MakePanel<CKivUIPanel>, &Factory::CreatePanel},
+    {"CKivUIButton", "ButtonPanel", &MakeInitialized<CKivUIButton>, &Factory::CreateButtonPanel},
+    {"CKivUIRadioButton", "RadioButtonPanel", &MakeInitialized<CKivUIRadioButton>, &Factory::CreateRadioButtonPanel},
+    {"CKivUILabel", "LabelPanel", &MakePanel<CKivUILabel>, &Factory::CreateLabelPanel},
+    {"CKivUICheckBox", "CheckBox", &MakeInitialized<CKivUICheckBox>, &Factory::CreateCheckBoxPanel},
+    {"CKivUIScrollBarH", "HScrollBarPanel", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_HORIZONTAL>,
+     &Factory::CreateScrollBarPanel},
+    {"CKivUIScrollBarV", "VScrollBarPanel", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_VERTICAL>,
+     &Factory::CreateScrollBarPanel},
+    {"CKivUISliderH", "HSliderPanel", &MakeInitialized<CKivUISlider, SLIDER_TYPE_HORIZONTAL>,
+     &Factory::CreateSliderPanel},
+    {"CKivUISliderV", "VSliderPanel", &MakeInitialized<CKivUISlider, SLIDER_TYPE_VERTICAL>,
+     &Factory::CreateSliderPanel},
+    {"CKivUIMenuBar", "MenuBarPanel", &MakeInitialized<CKivUIMenuBar>, &Factory::CreateMenuBarPanel},
+    {"CKivUIWindowControlBindPanel", "WindowControlBindPanel", &MakePanel<CKivUIWindowControlBindPanel>,
+     &Factory::CreateWindowControlBindPanel},
+    {"CKivUILayoutStackPanel", "StackPanel", &MakePanel<CKivUILayoutStackPanel>, &Factory::CreateStackPanel},
+    {"CKivUILayoutSplitterPanel", "SplitterPanel", &MakePanel<CKivUILayoutSplitterPanel>,
+     &Factory::CreateSplitterPanel},
+    {"CKivUIAnimationPanel", "AnimationPanel", &MakePanel<CKivUIAnimationPanel>, &Factory::CreateAnimationPanel},
+    {"CKivUIInput", "InputPanel", &MakeInitialized<CKivUIInput>, &Factory::CreateInputPanel},
+    {"CKivUILayoutContainerPanel", "LayoutPanel", &MakePanel<CKivUILayoutContainerPanel>,
+     &Factory::CreateLayoutContainerPanel},
+    // The menu bar's buttons: made by the menu bar, read from no element.
+    {"CKivUIMenuItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuItem>, nullptr},
+    {"CKivUIMenuRootItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuRootItem>, nullptr},
 };
+
+bool IsReported(const SBasicControlInfo& info) { return info.psElementName != nullptr; }
 
 MakePanelFunc FindPanelMaker(const char* psClassName) {
-  for (const SPanelMaker& maker : kPanelMakers)
-    if (std::strcmp(psClassName, maker.psClassName) == 0) return maker.pMake;
+  for (const SBasicControlInfo& info : g_BasicControlInfos)
+    if (info.pMake && std::strcmp(psClassName, info.psClassName) == 0) return info.pMake;
   return nullptr;
 }
 
@@ -96,6 +116,7 @@ std::shared_ptr<IKivUIPanelFactory> CreateBasicControlFactory() {
 
 CKivUIBasicControlFactory::CKivUIBasicControlFactory() {
   for (const auto& info : g_BasicControlInfos) {
+    if (!IsReported(info)) continue;
     if (*info.psClassName) m_ClassNameMap.emplace(info.psClassName, info.pCreator);
     m_ElementNameMap.emplace(info.psElementName, info.pCreator);
   }
@@ -105,7 +126,8 @@ HRESULT CKivUIBasicControlFactory::GetSupportClassNames(std::vector<const char*>
   KIV_METHOD(CKivUIBasicControlFactory, GetSupportClassNames);
   try {
     KIV_ASSERT_POINTER(pClassNames);
-    for (const auto& info : g_BasicControlInfos) pClassNames->push_back(info.psClassName);
+    for (const auto& info : g_BasicControlInfos)
+      if (IsReported(info)) pClassNames->push_back(info.psClassName);
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -123,7 +145,8 @@ HRESULT CKivUIBasicControlFactory::GetSupportElementNames(std::vector<const char
   KIV_METHOD(CKivUIBasicControlFactory, GetSupportElementNames);
   try {
     KIV_ASSERT_POINTER(pElementNames);
-    for (const auto& info : g_BasicControlInfos) pElementNames->push_back(info.psElementName);
+    for (const auto& info : g_BasicControlInfos)
+      if (IsReported(info)) pElementNames->push_back(info.psElementName);
     hr = S_OK;
   }
   KIV_CATCH(hr)

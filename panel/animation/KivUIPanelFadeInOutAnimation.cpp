@@ -7,6 +7,11 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel);
 
 namespace Kiv::UX::UI::Panel {
 
+namespace {
+// The mode that fades in; every other mode fades out.
+constexpr int kFadeInMode = 0;
+}  // namespace
+
 HRESULT CKivUIPanelFadeInOutAnimation::Setup(std::shared_ptr<IKivUIPanel> pTargetPanel) {
   KIV_METHOD(CKivUIPanelFadeInOutAnimation, Setup);
   try {
@@ -23,7 +28,7 @@ HRESULT CKivUIPanelFadeInOutAnimation::Update(double dPercent) {
   try {
     KIV_ASSERT(IsValidAnimationPercent(dPercent), E_INVALIDARG, u"percent is invalid.(%f)", dPercent);
     KIV_ASSERT_MEMBER(m_pTargetPanel);
-    const double dAlpha = m_eMode == 0 ? dPercent * 255.0 / 100.0 : 255.0 - dPercent * 255.0 / 100.0;
+    const double dAlpha = m_eMode == kFadeInMode ? dPercent * 255.0 / 100.0 : 255.0 - dPercent * 255.0 / 100.0;
     Bitmap::BlendInfo blendInfo;
     KIV_ASSERT_HR(m_pTargetPanel->GetBlendInfo(&blendInfo), u"m_pTargetPanel->GetBlendInfo() failed.[0x%08X]");
     blendInfo.m_nAlpha = static_cast<BYTE>(static_cast<int>(dAlpha));

@@ -29,7 +29,6 @@ BEGIN_MESSAGE_MAP(CTestKivUIDlg, CDialogEx)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
-ON_WM_TIMER()
 ON_COMMAND(ID_FILE_OPEN_CONFIG, OnOpenFile)
 ON_REGISTERED_MESSAGE(m_umsgDelayDeleteWindowFramePanel, OnDelayDeleteWindowFramePanel)
 ON_COMMAND(ID_FILE_EXIT, OnExit)
@@ -118,8 +117,6 @@ void CTestKivUIDlg::PaintIcon() {
 }
 
 HCURSOR CTestKivUIDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
-
-void CTestKivUIDlg::OnTimer(UINT_PTR nIDEvent) { CDialogEx::OnTimer(nIDEvent); }
 
 void CTestKivUIDlg::OnExit() { PostMessage(WM_CLOSE, 0, 0); }
 

@@ -53,7 +53,6 @@ class CTestKivUIDlg : public CDialogEx {
   afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
   afx_msg void OnPaint();
   afx_msg HCURSOR OnQueryDragIcon();
-  afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnOpenFile();
   afx_msg LRESULT OnDelayDeleteWindowFramePanel(WPARAM wParam, LPARAM lParam);
   afx_msg void OnExit();
@@ -71,6 +70,8 @@ class CTestKivUIDlg : public CDialogEx {
   void RunStartupOptions();
   // LoadFile with its failure swallowed, as the commands do.
   void LoadFileQuietly(const CString& sFilePath);
+  // The new frame made and attached; throws as LoadFile does.
+  void AttachFile(const CString& sFilePath);
   void PaintIcon();
 
   HICON m_hIcon;

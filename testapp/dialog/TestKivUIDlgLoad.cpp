@@ -30,6 +30,18 @@ void CTestKivUIDlg::LoadFile(const CString& sFilePath) {
     m_pWindowFramePanel.swap(m_pDelayDeleteWindowFramePanel);
     PostMessage(m_umsgDelayDeleteWindowFramePanel, 0, 0);
   }
+  try {
+    AttachFile(sFilePath);
+  } catch (const Kiv::CKivException&) {
+    // The detached frame's last picture would pass for a reload that worked:
+    // show the bare window now rather than at the next chance repaint.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    throw;
+  }
+}
+
+void CTestKivUIDlg::AttachFile(const CString& sFilePath) {
+  KIV_FUNCTION_NAMED(u"CTestKivUIDlg", u"CTestKivUIDlg::LoadFile");
   KIV_ASSERT_HR(m_pSystemObject->CreateWindowFramePanel(sFilePath.GetString(), &m_pWindowFramePanel, nullptr),
                 u"m_pSystemObject->CreateWindowFramePanel() failed.[0x%08X]");
   KIV_ASSERT_HR(m_pWindowFramePanel->SetWindow(m_hWnd, true, true),

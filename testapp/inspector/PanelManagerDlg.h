@@ -3,7 +3,6 @@
 // panel.
 
 #include <memory>
-#include <vector>
 
 #include "layout/IKivLayoutSplitterPanel.h"
 #include "layout/window/KivLayoutPanelContainerForWnd.h"
@@ -75,5 +74,4 @@ class CPanelManagerDlg : public CDialogEx {
   std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> m_pSelectedPanel;
   std::shared_ptr<Kiv::UX::UI::Layout::CKivLayoutPanelContainerForWnd> m_pLayout;
   std::shared_ptr<Kiv::UX::UI::Layout::IKivLayoutSplitterPanel> m_pSplitter;
-  std::vector<int> m_vecPropertyRows;
 };

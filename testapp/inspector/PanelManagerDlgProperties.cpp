@@ -1,5 +1,7 @@
 // The panel inspector's property list and the editing of its rows.
 
+#include <vector>
+
 #include "diagnostics/KivMethod.h"
 #include "testapp/inspector/EditPropertyDlg.h"
 #include "testapp/inspector/EditStateDlg.h"
@@ -13,13 +15,11 @@ using kiv::testapp::PanelPropertyTable;
 
 void CPanelManagerDlg::RebuildPropertyList() {
   m_listProperty.DeleteAllItems();
-  m_vecPropertyRows.clear();
   if (!m_pSelectedPanel) return;
   const auto& table = PanelPropertyTable();
   for (size_t i = 0; i < table.size(); ++i) {
     int nRow = m_listProperty.InsertItem(m_listProperty.GetItemCount(), table[i].pszLabel);
     m_listProperty.SetItemText(nRow, 1, table[i].pfnValue(*m_pSelectedPanel, m_pSystemObject.get()));
-    m_vecPropertyRows.push_back(static_cast<int>(i));
   }
 }
 
@@ -30,8 +30,9 @@ void CPanelManagerDlg::OnPropertyDblClk(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CPanelManagerDlg::EditProperty(int nRow) {
   KIV_TRACE(CPanelManagerDlg, EditProperty);
-  if (nRow < 0 || static_cast<size_t>(nRow) >= m_vecPropertyRows.size() || !m_pSelectedPanel) return;
-  const size_t nIndex = static_cast<size_t>(m_vecPropertyRows[static_cast<size_t>(nRow)]);
+  // The list shows the table's rows in the table's order.
+  const size_t nIndex = static_cast<size_t>(nRow);
+  if (nRow < 0 || nIndex >= PanelPropertyTable().size() || !m_pSelectedPanel) return;
   switch (PanelPropertyTable()[nIndex].eEditor) {
     case PanelPropertyEditor::Flag: EditFlag(nIndex); break;
     case PanelPropertyEditor::State: EditState(); break;

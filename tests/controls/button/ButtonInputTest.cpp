@@ -7,82 +7,61 @@
 #include "controls/button/PanelEventButton.h"
 #include "panel/event/PanelEvents.h"
 #include "platform/Win.h"
-#include "tests/controls/support/ControlTestSupport.h"
+#include "tests/controls/support/ScriptedInput.h"
 
 namespace {
 using namespace kiv::test;
 
-enum class Op { In, Out, Down, Up, KeyDown, KeyUp, Focus };
-struct SStep {
-  Op op;
-  int n = 0;  // the mouse button (0 left, 1 right, 2 middle) or the virtual key
-};
-
 struct SScript {
   const char* psName;
-  std::vector<SStep> steps;
+  std::vector<SInputStep> steps;
   std::vector<std::string> events;  // "button:<id>", 17 Command, 19 down, 20 up, 21 over, 22 out
   bool bFocus;                      // the button holds the key focus at the end
   bool bCapture;                    // the button holds the mouse capture at the end
   bool bHandleKeyDown = false;      // a Key.Down callback marks the key handled
 };
 
-class ButtonInput : public ControlFrameTest {
+class ButtonInput : public ScriptedInputTest {
  protected:
   void SetUp() override {
-    ControlFrameTest::SetUp();
+    ScriptedInputTest::SetUp();
     m_pButton = AddButton({20, 20, 120, 60});
+    SetSubject(m_pButton);
     Attach();
     MoveTo(300, 200);
-  }
-  void Run(const SStep& step) {
-    switch (step.op) {
-      case Op::In: MoveTo(70, 40); break;
-      case Op::Out: MoveTo(300, 200); break;
-      case Op::Down: Press(step.n); break;
-      case Op::Up: Release(step.n); break;
-      case Op::KeyDown: Key(step.n, true); break;
-      case Op::KeyUp: Key(step.n, false); break;
-      case Op::Focus: ASSERT_EQ(m_pFrame->SetKeyFocus(m_pButton), S_OK); break;
-    }
-  }
-  bool HasFocus() {
-    PanelPtr pFocus;
-    m_pFrame->GetKeyFocus(&pFocus);
-    return pFocus == m_pButton;
   }
 
   std::shared_ptr<IKivUIButton> m_pButton;
 };
 
-constexpr int kLeft = 0, kRight = 1, kMiddle = 2;
+constexpr SInputStep In = step::At(70, 40), Out = step::At(300, 200);
 
 TEST_F(ButtonInput, ScriptsRaiseTheirEventSequences) {
   const SScript scripts[] = {
-      {"click", {{Op::In}, {Op::Down}, {Op::Up}}, {"button:21", "button:19", "button:20", "button:17"}, true, false},
-      {"held", {{Op::In}, {Op::Down}}, {"button:21", "button:19"}, false, true},
+      {"click", {In, step::Down(), step::Up()}, {"button:21", "button:19", "button:20", "button:17"}, true, false},
+      {"held", {In, step::Down()}, {"button:21", "button:19"}, false, true},
       {"release outside",
-       {{Op::In}, {Op::Down}, {Op::Out}, {Op::Up}},
+       {In, step::Down(), Out, step::Up()},
        {"button:21", "button:19", "button:22", "button:20"},
        false,
        false},
       {"come back",
-       {{Op::In}, {Op::Down}, {Op::Out}, {Op::In}, {Op::Up}},
+       {In, step::Down(), Out, In, step::Up()},
        {"button:21", "button:19", "button:22", "button:21", "button:20", "button:17"},
        true,
        false},
-      {"right", {{Op::In}, {Op::Down, kRight}, {Op::Up, kRight}}, {"button:21"}, false, false},
-      {"middle", {{Op::In}, {Op::Down, kMiddle}, {Op::Up, kMiddle}}, {"button:21"}, false, false},
-      {"hover", {{Op::In}, {Op::Out}}, {"button:21", "button:22"}, false, false},
-      {"space", {{Op::Focus}, {Op::KeyDown, VK_SPACE}, {Op::KeyUp, VK_SPACE}}, {"button:17"}, true, false},
-      {"return", {{Op::Focus}, {Op::KeyDown, VK_RETURN}, {Op::KeyUp, VK_RETURN}}, {"button:17"}, true, false},
+      {"right", {In, step::Down(kRight), step::Up(kRight)}, {"button:21"}, false, false},
+      {"middle", {In, step::Down(kMiddle), step::Up(kMiddle)}, {"button:21"}, false, false},
+      {"hover", {In, Out}, {"button:21", "button:22"}, false, false},
+      {"space", {step::Focus(), step::KeyDown(VK_SPACE), step::KeyUp(VK_SPACE)}, {"button:17"}, true, false},
+      {"return", {step::Focus(), step::KeyDown(VK_RETURN), step::KeyUp(VK_RETURN)}, {"button:17"}, true, false},
       {"auto-repeat",
-       {{Op::Focus}, {Op::KeyDown, VK_SPACE}, {Op::KeyDown, VK_SPACE}, {Op::KeyUp, VK_SPACE}},
+       {step::Focus(), step::KeyDown(VK_SPACE), step::KeyDown(VK_SPACE), step::KeyUp(VK_SPACE)},
        {"button:17", "button:17"},
        true,
        false},
-      {"other key", {{Op::Focus}, {Op::KeyDown, 'A'}, {Op::KeyUp, 'A'}}, {}, true, false},
-      {"handled key", {{Op::Focus}, {Op::KeyDown, VK_SPACE}, {Op::KeyUp, VK_SPACE}}, {}, true, false, true},
+      {"other key", {step::Focus(), step::KeyDown('A'), step::KeyUp('A')}, {}, true, false},
+      {"handled key", {step::Focus(), step::KeyDown(VK_SPACE), step::KeyUp(VK_SPACE)}, {}, true, false, true},
   };
   for (const auto& script : scripts) {
     SCOPED_TRACE(script.psName);
@@ -94,9 +73,9 @@ TEST_F(ButtonInput, ScriptsRaiseTheirEventSequences) {
       pHandler->m_nHandleId = PANEL_EVENT_KEY_DOWN;
     }
     m_Journal->clear();
-    for (const auto& step : script.steps) Run(step);
+    Play(script.steps);
     EXPECT_EQ(*m_Journal, script.events);
-    EXPECT_EQ(HasFocus(), script.bFocus);
+    EXPECT_EQ(SubjectHasFocus(), script.bFocus);
     EXPECT_EQ(m_pFrame->CapturePanel() == m_pButton, script.bCapture);
     if (script.bCapture) Release();
   }
@@ -130,7 +109,7 @@ TEST_F(ButtonInput, ADisabledButtonStillRaisesButtonMouseMove) {
   Press();
   Release();
   EXPECT_EQ(*m_Journal, (std::vector<std::string>{"button:23"}));
-  EXPECT_FALSE(HasFocus());
+  EXPECT_FALSE(SubjectHasFocus());
 }
 
 }  // namespace

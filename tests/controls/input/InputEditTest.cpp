@@ -9,7 +9,7 @@
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 #include "platform/controls/ControlDefs.h"
-#include "tests/controls/support/ControlTestSupport.h"
+#include "tests/controls/support/ScriptedInput.h"
 #include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
@@ -31,10 +31,10 @@ CKivUIInput* AsInput(const std::shared_ptr<IKivUIInput>& pInput) { return dynami
 
 // Two inputs, "first" and "second", on a frame of a headless host window;
 // Command (17) and InputTextChanged (30) journalled as "<name>:<id>".
-class InputEdit : public ControlFrameTest {
+class InputEdit : public ScriptedInputTest {
  protected:
   void SetUp() override {
-    ControlFrameTest::SetUp();
+    ScriptedInputTest::SetUp();
     AddFramedFrameImage(m_pRoot, "input.normal", kNormalColor, kInset);
     AddFramedFrameImage(m_pRoot, "input.hot", kHotColor, kInset);
     AddFramedFrameImage(m_pRoot, "input.focus", kFocusColor, kInset);
@@ -57,24 +57,13 @@ class InputEdit : public ControlFrameTest {
   void ClickAt(const std::shared_ptr<IKivUIInput>& pInput) {
     RECT rc;
     pInput->GetRect(&rc);
-    MoveTo((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    Press();
-    Release();
-  }
-  void Tap(UINT nKey) {
-    Key(nKey, true);
-    Key(nKey, false);
+    Play(step::Click((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
   }
   // 1 or 2 for the input that edits, 0 for none.
   int Editing() {
     if (m_pFirst && AsInput(m_pFirst)->IsEditing()) return 1;
     if (m_pSecond && AsInput(m_pSecond)->IsEditing()) return 2;
     return 0;
-  }
-  PanelPtr KeyFocus() {
-    PanelPtr pFocus;
-    m_pFrame->GetKeyFocus(&pFocus);
-    return pFocus;
   }
   std::vector<std::string> Commands() {
     std::vector<std::string> commands;
@@ -86,74 +75,43 @@ class InputEdit : public ControlFrameTest {
   std::shared_ptr<IKivUIInput> m_pFirst, m_pSecond;
 };
 
-enum class Op { ClickFirst, ClickSecond, ClickEmpty, Type, Tab, ShiftTab, Escape, Return, HostFocus };
-struct SStep {
-  Op op;
-  const char16_t* psText = u"";
-};
 struct SScript {
   const char* psName;
-  std::vector<SStep> steps;
+  std::vector<SInputStep> steps;
   int nEditing;  // the input that edits at the end
   std::u16string sFirst, sSecond;
   std::vector<std::string> commands;
   bool bWantReturn = false;
 };
 
+// The centres of the two inputs and a point beside them; Focus acts on the first.
+constexpr SInputStep ClickFirst = step::Click(70, 32), ClickSecond = step::Click(70, 72),
+                     ClickEmpty = step::Click(250, 200), Tab = step::Tap(VK_TAB),
+                     ShiftTab = step::Chord(VK_SHIFT, VK_TAB), Escape = step::Tap(VK_ESCAPE),
+                     Return = step::Tap(VK_RETURN), HostFocus = step::Focus();
+
 TEST_F(InputEdit, ScriptedSequencesEndInTheirStates) {
   const SScript scripts[] = {
-      {"click edits, all selected", {{Op::ClickFirst}, {Op::Type, u"xy"}}, 1, u"xy", u"beta", {}},
-      {"host focus edits", {{Op::HostFocus}, {Op::Type, u"z"}}, 1, u"z", u"beta", {}},
-      {"tab commits and moves", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Tab}}, 2, u"xy", u"beta", {}},
-      {"tab wraps", {{Op::ClickFirst}, {Op::Tab}, {Op::Tab}}, 1, u"alpha", u"beta", {}},
-      {"shift+tab wraps", {{Op::ClickFirst}, {Op::ShiftTab}}, 2, u"alpha", u"beta", {}},
-      {"shift+tab back", {{Op::ClickSecond}, {Op::Type, u"q"}, {Op::ShiftTab}}, 1, u"alpha", u"q", {}},
-      {"escape keeps the text", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Escape}}, 0, u"alpha", u"beta", {}},
-      {"return commits, then Command",
-       {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Return}},
-       0,
-       u"xy",
-       u"beta",
-       {"first:17"}},
-      {"want-return ends nothing", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::Return}}, 1, u"xy", u"beta", {}, true},
-      {"click elsewhere commits", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::ClickEmpty}}, 0, u"xy", u"beta", {}},
-      {"click the other input", {{Op::ClickFirst}, {Op::Type, u"xy"}, {Op::ClickSecond}}, 2, u"xy", u"beta", {}},
-      {"escape, then a new edit",
-       {{Op::ClickFirst}, {Op::Escape}, {Op::ClickFirst}, {Op::Tab}},
-       2,
-       u"alpha",
-       u"beta",
-       {}},
+      {"click edits, all selected", {ClickFirst, step::Type(u"xy")}, 1, u"xy", u"beta", {}},
+      {"host focus edits", {HostFocus, step::Type(u"z")}, 1, u"z", u"beta", {}},
+      {"tab commits and moves", {ClickFirst, step::Type(u"xy"), Tab}, 2, u"xy", u"beta", {}},
+      {"tab wraps", {ClickFirst, Tab, Tab}, 1, u"alpha", u"beta", {}},
+      {"shift+tab wraps", {ClickFirst, ShiftTab}, 2, u"alpha", u"beta", {}},
+      {"shift+tab back", {ClickSecond, step::Type(u"q"), ShiftTab}, 1, u"alpha", u"q", {}},
+      {"escape keeps the text", {ClickFirst, step::Type(u"xy"), Escape}, 0, u"alpha", u"beta", {}},
+      {"return commits, then Command", {ClickFirst, step::Type(u"xy"), Return}, 0, u"xy", u"beta", {"first:17"}},
+      {"want-return ends nothing", {ClickFirst, step::Type(u"xy"), Return}, 1, u"xy", u"beta", {}, true},
+      {"click elsewhere commits", {ClickFirst, step::Type(u"xy"), ClickEmpty}, 0, u"xy", u"beta", {}},
+      {"click the other input", {ClickFirst, step::Type(u"xy"), ClickSecond}, 2, u"xy", u"beta", {}},
+      {"escape, then a new edit", {ClickFirst, Escape, ClickFirst, Tab}, 2, u"alpha", u"beta", {}},
   };
   for (const auto& script : scripts) {
     SCOPED_TRACE(script.psName);
     TearDown();
     SetUp();
     ASSERT_EQ(m_pFirst->SetWantReturn(script.bWantReturn), S_OK);
-    for (const auto& step : script.steps) {
-      switch (step.op) {
-        case Op::ClickFirst: ClickAt(m_pFirst); break;
-        case Op::ClickSecond: ClickAt(m_pSecond); break;
-        case Op::ClickEmpty:
-          MoveTo(250, 200);
-          Press();
-          Release();
-          break;
-        case Op::Type:
-          hl::Text(step.psText);
-          hl::PumpMessages();
-          break;
-        case Op::Tab: Tap(VK_TAB); break;
-        case Op::ShiftTab:
-          Key(VK_SHIFT, true);
-          Tap(VK_TAB);
-          Key(VK_SHIFT, false);
-          break;
-        case Op::Escape: Tap(VK_ESCAPE); break;
-        case Op::Return: Tap(VK_RETURN); break;
-        case Op::HostFocus: ASSERT_EQ(m_pFrame->SetKeyFocus(m_pFirst), S_OK); break;
-      }
-    }
+    SetSubject(m_pFirst);
+    Play(script.steps);
     EXPECT_EQ(Editing(), script.nEditing);
     EXPECT_EQ(std::u16string(m_pFirst->GetText()), script.sFirst);
     EXPECT_EQ(std::u16string(m_pSecond->GetText()), script.sSecond);
@@ -205,7 +163,7 @@ TEST_F(InputEdit, TheEditBoxCoversTheClientAreaWithTheInputsText) {
     }
     EXPECT_EQ(SendMessageW(hEdit, WM_GETDLGCODE, 0, 0), 0x87);
     EXPECT_STREQ(AsInput(pInput)->GetCurrentImageName(), "input.focus");
-    Tap(VK_ESCAPE);
+    Play(step::Tap(VK_ESCAPE));
     EXPECT_FALSE(IsWindow(hEdit));
   }
 }
@@ -215,9 +173,8 @@ TEST_F(InputEdit, TheEditBoxCoversTheClientAreaWithTheInputsText) {
 TEST_F(InputEdit, ASingleInputRestartsItsOwnEdit) {
   ASSERT_EQ(m_pFramePanel->Remove(m_pSecond.get()), S_OK);
   ClickAt(m_pFirst);
-  hl::Text(u"xyz");
-  hl::PumpMessages();
-  Tap(VK_TAB);
+  Play(step::Type(u"xyz"));
+  Play(step::Tap(VK_TAB));
   ASSERT_TRUE(AsInput(m_pFirst)->IsEditing());
   const HWND hEdit = AsInput(m_pFirst)->GetEditWindow();
   EXPECT_EQ(WindowText(hEdit), u"xyz");
@@ -225,7 +182,7 @@ TEST_F(InputEdit, ASingleInputRestartsItsOwnEdit) {
   SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), reinterpret_cast<LPARAM>(&nEnd));
   EXPECT_EQ(nStart, 0u);
   EXPECT_EQ(nEnd, 3u);
-  Tap(VK_ESCAPE);
+  Play(step::Tap(VK_ESCAPE));
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"xyz");
 }
 
@@ -240,12 +197,11 @@ TEST_F(InputEdit, EveryChangeOfTheEditTextRaisesInputTextChanged) {
   };
   ClickAt(m_pFirst);
   seen.clear();
-  hl::Text(u"ab");
-  hl::PumpMessages();
-  Tap(VK_BACK);
+  Play(step::Type(u"ab"));
+  Play(step::Tap(VK_BACK));
   EXPECT_EQ(seen.size(), 3u);
   for (const auto& [nId, nRoute] : seen) EXPECT_EQ(nRoute, PANEL_EVENT_ROUTE_BUBBLE);
-  Tap(VK_RETURN);
+  Play(step::Tap(VK_RETURN));
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"a");
 }
@@ -260,11 +216,11 @@ TEST_F(InputEdit, SetTextAndGetTextDuringAnEditUseTheEditBox) {
   const std::u16string sCopy = m_pFirst->GetText();
   EXPECT_EQ(sCopy, u"changed");
   EXPECT_EQ(m_pFirst->SetText(nullptr), E_POINTER);
-  Tap(VK_ESCAPE);
+  Play(step::Tap(VK_ESCAPE));
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"alpha");
   ClickAt(m_pFirst);
   ASSERT_EQ(m_pFirst->SetText(u"kept"), S_OK);
-  Tap(VK_TAB);
+  Play(step::Tap(VK_TAB));
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), u"kept");
 }
 
@@ -274,10 +230,9 @@ TEST_F(InputEdit, ALongEditTextIsReadWhole) {
   ASSERT_EQ(m_pFirst->SetText(sLong.c_str()), S_OK);
   ClickAt(m_pFirst);
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong);
-  Tap(VK_END);
-  hl::Text(u"!");
-  hl::PumpMessages();
-  Tap(VK_TAB);
+  Play(step::Tap(VK_END));
+  Play(step::Type(u"!"));
+  Play(step::Tap(VK_TAB));
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong + u"!");
 }
 
@@ -312,8 +267,7 @@ TEST_F(InputEdit, TheEditBoxFollowsAnAncestorsMoveAndVisibility) {
 // then dies without leaving a window behind.
 TEST_F(InputEdit, RemovingTheInputMidEditDestroysTheEditBox) {
   ClickAt(m_pFirst);
-  hl::Text(u"gone");
-  hl::PumpMessages();
+  Play(step::Type(u"gone"));
   const HWND hEdit = AsInput(m_pFirst)->GetEditWindow();
   ASSERT_EQ(m_pFramePanel->Remove(m_pFirst.get()), S_OK);
   EXPECT_FALSE(IsWindow(hEdit));

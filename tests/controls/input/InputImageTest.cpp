@@ -7,7 +7,7 @@
 #include "controls/input/KivUIInput.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
-#include "tests/controls/support/ControlTestSupport.h"
+#include "tests/controls/support/ScriptedInput.h"
 #include "tests/diagnostics/support/LogCapture.h"
 
 namespace {
@@ -18,15 +18,16 @@ using Kiv::UX::UI::Panel::IKivUIInput;
 
 constexpr DWORD kFocusColor = 0xFFC0C000u;
 
-class InputImages : public ControlFrameTest {
+class InputImages : public ScriptedInputTest {
  protected:
   void SetUp() override {
-    ControlFrameTest::SetUp();
+    ScriptedInputTest::SetUp();
     AddSolidFrameImage(m_pRoot, "input.focus", kFocusColor);
     m_pInput = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", "input", {20, 20, 120, 44});
     ASSERT_TRUE(m_pInput);
     ASSERT_EQ(m_pInput->SetImage("solid.normal", "solid.hot", "input.focus", "solid.disable"), S_OK);
     ASSERT_EQ(m_pFrame->Add(m_pInput), S_OK);
+    SetSubject(m_pInput);
     MoveTo(300, 200);
     Attach();
     hl::PumpMessages();
@@ -40,42 +41,31 @@ class InputImages : public ControlFrameTest {
 // Disabled shows the disable image, editing the focus image, the mouse over
 // the hot one, else the normal one; only a change to normal or hot fades.
 TEST_F(InputImages, EachStateShowsItsImageAndOnlyNormalAndHotFade) {
-  enum class Op { Enter, Leave, Focus, Escape, Disable, Enable };
   struct SStep {
     const char* psName;
-    Op op;
+    SInputStep input;
     const char* psImage;
     DWORD nBefore;  // shown right after the change: the old colour while a fade runs
     DWORD nAfter;
   };
   const SStep steps[] = {
-      {"enter fades to hot", Op::Enter, "solid.hot", kNormalColor, kHotColor},
-      {"leave fades to normal", Op::Leave, "solid.normal", kHotColor, kNormalColor},
-      {"focus switches at once", Op::Focus, "input.focus", kFocusColor, kFocusColor},
-      {"escape fades back", Op::Escape, "solid.normal", kFocusColor, kNormalColor},
-      {"disable switches at once", Op::Disable, "solid.disable", kDisableColor, kDisableColor},
-      {"enable fades", Op::Enable, "solid.normal", kDisableColor, kNormalColor},
+      {"enter fades to hot", step::At(70, 30), "solid.hot", kNormalColor, kHotColor},
+      {"leave fades to normal", step::At(300, 200), "solid.normal", kHotColor, kNormalColor},
+      {"focus switches at once", step::Focus(), "input.focus", kFocusColor, kFocusColor},
+      {"escape fades back", step::Tap(VK_ESCAPE), "solid.normal", kFocusColor, kNormalColor},
+      {"disable switches at once", step::Disable(), "solid.disable", kDisableColor, kDisableColor},
+      {"enable fades", step::Enable(), "solid.normal", kDisableColor, kNormalColor},
   };
   EXPECT_STREQ(Input()->GetCurrentImageName(), "solid.normal");
   EXPECT_TRUE(IsNearColor(Shown(), kNormalColor));  // the first image, at once
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.psName);
-    switch (step.op) {
-      case Op::Enter: MoveTo(70, 30); break;
-      case Op::Leave: MoveTo(300, 200); break;
-      case Op::Focus: ASSERT_EQ(m_pFrame->SetKeyFocus(m_pInput), S_OK); break;
-      case Op::Escape:
-        Key(VK_ESCAPE, true);
-        Key(VK_ESCAPE, false);
-        break;
-      case Op::Disable: ASSERT_EQ(m_pInput->SetEnable(false), S_OK); break;
-      case Op::Enable: ASSERT_EQ(m_pInput->SetEnable(true), S_OK); break;
-    }
+  for (const auto& change : steps) {
+    SCOPED_TRACE(change.psName);
+    Play(change.input);
     hl::PumpMessages();
-    EXPECT_STREQ(Input()->GetCurrentImageName(), step.psImage);
-    EXPECT_TRUE(IsNearColor(Shown(), step.nBefore));
+    EXPECT_STREQ(Input()->GetCurrentImageName(), change.psImage);
+    EXPECT_TRUE(IsNearColor(Shown(), change.nBefore));
     Advance(120);
-    EXPECT_TRUE(IsNearColor(Shown(), step.nAfter));
+    EXPECT_TRUE(IsNearColor(Shown(), change.nAfter));
   }
 }
 

@@ -123,7 +123,7 @@ TEST_F(SplitterDragTest, ABorderThatNoLongerExistsStopsTheSteps) {
   bool bHandled = true;
   Mouse("move", 153, &bHandled);
   EXPECT_FALSE(bHandled);
-  EXPECT_EQ(Width(pLeft), 405);  // 100 x 4.06 in double precision, truncated
+  EXPECT_EQ(Width(pLeft), 406);  // its weight of 100 is the whole: the whole length
   Mouse("up", 153);
   EXPECT_FALSE(pSplitter->IsDragging());
 }

@@ -82,6 +82,33 @@ TEST(SplitterPanelTest, ThePassSharesTheLengthAsTheTableSays) {
   }
 }
 
+// Each share is length x weight / total, truncated once: weights that the
+// length divides fill it to the last pixel, where a fractional ratio would
+// lose one (406 / 100 x 100 = 405.99...).
+TEST(SplitterPanelTest, SharesAreExactQuotientsOfTheWeights) {
+  struct SShareCase {
+    LONG nWidth;
+    UINT nBorder;
+    std::vector<LONG> weights;
+    std::vector<LONG> widths;
+  };
+  const SShareCase cases[] = {
+      {406, 0, {100}, {406}},           {29, 0, {100}, {29}},          {57, 0, {100}, {57}},
+      {116, 0, {25, 75}, {29, 87}},     {228, 0, {25, 75}, {57, 171}}, {410, 0, {30, 70}, {123, 287}},
+      {1640, 0, {30, 70}, {492, 1148}}, {412, 6, {100}, {412}},        {418, 6, {50, 50}, {206, 206}},
+      {101, 0, {50, 50}, {50, 50}},  // the odd pixel stays empty at the far end
+      {100, 0, {1, 2}, {33, 66}},
+  };
+  for (const auto& c : cases) {
+    std::vector<SChild> rows;
+    for (LONG nWeight : c.weights) rows.push_back({nWeight, PANEL_TYPE_RELATIVE});
+    std::vector<std::shared_ptr<CKivLayoutPanel>> children;
+    auto pSplitter = MakeSplitter(c.nWidth, c.nBorder, &children, rows);
+    for (size_t i = 0; i < c.widths.size(); ++i)
+      EXPECT_EQ(RectOf(children[i]).right - RectOf(children[i]).left, c.widths[i]) << c.nWidth << " child " << i;
+  }
+}
+
 TEST(SplitterPanelTest, WideningKeepsTheProportions) {
   std::vector<std::shared_ptr<CKivLayoutPanel>> children;
   auto pSplitter = MakeSplitter(406, 6, &children, {{100, PANEL_TYPE_RELATIVE}, {300, PANEL_TYPE_RELATIVE}});

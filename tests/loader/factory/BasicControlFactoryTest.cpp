@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "controls/IKivUIScrollBar.h"
+#include "controls/IKivUISlider.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
 #include "panel/IKivUIPanelLoader.h"
@@ -53,6 +55,20 @@ class CFakeLoader : public IKivUIPanelLoader {
   Journal m_Journal;
 };
 
+// The name a panel is made under: its class name, with "H" or "V" after it
+// for the scroll bar and the slider, one class in two orientations.
+std::string MadeClassName(const PanelPtr& pPanel) {
+  std::string sName = pPanel->GetClassName();
+  UINT nType = 99;
+  if (auto pScrollBar = std::dynamic_pointer_cast<Kiv::UX::UI::Panel::IKivUIScrollBar>(pPanel))
+    pScrollBar->GetScrollBarType(&nType);
+  else if (auto pSlider = std::dynamic_pointer_cast<Kiv::UX::UI::Panel::IKivUISlider>(pPanel))
+    pSlider->GetSliderType(&nType);
+  if (nType == 0) sName += "H";
+  if (nType == 1) sName += "V";
+  return sName;
+}
+
 class BasicControlFactory : public ::testing::Test {
  protected:
   TiXmlElement* Parse(const char* psXml) {
@@ -68,26 +84,61 @@ class BasicControlFactory : public ::testing::Test {
   TiXmlDocument m_Document;
 };
 
-TEST_F(BasicControlFactory, TheTableRowsInOrder) {
+TEST_F(BasicControlFactory, TheListsPairEveryClassWithItsElement) {
   std::vector<const char*> classNames = {"before"}, elementNames;
   ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
   ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
-  EXPECT_EQ(std::vector<std::string>(classNames.begin(), classNames.end()),
-            (std::vector<std::string>{"before", "", "", "CKivUIPanel", "CKivUIButton", "CKivUIRadioButton",
-                                      "CKivUILabel", "CKivUICheckBox", "CKivUIScrollBarH", "CKivUIScrollBarV",
-                                      "CKivUISliderH", "CKivUISliderV", "CKivUIMenuBar", "CKivUIWindowControlBindPanel",
-                                      "CKivUILayoutStackPanel", "CKivUILayoutSplitterPanel", "CKivUIAnimationPanel",
-                                      "CKivUIInput", "CKivUILayoutContainerPanel"}));
-  EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.end()),
-            (std::vector<std::string>{"PartialPanel", "CustomPanel", "Panel", "ButtonPanel", "RadioButtonPanel",
-                                      "LabelPanel", "CheckBox", "HScrollBarPanel", "VScrollBarPanel", "HSliderPanel",
-                                      "VSliderPanel", "MenuBarPanel", "WindowControlBindPanel", "StackPanel",
-                                      "SplitterPanel", "AnimationPanel", "InputPanel", "LayoutPanel"}));
-  EXPECT_STREQ(m_pFactory->GetElementNameByClassName("CKivUIPanel"), "Panel");
+  ASSERT_EQ(classNames.front(), std::string("before"));  // appended, nothing cleared
+  classNames.erase(classNames.begin());
+  ASSERT_EQ(classNames.size(), elementNames.size());
+  ASSERT_GE(classNames.size(), 2u);
+  // The partial and the custom panel come first and make no class of their own.
+  EXPECT_EQ(std::vector<std::string>(elementNames.begin(), elementNames.begin() + 2),
+            (std::vector<std::string>{"PartialPanel", "CustomPanel"}));
+  for (size_t i = 0; i < classNames.size(); ++i) {
+    if (!*classNames[i]) continue;
+    EXPECT_STREQ(m_pFactory->GetElementNameByClassName(classNames[i]), elementNames[i]) << classNames[i];
+  }
+  EXPECT_STREQ(m_pFactory->GetElementNameByClassName(""), "PartialPanel");
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("ckivuipanel"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuItem"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName("CKivUIMenuRootItem"), nullptr);
   EXPECT_EQ(m_pFactory->GetElementNameByClassName(nullptr), nullptr);
+}
+
+TEST_F(BasicControlFactory, EveryReportedClassNameCreatesAPanelOfThatClass) {
+  std::vector<const char*> classNames;
+  ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
+  for (const char* psClassName : classNames) {
+    if (!*psClassName) continue;
+    PanelPtr pPanel;
+    ASSERT_EQ(m_pFactory->CreatePanel(m_pSystemObject.get(), 7, psClassName, &pPanel), S_OK) << psClassName;
+    ASSERT_NE(pPanel, nullptr) << psClassName;
+    EXPECT_EQ(MadeClassName(pPanel), psClassName);
+    EXPECT_EQ(pPanel->GetPanelId(), 7) << psClassName;
+  }
+  // The menu bar's buttons are made by class name although no list names them.
+  for (const char* psClassName : {"CKivUIMenuItem", "CKivUIMenuRootItem"}) {
+    PanelPtr pPanel;
+    ASSERT_EQ(m_pFactory->CreatePanel(m_pSystemObject.get(), 8, psClassName, &pPanel), S_OK) << psClassName;
+    EXPECT_STREQ(pPanel->GetClassName(), "CKivUIButton");
+  }
+}
+
+TEST_F(BasicControlFactory, EveryClassesElementBuildsAPanelOfThatClass) {
+  std::vector<const char*> classNames, elementNames;
+  ASSERT_EQ(m_pFactory->GetSupportClassNames(&classNames), S_OK);
+  ASSERT_EQ(m_pFactory->GetSupportElementNames(&elementNames), S_OK);
+  for (size_t i = 0; i < classNames.size() && i < elementNames.size(); ++i) {
+    if (!*classNames[i]) continue;
+    // The animation panel needs its scenario's name; the others pass it by.
+    const std::string sXml = std::string("<") + elementNames[i] + " animation-scenario-name=\"spin\"/>";
+    PanelPtr pPanel;
+    ASSERT_EQ(m_pFactory->CreatePanelFromXml(Parse(sXml.c_str()), m_pSystemObject.get(), &pPanel, &m_Loader), S_OK)
+        << sXml;
+    ASSERT_NE(pPanel, nullptr) << sXml;
+    EXPECT_EQ(MadeClassName(pPanel), classNames[i]) << sXml;
+  }
 }
 
 TEST_F(BasicControlFactory, CreatesAPlainPanelByItsClassNameOnly) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "controls/IKivUILabel.h"
 #include "diagnostics/KivException.h"
+#include "panel/IKivUIPanelResourceManager.h"
+#include "platform/backend/Headless.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
 namespace kiv::test {
@@ -137,6 +143,51 @@ TEST_F(MainDialogLoad, AFailedOpenLeavesTheWindowBlankAndKeepsThePath) {
   SendF5();
   ASSERT_NE(Dlg().GetWindowFramePanel(), nullptr);
   EXPECT_EQ(Dlg().GetWindowFramePanel()->GetWindow(), Window());
+}
+
+TEST_F(MainDialogLoad, AFailedOpenShowsTheBareWindowAtOnce) {
+  Open(ShowcasePath());
+  Pump();
+  const auto loaded = platform::headless::SnapshotWindow(Window());
+  Open(ShowcasePath("missing.xml"));
+  // No loop has run since: the window must have been repainted by the load.
+  const auto failed = platform::headless::SnapshotWindow(Window());
+  // (The window's own menu is back, so the client area may have shrunk.)
+  ASSERT_FALSE(failed.pixels.empty());
+  EXPECT_NE(failed.pixels, loaded.pixels);
+  const uint32_t nBackground = failed.pixels.front();
+  EXPECT_TRUE(std::all_of(failed.pixels.begin(), failed.pixels.end(), [&](uint32_t n) { return n == nBackground; }))
+      << "something of the old frame is still shown";
+}
+
+// Rec. 601 luma of a colour with bytes blue, green, red, alpha: 0 to 255.
+int LumaOf(DWORD nColor) {
+  const int nBlue = nColor & 0xFF, nGreen = (nColor >> 8) & 0xFF, nRed = (nColor >> 16) & 0xFF;
+  return (299 * nRed + 587 * nGreen + 114 * nBlue) / 1000;
+}
+
+TEST_F(MainDialogLoad, TheThemeCaptionStaysReadableInEveryTheme) {
+  Open(ShowcasePath());
+  const FramePtr pFrame = Dlg().GetWindowFramePanel();
+  ASSERT_NE(pFrame, nullptr);
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanel> pLamp, pCaption;
+  ASSERT_EQ(pFrame->FindUIPanel("theme.lamp", &pLamp), S_OK);
+  ASSERT_EQ(pFrame->FindUIPanel("theme.caption", &pCaption), S_OK);
+  const auto pLabel = std::dynamic_pointer_cast<Kiv::UX::UI::Panel::IKivUILabel>(pCaption);
+  ASSERT_NE(pLabel, nullptr);
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanelSystemObject> pSystemObject;
+  ASSERT_EQ(pCaption->GetSystemObject(&pSystemObject), S_OK);
+  std::shared_ptr<Kiv::UX::UI::Panel::IKivUIPanelResourceManager> pResources;
+  ASSERT_EQ(pSystemObject->GetResourceManager(&pResources), S_OK);
+  for (const char* psTheme : {"dark", "light"}) {
+    SCOPED_TRACE(psTheme);
+    ASSERT_EQ(pFrame->SetGlobalState("theme", psTheme), S_OK);
+    Pump();
+    DWORD nBack = 0, nText = 0;
+    ASSERT_EQ(pLamp->GetBackgroundColor(&nBack), S_OK);
+    ASSERT_EQ(pResources->GetColor(pLabel->GetTextColorName(), &nText), S_OK);
+    EXPECT_GE(std::abs(LumaOf(nBack) - LumaOf(nText)), 125) << std::hex << nBack << " " << nText;
+  }
 }
 
 TEST(MainDialogWithoutSystemObject, LoadFileFailsInsteadOfCrashing) {

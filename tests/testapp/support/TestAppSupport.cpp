@@ -1,5 +1,7 @@
 #include "tests/testapp/support/TestAppSupport.h"
 
+#include <filesystem>
+
 #include "platform/Dlg.h"
 #include "platform/backend/Headless.h"
 #include "platform/base/Utf.h"
@@ -11,10 +13,12 @@ namespace kiv::test {
 namespace hl = platform::headless;
 
 std::string ShowcaseFolder() {
-  // This file lies in tests/testapp/support of the source tree.
+  // This file lies in tests/testapp/support of the source tree. A compiler
+  // cache may have made the name relative to the build folder, where CTest
+  // runs the tests; the file dialog hands back absolute paths, so make it one.
   std::string sFolder = __FILE__;
   for (int i = 0; i < 4; ++i) sFolder = sFolder.substr(0, sFolder.find_last_of('/'));
-  return sFolder + "/samples/showcase";
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(sFolder + "/samples/showcase")).string();
 }
 
 CString ShowcasePath(const char* psName) {
