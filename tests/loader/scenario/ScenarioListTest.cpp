@@ -219,5 +219,49 @@ TEST_F(ScenarioList, AnIncludedListIsReadFirstAndNamesTargetsBeforeTheyExist) {
   EXPECT_EQ(RectOf("late.panel"), (RECT{5, 6, 15, 16}));
 }
 
+TEST_F(ScenarioList, HostileTimesAndPlacesPlayWithoutOverflow) {
+  constexpr const char* kValues[] = {"2147483647",
+                                     "-2147483648",
+                                     "4294967295",
+                                     "4294967296",
+                                     "-1",
+                                     "1e99",
+                                     "0x",
+                                     "",
+                                     "{2147483647,2147483647}",
+                                     "{-2147483648,-2147483648}",
+                                     "{1e99,-1e99}"};
+  for (const char* psValue : kValues) {
+    const std::string v = psValue;
+    SCOPED_TRACE(v);
+    m_pFrame->DropPlayers();
+    m_pFrame = MakeFakeFrame(m_pRoot, {0, 0, 200, 100});
+    CLogCapture capture;
+    ASSERT_EQ(Load("<Panel name='far' position='{2147483000,-2147483000}' size='{600,600}'/><Panel name='near'/>",
+                   "<AnimationScenario name='s' default-target='far' repeat='true'>"
+                   "<MoveAnimation start-time='" +
+                       v + "' duration='" + v + "' target-position='" + v +
+                       "'/>"
+                       "<ResizeAnimation target-panel='near' start-time='" +
+                       v + "' duration='" + v + "' target-size='" + v +
+                       "'/><FadeInOutAnimation target-panel='near' duration='" + v +
+                       "'/>"
+                       "<MoveAnimation target-panel='near' duration='1' target-position='" +
+                       v +
+                       "'/>"
+                       "<ResizeAnimation duration='1' target-size='{2147483647,2147483647}'/></AnimationScenario>"),
+              S_OK);
+    const ScenarioPtr pScenario = Scenario("s");
+    ASSERT_TRUE(pScenario);
+    // A start whose first step would overflow fails with a code.
+    UINT nId = 0;
+    if (FAILED(m_pFrame->StartAnimation(pScenario, nullptr, &nId))) continue;
+    for (const uint64_t nStep : {uint64_t{1} << 30, uint64_t{1} << 31, uint64_t{1} << 32, uint64_t{1} << 33}) {
+      m_Clock.Advance(nStep);
+      m_pFrame->Step();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
