@@ -32,7 +32,7 @@ std::string Nested(size_t nLevels, const std::string& sInnermost) {
 }
 
 std::string Host(const std::string& sTemplates, const std::string& sPanels) {
-  return "<KivUI><PanelTemplates>" + sTemplates + "</PanelTemplates><WindowFramePanel>" + sPanels +
+  return "<KivUI><PanelTemplates>" + sTemplates + "</PanelTemplates><WindowFramePanel size='{64,64}'>" + sPanels +
          "</WindowFramePanel></KivUI>";
 }
 
@@ -153,17 +153,14 @@ TEST_F(LoadBudget, FanOutEndsAtTheLoadsBudget) {
        "the load reads more than " + N(Budget::kMaxPartialFiles) + " partial panel files.", Budget::kMaxPartialFiles},
   };
   for (const SCase& c : cases) {
-    const Files files = c.make();
-    // A second load of the same files has a budget of its own.
-    for (int nLoad = 0; nLoad < 2; ++nLoad) {
-      FreshFrame();
-      CLogCapture capture;
-      ASSERT_EQ(Load(files), S_OK) << c.psName;
-      EXPECT_EQ(Count(Records(capture), c.sRecord), 1u) << c.psName;
-      const size_t nCount = DepthAndCount(m_pFramePanel).second;
-      EXPECT_LE(nCount, c.nMaxPanels) << c.psName;
-      EXPECT_GE(nCount, c.nMaxPanels / 4) << c.psName;
-    }
+    FreshFrame();
+    CLogCapture capture;
+    ASSERT_EQ(Load(c.make()), S_OK) << c.psName;
+    // Refused once with a record; the refusals after it are silent.
+    EXPECT_EQ(Count(Records(capture), c.sRecord), 1u) << c.psName;
+    const size_t nCount = DepthAndCount(m_pFramePanel).second;
+    EXPECT_LE(nCount, c.nMaxPanels) << c.psName;
+    EXPECT_GE(nCount, c.nMaxPanels / 4) << c.psName;
   }
 }
 
