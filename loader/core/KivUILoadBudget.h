@@ -18,6 +18,8 @@ class CKivUILoadBudget {
   static constexpr size_t kMaxPanelDepth = 256;
   // Panel elements read (the 200,000 siblings of a large form fit).
   static constexpr size_t kMaxPanels = 262144;
+  // Reflections and partial files multiply (a body or file may name the next
+  // twice); these end a doubling chain after a few thousand panels.
   static constexpr size_t kMaxTemplateReflections = 4096;
   static constexpr size_t kMaxPartialFiles = 256;
 
