@@ -4,6 +4,7 @@
 // and animations that fail are left out while the rest loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "bitmap/KivBlendInfo.h"
@@ -161,6 +162,28 @@ TEST_F(ScenarioList, ScenarioAttributesAndTheirFallbacks) {
     EXPECT_EQ(nPriority, cases[i].nPriority) << cases[i].psAttributes;
     EXPECT_EQ(nDefaultTarget, 0) << cases[i].psAttributes;
   }
+}
+
+TEST_F(ScenarioList, NegativeTimesAreZeroWithARecord) {
+  CLogCapture capture;
+  // They would wrap to some 49 days.
+  ASSERT_EQ(Load("<Panel name='p'/>",
+                 "<AnimationScenario name='s' default-target='p'>"
+                 "<MoveAnimation start-time='-1' duration='-2147483648'/></AnimationScenario>"),
+            S_OK);
+  const ScenarioPtr pScenario = Scenario("s");
+  ASSERT_TRUE(pScenario);
+  std::shared_ptr<IKivUIPanelAnimation> pAnimation;
+  int nTarget = -1, nTransition = -1;
+  UINT nStart = 99, nDuration = 99;
+  ASSERT_EQ(pScenario->Get(0, &pAnimation, &nTarget, &nStart, &nDuration, &nTransition), S_OK);
+  EXPECT_EQ(nStart, 0u);
+  EXPECT_EQ(nDuration, 0u);
+  std::vector<std::string> messages;
+  for (const auto& record : Records(capture)) messages.push_back(record.sMessage);
+  std::sort(messages.begin(), messages.end());  // in no fixed order
+  EXPECT_EQ(messages, (std::vector<std::string>{"\"duration\" is negative (-2147483648); the default is kept.",
+                                                "\"start-time\" is negative (-1); the default is kept."}));
 }
 
 TEST_F(ScenarioList, FailingAnimationsAndScenariosAreLeftOutWhileTheRestLoads) {
