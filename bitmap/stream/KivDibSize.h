@@ -12,9 +12,17 @@ struct SDibSize {
   int64_t nBytes;   // stride x rows
 };
 
+// A product that does not fit 64 bits saturates, so that it is refused by
+// the limits below rather than wrapping into a size that passes them.
 constexpr SDibSize ComputeDibSize(int64_t nWidth, int64_t nHeight, int64_t nBpp) {
-  const int64_t nStride = ((nWidth * nBpp + 31) / 32) * 4;
-  return SDibSize{nStride, nStride * nHeight};
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  int64_t nBits = 0;
+  if (__builtin_mul_overflow(nWidth, nBpp, &nBits) || __builtin_add_overflow(nBits, 31, &nBits))
+    return SDibSize{kMax, kMax};
+  const int64_t nStride = (nBits / 32) * 4;
+  int64_t nBytes = 0;
+  if (__builtin_mul_overflow(nStride, nHeight, &nBytes)) nBytes = kMax;
+  return SDibSize{nStride, nBytes};
 }
 
 // The stride must fit the 32-bit stride of the image information, the size

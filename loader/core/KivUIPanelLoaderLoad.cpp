@@ -4,6 +4,7 @@
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionDocument.h"
 #include "loader/core/KivUIDefinitionPath.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -30,6 +31,8 @@ HRESULT CKivUIPanelLoader::Load(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePa
   try {
     KIV_ASSERT_POINTER(pcsXmlFilePath);
     KIV_ASSERT_POINTER(pWindowFramePanel);
+    // Every panel, reflection and partial file of this file counts against one budget.
+    const CKivUILoadBudget budget;
     XmlBuffer buffer;
     const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
     KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);

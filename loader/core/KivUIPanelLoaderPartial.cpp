@@ -4,6 +4,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionPath.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/core/KivUIPartialPanelGuard.h"
 #include "panel/IKivUIPanelResourceManager.h"
@@ -16,12 +17,18 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
-// A file that includes itself, directly or through others, is refused.
-void CheckPartialPanelGuard(const CKivUIPartialPanelGuard& guard, const CStringW& sPath) {
+// A file that includes itself, directly or through others, is refused, and
+// so is every file past the load's budget (recorded once). False when the
+// file is refused without a record.
+bool CheckPartialPanelGuard(const CKivUIPartialPanelGuard& guard, const CStringW& sPath, CKivUILoadBudget* pBudget) {
   KIV_FUNCTION(CKivUIPanelLoader, LoadPartialPanelFile);
   KIV_ASSERT(!guard.IsReentering(), E_FAIL, u"\"%s\" is already being read.", sPath.GetString());
   KIV_ASSERT(!guard.IsTooDeep(), E_FAIL, u"\"%s\" lies deeper than %u partial panel files.", sPath.GetString(),
              static_cast<unsigned>(CKivUIPartialPanelGuard::kMaxDepth));
+  const CKivUILoadBudget::ETake eTake = pBudget->Take(CKivUILoadBudget::EKind::PartialFile);
+  KIV_ASSERT(eTake != CKivUILoadBudget::ETake::Refused, E_FAIL, u"the load reads more than %u partial panel files.",
+             static_cast<unsigned>(CKivUILoadBudget::kMaxPartialFiles));
+  return eTake == CKivUILoadBudget::ETake::Taken;
 }
 
 }  // namespace
@@ -35,7 +42,8 @@ HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKi
     KIV_ASSERT_POINTER(ppPanel);
     const CStringW sCanonicalPath = CKivUIDefinitionPath::Canonical(pcsXmlFilePath);
     const CKivUIPartialPanelGuard guard(sCanonicalPath);
-    CheckPartialPanelGuard(guard, sCanonicalPath);
+    CKivUILoadBudget budget;
+    if (!CheckPartialPanelGuard(guard, sCanonicalPath, &budget)) return hr = E_FAIL;
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
     TiXmlDocument document;
     TiXmlElement* pRootElement = ReadIncludedFile(pcsXmlFilePath, &document, "KivUIPartialPanel");

@@ -3,13 +3,13 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "bitmap/KivBlendInfo.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
+#include "platform/str/CrtParse.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -39,7 +39,7 @@ void CKivUIPanelCommonAttributes::Apply(TiXmlElement* pPanelElement, IKivUIPanel
   ApplyRect(pPanelElement, pTargetPanel);
   ApplyFlags(pPanelElement, pTargetPanel);
   if (const char* psBpp = pPanelElement->Attribute("offscreen-image-bpp"))
-    KIV_ASSERT_HR(pTargetPanel->SetOffscreenImageBpp(std::atoi(psBpp)),
+    KIV_ASSERT_HR(pTargetPanel->SetOffscreenImageBpp(KivAtoi(psBpp)),
                   u"pTargetPanel->SetOffscreenImageBpp() failed.[0x%08X]");
   ApplyMinMaxSize(pPanelElement, pTargetPanel);
   ApplyImages(pPanelElement, pResourceManager, pTargetPanel);
@@ -54,7 +54,12 @@ void CKivUIPanelCommonAttributes::ApplyRect(TiXmlElement* pPanelElement, IKivUIP
   if (!psPosition && !psSize) return;
   const POINT pt = Helper::ConvertPointTextToValue(psPosition);
   const POINT size = Helper::ConvertPointTextToValue(psSize);
-  const RECT rc{pt.x, pt.y, pt.x + size.x, pt.y + size.y};
+  // The far edges must fit the rectangle's 32-bit fields.
+  RECT rc{pt.x, pt.y, 0, 0};
+  const bool bOverflow =
+      __builtin_add_overflow(pt.x, size.x, &rc.right) || __builtin_add_overflow(pt.y, size.y, &rc.bottom);
+  KIV_ASSERT(!bOverflow, E_INVALIDARG, u"position {%d,%d} and size {%d,%d} overflow the rectangle.",
+             static_cast<int>(pt.x), static_cast<int>(pt.y), static_cast<int>(size.x), static_cast<int>(size.y));
   KIV_ASSERT_HR(pTargetPanel->SetRect(&rc), u"pTargetPanel->SetRect() failed.[0x%08X]");
 }
 

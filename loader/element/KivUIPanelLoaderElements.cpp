@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "diagnostics/KivMethod.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/element/KivUIPanelCommonAttributes.h"
 #include "loader/element/KivUIPanelStateLists.h"
@@ -23,6 +24,14 @@ HRESULT CKivUIPanelLoader::CreatePanelFromXml(TiXmlElement* pPanelElement, IKivU
     const auto it = m_mapElementNameFactory.find(pPanelElement->Value());
     // An element no factory serves is no error of its own.
     if (it == m_mapElementNameFactory.end()) return hr = E_FAIL;
+    CKivUILoadBudget budget;
+    const CKivUILoadBudget::CPanelLevel level(budget);
+    KIV_ASSERT(level.IsEntered(), E_FAIL, u"panels nest deeper than %u.",
+               static_cast<unsigned>(CKivUILoadBudget::kMaxPanelDepth));
+    const CKivUILoadBudget::ETake eTake = budget.Take(CKivUILoadBudget::EKind::Panel);
+    if (eTake == CKivUILoadBudget::ETake::RefusedAgain) return hr = E_FAIL;
+    KIV_ASSERT(eTake == CKivUILoadBudget::ETake::Taken, E_FAIL, u"the load reads more than %u panels.",
+               static_cast<unsigned>(CKivUILoadBudget::kMaxPanels));
     KIV_ASSERT_HR(it->second->CreatePanelFromXml(pPanelElement, pSystemObject, ppPanel, this),
                   u"((*it).second)->CreatePanelFromXml() failed.[0x%08X]");
     hr = S_OK;

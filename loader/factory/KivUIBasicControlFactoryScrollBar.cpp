@@ -7,6 +7,7 @@
 
 #include "controls/IKivUIScrollBar.h"
 #include "diagnostics/KivMethod.h"
+#include "loader/element/KivUIUnsignedAttribute.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
 #include "loader/factory/KivUICheckMarkDetail.h"
@@ -45,9 +46,9 @@ struct SScrollBarTraits {
   static void ReadDetail(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject, IKivUIScrollBar* pPanel,
                          IKivUIPanelLoader* pLoader) {
     KIV_FUNCTION_NAMED(u"CKivUIBasicControlFactory", kCreateScrollBarPanel);
-    if (const char* psValue = pPanelElement->Attribute("scroll-move-scale"))
-      KIV_ASSERT_HR(pPanel->SetMoveScale(static_cast<UINT>(std::atoi(psValue))),
-                    u"pPanel->SetMoveScale() failed.[0x%08X]");
+    UINT nMoveScale = 0;
+    if (CKivUIUnsignedAttribute::Read(pPanelElement, "scroll-move-scale", &nMoveScale, kivFunction_))
+      KIV_ASSERT_HR(pPanel->SetMoveScale(nMoveScale), u"pPanel->SetMoveScale() failed.[0x%08X]");
     TiXmlElement* pDetail = pPanelElement->FirstChildElement("Detail");
     if (!pDetail) return;
     for (TiXmlElement* pChild = pDetail->FirstChildElement(); pChild; pChild = pChild->NextSiblingElement()) {

@@ -3,11 +3,11 @@
 
 #include "controls/IKivUILayoutSplitterPanel.h"
 #include "diagnostics/KivMethod.h"
+#include "loader/element/KivUIUnsignedAttribute.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
 #include "loader/factory/KivUIControlCreator.h"
 #include "loader/factory/KivUILayoutItemReader.h"
 #include "platform/str/CrtCompare.h"
-#include "platform/str/CrtParse.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIBasicControlFactory");
 
@@ -32,9 +32,9 @@ struct SSplitterPanelCreator {
     KIV_ASSERT_HR(pPanel->SetHasOffscreenImage(false), u"pPanel->SetHasOffscreenImage() failed.[0x%08X]");
     if (const char* psSplitterType = pPanelElement->Attribute("splitter-type"))
       KIV_ASSERT_HR(pPanel->SetType(SplitterTypeOf(psSplitterType)), u"pPanel->SetType() failed.[0x%08X]");
-    if (const char* psBorderWidth = pPanelElement->Attribute("border-width"))
-      KIV_ASSERT_HR(pPanel->SetBorderWidth(static_cast<UINT>(KivAtoi(psBorderWidth))),
-                    u"pPanel->SetBorderWidth() failed.[0x%08X]");
+    UINT nBorderWidth = 0;
+    if (CKivUIUnsignedAttribute::Read(pPanelElement, "border-width", &nBorderWidth, kivFunction_))
+      KIV_ASSERT_HR(pPanel->SetBorderWidth(nBorderWidth), u"pPanel->SetBorderWidth() failed.[0x%08X]");
     CKivUILayoutItemReader::AddMarginItems(pPanelElement, pSystemObject, pLoader, CKivUILayoutItemReader::AddTo(pPanel),
                                            kivFunction_);
   }

@@ -24,11 +24,13 @@
 
 #include "diagnostics/KivErrorCodes.h"
 #include "diagnostics/KivMethod.h"
+#include "loader/element/KivUIUnsignedAttribute.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/factory/KivUIControlCreator.h"
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelLoader.h"
 #include "panel/IKivUIPanelSystemObject.h"
+#include "platform/str/CrtParse.h"
 
 namespace Kiv::UX::UI::Panel {
 namespace OrientedCreator {
@@ -48,10 +50,11 @@ void ReadRange(TiXmlElement* pPanelElement, I* pPanel, const SRangeAttributes& n
   const char* psMin = pPanelElement->Attribute(names.psMin);
   const char* psMax = pPanelElement->Attribute(names.psMax);
   if (psMin || psMax)
-    KIV_ASSERT_HR(pPanel->SetMinMax(psMin ? std::atoi(psMin) : 0, psMax ? std::atoi(psMax) : 0),
+    KIV_ASSERT_HR(pPanel->SetMinMax(psMin ? KivAtoi(psMin) : 0, psMax ? KivAtoi(psMax) : 0),
                   u"pPanel->SetMinMax() failed.[0x%08X]");
-  if (const char* psValue = pPanelElement->Attribute(names.psPageSize))
-    KIV_ASSERT_HR(pPanel->SetPageSize(static_cast<UINT>(std::atoi(psValue))), u"pPanel->SetPageSize() failed.[0x%08X]");
+  UINT nPageSize = 0;
+  if (CKivUIUnsignedAttribute::Read(pPanelElement, names.psPageSize, &nPageSize, psFunction))
+    KIV_ASSERT_HR(pPanel->SetPageSize(nPageSize), u"pPanel->SetPageSize() failed.[0x%08X]");
 }
 
 template <class TTraits, bool bVertical>

@@ -8,6 +8,7 @@
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/resource/KivUIResourceAttributes.h"
 #include "panel/IKivUIPanelResourceManager.h"
+#include "platform/str/CrtParse.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -24,7 +25,7 @@ HRESULT CKivUIPanelLoader::LoadResourceIdList(TiXmlElement* pResourceIdListEleme
           CKivUIResourceAttributes::Required(pResourceIdElement, "name", u"pResourceIdElement", kivFunction_);
       const char* psValue =
           CKivUIResourceAttributes::Required(pResourceIdElement, "value", u"pResourceIdElement", kivFunction_);
-      KIV_ASSERT_HR(pResourceManager->SetResourceId(psName, static_cast<UINT>(std::atoi(psValue))),
+      KIV_ASSERT_HR(pResourceManager->SetResourceId(psName, static_cast<UINT>(KivAtoi(psValue))),
                     u"pResourceManager->SetResourceId() failed.[0x%08X]");
     });
     hr = S_OK;

@@ -6,6 +6,7 @@
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "platform/str/CrtCompare.h"
+#include "platform/str/CrtParse.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -26,7 +27,7 @@ const char* CKivUIResourceAttributes::Required(TiXmlElement* pElement, const cha
 UINT CKivUIResourceAttributes::ResourceId(const char* psText, IKivUIPanelResourceManager* pResourceManager,
                                           const WCHAR* pszFunction) {
   KIV_REPORTS_AS(pszFunction);
-  if (psText[0] != '@') return static_cast<UINT>(std::atoi(psText));
+  if (psText[0] != '@') return static_cast<UINT>(KivAtoi(psText));
   UINT nId = 0;
   const HRESULT hrId = pResourceManager->GetResourceId(psText + 1, &nId);
   KIV_ASSERT(SUCCEEDED(hrId), hrId, u"pResourceManager->GetResourceId( \"%hs\" ) failed.[0x%08X]", psText + 1, hrId);

@@ -22,7 +22,7 @@ class CKivUIResourceAttributes {
   static const char* Required(TiXmlElement* pElement, const char* psName, const WCHAR* pszElement,
                               const WCHAR* pszFunction);
   // "@name": the id entered under the name (a miss is recorded in the name
-  // of pszFunction and thrown); anything else: atoi of the text.
+  // of pszFunction and thrown); anything else: the decimal number (saturated).
   static UINT ResourceId(const char* psText, IKivUIPanelResourceManager* pResourceManager, const WCHAR* pszFunction);
 };
 

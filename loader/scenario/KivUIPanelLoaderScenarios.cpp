@@ -9,6 +9,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIPanelLoader.h"
+#include "loader/element/KivUIUnsignedAttribute.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "panel/IKivUIPanelAnimation.h"
 #include "panel/IKivUIPanelAnimationManager.h"
@@ -30,9 +31,12 @@ CStringW WideAttribute(TiXmlElement* pElement, const char* psName) {
   return Helper::ConvertUtf8TextToString(pElement->Attribute(psName));
 }
 
+// A missing or negative time is 0.
 UINT Milliseconds(TiXmlElement* pElement, const char* psName) {
-  const char* psValue = pElement->Attribute(psName);
-  return psValue ? static_cast<UINT>(std::atoi(psValue)) : 0u;
+  KIV_FUNCTION(CKivUIPanelLoader, LoadAnimationScenario);
+  UINT nValue = 0;
+  CKivUIUnsignedAttribute::Read(pElement, psName, &nValue, kivFunction_);
+  return nValue;
 }
 
 // Registers the animation at the place its element gives it in the scenario.

@@ -1,6 +1,7 @@
 #include "loader/template/KivUIPanelTemplate.h"
 
 #include "diagnostics/KivMethod.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/template/KivUIPanelTemplateGuard.h"
 #include "panel/IKivUIPanelSystemObject.h"
 
@@ -22,6 +23,12 @@ HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPa
                m_pElement->Value());
     KIV_ASSERT(!guard.IsTooDeep(), KIV_E_INVALID_STATE, u"templates nest deeper than %u.",
                static_cast<unsigned>(CKivUIPanelTemplateGuard::kMaxDepth));
+    CKivUILoadBudget budget;
+    const CKivUILoadBudget::ETake eTake = budget.Take(CKivUILoadBudget::EKind::TemplateReflection);
+    if (eTake == CKivUILoadBudget::ETake::RefusedAgain) return hr = KIV_E_INVALID_STATE;
+    KIV_ASSERT(eTake == CKivUILoadBudget::ETake::Taken, KIV_E_INVALID_STATE,
+               u"the load reflects more than %u templates.",
+               static_cast<unsigned>(CKivUILoadBudget::kMaxTemplateReflections));
     const std::shared_ptr<IKivUIPanelSystemObject> pSystemObject = m_pSystemObject.lock();
     KIV_ASSERT(pSystemObject, E_UNEXPECTED, u"pSystemObject is null.");
     // No frame, no folder and no module: the body is read as code would create it.

@@ -1,5 +1,7 @@
 #include "panel/animation/KivUIPanelMoveAnimation.h"
 
+#include <cstdint>
+
 #include "diagnostics/KivMethod.h"
 #include "panel/animation/KivUIPanelAnimationMath.h"
 
@@ -30,7 +32,12 @@ HRESULT CKivUIPanelMoveAnimation::Update(double dPercent) {
     const LONG y = InterpolateAnimationValue(m_ptStartPosition.y, m_ptTargetPosition.y, dPercent);
     RECT rc;
     KIV_ASSERT_HR(m_pTargetPanel->GetRect(&rc), u"m_pTargetPanel->GetRect() failed.[0x%08X]");
-    const RECT rcNew = {x, y, x + (rc.right - rc.left), y + (rc.bottom - rc.top)};
+    // A far edge past 32 bits is refused rather than wrapped.
+    const int64_t nRight = int64_t{x} + (int64_t{rc.right} - rc.left);
+    const int64_t nBottom = int64_t{y} + (int64_t{rc.bottom} - rc.top);
+    KIV_ASSERT(nRight == static_cast<LONG>(nRight) && nBottom == static_cast<LONG>(nBottom), E_INVALIDARG,
+               u"the moved rectangle overflows.(%d, %d)", static_cast<int>(x), static_cast<int>(y));
+    const RECT rcNew = {x, y, static_cast<LONG>(nRight), static_cast<LONG>(nBottom)};
     KIV_ASSERT_HR(m_pTargetPanel->SetRect(&rcNew), u"m_pTargetPanel->SetRect() failed.[0x%08X]");
     hr = S_OK;
   }

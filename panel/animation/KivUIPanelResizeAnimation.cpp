@@ -1,5 +1,7 @@
 #include "panel/animation/KivUIPanelResizeAnimation.h"
 
+#include <cstdint>
+
 #include "diagnostics/KivMethod.h"
 #include "panel/animation/KivUIPanelAnimationMath.h"
 
@@ -30,7 +32,12 @@ HRESULT CKivUIPanelResizeAnimation::Update(double dPercent) {
     const LONG cy = InterpolateAnimationValue(m_szStartSize.cy, m_szTargetSize.cy, dPercent);
     RECT rc;
     KIV_ASSERT_HR(m_pTargetPanel->GetRect(&rc), u"m_pTargetPanel->GetRect() failed.[0x%08X]");
-    const RECT rcNew = {rc.left, rc.top, rc.left + cx, rc.top + cy};
+    // A far edge past 32 bits is refused rather than wrapped.
+    const int64_t nRight = int64_t{rc.left} + cx;
+    const int64_t nBottom = int64_t{rc.top} + cy;
+    KIV_ASSERT(nRight == static_cast<LONG>(nRight) && nBottom == static_cast<LONG>(nBottom), E_INVALIDARG,
+               u"the resized rectangle overflows.(%d, %d)", static_cast<int>(cx), static_cast<int>(cy));
+    const RECT rcNew = {rc.left, rc.top, static_cast<LONG>(nRight), static_cast<LONG>(nBottom)};
     KIV_ASSERT_HR(m_pTargetPanel->SetRect(&rcNew), u"m_pTargetPanel->SetRect() failed.[0x%08X]");
     hr = S_OK;
   }

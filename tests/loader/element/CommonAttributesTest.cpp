@@ -118,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         SAttributeCase{"", "SetRect", ""}, SAttributeCase{"size=\"{100,50}\"", "SetRect", "SetRect:{0,0,100,50}"},
         SAttributeCase{"position=\"{10,20}\"", "SetRect", "SetRect:{10,20,10,20}"},
         SAttributeCase{"position=\"10,20\" size=\"{ 5 , 6 }\"", "SetRect", "SetRect:{0,0,5,6}"},
+        SAttributeCase{"position=\"{2147483646,-2147483648}\" size=\"{1,2147483647}\"", "SetRect",
+                       "SetRect:{2147483646,-2147483648,2147483647,-1}"},
+        SAttributeCase{"position=\"{2147483647,2147483647}\" size=\"{2147483647,2147483647}\"", "SetRect", "",
+                       E_INVALIDARG},
+        SAttributeCase{"position=\"{0,-2147483648}\" size=\"{0,-1}\"", "SetRect", "", E_INVALIDARG},
         SAttributeCase{"visible=\"yes\"", "SetVisible", "SetVisible:0"},
         SAttributeCase{"visible=\"TRUE\"", "SetVisible", "SetVisible:0"},
         SAttributeCase{"visible=\"1\"", "SetVisible", "SetVisible:1"},
@@ -144,6 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         SAttributeCase{"", "SetText", ""}, SAttributeCase{"text=\"@@at\"", "SetText", "SetText:@at"},
         SAttributeCase{"text=\"@no.such.string\"", "SetText", "SetText:"},
         SAttributeCase{"font-name=\"f\"", "SetFontName", "SetFontName:f"}, SAttributeCase{"", "SetState", ""}));
+
+TEST_F(CommonAttributes, ARectangleWhoseEdgeOverflowsIsRefusedWithARecord) {
+  CLogCapture capture;
+  EXPECT_EQ(Apply("<Panel position=\"{1,2147483647}\" size=\"{2,1}\" text=\"never\"/>"), E_INVALIDARG);
+  EXPECT_EQ(Entry("SetText"), "");
+  EXPECT_EQ(Records(capture).at(0).sMessage, "position {1,2147483647} and size {2,1} overflow the rectangle.");
+}
 
 TEST_F(CommonAttributes, AFailingFlagSetterStopsTheReadingAndNamesItsRow) {
   m_pPanel->m_Failures["SetOverlapped"] = E_OUTOFMEMORY;

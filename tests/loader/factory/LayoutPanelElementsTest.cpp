@@ -137,6 +137,22 @@ TEST_F(LayoutPanelElements, TheLayoutPanelsOwnAttributes) {
   }
 }
 
+TEST_F(LayoutPanelElements, ANegativeBorderWidthKeepsTheDefaultWithARecord) {
+  const std::string sItems =
+      "><LayoutItem><Panel size=\"{100,10}\"/></LayoutItem><LayoutItem><Panel size=\"{100,10}\"/></LayoutItem>"
+      "</SplitterPanel>";
+  const std::string sSplitter = "<SplitterPanel size=\"{208,10}\" splitter-type=\"vertical\"";
+  const PanelPtr pDefault = CreateOk((sSplitter + sItems).c_str());
+  ASSERT_TRUE(pDefault);
+  CLogCapture capture;
+  // It would wrap to 4,294,967,295 and push the second item out to the end of the coordinates.
+  const PanelPtr pNegative = CreateOk((sSplitter + " border-width=\"-1\"" + sItems).c_str());
+  ASSERT_TRUE(pNegative);
+  EXPECT_TRUE(RectOf(Child(pNegative, 1)) == RectOf(Child(pDefault, 1)));
+  ASSERT_EQ(Records(capture).size(), 1u);
+  EXPECT_EQ(Records(capture).at(0).sMessage, "\"border-width\" is negative (-1); the default is kept.");
+}
+
 TEST_F(LayoutPanelElements, ABadItemFailsTheWholePanel) {
   const struct {
     const char* psXml;

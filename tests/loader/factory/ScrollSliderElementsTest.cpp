@@ -110,6 +110,42 @@ TEST_F(ScrollSliderElements, TheRangeAndPageAttributes) {
   EXPECT_EQ(nScale, 7u);
 }
 
+TEST_F(ScrollSliderElements, NegativePageSizesAndScalesKeepTheDefaultWithARecord) {
+  struct SCase {
+    const char* psXml;
+    const char* psRecord;
+  };
+  const SCase cases[] = {
+      {"<HScrollBarPanel scroll-max=\"50\" scroll-page-size=\"-1\"/>",
+       "\"scroll-page-size\" is negative (-1); the default is kept."},
+      {"<VSliderPanel slider-max=\"50\" slider-page-size=\"-2147483648\"/>",
+       "\"slider-page-size\" is negative (-2147483648); the default is kept."},
+      {"<HScrollBarPanel scroll-move-scale=\"-7\"/>", "\"scroll-move-scale\" is negative (-7); the default is kept."},
+  };
+  UINT nDefaultPage = 0, nDefaultScale = 0;
+  const auto pPlain = Load<IKivUIScrollBar>("<HScrollBarPanel scroll-max=\"50\"/>");
+  pPlain->GetPageSize(&nDefaultPage);
+  pPlain->GetMoveScale(&nDefaultScale);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.psXml);
+    CLogCapture capture;
+    const auto pPanel = Load<IKivUIPanel>(c.psXml);
+    ASSERT_TRUE(pPanel);
+    UINT nPage = 99, nScale = 0;
+    if (auto pBar = std::dynamic_pointer_cast<IKivUIScrollBar>(pPanel)) {
+      pBar->GetPageSize(&nPage);
+      pBar->GetMoveScale(&nScale);
+      EXPECT_EQ(nScale, nDefaultScale);
+    } else if (auto pSlider = std::dynamic_pointer_cast<IKivUISlider>(pPanel)) {
+      pSlider->GetPageSize(&nPage);
+    }
+    EXPECT_EQ(nPage, nDefaultPage);
+    const auto records = Records(capture);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].sMessage, c.psRecord);
+  }
+}
+
 TEST_F(ScrollSliderElements, DetailChildrenReplaceTheParts) {
   const auto pBar = Load<IKivUIScrollBar>(
       "<VScrollBarPanel><Detail><button1 name=\"up\"/><Other name=\"skipped\"/><DRAGBAR name=\"thumb\"/>"

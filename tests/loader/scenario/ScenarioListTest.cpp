@@ -4,6 +4,7 @@
 // and animations that fail are left out while the rest loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "bitmap/KivBlendInfo.h"
@@ -163,6 +164,28 @@ TEST_F(ScenarioList, ScenarioAttributesAndTheirFallbacks) {
   }
 }
 
+TEST_F(ScenarioList, NegativeTimesAreZeroWithARecord) {
+  CLogCapture capture;
+  // They would wrap to some 49 days.
+  ASSERT_EQ(Load("<Panel name='p'/>",
+                 "<AnimationScenario name='s' default-target='p'>"
+                 "<MoveAnimation start-time='-1' duration='-2147483648'/></AnimationScenario>"),
+            S_OK);
+  const ScenarioPtr pScenario = Scenario("s");
+  ASSERT_TRUE(pScenario);
+  std::shared_ptr<IKivUIPanelAnimation> pAnimation;
+  int nTarget = -1, nTransition = -1;
+  UINT nStart = 99, nDuration = 99;
+  ASSERT_EQ(pScenario->Get(0, &pAnimation, &nTarget, &nStart, &nDuration, &nTransition), S_OK);
+  EXPECT_EQ(nStart, 0u);
+  EXPECT_EQ(nDuration, 0u);
+  std::vector<std::string> messages;
+  for (const auto& record : Records(capture)) messages.push_back(record.sMessage);
+  std::sort(messages.begin(), messages.end());  // in no fixed order
+  EXPECT_EQ(messages, (std::vector<std::string>{"\"duration\" is negative (-2147483648); the default is kept.",
+                                                "\"start-time\" is negative (-1); the default is kept."}));
+}
+
 TEST_F(ScenarioList, FailingAnimationsAndScenariosAreLeftOutWhileTheRestLoads) {
   CLogCapture capture;
   ASSERT_EQ(Load("",
@@ -217,6 +240,50 @@ TEST_F(ScenarioList, AnIncludedListIsReadFirstAndNamesTargetsBeforeTheyExist) {
   EXPECT_EQ(nCount, 2u);  // the definition's own replaces the included one
   PlayTo(pIncluded, 10);
   EXPECT_EQ(RectOf("late.panel"), (RECT{5, 6, 15, 16}));
+}
+
+TEST_F(ScenarioList, HostileTimesAndPlacesPlayWithoutOverflow) {
+  constexpr const char* kValues[] = {"2147483647",
+                                     "-2147483648",
+                                     "4294967295",
+                                     "4294967296",
+                                     "-1",
+                                     "1e99",
+                                     "0x",
+                                     "",
+                                     "{2147483647,2147483647}",
+                                     "{-2147483648,-2147483648}",
+                                     "{1e99,-1e99}"};
+  for (const char* psValue : kValues) {
+    const std::string v = psValue;
+    SCOPED_TRACE(v);
+    m_pFrame->DropPlayers();
+    m_pFrame = MakeFakeFrame(m_pRoot, {0, 0, 200, 100});
+    CLogCapture capture;
+    ASSERT_EQ(Load("<Panel name='far' position='{2147483000,-2147483000}' size='{600,600}'/><Panel name='near'/>",
+                   "<AnimationScenario name='s' default-target='far' repeat='true'>"
+                   "<MoveAnimation start-time='" +
+                       v + "' duration='" + v + "' target-position='" + v +
+                       "'/>"
+                       "<ResizeAnimation target-panel='near' start-time='" +
+                       v + "' duration='" + v + "' target-size='" + v +
+                       "'/><FadeInOutAnimation target-panel='near' duration='" + v +
+                       "'/>"
+                       "<MoveAnimation target-panel='near' duration='1' target-position='" +
+                       v +
+                       "'/>"
+                       "<ResizeAnimation duration='1' target-size='{2147483647,2147483647}'/></AnimationScenario>"),
+              S_OK);
+    const ScenarioPtr pScenario = Scenario("s");
+    ASSERT_TRUE(pScenario);
+    // A start whose first step would overflow fails with a code.
+    UINT nId = 0;
+    if (FAILED(m_pFrame->StartAnimation(pScenario, nullptr, &nId))) continue;
+    for (const uint64_t nStep : {uint64_t{1} << 30, uint64_t{1} << 31, uint64_t{1} << 32, uint64_t{1} << 33}) {
+      m_Clock.Advance(nStep);
+      m_pFrame->Step();
+    }
+  }
 }
 
 }  // namespace
