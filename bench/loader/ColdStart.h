@@ -2,10 +2,12 @@
 // The cold cases of bench_loader: each runs in a fresh process, the benchmark
 // program started again with --cold-child <case> [<argument>], which does
 // the work once cold, then again warm, and prints one line of figures: per
-// measure its wall time in nanoseconds and the page faults the process took
-// meanwhile (minor and major, all threads).
+// measure its wall time in nanoseconds, the page faults the process took
+// meanwhile (minor and major, all threads) and the processor time of all its
+// threads in nanoseconds (steadier than the wall time on a busy machine).
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +20,14 @@ namespace kiv::bench {
 struct SColdFigure {
   double nNanoseconds = 0;
   double nFaults = 0;
+  double nProcessorNanoseconds = 0;
 };
+
+inline double ProcessorNanosecondsSoFar() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 inline long PageFaultsSoFar() {
   rusage usage{};
@@ -29,11 +38,12 @@ inline long PageFaultsSoFar() {
 template <class F>
 SColdFigure Measure(F&& work) {
   const long nFaults = PageFaultsSoFar();
+  const double nProcessor = ProcessorNanosecondsSoFar();
   const auto start = std::chrono::steady_clock::now();
   work();
   const auto end = std::chrono::steady_clock::now();
   return {std::chrono::duration<double, std::nano>(end - start).count(),
-          static_cast<double>(PageFaultsSoFar() - nFaults)};
+          static_cast<double>(PageFaultsSoFar() - nFaults), ProcessorNanosecondsSoFar() - nProcessor};
 }
 
 // The median run of nRuns by time (its faults with it).
@@ -47,7 +57,8 @@ SColdFigure MedianOf(int nRuns, F&& run) {
 }
 
 inline void PrintFigures(const std::vector<SColdFigure>& figures) {
-  for (const SColdFigure& f : figures) std::printf("%.0f %.0f ", f.nNanoseconds, f.nFaults);
+  for (const SColdFigure& f : figures)
+    std::printf("%.0f %.0f %.0f ", f.nNanoseconds, f.nFaults, f.nProcessorNanoseconds);
   std::printf("\n");
 }
 

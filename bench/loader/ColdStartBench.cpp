@@ -1,8 +1,9 @@
 // The first load and the first F5 in a fresh process against warm ones: each
 // iteration starts this program again (/proc/self/exe --cold-child ...),
 // whose first figure becomes the iteration's time and whose figures, over
-// the run, the counters "first_ms", "warm_ms", their ratio "first/warm" and
-// the page faults of each (medians).
+// the run, the counters "first_ms", "warm_ms" and their ratio
+// "first/warm_ms", the same of processor time ("cpu_ms") and the page
+// faults of each (medians).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -57,24 +58,26 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+constexpr size_t kPerMeasure = 3;  // wall ns, page faults, processor ns
+
 // The figures of measure nMeasure of each run, first (nMeasure) and warm
 // (nMeasure + 1), as median counters: times in ms, page faults as counts.
 void ReportPair(benchmark::State& state, const std::vector<std::vector<double>>& runs, size_t nMeasure,
                 const char* psPrefix) {
-  std::vector<double> first, warm, firstFaults, warmFaults;
-  for (const auto& r : runs) {
-    if (r.size() < 2 * nMeasure + 4) std::abort();
-    first.push_back(r[2 * nMeasure] / 1e6);
-    firstFaults.push_back(r[2 * nMeasure + 1]);
-    warm.push_back(r[2 * nMeasure + 2] / 1e6);
-    warmFaults.push_back(r[2 * nMeasure + 3]);
-  }
   const std::string sPrefix = psPrefix;
-  state.counters[sPrefix + "first_ms"] = Median(first);
-  state.counters[sPrefix + "warm_ms"] = Median(warm);
-  state.counters[sPrefix + "first/warm"] = Median(first) / Median(warm);
-  state.counters[sPrefix + "first_faults"] = Median(firstFaults);
-  state.counters[sPrefix + "warm_faults"] = Median(warmFaults);
+  const char* const names[kPerMeasure] = {"ms", "faults", "cpu_ms"};
+  const double scales[kPerMeasure] = {1e6, 1, 1e6};
+  for (size_t k = 0; k < kPerMeasure; ++k) {
+    std::vector<double> first, warm;
+    for (const auto& r : runs) {
+      if (r.size() < (nMeasure + 2) * kPerMeasure) std::abort();
+      first.push_back(r[nMeasure * kPerMeasure + k] / scales[k]);
+      warm.push_back(r[(nMeasure + 1) * kPerMeasure + k] / scales[k]);
+    }
+    state.counters[sPrefix + "first_" + names[k]] = Median(first);
+    state.counters[sPrefix + "warm_" + names[k]] = Median(warm);
+    if (k != 1) state.counters[sPrefix + "first/warm_" + names[k]] = Median(first) / Median(warm);
+  }
 }
 
 std::vector<std::vector<double>> RunIterations(benchmark::State& state, const std::vector<std::string>& args) {

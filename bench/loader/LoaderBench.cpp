@@ -241,17 +241,17 @@ int kiv::bench::RunColdLoadChild() {
   const std::u16string sPath = GeneratedDefinitionPath();
   const auto pRoot = MakeRoot();
   std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
+  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory))) std::abort();
+  // One target, made by the first run and reused, as in the warm cases: a
+  // window's composition image is new in a fresh process.
   std::shared_ptr<Bitmap::IKivImageStream> pTarget;
-  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
-      FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget)))
-    std::abort();
   auto loadAndCompose = [&] {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
-    const SColdFigure figure = Measure([&] {
+    return Measure([&] {
+      if (!pTarget && FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget))) std::abort();
       if (FAILED(pRoot->CreateWindowFramePanel(sPath.c_str(), &pFrame, nullptr))) std::abort();
       if (FAILED(pFrame->Draw(pTarget.get()))) std::abort();
     });
-    return figure;
   };
   const SColdFigure first = loadAndCompose();
   PrintFigures({first, MedianOf(9, loadAndCompose)});
