@@ -11,7 +11,7 @@ window surface as the backend does; "bare-sdl-defaults" leaves SDL's hints
 alone (SDL then probes OpenGL first).
 
     python3 bench/startup/startup_ratio.py [--build build/release] [--runs 15]
-        [--definition samples/showcase/showcase.xml]
+        [--definition samples/showcase/showcase.xml] [--testkivui <program>]
 """
 
 import argparse
@@ -61,8 +61,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--definition", default=os.path.join(ROOT, "samples", "showcase", "showcase.xml"))
+    parser.add_argument("--testkivui", help="another testkivui to measure (default: the build's)")
     options = parser.parse_args()
-    program = [os.path.join(options.build, "testapp", "testkivui"), options.definition, "--first-frame"]
+    testkivui = options.testkivui or os.path.join(options.build, "testapp", "testkivui")
+    program = [testkivui, options.definition, "--first-frame"]
     bare = os.path.join(options.build, "bench", "bench_startup_bare")
     server, display = start_xvfb()
     try:
