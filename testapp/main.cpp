@@ -1,11 +1,12 @@
 // TestKivUI: the dialog program that opens a UI definition file, shows it in
 // its own window and inspects it.
 //
-//   testkivui [<definition.xml>] [--screenshot <file.png> --seconds <n>]
+//   testkivui [<definition.xml>] [--screenshot <file.png> --seconds <n>] [--first-frame]
 //
 // A path opens that definition at start, as the open command does. With
 // --seconds the program ends by itself after n seconds; with --screenshot it
-// saves its window as it shows then.
+// saves its window as it shows then. With --first-frame it prints when its
+// first frame is shown and ends (bench/startup measures start-up with it).
 #include <cstdio>
 
 #include "testapp/app/AtlMyModule.h"
@@ -18,7 +19,8 @@ CTestKivUIApp theApp;
 int main(int argc, char** argv) {
   kiv::testapp::SStartupOptions options;
   if (!kiv::testapp::ParseStartupOptions(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: %s [<definition.xml>] [--screenshot <file.png> --seconds <n>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [<definition.xml>] [--screenshot <file.png> --seconds <n>] [--first-frame]\n",
+                 argv[0]);
     return 2;
   }
   theApp.SetStartupOptions(options);

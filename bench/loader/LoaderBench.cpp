@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/loader/ColdStart.h"
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
 #include "panel/IKivUIPanelSystemFactory.h"
@@ -231,4 +232,28 @@ BENCHMARK(BM_FirstCompositionOfALoadedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+std::u16string kiv::bench::GeneratedDefinitionPath() { return File().sPath; }
+
+// The frame's release is not counted: the user waits for the frame, not for
+// the one it replaces.
+int kiv::bench::RunColdLoadChild() {
+  using namespace kiv::bench;
+  const std::u16string sPath = GeneratedDefinitionPath();
+  const auto pRoot = MakeRoot();
+  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
+  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory))) std::abort();
+  // One target, made by the first run and reused, as in the warm cases: a
+  // window's composition image is new in a fresh process.
+  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
+  auto loadAndCompose = [&] {
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    return Measure([&] {
+      if (!pTarget && FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget))) std::abort();
+      if (FAILED(pRoot->CreateWindowFramePanel(sPath.c_str(), &pFrame, nullptr))) std::abort();
+      if (FAILED(pFrame->Draw(pTarget.get()))) std::abort();
+    });
+  };
+  const SColdFigure first = loadAndCompose();
+  PrintFigures({first, MedianOf(9, loadAndCompose)});
+  return 0;
+}

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/loader/ColdStart.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 #include "platform/base/Utf.h"
@@ -22,10 +23,10 @@ namespace hl = kiv::platform::headless;
 // The dialog's windows live on the headless backend whatever the display.
 [[maybe_unused]] const bool kHeadless = setenv("KIV_PLATFORM", "headless", 1) == 0;
 
+// The source tree from the build (__FILE__ may be relative to the build
+// folder, as ccache's base_dir makes it).
 CString ShowcasePath() {
-  // This file lies in bench/loader of the source tree.
-  std::string sRoot = __FILE__;
-  for (int i = 0; i < 3; ++i) sRoot = sRoot.substr(0, sRoot.find_last_of('/'));
+  const std::string sRoot = KIV_SOURCE_DIR;
   return CString(kiv::platform::Utf8ToUtf16(sRoot + "/samples/showcase/showcase.xml").c_str());
 }
 
@@ -76,3 +77,43 @@ void BM_ReloadShowcaseWithF5ToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ReloadShowcaseWithF5ToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+using kiv::bench::Measure;
+using kiv::bench::SColdFigure;
+
+SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
+  const SColdFigure figure = Measure([&] {
+    SendMessageW(dlg.m_hWnd, WM_KEYDOWN, VK_F5, 1);
+    UpdateWindow(dlg.m_hWnd);
+  });
+  hl::PumpMessages();  // the replaced frame's release
+  return figure;
+}
+
+SColdFigure OpenInANewDialog(const CString& sPath) {
+  auto pDlg = MakeDialog();
+  const SColdFigure figure = Measure([&] { OpenAndPaint(*pDlg, sPath); });
+  pDlg.reset();
+  hl::PumpMessages();
+  return figure;
+}
+
+}  // namespace
+
+int kiv::bench::RunColdDialogChild(const std::string& sWhich) {
+  const CString sPath = sWhich == "generated" ? CString(GeneratedDefinitionPath().c_str()) : ShowcasePath();
+  OleInitialize(nullptr);
+  auto pDlg = MakeDialog();
+  const SColdFigure firstOpen = Measure([&] { OpenAndPaint(*pDlg, sPath); });
+  if (!pDlg->GetWindowFramePanel()) std::abort();
+  const SColdFigure firstF5 = ReloadWithF5(*pDlg);
+  const SColdFigure laterF5 = MedianOf(9, [&] { return ReloadWithF5(*pDlg); });
+  pDlg.reset();
+  hl::PumpMessages();
+  const SColdFigure warmOpen = MedianOf(9, [&] { return OpenInANewDialog(sPath); });
+  OleUninitialize();
+  PrintFigures({firstOpen, warmOpen, firstF5, laterF5});
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "bitmap/stream/KivEnableRects.h"
@@ -11,6 +12,7 @@
 #include "bitmap/stream/KivImageStream.h"
 #include "bitmap/stream/KivSectionLock.h"
 #include "diagnostics/KivMethod.h"
+#include "platform/gdi/DibZeroFill.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Bitmap);
 
@@ -34,6 +36,14 @@ T* OffsetAddress(T* p, int64_t nOffset) {
 }
 
 int64_t PixelOffset(int64_t x, int64_t y, LONG nStride, LONG nBpp) { return y * nStride + (x * nBpp) / 8; }
+
+// The bytes after each row's last pixel, up to the stride.
+void ZeroRowPadding(BYTE* pPixels, const SImageStreamInfo& info) {
+  const int64_t nRowBytes = static_cast<int64_t>(info.m_nWidth) * info.m_PixelFormat.m_nBpp / 8;
+  if (nRowBytes >= info.m_nStride) return;
+  for (int64_t y = 0; y < info.m_nHeight; ++y)
+    std::memset(pPixels + y * info.m_nStride + nRowBytes, 0, static_cast<size_t>(info.m_nStride - nRowBytes));
+}
 
 }  // namespace
 
@@ -442,9 +452,17 @@ HRESULT CKivClippedImageStream::Clone(std::shared_ptr<IKivImageStream>* ppImageS
     KIV_ASSERT_HR(GetImageInfo(&info), u"GetImageInfo() failed.[0x%08X]");
     SImageStreamInfo parentInfo;
     KIV_ASSERT_HR(m_pImageStream->GetImageInfo(&parentInfo), u"m_pImageStream->GetImageInfo() failed.[0x%08X]");
+    // A clip inside the parent's left and top edges is copied whole (its size
+    // already stops at the right and bottom ones): no zeros are needed but
+    // those of the row padding.
+    const bool bCopiedWhole = m_rcClip.left >= 0 && m_rcClip.top >= 0;
     auto pImageStream = std::make_shared<CKivImageStream>();
-    KIV_ASSERT_HR(pImageStream->CreateDIB(info.m_nWidth, info.m_nHeight, info.m_PixelFormat.m_nBpp),
-                  u"pImageStream->CreateDIB() failed.[0x%08X]");
+    {
+      std::optional<kiv::platform::CDibWithoutZeroFill> noZeroFill;
+      if (bCopiedWhole) noZeroFill.emplace();
+      KIV_ASSERT_HR(pImageStream->CreateDIB(info.m_nWidth, info.m_nHeight, info.m_PixelFormat.m_nBpp),
+                    u"pImageStream->CreateDIB() failed.[0x%08X]");
+    }
     SImageStreamInfo newInfo;
     KIV_ASSERT_HR(pImageStream->GetImageInfo(&newInfo), u"pImageStream->GetImageInfo() failed.[0x%08X]");
 
@@ -455,6 +473,7 @@ HRESULT CKivClippedImageStream::Clone(std::shared_ptr<IKivImageStream>* ppImageS
     KIV_ASSERT_HR(sourceLock.Lock(this, &pSource), u"LockImage() failed.[0x%08X]");
     KIV_ASSERT_HR(cloneLock.Lock(pImageStream.get(), &pClone), u"pImageStream->LockImage() failed.[0x%08X]");
     CopyInsideParent(pSource, info, parentInfo, pClone, newInfo.m_nStride);
+    if (bCopiedWhole) ZeroRowPadding(pClone, newInfo);
     KIV_ASSERT_HR(cloneLock.Unlock(), u"pImageStream->UnlockImage() failed.[0x%08X]");
     KIV_ASSERT_HR(sourceLock.Unlock(), u"UnlockImage() failed.[0x%08X]");
     *ppImageStream = std::move(pImageStream);
@@ -465,7 +484,7 @@ HRESULT CKivClippedImageStream::Clone(std::shared_ptr<IKivImageStream>* ppImageS
 }
 
 // Only the rows and columns inside the parent are read; the clone's other
-// pixels keep the zeros of a new DIB section.
+// pixels keep the zeros of a new DIB section (made with zeros then).
 void CKivClippedImageStream::CopyInsideParent(const BYTE* pSource, const SImageStreamInfo& info,
                                               const SImageStreamInfo& parentInfo, BYTE* pClone, LONG nCloneStride) {
   const int64_t nX0 = std::max<int64_t>(0, -static_cast<int64_t>(m_rcClip.left));

@@ -12,6 +12,7 @@
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "bitmap/stream/KivSectionLock.h"
 #include "diagnostics/KivMethod.h"
+#include "platform/gdi/DibZeroFill.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Bitmap);
 
@@ -480,8 +481,12 @@ HRESULT CKivImageStream::Clone(std::shared_ptr<IKivImageStream>* ppImageStream) 
     SImageStreamInfo info;
     KIV_ASSERT_HR(GetImageInfo(&info), u"GetImageInfo() failed.[0x%08X]");
     auto pImageStream = std::make_shared<CKivImageStream>();
-    KIV_ASSERT_HR(pImageStream->CreateDIB(info.m_nWidth, info.m_nHeight, info.m_PixelFormat.m_nBpp),
-                  u"pImageStream->CreateDIB() failed.[0x%08X]");
+    {
+      // The copy below writes every byte, padding included.
+      const kiv::platform::CDibWithoutZeroFill noZeroFill;
+      KIV_ASSERT_HR(pImageStream->CreateDIB(info.m_nWidth, info.m_nHeight, info.m_PixelFormat.m_nBpp),
+                    u"pImageStream->CreateDIB() failed.[0x%08X]");
+    }
     SImageStreamInfo newInfo;
     KIV_ASSERT_HR(pImageStream->GetImageInfo(&newInfo), u"pImageStream->GetImageInfo() failed.[0x%08X]");
 

@@ -8,7 +8,7 @@ namespace kiv::platform {
 void Surface::Resize(int width, int height) {
   nWidth = width > 0 ? width : 0;
   nHeight = height > 0 ? height : 0;
-  pixels.assign(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight), 0u);
+  pixels = SurfacePixels(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight));
 }
 
 }  // namespace kiv::platform

@@ -3,7 +3,10 @@
 // backing store in the windowing module, or the desktop. DIB sections have
 // their own storage; this is the seam between gdi and win.
 
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Rect.h"
@@ -11,12 +14,43 @@
 
 namespace kiv::platform {
 
+// Storage whose new elements are 0 without being written: a large block
+// comes from the system as zero pages, which are touched only where drawn.
+// Only a new allocation is zero, so a vector of it is made at its size once
+// and never grown or shrunk (SurfacePixels(n), not resize).
+template <class T>
+struct ZeroPageAllocator {
+  using value_type = T;
+  ZeroPageAllocator() = default;
+  template <class U>
+  ZeroPageAllocator(const ZeroPageAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) noexcept { std::free(p); }
+  // Default construction leaves the allocation's zeros as they are.
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroPageAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+using SurfacePixels = std::vector<uint32_t, ZeroPageAllocator<uint32_t>>;
+
 struct Surface {
   int nWidth = 0;
   int nHeight = 0;
   // Top-down, BGRA words, stride nWidth * 4. Pixels written by GDI calls
   // have alpha 0 (as in every 32-bit bitmap), so present them as XRGB.
-  std::vector<uint32_t> pixels;
+  SurfacePixels pixels;
   void Resize(int width, int height);  // keeps nothing; fills with 0; a negative size counts as 0
 };
 

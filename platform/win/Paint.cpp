@@ -87,7 +87,8 @@ void SyncSurface(const WindowPtr& w, bool bKeepContent) {
   auto fresh = std::make_shared<Surface>();
   fresh->nWidth = cx;
   fresh->nHeight = cy;
-  fresh->pixels.assign(static_cast<size_t>(cx) * static_cast<size_t>(cy), 0);
+  // Zero pages, not a fill: the paint that follows writes most of them.
+  fresh->pixels = SurfacePixels(static_cast<size_t>(cx) * static_cast<size_t>(cy));
   if (bKeepContent) {
     const Surface& old = *w->pSurface;
     int rows = std::min(cy, old.nHeight), cols = std::min(cx, old.nWidth);

@@ -16,6 +16,8 @@ bool ParseStartupOptions(int argc, const char* const* argv, SStartupOptions* pOp
     } else if (std::strcmp(psArg, "--seconds") == 0 && i + 1 < argc) {
       pOptions->nSeconds = std::atoi(argv[++i]);
       if (pOptions->nSeconds <= 0) return false;
+    } else if (std::strcmp(psArg, "--first-frame") == 0) {
+      pOptions->bFirstFrame = true;
     } else if (psArg[0] != '-' && pOptions->sFilePath.IsEmpty()) {
       pOptions->sFilePath = CString(kiv::platform::Utf8ToUtf16(psArg).c_str());
     } else {

@@ -3,6 +3,7 @@
 #include "diagnostics/KivMethod.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/res/Resource.h"
+#include "testapp/app/FirstFrameReport.h"
 #include "testapp/app/ScreenshotTimer.h"
 #include "testapp/dialog/AboutDlg.h"
 #include "testapp/resources/Resource.h"
@@ -79,6 +80,7 @@ void CTestKivUIDlg::CreateInspectors() {
 
 void CTestKivUIDlg::RunStartupOptions() {
   if (!m_startup.sFilePath.IsEmpty()) LoadFileQuietly(m_startup.sFilePath);
+  if (m_startup.bFirstFrame) kiv::testapp::StartFirstFrameReport(m_hWnd);
   if (m_startup.nSeconds <= 0) return;
   std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pImageFactory;
   if (m_pSystemObject) m_pSystemObject->GetImageStreamFactory(&pImageFactory);

@@ -106,6 +106,34 @@ TEST(ImageStreamClone, AClippedStreamOfEachDepth) {
   }
 }
 
+// A clip inside its parent is copied whole into bits that were not zeroed
+// first: the rows' padding must still read 0. Streams of the clone's size
+// filled with 0xFF and released before make the allocator hand out dirty
+// memory again.
+TEST(ImageStreamClone, AClippedStreamInsideItsParentZeroesTheRowPadding) {
+  for (LONG nBpp : {16, 24}) {
+    SCOPED_TRACE(std::to_string(nBpp) + " bits");
+    auto pParent = MakeStream(9, 4, nBpp);
+    FillPattern(*pParent);
+    for (int i = 0; i < 4; ++i) {
+      auto pDirty = MakeStream(3, 2, nBpp);
+      CLocked locked(*pDirty);
+      std::memset(locked.Pixel(), 0xFF, static_cast<size_t>(InfoOf(*pDirty).m_nStride) * 2);
+    }
+    auto pClone = CloneOf(*MakeClipped(pParent, RECT{1, 1, 4, 3}));
+    const SImageStreamInfo info = InfoOf(*pClone);
+    const LONG nRowBytes = 3 * nBpp / 8;
+    ASSERT_LT(nRowBytes, info.m_nStride) << "the case needs padding";
+    CLocked parent(*pParent);
+    CLocked clone(*pClone);
+    for (LONG y = 0; y < 2; ++y) {
+      const BYTE* pRow = clone.Pixel() + y * info.m_nStride;
+      EXPECT_EQ(std::memcmp(pRow, parent.Pixel() + (y + 1) * InfoOf(*pParent).m_nStride + nBpp / 8, nRowBytes), 0);
+      for (LONG i = nRowBytes; i < info.m_nStride; ++i) EXPECT_EQ(pRow[i], 0) << "row " << y << ", byte " << i;
+    }
+  }
+}
+
 TEST(ImageStreamClone, RefusedWhileTheSourceIsLocked) {
   auto pParent = MakeStream(10, 10, 32);
   auto pClipped = MakeClipped(pParent, RECT{0, 0, 5, 5});

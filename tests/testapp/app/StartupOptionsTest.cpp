@@ -15,6 +15,7 @@ struct SCase {
   const char16_t* pszFile;
   const char* psScreenshot;
   int nSeconds;
+  bool bFirstFrame = false;
 };
 
 TEST(StartupOptions, ReadsAPathAndTheUnattendedRun) {
@@ -28,6 +29,8 @@ TEST(StartupOptions, ReadsAPathAndTheUnattendedRun) {
       {{"--seconds"}, false, nullptr, nullptr, 0},
       {{"a.xml", "b.xml"}, false, nullptr, nullptr, 0},
       {{"--verbose"}, false, nullptr, nullptr, 0},
+      {{"a.xml", "--first-frame"}, true, u"a.xml", "", 0, true},
+      {{"--first-frame", "--seconds", "1"}, true, u"", "", 1, true},
   };
   for (const SCase& c : cases) {
     std::vector<const char*> argv = {"testkivui"};
@@ -39,6 +42,7 @@ TEST(StartupOptions, ReadsAPathAndTheUnattendedRun) {
     EXPECT_EQ(std::u16string(options.sFilePath.GetString()), c.pszFile);
     EXPECT_EQ(options.sScreenshot, c.psScreenshot);
     EXPECT_EQ(options.nSeconds, c.nSeconds);
+    EXPECT_EQ(options.bFirstFrame, c.bFirstFrame);
   }
 }
 
