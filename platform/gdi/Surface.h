@@ -3,6 +3,7 @@
 // backing store in the windowing module, or the desktop. DIB sections have
 // their own storage; this is the seam between gdi and win.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,3 +61,8 @@ HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT p
                        const std::vector<RECT>& pieces);
 // FALSE with ERROR_INVALID_HANDLE for anything but a live surface DC.
 BOOL KivDeleteSurfaceDC(HDC hdc);
+// Makes drawing through a surface DC show at once, as drawing on a window
+// outside painting does: after each call that drew through it, fnShow gets
+// the surface rectangle the DC covers. FALSE with ERROR_INVALID_HANDLE for
+// anything but a surface DC.
+BOOL KivShowSurfaceDCAtOnce(HDC hdc, std::function<void(const RECT& rcSurface)> fnShow);
