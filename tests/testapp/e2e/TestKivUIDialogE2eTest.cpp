@@ -85,7 +85,8 @@ class TestKivUIDialogE2e : public e2e::XvfbTest {
       for (int x = m_Main.x + 8; x < m_Main.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
     return pixels;
   }
-  bool ClickCheckBox() { return xi::MoveMouse(m_Main.x + 18, m_Main.y + 182) && xi::Click(1); }
+  // dx keeps a second click from asking the pointer to where it is already.
+  bool ClickCheckBox(int dx) { return xi::MoveMouse(m_Main.x + 18 + dx, m_Main.y + 182) && xi::Click(1); }
 
   // A grid over the "page" panel (client y 24 and below) where no other
   // window covers the main one.
@@ -131,7 +132,7 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
   // The about box goes aside first so that the click lands on the main one.
   ASSERT_TRUE(xi::MoveWindow(nAbout, 900, 600));
   ASSERT_TRUE(Eventually([&]() { return Geometry(nAbout).x >= 900; }));
-  ASSERT_TRUE(ClickCheckBox());
+  ASSERT_TRUE(ClickCheckBox(0));
   // Escape ends the box; its input comes after the click, so once the box
   // has gone the click has been handled (or dropped).
   ASSERT_TRUE(xi::FocusWindow(nAbout));
@@ -140,7 +141,7 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
   ASSERT_TRUE(Capture()) << m_sError;
   EXPECT_EQ(CheckBox(), unchecked) << "the check box took a click while the about box was up";
   // Enabled again, it takes the next one.
-  ASSERT_TRUE(ClickCheckBox());
+  ASSERT_TRUE(ClickCheckBox(2));
   EXPECT_TRUE(Eventually([&]() { return Capture() && CheckBox() != unchecked; })) << "the main window stayed disabled";
 
   // View > panel inspector; select "page" and choose the highlight from the
