@@ -54,6 +54,17 @@ struct Snapshot {
 // The client area of a window as it shows on its top-level window's surface.
 Snapshot SnapshotWindow(HWND hwnd);
 
+// What the backend shows of a top-level window: whether it is mapped, how
+// often it was presented and its client area as last presented (empty
+// before the first presentation). Drawing reaches the screen only when
+// presented; SnapshotWindow shows what was drawn.
+struct ShownWindow {
+  bool bMapped = false;
+  int nPresents = 0;
+  Snapshot client;
+};
+ShownWindow Shown(HWND hwndTopLevel);
+
 // Destroys every window, empties the queues and timers, restores the
 // default screen (1920 x 1080, work area without the bottom 40 rows, 96 dpi)
 // and installs the backend's virtual clock and the windows' device contexts

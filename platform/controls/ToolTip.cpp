@@ -78,6 +78,10 @@ SIZE TipSize(const ToolTipState& st, const std::u16string& text) {
 void Place(HWND hwnd, ToolTipState& st) {
   if (st.nTracking < 0 || !st.bActive) return;
   const Tool& tool = st.tools[static_cast<size_t>(st.nTracking)];
+  if (tool.sText.empty()) {  // a tool without text shows nothing, and shows again once it has some
+    if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
+    return;
+  }
   SIZE sz = TipSize(st, tool.sText);
   POINT pt = st.ptTrack;
   if (!(tool.uFlags & TTF_ABSOLUTE)) {  // kept on the screen unless placed absolutely

@@ -24,6 +24,8 @@ int CWinApp::Run() {
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
+CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
+
 int AfxWinMain() {
   CWinApp* app = AfxGetApp();
   if (!app) return -1;

@@ -29,6 +29,8 @@ class CWinApp {
 };
 
 CWinApp* AfxGetApp();
+// The application's main window (m_pMainWnd); null without an application.
+CWnd* AfxGetMainWnd();
 // Runs the application object: InitInstance, then Run when it returned
 // TRUE, then ExitInstance; the process's exit code.
 int AfxWinMain();

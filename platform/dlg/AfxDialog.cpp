@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/dlg/AfxApp.h"
+
 namespace {
 
 thread_local CDialog* t_pCreating = nullptr;
@@ -16,6 +18,14 @@ bool ResultIsReturned(UINT msg) {
   return msg == WM_QUERYDRAGICON || (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC);
 }
 
+// The window a dialog belongs to: the one given, else the application's
+// main window, once it has one (the main dialog itself has none).
+HWND OwnerOf(const CDialog* pDialog, CWnd* pParentWnd) {
+  if (pParentWnd) return pParentWnd->m_hWnd;
+  CWnd* pMain = AfxGetMainWnd();
+  return pMain && pMain != pDialog && ::IsWindow(pMain->m_hWnd) ? pMain->m_hWnd : nullptr;
+}
+
 }  // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -26,8 +36,7 @@ CDialog::~CDialog() {
 
 INT_PTR CDialog::DoModal() {
   t_pCreating = this;
-  INT_PTR r = ::DialogBoxParamW(nullptr, MAKEINTRESOURCEW(m_nIDTemplate), m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr,
-                                DialogProc, 0);
+  INT_PTR r = ::DialogBoxParamW(nullptr, MAKEINTRESOURCEW(m_nIDTemplate), OwnerOf(this, m_pParentWnd), DialogProc, 0);
   t_pCreating = nullptr;
   return r;
 }
@@ -37,8 +46,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   m_nIDTemplate = nIDTemplate;
   m_pParentWnd = pParentWnd;
   t_pCreating = this;
-  HWND h = ::CreateDialogParamW(nullptr, MAKEINTRESOURCEW(nIDTemplate), pParentWnd ? pParentWnd->m_hWnd : nullptr,
-                                DialogProc, 0);
+  HWND h = ::CreateDialogParamW(nullptr, MAKEINTRESOURCEW(nIDTemplate), OwnerOf(this, pParentWnd), DialogProc, 0);
   t_pCreating = nullptr;
   return h != nullptr;
 }

@@ -38,9 +38,42 @@ RECT ToPixels(const SIZE& base, int x, int y, int cx, int cy) {
   return RECT{MulDiv(x, base.cx, 4), MulDiv(y, base.cy, 8), MulDiv(x + cx, base.cx, 4), MulDiv(y + cy, base.cy, 8)};
 }
 
+// Where the window's top-left corner goes when the template does not
+// centre it: the template's x and y from the owner's client origin, or
+// from the screen's with DS_ABSALIGN or without an owner.
+POINT TemplateCorner(const DialogTemplate& t, const SIZE& base, HWND hOwner) {
+  RECT at = ToPixels(base, t.x, t.y, 0, 0);
+  POINT origin{0, 0};
+  if (hOwner && !(t.dwStyle & DS_ABSALIGN)) ClientToScreen(hOwner, &origin);
+  return POINT{origin.x + at.left, origin.y + at.top};
+}
+
+// What DS_CENTER and DS_CENTERMOUSE centre the window on: the pointer, the
+// owner's window, or the work area.
+RECT CentreArea(const DialogTemplate& t, HWND hOwner) {
+  POINT pt{0, 0};
+  if ((t.dwStyle & DS_CENTERMOUSE) && GetCursorPos(&pt)) return RECT{pt.x, pt.y, pt.x, pt.y};
+  RECT area;
+  if (!hOwner || !GetWindowRect(hOwner, &area)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+// Moves the window onto the work area of the monitor nearest to it; its
+// top-left corner stays visible when it is larger than the area.
+void KeepOnMonitor(RECT* pRc) {
+  HMONITOR mon = MonitorFromRect(pRc, MONITOR_DEFAULTTONEAREST);
+  MONITORINFO mi{};
+  mi.cbSize = sizeof(mi);
+  if (!GetMonitorInfoW(mon, &mi)) return;
+  const RECT& work = mi.rcWork;
+  LONG dx = std::max<LONG>(work.left - pRc->left, std::min<LONG>(0, work.right - pRc->right));
+  LONG dy = std::max<LONG>(work.top - pRc->top, std::min<LONG>(0, work.bottom - pRc->bottom));
+  OffsetRect(pRc, dx, dy);
+}
+
 // The window rectangle: the template's client size inside the frame of its
-// style; centred (DS_CENTER) on the owner or the work area, else placed from
-// the owner's client origin.
+// style, placed by the template's position or centred (DS_CENTER,
+// DS_CENTERMOUSE); a top-level dialog is kept on its monitor.
 RECT WindowRect(const DialogTemplate& t, const SIZE& base, HWND hOwner, bool bMenu) {
   RECT rc = ToPixels(base, 0, 0, t.cx, t.cy);
   AdjustWindowRectEx(&rc, t.dwStyle, bMenu, t.dwExStyle);
@@ -50,21 +83,15 @@ RECT WindowRect(const DialogTemplate& t, const SIZE& base, HWND hOwner, bool bMe
     OffsetRect(&rc, at.left, at.top);
     return rc;
   }
-  RECT area;
-  if (hOwner) {
-    GetWindowRect(hOwner, &area);
-  } else {
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  }
-  if (t.dwStyle & DS_CENTER) {
+  if (t.dwStyle & (DS_CENTER | DS_CENTERMOUSE)) {
+    RECT area = CentreArea(t, hOwner);
     OffsetRect(&rc, area.left + (area.right - area.left - rc.right) / 2,
                area.top + (area.bottom - area.top - rc.bottom) / 2);
   } else {
-    POINT origin{0, 0};
-    if (hOwner) ClientToScreen(hOwner, &origin);
-    RECT at = ToPixels(base, t.x, t.y, 0, 0);
-    OffsetRect(&rc, origin.x + at.left, origin.y + at.top);
+    POINT corner = TemplateCorner(t, base, hOwner);
+    OffsetRect(&rc, corner.x, corner.y);
   }
+  KeepOnMonitor(&rc);
   return rc;
 }
 

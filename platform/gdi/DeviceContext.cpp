@@ -93,8 +93,39 @@ Raster CDeviceContext::GetRaster() const {
   Rect64 clip = ToRect64(bounds);
   if (m_State.bClip) clip = Intersect(clip, ToRect64(m_State.rcClip));
   r.rcClip = ToRect(clip);
-  if (m_eKind == DCKind::Surface) r.pPieces = m_pPieces;
+  if (m_eKind == DCKind::Surface) {
+    r.pPieces = m_pPieces;
+    r.pShowGuard = ShowGuard();
+  }
   return r;
+}
+
+namespace {
+
+// Shows what a call drew once the call lets go of its last raster.
+class ShowOnRelease {
+ public:
+  ShowOnRelease(std::function<void(const RECT&)> fn, RECT rc) : m_fn(std::move(fn)), m_rc(rc) {}
+  ShowOnRelease(const ShowOnRelease&) = delete;
+  ShowOnRelease& operator=(const ShowOnRelease&) = delete;
+  ~ShowOnRelease() { m_fn(m_rc); }
+
+ private:
+  std::function<void(const RECT&)> m_fn;
+  RECT m_rc;
+};
+
+}  // namespace
+
+// One guard for all rasters alive at a time: a blit from a DC onto itself
+// presents once.
+std::shared_ptr<void> CDeviceContext::ShowGuard() const {
+  if (!m_fnShow) return nullptr;
+  if (auto guard = m_wpShowGuard.lock()) return guard;
+  const Rect64 surface{0, 0, m_pSurface->nWidth, m_pSurface->nHeight};
+  auto guard = std::make_shared<ShowOnRelease>(m_fnShow, ToRect(Intersect(surface, ToRect64(m_rcSurfaceClip))));
+  m_wpShowGuard = guard;
+  return guard;
 }
 
 POINT CDeviceContext::ToDevice(LONG x, LONG y) const {

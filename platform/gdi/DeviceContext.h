@@ -9,6 +9,7 @@
 // writing through RasterOps.h or the raster directly. As on the platform, a
 // DC is used by one thread at a time.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,9 +71,14 @@ class CDeviceContext : public HandleObject {
   // Logical coordinates to device coordinates, saturated to 32 bits.
   POINT ToDevice(LONG x, LONG y) const;
 
+  // A surface DC drawn on outside painting: fn gets the surface rectangle
+  // that drawing may have changed as each call that drew is done.
+  void SetShowAtOnce(std::function<void(const RECT& rcSurface)> fn) { m_fnShow = std::move(fn); }
+
  private:
   friend HDC RegisterDC(std::shared_ptr<CDeviceContext> pDC);
   void SelectDefaults();
+  std::shared_ptr<void> ShowGuard() const;
   RECT DeviceBounds() const;
 
   DCKind m_eKind;
@@ -83,6 +89,8 @@ class CDeviceContext : public HandleObject {
   POINT m_ptSurfaceOrg{0, 0};
   RECT m_rcSurfaceClip{0, 0, 0, 0};
   std::shared_ptr<const std::vector<RECT>> m_pPieces;  // device coordinates
+  std::function<void(const RECT&)> m_fnShow;
+  mutable std::weak_ptr<void> m_wpShowGuard;  // shared by the rasters of one call
 };
 
 HDC RegisterDC(std::shared_ptr<CDeviceContext> pDC);

@@ -24,6 +24,9 @@ struct Raster {
   RECT rcClip{0, 0, 0, 0};    // device rectangle where drawing may land: bounds and the DC's clip
   // Disjoint device rectangles that narrow rcClip further; null for none.
   std::shared_ptr<const std::vector<RECT>> pPieces;
+  // A DC whose drawing shows at once: what it drew is presented when the
+  // last raster of the call goes. Null for every other DC.
+  std::shared_ptr<void> pShowGuard;
 
   bool HasPixels() const { return pTop != nullptr; }
   // 16 (5-6-5), 24 and 32 bits; other depths are not drawn on.

@@ -41,3 +41,14 @@ BOOL KivDeleteSurfaceDC(HDC hdc) {
   }
   return UnregisterHandle(reinterpret_cast<uintptr_t>(hdc)) ? TRUE : FALSE;
 }
+
+BOOL KivShowSurfaceDCAtOnce(HDC hdc, std::function<void(const RECT& rcSurface)> fnShow) {
+  using namespace kiv::platform;
+  auto pDC = FindDC(hdc);
+  if (!pDC || pDC->Kind() != DCKind::Surface) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  pDC->SetShowAtOnce(std::move(fnShow));
+  return TRUE;
+}

@@ -4,6 +4,7 @@
 // their own storage; this is the seam between gdi and win.
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <utility>
@@ -94,3 +95,8 @@ HDC KivCreateSurfaceDC(std::shared_ptr<kiv::platform::Surface> pSurface, POINT p
                        const std::vector<RECT>& pieces);
 // FALSE with ERROR_INVALID_HANDLE for anything but a live surface DC.
 BOOL KivDeleteSurfaceDC(HDC hdc);
+// Makes drawing through a surface DC show at once, as drawing on a window
+// outside painting does: after each call that drew through it, fnShow gets
+// the surface rectangle the DC covers. FALSE with ERROR_INVALID_HANDLE for
+// anything but a surface DC.
+BOOL KivShowSurfaceDCAtOnce(HDC hdc, std::function<void(const RECT& rcSurface)> fnShow);

@@ -347,7 +347,9 @@ void CookLeave() {
 HWND WindowFromScreenPoint(POINT pt, int* pHitCode) {
   for (auto& w : WindowsAt(pt)) {
     if (w->bDead) continue;
-    if (!w->IsChild() && (w->dwStyle & WS_DISABLED)) break;  // a disabled top-level window takes no input
+    // A disabled top-level window takes no input, through none of its
+    // children either, and the click does not fall through to what is behind.
+    if (auto root = RootOf(w); root && (root->dwStyle & WS_DISABLED)) break;
     LRESULT hit = Send(w, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
     if (hit == HTTRANSPARENT || w->bDead) continue;
     if (pHitCode) *pHitCode = static_cast<int>(hit);

@@ -60,7 +60,14 @@ class WindowDCProvider : public IWindowDCProvider {
     auto w = LookupWindow(hWnd);
     if (!w) return nullptr;
     POINT org = bWholeWindow ? WindowOriginOnSurface(w) : ClientOriginOnSurface(w);
-    return MakeDC(w, org, VisibleSurfaceRect(w, bWholeWindow));
+    HDC hdc = MakeDC(w, org, VisibleSurfaceRect(w, bWholeWindow));
+    // Outside painting, what is drawn is on the screen as each call returns,
+    // not only once the DC goes back.
+    if (hdc)
+      KivShowSurfaceDCAtOnce(hdc, [hwnd = w->hwnd](const RECT& rcSurface) {
+        if (auto target = PeekWindow(hwnd)) PresentArea(target, rcSurface);
+      });
+    return hdc;
   }
   int ReleaseWindowDC(HWND, HDC hDC) override {
     if (!WindowDCs().count(hDC)) {

@@ -62,11 +62,13 @@ const DialogItemTemplate kEditPropertyItems[] = {
 
 constexpr const char16_t* kFace = u"MS Shell Dlg";
 
+// The three inspectors cascade from the main window's client origin, one
+// caption apart, instead of all opening on the same spot.
 const DialogTemplate kAnimationDialog = {
     kInspectorStyle,           0, 0, 0, 267, 237, u"アニメーション管理", kFace, 8, 0, kAnimationItems,
     std::size(kAnimationItems)};
-const DialogTemplate kStateDialog = {kInspectorStyle, 0,     0, 0, 317,         129,
-                                     u"状態管理",     kFace, 8, 0, kStateItems, std::size(kStateItems)};
+const DialogTemplate kStateDialog = {kInspectorStyle, 0,     16, 16, 317,         129,
+                                     u"状態管理",     kFace, 8,  0,  kStateItems, std::size(kStateItems)};
 const DialogTemplate kEditGlobalStateDialog = {kModalStyle,
                                                0,
                                                0,
@@ -79,8 +81,8 @@ const DialogTemplate kEditGlobalStateDialog = {kModalStyle,
                                                0,
                                                kEditGlobalStateItems,
                                                std::size(kEditGlobalStateItems)};
-const DialogTemplate kPanelDialog = {kInspectorStyle, 0,     0, 0, 459,         285,
-                                     u"パネル管理",   kFace, 8, 0, kPanelItems, std::size(kPanelItems)};
+const DialogTemplate kPanelDialog = {kInspectorStyle, 0,     32, 32, 459,         285,
+                                     u"パネル管理",   kFace, 8,  0,  kPanelItems, std::size(kPanelItems)};
 const DialogTemplate kEditStateDialog = {
     kModalStyle, 0, 0, 0, 244, 57, u"状態の編集", kFace, 8, 0, kEditStateItems, std::size(kEditStateItems)};
 const DialogTemplate kEditPropertyDialog = {kModalStyle,

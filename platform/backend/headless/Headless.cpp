@@ -141,6 +141,25 @@ Snapshot SnapshotWindow(HWND hwnd) {
   return s;
 }
 
+ShownWindow Shown(HWND hwndTopLevel) {
+  ShownWindow out;
+  auto* be = Backend();
+  const backend::HeadlessShown* p = be ? be->Shown(hwndTopLevel) : nullptr;
+  if (!p) return out;
+  out.bMapped = p->bMapped;
+  out.nPresents = p->nPresents;
+  RECT all{0, 0, p->nWidth, p->nHeight}, rc;
+  if (!IntersectRect(&rc, &p->rcClient, &all)) return out;
+  out.client.nWidth = rc.right - rc.left;
+  out.client.nHeight = rc.bottom - rc.top;
+  out.client.pixels.reserve(static_cast<size_t>(out.client.nWidth) * static_cast<size_t>(out.client.nHeight));
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    auto row = p->pixels.begin() + static_cast<ptrdiff_t>(y) * p->nWidth;
+    out.client.pixels.insert(out.client.pixels.end(), row + rc.left, row + rc.right);
+  }
+  return out;
+}
+
 void Reset() {
   auto* host = Host();
   if (host) host->AttachDevices();

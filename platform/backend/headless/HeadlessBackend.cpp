@@ -1,18 +1,50 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 #include "platform/gdi/Screen.h"
 
 namespace kiv::platform::backend {
 namespace {
 
-// A headless top-level window is its surface; there is nothing to show it on.
+// A headless top-level window is its surface; what the backend "shows" is
+// kept apart: the pixels as last presented, so that tests can tell drawn
+// from shown.
 class HeadlessWindow : public IBackendWindow {
  public:
-  void SetBounds(const RECT&, const RECT&) override {}
-  void SetVisible(bool) override {}
+  HeadlessWindow(HeadlessBackend& backend, HWND hwnd) : m_backend(backend) {
+    m_shown.hwnd = hwnd;
+    m_backend.Track(hwnd, &m_shown);
+  }
+  ~HeadlessWindow() override { m_backend.Track(m_shown.hwnd, nullptr); }
+  void SetBounds(const RECT& rcWindow, const RECT& rcClient) override {
+    m_shown.rcWindow = rcWindow;
+    m_shown.rcClient = rcClient;
+  }
+  void SetVisible(bool bVisible) override { m_shown.bMapped = bVisible; }
   void SetTitle(std::u16string_view) override {}
-  void Present(const Surface&, const RECT&) override {}
+  void Present(const Surface& surface, const RECT& rcDirty) override;
+
+ private:
+  HeadlessBackend& m_backend;
+  HeadlessShown m_shown;
 };
+
+void HeadlessWindow::Present(const Surface& surface, const RECT& rcDirty) {
+  ++m_shown.nPresents;
+  if (m_shown.nWidth != surface.nWidth || m_shown.nHeight != surface.nHeight) {
+    m_shown.nWidth = surface.nWidth;
+    m_shown.nHeight = surface.nHeight;
+    m_shown.pixels.assign(surface.pixels.size(), 0);
+  }
+  RECT all{0, 0, surface.nWidth, surface.nHeight}, rc;
+  if (!IntersectRect(&rc, &rcDirty, &all) || surface.pixels.size() != m_shown.pixels.size()) return;
+  for (LONG y = rc.top; y < rc.bottom; ++y) {
+    size_t at = static_cast<size_t>(y) * static_cast<size_t>(surface.nWidth) + static_cast<size_t>(rc.left);
+    std::copy_n(surface.pixels.begin() + static_cast<ptrdiff_t>(at), rc.right - rc.left,
+                m_shown.pixels.begin() + static_cast<ptrdiff_t>(at));
+  }
+}
 
 constexpr uint64_t kClockStart = 0x10000;  // a tick count well away from zero
 
@@ -30,8 +62,20 @@ void HeadlessBackend::PublishScreen() {
 
 HeadlessBackend::~HeadlessBackend() { SetClock(nullptr); }
 
-std::unique_ptr<IBackendWindow> HeadlessBackend::CreateTopLevel(const TopLevelDesc&) {
-  return std::make_unique<HeadlessWindow>();
+std::unique_ptr<IBackendWindow> HeadlessBackend::CreateTopLevel(const TopLevelDesc& desc) {
+  return std::make_unique<HeadlessWindow>(*this, desc.hwnd);
+}
+
+void HeadlessBackend::Track(HWND hwnd, const HeadlessShown* pShown) {
+  if (pShown)
+    m_Shown[hwnd] = pShown;
+  else
+    m_Shown.erase(hwnd);
+}
+
+const HeadlessShown* HeadlessBackend::Shown(HWND hwnd) const {
+  auto it = m_Shown.find(hwnd);
+  return it == m_Shown.end() ? nullptr : it->second;
 }
 
 bool HeadlessBackend::WaitForInput(DWORD dwTimeout) {

@@ -3,10 +3,23 @@
 // are their memory surfaces, time is a virtual clock, input is injected.
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "platform/backend/IBackend.h"
 
 namespace kiv::platform::backend {
+
+// What the backend shows of one top-level window.
+struct HeadlessShown {
+  HWND hwnd = nullptr;
+  bool bMapped = false;
+  int nPresents = 0;
+  RECT rcWindow{0, 0, 0, 0};
+  RECT rcClient{0, 0, 0, 0};  // within rcWindow
+  int nWidth = 0, nHeight = 0;
+  std::vector<uint32_t> pixels;  // the surface as presented
+};
 
 class HeadlessBackend : public IBackend {
  public:
@@ -40,6 +53,9 @@ class HeadlessBackend : public IBackend {
   }
   void SetIdleHandler(std::function<bool()> handler) { m_Idle = std::move(handler); }
   UINT CursorShape() const { return m_nCursorId; }
+  // The windows register what they show; null when hwnd has no backend window.
+  void Track(HWND hwnd, const HeadlessShown* pShown);
+  const HeadlessShown* Shown(HWND hwnd) const;
 
  private:
   void PublishScreen();  // what gdi's GetDeviceCaps reports
@@ -51,6 +67,7 @@ class HeadlessBackend : public IBackend {
   UINT m_nDpi = 96;
   UINT m_nCursorId = 32512;
   std::function<bool()> m_Idle;
+  std::map<HWND, const HeadlessShown*> m_Shown;
 };
 
 }  // namespace kiv::platform::backend

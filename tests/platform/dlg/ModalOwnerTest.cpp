@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/Dlg.h"
+#include "tests/platform/support/TempDir.h"
+#include "tests/platform/support/WinTestSupport.h"
+
+namespace kiv::test {
+namespace {
+
+namespace hl = platform::headless;
+using platform::dlg::DialogItemTemplate;
+using platform::dlg::DialogTemplate;
+
+constexpr WORD kStart = 1005, kOpenBox = 32778;
+
+const DialogItemTemplate kMainItems[] = {
+    {u"Button", u"Start", kStart, 6, 6, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+};
+const DialogTemplate kMain = {WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                              0,
+                              0,
+                              0,
+                              160,
+                              60,
+                              u"Main",
+                              u"DejaVu Sans",
+                              8,
+                              0,
+                              kMainItems,
+                              std::size(kMainItems)};
+const DialogItemTemplate kBoxItems[] = {
+    {u"Button", u"OK", IDOK, 6, 6, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+};
+const DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                             0,
+                             0,
+                             0,
+                             80,
+                             30,
+                             u"Box",
+                             u"DejaVu Sans",
+                             8,
+                             0,
+                             kBoxItems,
+                             std::size(kBoxItems)};
+const bool kRegistered = platform::dlg::RegisterDialogTemplate(u"main", 720, &kMain) &&
+                         platform::dlg::RegisterDialogTemplate(u"main", 721, &kBox);
+
+class CBoxDlg : public CDialogEx {
+ public:
+  CBoxDlg() : CDialogEx(721) {}
+};
+
+// The main window's "Start" counts its clicks; command kOpenBox runs the
+// modal box the test case chooses.
+class CMainDlg : public CDialogEx {
+ public:
+  CMainDlg() : CDialogEx(720) {}
+  void OnStart() { ++starts; }
+  void OnOpenBox() { openBox(*this); }
+  int starts = 0;
+  std::function<void(CMainDlg&)> openBox;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMainDlg, CDialogEx)
+ON_BN_CLICKED(kStart, OnStart)
+ON_COMMAND(kOpenBox, OnOpenBox)
+END_MESSAGE_MAP()
+
+INT_PTR CALLBACK EndOnCommand(HWND hDlg, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg != WM_COMMAND) return FALSE;
+  EndDialog(hDlg, LOWORD(wParam));
+  return TRUE;
+}
+
+void ClickCentre(HWND hwnd) {
+  RECT rc;
+  GetWindowRect(hwnd, &rc);
+  hl::Click((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+// What the main window was like while the box was up and after it ended.
+struct Observed {
+  bool bOwnedByMain = false;
+  bool bMainEnabledDuring = true;
+  int nStartsDuring = -1;
+  bool bMainEnabledAfter = false;
+  bool bMainActiveAfter = false;
+  int nStartsAfter = -1;
+};
+
+class ModalOwner : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    ASSERT_TRUE(kRegistered);
+  }
+  void TearDown() override {
+    hl::SetIdleHandler(nullptr);
+    WinTest::TearDown();
+  }
+  // Runs the application's main dialog, opens the box from it, clicks the
+  // main window's button while the box is up (moved off the button, as a
+  // user could), closes the box with Escape and clicks the button again.
+  Observed Run(std::function<void(CMainDlg&)> openBox) {
+    CWinApp app;
+    CMainDlg main;
+    app.m_pMainWnd = &main;
+    main.openBox = std::move(openBox);
+    Observed seen;
+    int step = 0;
+    hl::SetIdleHandler([&]() {
+      HWND box = GetActiveWindow();
+      switch (step++) {
+        case 0: main.PostMessage(WM_COMMAND, kOpenBox, 0); return true;
+        case 1:
+          seen.bOwnedByMain = GetWindow(box, GW_OWNER) == main.m_hWnd;
+          seen.bMainEnabledDuring = IsWindowEnabled(main.m_hWnd) != FALSE;
+          SetWindowPos(box, nullptr, 1200, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+          ClickCentre(GetDlgItem(main.m_hWnd, kStart));
+          return true;
+        case 2:
+          seen.nStartsDuring = main.starts;
+          hl::KeyDown(VK_ESCAPE);
+          hl::KeyUp(VK_ESCAPE);
+          return true;
+        case 3:
+          seen.bMainEnabledAfter = IsWindowEnabled(main.m_hWnd) != FALSE;
+          seen.bMainActiveAfter = GetActiveWindow() == main.m_hWnd;
+          ClickCentre(GetDlgItem(main.m_hWnd, kStart));
+          return true;
+        case 4:
+          seen.nStartsAfter = main.starts;
+          main.EndDialog(IDCANCEL);
+          return true;
+        default: return false;
+      }
+    });
+    main.DoModal();
+    app.m_pMainWnd = nullptr;
+    return seen;
+  }
+};
+
+// Every kind of modal box: the owner takes no click while it is up and is
+// enabled and active again once it is gone.
+TEST_F(ModalOwner, TheOwnerTakesNoClicksWhileAModalBoxIsUp) {
+  CTempDir dir;
+  const std::u16string folder = Wide(dir.Path());
+  const struct {
+    const char* name;
+    std::function<void(CMainDlg&)> open;
+  } cases[] = {
+      {"CDialog::DoModal without a parent: the main window", [](CMainDlg&) { CBoxDlg().DoModal(); }},
+      {"CDialog::DoModal with a parent",
+       [](CMainDlg& main) {
+         CDialogEx box(721, &main);
+         box.DoModal();
+       }},
+      {"DialogBoxParamW",
+       [](CMainDlg& main) { DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main.m_hWnd, EndOnCommand, 0); }},
+      {"the file-open dialog",
+       [&folder](CMainDlg& main) {
+         char16_t file[260] = {0};
+         OPENFILENAMEW ofn{};
+         ofn.lStructSize = sizeof(ofn);
+         ofn.hwndOwner = main.m_hWnd;
+         ofn.lpstrFile = file;
+         ofn.nMaxFile = 260;
+         ofn.lpstrInitialDir = folder.c_str();
+         GetOpenFileNameW(&ofn);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Observed seen = Run(c.open);
+    EXPECT_TRUE(seen.bOwnedByMain);
+    EXPECT_FALSE(seen.bMainEnabledDuring);
+    EXPECT_EQ(seen.nStartsDuring, 0);
+    EXPECT_TRUE(seen.bMainEnabledAfter);
+    EXPECT_TRUE(seen.bMainActiveAfter);
+    EXPECT_EQ(seen.nStartsAfter, 1);
+  }
+}
+
+// A disabled window hears nothing of a click on it or its children.
+TEST_F(ModalOwner, AClickOnADisabledWindowIsDropped) {
+  HWND top = Top("Top", {100, 100, 400, 300});
+  HWND child = Child("Child", top, 1, {10, 10, 110, 60});
+  Pump();
+  EnableWindow(top, FALSE);
+  Log().Clear();
+  hl::Click(150, 150);  // on the child
+  hl::Click(300, 250);  // on the window itself
+  Pump();
+  EXPECT_TRUE(Log().Of(WM_LBUTTONDOWN).empty());
+  EXPECT_TRUE(Log().Of(WM_LBUTTONUP).empty());
+  EXPECT_TRUE(Log().Of(WM_MOUSEACTIVATE).empty());
+  EnableWindow(top, TRUE);
+  hl::Click(150, 150);
+  Pump();
+  EXPECT_EQ(Table({WM_LBUTTONDOWN}), (std::vector<std::string>{"Child:WM_LBUTTONDOWN"}));
+  (void)child;
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,184 @@
+// TestKivUI's dialogs in the test's X server, on the showcase, in one run:
+// the about box opens at the main window and keeps the real pointer from
+// its check box until it closes; the panel inspector's highlight flashes the
+// "page" panel on the screen while the program is blocked in it.
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
+#include "tests/e2e_support/XwdImage.h"
+#include "tests/testapp/support/TestAppSupport.h"
+
+namespace kiv::test {
+namespace {
+
+namespace xi = e2e::xinput;
+
+struct SGeometry {
+  int x = 0, y = 0, cx = 0, cy = 0;
+  bool Holds(int px, int py) const { return px >= x && px < x + cx && py >= y && py < y + cy; }
+};
+
+constexpr int kClientWidth = 640, kClientHeight = 464;  // the showcase's size
+
+template <class F>
+bool Eventually(F condition, std::chrono::milliseconds limit = e2e::kWaitLimit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+SGeometry Geometry(unsigned long nWindow) {
+  SGeometry g;
+  xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
+  return g;
+}
+
+// The program's windows other than the main one.
+std::vector<unsigned long> OtherWindows(unsigned long nMain) {
+  std::vector<unsigned long> others;
+  for (unsigned long w : xi::FindWindows("."))
+    if (w != nMain && Geometry(w).cx > 0) others.push_back(w);
+  return others;
+}
+
+class TestKivUIDialogE2e : public e2e::XvfbTest {
+ protected:
+  void TearDown() override {
+    m_App.Stop();
+    e2e::XvfbTest::TearDown();
+  }
+
+  void ShowShowcase() {
+    ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI, ShowcaseFolder() + "/showcase.xml"}));
+    ASSERT_TRUE(Eventually([&]() {
+      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
+      m_nMain = windows.empty() ? 0 : windows.front();
+      return m_nMain != 0;
+    })) << "no TestKivUI window";
+    ASSERT_TRUE(Eventually([&]() {
+      m_Main = Geometry(m_nMain);
+      return m_Main.cx == kClientWidth && m_Main.cy == kClientHeight;
+    })) << m_Main.cx
+        << "x" << m_Main.cy;
+    ASSERT_TRUE(Eventually([&]() { return Capture() && Light(m_Image.At(m_Main.x + 560, m_Main.y + 444)); }))
+        << m_sError;
+  }
+
+  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
+  static bool Light(uint32_t xrgb) {
+    return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200;
+  }
+
+  // The check box's mark and its first letters.
+  std::vector<uint32_t> CheckBox() const {
+    std::vector<uint32_t> pixels;
+    for (int y = m_Main.y + 170; y < m_Main.y + 194; ++y)
+      for (int x = m_Main.x + 8; x < m_Main.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
+    return pixels;
+  }
+  // dx keeps a second click from asking the pointer to where it is already.
+  bool ClickCheckBox(int dx) { return xi::MoveMouse(m_Main.x + 18 + dx, m_Main.y + 182) && xi::Click(1); }
+
+  // A grid over the "page" panel (client y 24 and below) where no other
+  // window covers the main one.
+  std::vector<std::pair<int, int>> PagePoints(const SGeometry& cover) const {
+    std::vector<std::pair<int, int>> points;
+    for (int y = m_Main.y + 30; y < m_Main.y + kClientHeight; y += 8)
+      for (int x = m_Main.x; x < m_Main.x + kClientWidth; x += 8)
+        if (!cover.Holds(x, y)) points.emplace_back(x, y);
+    return points;
+  }
+
+  e2e::BackgroundProcess m_App;
+  unsigned long m_nMain = 0;
+  SGeometry m_Main;
+  e2e::XwdImage m_Image;
+  std::string m_sError;
+};
+
+TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  const std::vector<uint32_t> unchecked = CheckBox();
+
+  // Help > about, through the definition's menu bar.
+  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 160, m_Main.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 180, m_Main.y + 36));
+  ASSERT_TRUE(xi::Click(1));
+  unsigned long nAbout = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    for (unsigned long w : xi::FindWindows("TestKivUI$"))
+      if (w != m_nMain) nAbout = w;
+    return nAbout != 0 && Geometry(nAbout).cx > 0;
+  })) << "no about box";
+  // Its template places it at the main window's client origin: its own
+  // client area starts one frame and caption further in.
+  const SGeometry about = Geometry(nAbout);
+  EXPECT_GE(about.x, m_Main.x);
+  EXPECT_LT(about.x, m_Main.x + 16);
+  EXPECT_GE(about.y, m_Main.y);
+  EXPECT_LT(about.y, m_Main.y + 48);
+
+  // The main window is disabled: a real click on its check box is dropped.
+  // The about box goes aside first so that the click lands on the main one.
+  ASSERT_TRUE(xi::MoveWindow(nAbout, 900, 600));
+  ASSERT_TRUE(Eventually([&]() { return Geometry(nAbout).x >= 900; }));
+  ASSERT_TRUE(ClickCheckBox(0));
+  // Escape ends the box; its input comes after the click, so once the box
+  // has gone the click has been handled (or dropped).
+  ASSERT_TRUE(xi::FocusWindow(nAbout));
+  ASSERT_TRUE(xi::Key("Escape"));
+  ASSERT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 1; })) << "the about box stayed";
+  ASSERT_TRUE(Capture()) << m_sError;
+  EXPECT_EQ(CheckBox(), unchecked) << "the check box took a click while the about box was up";
+  // Enabled again, it takes the next one.
+  ASSERT_TRUE(ClickCheckBox(2));
+  EXPECT_TRUE(Eventually([&]() { return Capture() && CheckBox() != unchecked; })) << "the main window stayed disabled";
+
+  // View > panel inspector; select "page" and choose the highlight from the
+  // tree's context menu.
+  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 100, m_Main.y + 12));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 120, m_Main.y + 72));
+  ASSERT_TRUE(xi::Click(1));
+  unsigned long nInspector = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    for (unsigned long w : OtherWindows(m_nMain))
+      if (Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
+    return nInspector != 0;
+  })) << "no panel inspector";
+  const SGeometry in = Geometry(nInspector);
+  ASSERT_TRUE(xi::MoveMouse(in.x + 60, in.y + 45));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(Eventually([&]() { return Capture() && !PagePoints(in).empty(); }));
+  const std::vector<std::pair<int, int>> points = PagePoints(in);
+  std::vector<uint32_t> before;
+  for (auto [x, y] : points) before.push_back(m_Image.At(x, y));
+  ASSERT_TRUE(xi::Click(3));
+  ASSERT_TRUE(xi::MoveMouse(in.x + 80, in.y + 55));
+  ASSERT_TRUE(xi::Click(1));
+
+  // Six states 250 ms apart: captures taken meanwhile show the page inverted
+  // in one of them at least, and then as it was. Most points suffice: the
+  // showcase may animate a little of the page.
+  auto Share = [&](uint32_t mask) {
+    size_t n = 0;
+    for (size_t i = 0; i < points.size(); ++i) n += m_Image.At(points[i].first, points[i].second) == (before[i] ^ mask);
+    return static_cast<double>(n) / static_cast<double>(points.size());
+  };
+  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0xFFFFFFu) > 0.8; }, std::chrono::seconds(5)))
+      << "no capture showed the highlight";
+  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0) > 0.8; })) << "the page did not come back as it was";
+}
+
+}  // namespace
+}  // namespace kiv::test
