@@ -10,6 +10,7 @@
 #include <immintrin.h>
 
 #include "bitmap/pixels/KivScalarRows.h"
+#include "bitmap/pixels/KivStretchSampling.h"
 
 #define KIV_AVX2 __attribute__((target("avx2,fma")))
 
@@ -304,11 +305,12 @@ KIV_AVX2 int GatherHalf32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
 // pixels come from exactly four; one pixel first brings the fraction there.
 KIV_AVX2 int GatherDouble32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
   int i = 0;
-  if ((nFx & 255) >= 128 && n > 0) {
-    GatherRowGeneric(pOut, pSrcRow, 4, nFx, 128, 1);
+  constexpr LONG kHalfStep = kUnitStep / 2;
+  if ((nFx & 255) >= kHalfStep && n > 0) {
+    GatherRowGeneric(pOut, pSrcRow, 4, nFx, kHalfStep, 1);
     i = 1;
   }
-  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>((nFx + 128 * i) >> 8) * 4;
+  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>((nFx + kHalfStep * i) >> 8) * 4;
   const __m256i twice = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
   for (; i + 8 <= n; i += 8, pSrc += 16) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSrc));
@@ -321,8 +323,8 @@ KIV_AVX2 int GatherDouble32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
 // it); the half and double steps have loads of their own.
 KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int n) {
   int i = 0;
-  if (nStepX == 512) i = GatherHalf32(pOut, pSrcRow, nFx, n);
-  if (nStepX == 128) i = GatherDouble32(pOut, pSrcRow, nFx, n);
+  if (nStepX == kUnitStep * 2) i = GatherHalf32(pOut, pSrcRow, nFx, n);
+  if (nStepX == kUnitStep / 2) i = GatherDouble32(pOut, pSrcRow, nFx, n);
   GatherRowGeneric(pOut + i * 4, pSrcRow, 4, nFx + nStepX * i, nStepX, n - i);
 }
 
