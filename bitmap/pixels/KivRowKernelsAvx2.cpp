@@ -194,22 +194,13 @@ KIV_AVX2 inline void NormalEight(BYTE* d, __m256i src, __m256i alpha) {
 }
 
 // Interface images hold long runs of transparent and of opaque pixels: a
-// block of 32 of either kind is skipped or copied after one test.
+// group of either kind is skipped or copied on a test of its alpha bytes
+// alone. (A first test over blocks of 32 pixels cost random pixels more than
+// it saved on runs.)
 template <bool FULL_ALPHA>
 KIV_AVX2 void Normal32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const __m256i alpha = _mm256_set1_epi32(p.m_BlendInfo.m_nAlpha);
   int i = 0;
-  for (; i + 32 <= n; i += 32) {
-    const __m256i s0 = Load(s + i * 4), s1 = Load(s + i * 4 + 32);
-    const __m256i s2 = Load(s + i * 4 + 64), s3 = Load(s + i * 4 + 96);
-    if (AllTransparent(_mm256_or_si256(_mm256_or_si256(s0, s1), _mm256_or_si256(s2, s3)))) continue;
-    if (FULL_ALPHA && AllOpaque(_mm256_and_si256(_mm256_and_si256(s0, s1), _mm256_and_si256(s2, s3)))) {
-      Store(d + i * 4, s0), Store(d + i * 4 + 32, s1), Store(d + i * 4 + 64, s2), Store(d + i * 4 + 96, s3);
-      continue;
-    }
-    NormalEight<FULL_ALPHA>(d + i * 4, s0, alpha), NormalEight<FULL_ALPHA>(d + i * 4 + 32, s1, alpha);
-    NormalEight<FULL_ALPHA>(d + i * 4 + 64, s2, alpha), NormalEight<FULL_ALPHA>(d + i * 4 + 96, s3, alpha);
-  }
   for (; i + 8 <= n; i += 8) NormalEight<FULL_ALPHA>(d + i * 4, Load(s + i * 4), alpha);
   if (i == n) return;
   const __m256i mask = TailMask(n - i);

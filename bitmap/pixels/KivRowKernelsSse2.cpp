@@ -81,23 +81,14 @@ inline void NormalFour(BYTE* d, __m128i src, __m128i alpha, bool bFullAlpha) {
 }
 
 // Interface images hold long runs of transparent and of opaque pixels: a
-// block of 16 of either kind is skipped or copied after one test.
+// group of either kind is skipped or copied on a test of its alpha bytes
+// alone.
 void Normal32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const int nAlpha = p.m_BlendInfo.m_nAlpha;
   if (nAlpha == 0) return;
   const bool bFullAlpha = nAlpha == 255;
   const __m128i alpha = _mm_set1_epi32(nAlpha);
   int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m128i s0 = Load(s + i * 4), s1 = Load(s + i * 4 + 16), s2 = Load(s + i * 4 + 32), s3 = Load(s + i * 4 + 48);
-    if (AllTransparent(_mm_or_si128(_mm_or_si128(s0, s1), _mm_or_si128(s2, s3)))) continue;
-    if (bFullAlpha && AllOpaque(_mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3)))) {
-      Store(d + i * 4, s0), Store(d + i * 4 + 16, s1), Store(d + i * 4 + 32, s2), Store(d + i * 4 + 48, s3);
-      continue;
-    }
-    NormalFour(d + i * 4, s0, alpha, bFullAlpha), NormalFour(d + i * 4 + 16, s1, alpha, bFullAlpha);
-    NormalFour(d + i * 4 + 32, s2, alpha, bFullAlpha), NormalFour(d + i * 4 + 48, s3, alpha, bFullAlpha);
-  }
   for (; i + 4 <= n; i += 4) NormalFour(d + i * 4, Load(s + i * 4), alpha, bFullAlpha);
   NormalRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
 }
