@@ -452,7 +452,9 @@ void PrintSummary(const RecordingReporter& reporter) {
                 std::string(b.reference).substr(6).c_str(), ratio(b.reference), ratio("PixmanSrc"), ratio("PixmanOver"),
                 ratio("PixmanAdd"), memcpyTime == 0.0 ? 0.0 : t / memcpyTime);
   }
-  std::printf("Targets: Normal32, Layer32 and MergeLayer vs OVER <= 1.00; Copy32 vs memcpy <= 1.10\n");
+  std::printf(
+      "Targets: Normal32, Layer32 and MergeLayer vs OVER <= 1.00; Copy32 vs memcpy <= 1.10;\n"
+      "         Normal32Interface vs OverInterface <= 0.67 (OVER takes 1.5 times as long)\n");
   PrintSplitSummary(reporter);
 }
 

@@ -6,9 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/SplitReport.h"
@@ -204,9 +207,49 @@ void BM_MouseMoveOverADeepTree(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMoveOverADeepTree)->Apply([](benchmark::internal::Benchmark* b) { kiv::bench::SingleAndSplit(b); });
 
+// Besides the split summary, the scattered case as a ratio to one paint of
+// the same area (the 253 x 253 square), at each processor count, by median
+// wall and processor time: the processor time stands better against a
+// machine busy with other work.
+class ScatteredRatioReporter : public kiv::bench::SplitReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      m_Times[run.run_name.function_name + "/" + run.run_name.args] = {run.GetAdjustedRealTime(),
+                                                                       run.GetAdjustedCPUTime()};
+    }
+    SplitReporter::ReportRuns(runs);
+  }
+  void PrintRatios() const {
+    std::printf("\nScattered invalidations then one paint / one paint of the same area (goal <= 3.0)\n");
+    std::printf("%-12s %14s %14s %10s %10s\n", "processors", "scattered us", "one paint us", "wall", "cpu");
+    for (const DWORD n : {DWORD{1}, kiv::bench::MachineProcessorCount()}) {
+      const std::string count = "processors:" + std::to_string(n);
+      const auto scattered = m_Times.find("BM_ScatteredInvalidationsThenOnePaint/" + count);
+      const auto square = m_Times.find("BM_RecomposePendingArea/side:253/" + count);
+      if (scattered == m_Times.end() || square == m_Times.end()) continue;
+      std::printf("%-12lu %14.1f %14.1f %10.2f %10.2f\n", static_cast<unsigned long>(n), scattered->second.first,
+                  square->second.first, scattered->second.first / square->second.first,
+                  scattered->second.second / square->second.second);
+      if (n == 1 && kiv::bench::MachineProcessorCount() == 1) break;
+    }
+  }
+
+ private:
+  std::map<std::string, std::pair<double, double>> m_Times;  // wall, processor
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  return kiv::bench::RunWithSplitSummary(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ScatteredRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
 }

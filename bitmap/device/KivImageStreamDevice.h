@@ -8,6 +8,8 @@
 // any number of devices may be used from any thread.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bitmap/IKivImageStreamDevice.h"
 #include "bitmap/KivImageStreamInfo.h"
@@ -53,6 +55,11 @@ class CKivImageStreamDevice final : public IKivImageStreamDevice,
   // coordinates) clipped and blended. Reports as pszOperation.
   HRESULT BlendParts(const WCHAR* pszOperation, IKivImageStream* pDesImageStream, IKivImageStream* pSrcImageStream,
                      const SDevicePart* pParts, int nParts, const BlendInfo& blendInfo);
+  // The clipped (destination, source) pairs of BlendParts, in pixel-buffer
+  // coordinates, blended in order.
+  HRESULT BlendCuts(const WCHAR* pszOperation, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                    const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
+                    const std::vector<std::pair<RECT, RECT>>& cuts, const BlendInfo& blendInfo);
 
   // Band operations: rectangles in pixel-buffer coordinates, clipped to both images.
   HRESULT Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/device/KivImageStreamDeviceClip.h"
 #include "bitmap/device/KivImageStreamDeviceEnableIndices.h"
+#include "bitmap/device/KivImageStreamDevicePrefetch.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -13,6 +15,8 @@ KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
 namespace Kiv::UX::UI::Bitmap {
 
 namespace {
+
+using BlendCut = std::pair<RECT, RECT>;  // (destination, source) in pixel-buffer coordinates
 
 bool IsSameSize(const RECT& a, const RECT& b) {
   return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
@@ -63,20 +67,35 @@ HRESULT CKivImageStreamDevice::BlendParts(const WCHAR* pszOperation, IKivImageSt
       IntersectDeviceRect(ToDeviceRect(rcSrcEnable, ptSrcOrg), ImageDeviceRect(srcInfo.m_nWidth, srcInfo.m_nHeight));
   std::vector<SDeviceRect> desRects(static_cast<size_t>(std::max(nParts, 0)));
   for (int k = 0; k < nParts; ++k) desRects[static_cast<size_t>(k)] = pParts[k].m_rcDes;
+  std::vector<BlendCut> cuts;
   for (const RECT& rcDesEnable : EnableRectsToVisit(pszOperation, pDesImageStream, nCount, desRects.data(), nParts)) {
     const SDeviceRect rcDesArea =
         IntersectDeviceRect(ToDeviceRect(rcDesEnable, ptDesOrg), ImageDeviceRect(desInfo.m_nWidth, desInfo.m_nHeight));
     for (int k = 0; k < nParts; ++k) {
       SDevicePart part{OffsetDeviceRect(pParts[k].m_rcDes, ptDesOrg), OffsetDeviceRect(pParts[k].m_rcSrc, ptSrcOrg)};
-      if (!ClipBlendPart(&part, rcDesArea, rcSrcArea)) continue;
-      const RECT rcDes = ToRect(part.m_rcDes), rcSrc = ToRect(part.m_rcSrc);
-      if (IsSameSize(rcDes, rcSrc)) {
-        KIV_ASSERT_HR(Blend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
-                      u"Blend() failed.[0x%08X]");
-      } else {
-        KIV_ASSERT_HR(StretchBlend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
-                      u"StretchBlend() failed.[0x%08X]");
-      }
+      if (ClipBlendPart(&part, rcDesArea, rcSrcArea)) cuts.emplace_back(ToRect(part.m_rcDes), ToRect(part.m_rcSrc));
+    }
+  }
+  return BlendCuts(pszOperation, desInfo, pDesPixel, srcInfo, pSrcPixel, cuts, blendInfo);
+}
+
+// The rows of the next pair are asked for while this one is drawn.
+HRESULT CKivImageStreamDevice::BlendCuts(const WCHAR* pszOperation, const SImageStreamInfo& desInfo, BYTE* pDesPixel,
+                                         const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
+                                         const std::vector<BlendCut>& cuts, const BlendInfo& blendInfo) {
+  KIV_REPORTS_AS(pszOperation);
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    if (i + 1 < cuts.size()) {
+      PrefetchRect(srcInfo, pSrcPixel, cuts[i + 1].second);
+      PrefetchRect(desInfo, pDesPixel, cuts[i + 1].first);
+    }
+    const RECT &rcDes = cuts[i].first, &rcSrc = cuts[i].second;
+    if (IsSameSize(rcDes, rcSrc)) {
+      KIV_ASSERT_HR(Blend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
+                    u"Blend() failed.[0x%08X]");
+    } else {
+      KIV_ASSERT_HR(StretchBlend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
+                    u"StretchBlend() failed.[0x%08X]");
     }
   }
   return S_OK;

@@ -1,7 +1,10 @@
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
 
+#include <vector>
+
 #include "bitmap/device/KivImageStreamDeviceClip.h"
 #include "bitmap/device/KivImageStreamDeviceEnableIndices.h"
+#include "bitmap/device/KivImageStreamDevicePrefetch.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -24,10 +27,15 @@ void ForEachEnabledRegion(const WCHAR* pszOperation, IKivImageStream* pDesImageS
   POINT ptOrg{};  // stays as it is for the whole operation
   KIV_ASSERT_HR(pDesImageStream->GetViewportOrg(&ptOrg), u"pDesImageStream->GetViewportOrg() failed.[0x%08X]");
   const SDeviceRect rcLogical = ToDeviceRect(rc);
+  std::vector<RECT> cuts;
   for (const RECT& rcEnable : EnableRectsToVisit(pszOperation, pDesImageStream, nCount, &rcLogical, 1)) {
     const SDeviceRect rcCut =
         IntersectDeviceRect(IntersectDeviceRect(ToDeviceRect(rc, ptOrg), ToDeviceRect(rcEnable, ptOrg)), rcImage);
-    if (!IsEmptyDeviceRect(rcCut)) fn(desInfo, pDesPixel, ToRect(rcCut));
+    if (!IsEmptyDeviceRect(rcCut)) cuts.push_back(ToRect(rcCut));
+  }
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    if (i + 1 < cuts.size()) PrefetchRect(desInfo, pDesPixel, cuts[i + 1]);  // while this one is drawn
+    fn(desInfo, pDesPixel, cuts[i]);
   }
 }
 

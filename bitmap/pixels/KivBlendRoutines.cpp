@@ -20,8 +20,7 @@ HRESULT BlendImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
       pDesRect->bottom - pDesRect->top != pSrcRect->bottom - pSrcRect->top) {
     return E_INVALIDARG;
   }
-  const SStretchSampling oneToOne{static_cast<LONGLONG>(pSrcRect->left) * 256,
-                                  static_cast<LONGLONG>(pSrcRect->top) * 256, 256, 256};
+  const SStretchSampling oneToOne{pSrcRect->left * kUnitStep, pSrcRect->top * kUnitStep, kUnitStep, kUnitStep};
   RunBlendRows(plan, *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, oneToOne);
   return S_OK;
 }

@@ -23,7 +23,7 @@ void BlendSampledRow(const SBlendPlan& plan, BYTE* pDesRow, const BYTE* pSrcRow,
                      int nWidth) {
   const LONG nStepX = static_cast<LONG>(sampling.m_nStepX);
   LONG nFx = static_cast<LONG>(sampling.m_nStartX);
-  if (nStepX == 256) {
+  if (nStepX == kUnitStep) {
     plan.m_pfnRow(pDesRow, pSrcRow + static_cast<ptrdiff_t>(nFx >> 8) * plan.m_nSrcBytes, nWidth, plan.m_Params);
     return;
   }
@@ -40,8 +40,8 @@ void BlendSampledRow(const SBlendPlan& plan, BYTE* pDesRow, const BYTE* pSrcRow,
 bool CopyAsOneBlock(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE* pDesPixel, const RECT& rcDes,
                     const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const SStretchSampling& sampling) {
   const LONGLONG nRowBytes = static_cast<LONGLONG>(rcDes.right - rcDes.left) * plan.m_nDesBytes;
-  if (!plan.m_bPlainCopy || sampling.m_nStepX != 256 || sampling.m_nStepY != 256 || desInfo.m_nStride != nRowBytes ||
-      srcInfo.m_nStride != nRowBytes) {
+  if (!plan.m_bPlainCopy || sampling.m_nStepX != kUnitStep || sampling.m_nStepY != kUnitStep ||
+      desInfo.m_nStride != nRowBytes || srcInfo.m_nStride != nRowBytes) {
     return false;
   }
   std::memcpy(PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top),
@@ -82,7 +82,7 @@ void RunBlendRows(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE*
   const int nWidth = rcDes.right - rcDes.left;
   const size_t nRowBytes = static_cast<size_t>(nWidth) * plan.m_nDesBytes;
   // A sampled row that fits is kept, so that rows sampling the same source row reuse it.
-  const bool bKeepSampledRow = sampling.m_nStepX != 256 && nWidth <= kKeptRowPixels;
+  const bool bKeepSampledRow = sampling.m_nStepX != kUnitStep && nWidth <= kKeptRowPixels;
   alignas(32) BYTE sampledRow[kKeptRowPixels * 4];
   BYTE* pDesRow = PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top);
   LONGLONG nFy = sampling.m_nStartY;

@@ -55,7 +55,7 @@ const BYTE* SampleRun(const SMergePlan& plan, const SMergeImage& image, const BY
                       BYTE* pBuffer) {
   const LONGLONG nFx = image.m_pSampling->m_nStartX + image.m_pSampling->m_nStepX * x;
   const LONG nStepX = static_cast<LONG>(image.m_pSampling->m_nStepX);
-  if (nStepX == 256) return pRow + static_cast<ptrdiff_t>(nFx >> 8) * image.m_nBytes;
+  if (nStepX == kUnitStep) return pRow + static_cast<ptrdiff_t>(nFx >> 8) * image.m_nBytes;
   if (image.m_nBytes == 4) {
     plan.m_pfnGather32(pBuffer, pRow, static_cast<LONG>(nFx), nStepX, nCount);
   } else {

@@ -10,6 +10,7 @@
 #include <immintrin.h>
 
 #include "bitmap/pixels/KivScalarRows.h"
+#include "bitmap/pixels/KivStretchSampling.h"
 
 #define KIV_AVX2 __attribute__((target("avx2,fma")))
 
@@ -153,22 +154,68 @@ KIV_AVX2 inline __m256i Expand24(const BYTE* p) {
   return _mm256_or_si256(_mm256_shuffle_epi8(both, spread), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
+// The pixels k < nCount of eight, the rest of the lanes all ones: a tail
+// too short for a whole group is read and written through this mask alone.
+KIV_AVX2 inline __m256i TailMask(int nCount) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(nCount), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+KIV_AVX2 inline __m256i LoadTail(const BYTE* p, __m256i mask) {
+  return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
+}
+KIV_AVX2 inline void StoreTail(BYTE* p, __m256i mask, __m256i v) {
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, v);
+}
+
+// Source alpha bytes all 0 or all 255 (in the alpha byte of every lane of v).
+KIV_AVX2 inline bool AllTransparent(__m256i v) {
+  return _mm256_testz_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0;
+}
+KIV_AVX2 inline bool AllOpaque(__m256i v) {
+  return _mm256_testc_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0;
+}
+
+// The normal weight is 0 exactly where the source alpha is 0, since the
+// constant alpha is not; it is 255 only at both alphas 255, and at constant
+// alpha 255 it is the source alpha itself: (a * 255 + 255) >> 8 = a.
+template <bool FULL_ALPHA>
+KIV_AVX2 inline __m256i NormalGroup(__m256i src, __m256i des, __m256i alpha) {
+  const __m256i sa = _mm256_srli_epi32(src, 24);
+  return Lerp(src, des, FULL_ALPHA ? sa : Weight(sa, alpha));
+}
+
+template <bool FULL_ALPHA>
+KIV_AVX2 inline void NormalEight(BYTE* d, __m256i src, __m256i alpha) {
+  if (AllTransparent(src)) return;
+  if (FULL_ALPHA && AllOpaque(src)) {
+    Store(d, src);
+    return;
+  }
+  Store(d, NormalGroup<FULL_ALPHA>(src, Load(d), alpha));
+}
+
+// Interface images hold long runs of transparent and of opaque pixels: a
+// group of either kind is skipped or copied on a test of its alpha bytes
+// alone. (A first test over blocks of 32 pixels cost random pixels more than
+// it saved on runs.)
+template <bool FULL_ALPHA>
+KIV_AVX2 void Normal32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
+  const __m256i alpha = _mm256_set1_epi32(p.m_BlendInfo.m_nAlpha);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) NormalEight<FULL_ALPHA>(d + i * 4, Load(s + i * 4), alpha);
+  if (i == n) return;
+  const __m256i mask = TailMask(n - i);
+  const __m256i src = LoadTail(s + i * 4, mask);
+  if (!AllTransparent(src)) StoreTail(d + i * 4, mask, NormalGroup<FULL_ALPHA>(src, LoadTail(d + i * 4, mask), alpha));
+}
+
 KIV_AVX2 void Normal32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const int nAlpha = p.m_BlendInfo.m_nAlpha;
   if (nAlpha == 0) return;
-  const __m256i alpha = _mm256_set1_epi32(nAlpha);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i src = Load(s + i * 4);
-    const __m256i a = Weight(_mm256_srli_epi32(src, 24), alpha);
-    if (AllZero(a)) continue;
-    if (All255(a)) {
-      Store(d + i * 4, src);
-      continue;
-    }
-    Store(d + i * 4, Lerp(src, Load(d + i * 4), a));
+  if (nAlpha == 255) {
+    Normal32From32Run<true>(d, s, n, p);
+  } else {
+    Normal32From32Run<false>(d, s, n, p);
   }
-  NormalRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
 }
 
 KIV_AVX2 void Normal32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
@@ -192,6 +239,16 @@ KIV_AVX2 void Copy32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams&
 // Sixteen pixels at a time, their alphas in 16-bit lanes. At constant alpha
 // 255 the weighted source alpha is the source alpha itself: (a * 255 + 255)
 // >> 8 = a for every a below 256.
+// Eight pixels of a layer in 32-bit lanes, written where mask is set.
+template <bool FULL_ALPHA>
+KIV_AVX2 inline void LayerEight(BYTE* d, __m256i src, __m256i alpha, __m256i mask) {
+  const __m256i sa = FULL_ALPHA ? _mm256_srli_epi32(src, 24) : Weight(_mm256_srli_epi32(src, 24), alpha);
+  if (AllZero(sa)) return;
+  const __m256i des = LoadTail(d, mask);
+  const __m256i dA = _mm256_srli_epi32(des, 24);
+  StoreTail(d, mask, WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa)));
+}
+
 template <bool FULL_ALPHA>
 KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const __m256i alpha = _mm256_set1_epi16(p.m_BlendInfo.m_nAlpha);
@@ -211,7 +268,16 @@ KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendPar
     const __m256i des0 = Load(d + i * 4), des1 = Load(d + i * 4 + 32);
     StoreLayered16(d + i * 4, src0, src1, des0, des1, sa, Alphas16(des0, des1));
   }
-  LayerRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
+  // Narrow rows (text, clipped slivers) are mostly this tail: eight pixels,
+  // then the last one to seven through a mask.
+  if (i + 8 <= n) {
+    LayerEight<FULL_ALPHA>(d + i * 4, Load(s + i * 4), alpha, _mm256_set1_epi32(-1));
+    i += 8;
+  }
+  if (i < n) {
+    const __m256i mask = TailMask(n - i);
+    LayerEight<FULL_ALPHA>(d + i * 4, LoadTail(s + i * 4, mask), alpha, mask);
+  }
 }
 
 KIV_AVX2 void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
@@ -304,11 +370,12 @@ KIV_AVX2 int GatherHalf32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
 // pixels come from exactly four; one pixel first brings the fraction there.
 KIV_AVX2 int GatherDouble32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
   int i = 0;
-  if ((nFx & 255) >= 128 && n > 0) {
-    GatherRowGeneric(pOut, pSrcRow, 4, nFx, 128, 1);
+  constexpr LONG kHalfStep = kUnitStep / 2;
+  if ((nFx & 255) >= kHalfStep && n > 0) {
+    GatherRowGeneric(pOut, pSrcRow, 4, nFx, kHalfStep, 1);
     i = 1;
   }
-  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>((nFx + 128 * i) >> 8) * 4;
+  const BYTE* pSrc = pSrcRow + static_cast<ptrdiff_t>((nFx + kHalfStep * i) >> 8) * 4;
   const __m256i twice = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
   for (; i + 8 <= n; i += 8, pSrc += 16) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSrc));
@@ -321,8 +388,8 @@ KIV_AVX2 int GatherDouble32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, int n) {
 // it); the half and double steps have loads of their own.
 KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int n) {
   int i = 0;
-  if (nStepX == 512) i = GatherHalf32(pOut, pSrcRow, nFx, n);
-  if (nStepX == 128) i = GatherDouble32(pOut, pSrcRow, nFx, n);
+  if (nStepX == kUnitStep * 2) i = GatherHalf32(pOut, pSrcRow, nFx, n);
+  if (nStepX == kUnitStep / 2) i = GatherDouble32(pOut, pSrcRow, nFx, n);
   GatherRowGeneric(pOut + i * 4, pSrcRow, 4, nFx + nStepX * i, nStepX, n - i);
 }
 

@@ -61,21 +61,35 @@ inline __m128i LayerWeights(__m128i i, __m128i j) {
                         LayerWeight(row[3], column[3]));
 }
 
+// Source alpha bytes all 0 or all 255 (in the alpha byte of every lane of v).
+inline bool AllTransparent(__m128i v) {
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & 0x8888) == 0x8888;
+}
+inline bool AllOpaque(__m128i v) {
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
+}
+
+// The normal weight is 0 exactly where the source alpha is 0, since the
+// constant alpha is not; it is 255 only at both alphas 255.
+inline void NormalFour(BYTE* d, __m128i src, __m128i alpha, bool bFullAlpha) {
+  if (AllTransparent(src)) return;
+  if (bFullAlpha && AllOpaque(src)) {
+    Store(d, src);
+    return;
+  }
+  Store(d, Lerp(src, Load(d), Weight(_mm_srli_epi32(src, 24), alpha)));
+}
+
+// Interface images hold long runs of transparent and of opaque pixels: a
+// group of either kind is skipped or copied on a test of its alpha bytes
+// alone.
 void Normal32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const int nAlpha = p.m_BlendInfo.m_nAlpha;
   if (nAlpha == 0) return;
+  const bool bFullAlpha = nAlpha == 255;
   const __m128i alpha = _mm_set1_epi32(nAlpha);
   int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const __m128i src = Load(s + i * 4);
-    const __m128i a = Weight(_mm_srli_epi32(src, 24), alpha);
-    if (AllZero(a)) continue;
-    if (All255(a)) {
-      Store(d + i * 4, src);
-      continue;
-    }
-    Store(d + i * 4, Lerp(src, Load(d + i * 4), a));
-  }
+  for (; i + 4 <= n; i += 4) NormalFour(d + i * 4, Load(s + i * 4), alpha, bFullAlpha);
   NormalRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
 }
 

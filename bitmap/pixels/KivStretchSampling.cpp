@@ -6,7 +6,7 @@ namespace {
 
 LONGLONG CalcStep(LONG nSrcSize, LONG nDesSize) {
   const double dRatio = static_cast<double>(nSrcSize) / static_cast<double>(nDesSize);
-  return static_cast<LONGLONG>(dRatio * 256);
+  return static_cast<LONGLONG>(dRatio * kUnitStep);
 }
 
 }  // namespace
@@ -14,8 +14,8 @@ LONGLONG CalcStep(LONG nSrcSize, LONG nDesSize) {
 SStretchSampling CalcStretchSampling(const RECT& rcDes, const RECT& rcSrc) {
   const LONG nDesWidth = rcDes.right - rcDes.left, nDesHeight = rcDes.bottom - rcDes.top;
   const LONG nSrcWidth = rcSrc.right - rcSrc.left, nSrcHeight = rcSrc.bottom - rcSrc.top;
-  return SStretchSampling{static_cast<LONGLONG>(rcSrc.left) * 256, static_cast<LONGLONG>(rcSrc.top) * 256,
-                          CalcStep(nSrcWidth, nDesWidth), CalcStep(nSrcHeight, nDesHeight)};
+  return SStretchSampling{rcSrc.left * kUnitStep, rcSrc.top * kUnitStep, CalcStep(nSrcWidth, nDesWidth),
+                          CalcStep(nSrcHeight, nDesHeight)};
 }
 
 SStretchSampling SkipStretchRows(const SStretchSampling& sampling, LONG nRows) {

@@ -7,6 +7,9 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
+// One source pixel in that fixed point: the step of an axis that is not scaled.
+inline constexpr LONGLONG kUnitStep = 256;
+
 struct SStretchSampling {
   LONGLONG m_nStartX;
   LONGLONG m_nStartY;

@@ -90,8 +90,11 @@ class CKivImageStreamDevice::CAsyncExecuter::CExecuter : public IKivImageBandExe
 
   // Workers this pool holds: 0 until its first hand-out.
   int GetWorkerCount();
-  // For tests: while held, a worker woken for a job waits before it takes
-  // it, as on a machine with no processor free.
+  // A test seam inside the production worker loop: no production caller
+  // holds the workers. While held, a worker woken for a job waits before it
+  // takes it, as on a machine with no processor free, so that a test can end
+  // a batch with bands no worker has begun; nothing outside the loop can
+  // stage that. Unheld it costs one load of a flag per job.
   static void HoldWorkers(bool bHold);
   // Worker threads started and not yet ended, over every pool of the process.
   static int GetRunningWorkerCount();

@@ -217,7 +217,7 @@ DWORD WINAPI CExecuter::WorkerLoop(LPVOID pParameter) {
       info.m_bAwake.store(false, std::memory_order_release);
     }
     if (WaitForSingleObject(info.m_hGoEvent, INFINITE) != WAIT_OBJECT_0 || !info.m_bRunning) break;
-    while (g_bWorkersHeld.load()) std::this_thread::yield();
+    while (g_bWorkersHeld.load()) std::this_thread::yield();  // the test seam HoldWorkers
     int nJob = SThreadInfo::kPosted;
     if (!info.m_nJob.compare_exchange_strong(nJob, SThreadInfo::kRunning, std::memory_order_acq_rel)) {
       info.m_nJob.store(SThreadInfo::kNoJob, std::memory_order_relaxed);  // the batch ran it

@@ -108,5 +108,45 @@ TEST(BlendCopy, TightlyPackedImages) {
   }
 }
 
+// Interface-like sources: runs of transparent, opaque and anti-aliased
+// pixels, long enough for the vector kernels to skip or copy whole blocks and
+// broken at every offset; every width up to past two blocks, so that each
+// row ends in every tail length.
+TEST(BlendRuns, NormalAndLayerOverRunsMatchModel) {
+  constexpr LONG kWidth = 76, kHeight = 12;
+  std::mt19937 rng(31);
+  ModelImage src = MakeImage(Fmt::F32, kWidth + 3, kHeight, rng);
+  for (LONG y = 0; y < kHeight; ++y) {
+    for (LONG x = 0; x < kWidth + 3;) {
+      const LONG nRun = (y < 8 ? 1 : 32) + static_cast<LONG>(rng() % (y < 4 ? 6 : 48));
+      const unsigned nKind = rng() % 3;
+      for (LONG k = 0; k < nRun && x < kWidth + 3; ++k, ++x)
+        src.At(x, y)[3] = nKind == 0 ? 0 : nKind == 1 ? 255 : static_cast<BYTE>(rng());
+    }
+  }
+  for (PixelSimdLevel level : SupportedSimdLevels()) {
+    ScopedSimdLevel scoped(level);
+    for (Fmt desFmt : {Fmt::F32, Fmt::F24}) {
+      const ModelImage des = MakeImage(desFmt, kWidth, kHeight, rng);
+      for (BlendOperation op : {BLENDOP_ALPHABLEND_NORMAL, BLENDOP_ALPHABLEND_LAYER}) {
+        for (BYTE alpha : {BYTE(255), BYTE(200), BYTE(1)}) {
+          for (LONG nWidth = 1; nWidth <= kWidth; ++nWidth) {
+            const LONG nSrcLeft = nWidth % 4;
+            const RECT rcDes = {0, 0, nWidth, kHeight}, rcSrc = {nSrcLeft, 0, nSrcLeft + nWidth, kHeight};
+            const BlendInfo bi{op, alpha, 0};
+            ModelImage expected = des, actual = des;
+            ModelBlendRect(expected, rcDes, src, rcSrc, bi);
+            ASSERT_EQ(
+                BlendImageRect(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(), &rcSrc, &bi),
+                S_OK);
+            ASSERT_TRUE(SameImage(expected, actual)) << SimdLevelName(level) << " " << FmtName(desFmt) << " operation "
+                                                     << op << " alpha " << int(alpha) << " width " << nWidth;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
