@@ -29,8 +29,10 @@ struct OpenResult {
 };
 
 // Opens without truncating: truncation waits until the sharing check passed.
+// Without blocking, too: opening a FIFO would otherwise wait for the other end
+// forever (see KeepOnlyRegularFile).
 OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisposition) {
-  const int base = accessFlags | O_CLOEXEC;
+  const int base = accessFlags | O_CLOEXEC | O_NONBLOCK;
   const bool bMayCreate = dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS || dwDisposition == OPEN_ALWAYS;
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (dwDisposition != CREATE_NEW) {
@@ -48,9 +50,26 @@ OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisp
   return {-1, false};
 }
 
-bool IsFolder(int fd) {
+// Only a regular file opens as a file. A folder, a FIFO, a socket or a device
+// exists but is no file: ERROR_ACCESS_DENIED, what opening a folder as a file
+// gives, so a caller handles every such name the one way. A regular file gets
+// its blocking reads and writes back.
+bool KeepOnlyRegularFile(int fd) {
   struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  if (::fstat(fd, &st) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
 }
 
 // Writers lock the file: shared when they share writing, exclusive when not.
@@ -94,15 +113,14 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
   if (opened.fd < 0) {
     if (errno == EEXIST)
       SetLastError(ERROR_FILE_EXISTS);
+    else if (errno == ENXIO)  // a FIFO without a reader, a device without its hardware: no file either
+      SetLastError(ERROR_ACCESS_DENIED);
     else
       SetLastErrorForPath(errno, *path);
     return INVALID_HANDLE_VALUE;
   }
   auto file = std::make_shared<CFileObject>(opened.fd, bRead, bWrite);  // closes on every early return
-  if (IsFolder(opened.fd)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
+  if (!KeepOnlyRegularFile(opened.fd)) return INVALID_HANDLE_VALUE;
   if (bWrite && !TakeSharingLock(opened.fd, dwShareMode)) {
     SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
     return INVALID_HANDLE_VALUE;
