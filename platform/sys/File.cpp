@@ -88,6 +88,55 @@ int AccessFlags(DWORD dwDesiredAccess, bool* pRead, bool* pWrite) {
   return *pWrite ? O_WRONLY : O_RDONLY;
 }
 
+// Whether the name still names the open file. A writer that held the file may
+// have moved it away (a log's rotation) and let go between this open and this
+// lock; the lock then holds a file that the name no longer names.
+bool StillNamedBy(int fd, const std::string& path) {
+  struct stat byFd {
+  }, byName{};
+  return ::fstat(fd, &byFd) == 0 && ::stat(path.c_str(), &byName) == 0 && byFd.st_dev == byName.st_dev &&
+         byFd.st_ino == byName.st_ino;
+}
+
+void SetLastErrorForOpen(int err, const std::string& path) {
+  if (err == EEXIST)
+    SetLastError(ERROR_FILE_EXISTS);
+  else if (err == ENXIO)  // a FIFO without a reader, a device without its hardware: no file either
+    SetLastError(ERROR_ACCESS_DENIED);
+  else
+    SetLastErrorForPath(err, path);
+}
+
+struct SOpenRequest {
+  const std::string& path;
+  int flags;
+  DWORD dwDisposition, dwShareMode;
+  bool bRead, bWrite;
+};
+
+// Opens a regular file and gives a writer its sharing lock. The sharing check
+// belongs to the name as it is opened, so a lock that ends up on a file the
+// name no longer names is let go and the name opened again.
+std::shared_ptr<CFileObject> OpenFileObject(const SOpenRequest& request, OpenResult* pOpened) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    *pOpened = OpenDescriptor(request.path, request.flags, request.dwDisposition);
+    if (pOpened->fd < 0) {
+      SetLastErrorForOpen(errno, request.path);
+      return nullptr;
+    }
+    auto file = std::make_shared<CFileObject>(pOpened->fd, request.bRead, request.bWrite);  // closes on failure
+    if (!KeepOnlyRegularFile(pOpened->fd)) return nullptr;
+    if (!request.bWrite) return file;
+    if (!TakeSharingLock(pOpened->fd, request.dwShareMode)) {
+      SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
+      return nullptr;
+    }
+    if (StillNamedBy(pOpened->fd, request.path)) return file;
+  }
+  SetLastError(ERROR_SHARING_VIOLATION);  // other writers keep moving the file away
+  return nullptr;
+}
+
 }  // namespace
 }  // namespace kiv::platform
 
@@ -109,25 +158,13 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     return INVALID_HANDLE_VALUE;
   }
   if (dwFlagsAndAttributes & FILE_FLAG_WRITE_THROUGH) flags |= O_DSYNC;
-  OpenResult opened = OpenDescriptor(*path, flags, dwCreationDisposition);
-  if (opened.fd < 0) {
-    if (errno == EEXIST)
-      SetLastError(ERROR_FILE_EXISTS);
-    else if (errno == ENXIO)  // a FIFO without a reader, a device without its hardware: no file either
-      SetLastError(ERROR_ACCESS_DENIED);
-    else
-      SetLastErrorForPath(errno, *path);
-    return INVALID_HANDLE_VALUE;
-  }
-  auto file = std::make_shared<CFileObject>(opened.fd, bRead, bWrite);  // closes on every early return
-  if (!KeepOnlyRegularFile(opened.fd)) return INVALID_HANDLE_VALUE;
-  if (bWrite && !TakeSharingLock(opened.fd, dwShareMode)) {
-    SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
-    return INVALID_HANDLE_VALUE;
-  }
+  const SOpenRequest request{*path, flags, dwCreationDisposition, dwShareMode, bRead, bWrite};
+  OpenResult opened;
+  auto file = OpenFileObject(request, &opened);
+  if (!file) return INVALID_HANDLE_VALUE;
   const bool bTruncate =
       dwCreationDisposition == TRUNCATE_EXISTING || (dwCreationDisposition == CREATE_ALWAYS && opened.bExisted);
-  if (bTruncate && ::ftruncate(opened.fd, 0) != 0) {
+  if (bTruncate && ::ftruncate(file->Fd(), 0) != 0) {
     SetLastErrorFromErrno();
     return INVALID_HANDLE_VALUE;
   }
