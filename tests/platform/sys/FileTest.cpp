@@ -104,13 +104,13 @@ TEST_F(FileTest, NamesThatAreNoFileAreRefusedWithoutBlocking) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.path << " access " << std::hex << c.access << " disposition "
                                     << c.disposition);
-    const auto [bOpened, error] = kiv::test::RunReleasingFifo(m_dir.Native("fifo"), [&c] {
-      const HANDLE h = CreateFileW(kiv::test::Wide(c.path).c_str(), c.access, FILE_SHARE_READ, nullptr, c.disposition,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-      const DWORD e = GetLastError();
-      if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-      return std::pair(h != INVALID_HANDLE_VALUE, e);
-    });
+    kiv::test::CFifoWatchdog watchdog(m_dir.Native("fifo"));
+    const HANDLE h = CreateFileW(kiv::test::Wide(c.path).c_str(), c.access, FILE_SHARE_READ, nullptr, c.disposition,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = GetLastError();
+    const bool bOpened = h != INVALID_HANDLE_VALUE;
+    if (bOpened) CloseHandle(h);
+    EXPECT_FALSE(watchdog.Stop()) << "the open blocked";
     EXPECT_FALSE(bOpened);
     EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
   }
