@@ -140,9 +140,9 @@ TEST(XmlDepth, ACharacterReachingPastTheEndIsRefused) {
 
 // The parser itself is the oracle: for generated documents built from the
 // pieces it reads differently from a byte-wise reading, the scan's depth must
-// bound the depth of the tree the parser builds, and equal it when the parse
-// succeeds with a root.
-size_t ParsedDepth(const TiXmlNode& root) {
+// bound the levels the parser descended into (elements with content) and stay
+// within the depth of the tree it built when the parse succeeds with a root.
+size_t ParsedDepth(const TiXmlNode& root, bool bOnlyWithContent) {
   size_t deepest = 0;
   std::vector<std::pair<const TiXmlNode*, size_t>> pending{{&root, 0}};
   while (!pending.empty()) {
@@ -150,7 +150,7 @@ size_t ParsedDepth(const TiXmlNode& root) {
     pending.pop_back();
     deepest = std::max(deepest, depth);
     for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
-      pending.emplace_back(child, depth + 1);
+      pending.emplace_back(child, depth + (bOnlyWithContent && !child->FirstChild() ? 0 : 1));
   }
   return deepest;
 }
@@ -160,7 +160,7 @@ std::string GeneratedDocument(std::mt19937& rng) {
   static const char* const kPieces[] = {"\xC2", "\xDF",      "\xE0", "\xEF", "\xF0", "\xF4", "\xF5", "\x80",
                                         "<!--", "<![CDATA[", "\"",   "'",    "\">",  "'>",   "-->",  "]]>",
                                         "<",    ">",         "/>",   "&#x",  "&#",   "x1;",  "#1;",  ";",
-                                        "x",    " ",         "<b>",  "</b>", "?>"};
+                                        "x",    " ",         "<b>",  "</b>", "?>",   "<c/>", "&amp;"};
   auto pick = [&rng](const auto& table) { return table[rng() % std::size(table)]; };
   std::string text = pick(kHeads);
   for (size_t n = 1 + rng() % 5; n > 0; --n) text += pick(kPieces);
@@ -179,13 +179,13 @@ TEST(XmlDepth, ScanBoundsTheTreeTheParserBuilds) {
     const std::string text = GeneratedDocument(rng);
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const size_t depth = ParsedDepth(doc);
-    SCOPED_TRACE(testing::Message() << depth << " levels in " << text.substr(0, 40));
-    if (depth > 0) {
-      EXPECT_TRUE(XmlNestingExceeds(text, depth - 1));
+    const size_t descended = ParsedDepth(doc, true), built = ParsedDepth(doc, false);
+    SCOPED_TRACE(testing::Message() << descended << " levels in " << text.substr(0, 40));
+    if (descended > 0) {
+      EXPECT_TRUE(XmlNestingExceeds(text, descended - 1));
     }
     if (!doc.Error() && doc.RootElement()) {  // a declaration cut short ends the parse without an error
-      EXPECT_FALSE(XmlNestingExceeds(text, depth));
+      EXPECT_FALSE(XmlNestingExceeds(text, built));
     }
   }
 }
