@@ -92,8 +92,8 @@ int AccessFlags(DWORD dwDesiredAccess, bool* pRead, bool* pWrite) {
 // have moved it away (a log's rotation) and let go between this open and this
 // lock; the lock then holds a file that the name no longer names.
 bool StillNamedBy(int fd, const std::string& path) {
-  struct stat byFd {
-  }, byName{};
+  struct stat byFd {};
+  struct stat byName {};
   return ::fstat(fd, &byFd) == 0 && ::stat(path.c_str(), &byName) == 0 && byFd.st_dev == byName.st_dev &&
          byFd.st_ino == byName.st_ino;
 }
