@@ -16,7 +16,7 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE
   -DKIV_FUZZ=ON -DKIV_SANITIZE=ON -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$dir" -j "${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}" \
-  --target fuzz_image_load fuzz_image_seeds fuzz_log_settings fuzz_log_settings_seeds fuzz_definition
+  --target fuzz_image_load fuzz_image_seeds fuzz_log_settings fuzz_log_settings_seeds fuzz_definition fuzz_definition_seeds
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -38,10 +38,13 @@ mkdir -p "$dir/corpus" "$dir/corpus-log-settings" "$dir/corpus-definition"
 "$dir/fuzz/fuzz_image_seeds" "$dir/corpus"
 "$dir/fuzz/fuzz_log_settings_seeds" "$dir/corpus-log-settings"
 cp fuzz/corpus/definition/*.xml "$dir/corpus-definition/"
+"$dir/fuzz/fuzz_definition_seeds" "$dir/corpus-definition"
 run fuzz_image_load corpus 65536
 # Long enough for the deep documents of the seeds (about 180,000 bytes).
 run fuzz_log_settings corpus-log-settings 300000
-run fuzz_definition corpus-definition 16384 -dict=fuzz/definition.dict
+# Long enough for trees deep enough to exhaust the stack behind a shape that
+# hides them from the nesting check (the deep seeds, about 180,000 bytes).
+run fuzz_definition corpus-definition 300000 -dict=fuzz/definition.dict
 
 status=0
 for i in "${!pids[@]}"; do

@@ -29,7 +29,7 @@ CKivUIInput::~CKivUIInput() { DestroyEditWindow(); }
 HRESULT CKivUIInput::Initialize() {
   KIV_METHOD(CKivUIInput, Initialize);
   try {
-    m_pInputEditBox = std::make_unique<CInputEditBox>(this);
+    m_pInputEditBox = std::make_shared<CInputEditBox>(this);
     KIV_ASSERT(m_pInputEditBox, E_FAIL, u"new CInputEditBox() failed.");
     KIV_ASSERT_HR(SetInputable(true), u"SetInputable() failed.[0x%08X]");
     const DWORD nWhite = 0xFFFFFFFFu;

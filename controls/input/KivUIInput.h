@@ -23,9 +23,14 @@ class CKivUIInput : public CKivUIPanelT<IKivUIInput>, public IKivUIPanelToolTipD
  public:
   // Turns the edit box's Tab, Shift+Tab, Escape and Return into focus moves,
   // cancel and commit, and its reflected EN_CHANGE into InputTextChanged.
-  class CInputEditBox : public ATL::CWindowImpl<CInputEditBox> {
+  class CInputEditBox : public ATL::CWindowImpl<CInputEditBox>, public std::enable_shared_from_this<CInputEditBox> {
    public:
     explicit CInputEditBox(CKivUIInput* pOwner) : m_pOwner(pOwner) {}
+
+    // A handler may end the input, the box's owner, for good (a Command
+    // handler closing its form on Return): both live until the message
+    // returns, since the window procedure below still uses the box.
+    LRESULT ThunkCall(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
     BEGIN_MSG_MAP(CInputEditBox)
     MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
@@ -118,7 +123,7 @@ class CKivUIInput : public CKivUIPanelT<IKivUIInput>, public IKivUIPanelToolTipD
   UINT m_nTextFormat = 0x1000;
   HWND m_hEditWnd = nullptr;
   CStringW m_sEditText;
-  std::unique_ptr<CInputEditBox> m_pInputEditBox;
+  std::shared_ptr<CInputEditBox> m_pInputEditBox;  // shared with the box's running message
   bool m_bHot = false;
   bool m_bCancel = false;
   bool m_bPassword = false;

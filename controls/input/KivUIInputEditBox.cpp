@@ -8,6 +8,13 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIInput");
 
 namespace Kiv::UX::UI::Panel {
 
+LRESULT CKivUIInput::CInputEditBox::ThunkCall(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+  const auto pKeepBox = weak_from_this().lock();
+  // Released first: the end of the owner still unsubclasses the box.
+  const auto pKeepOwner = m_pOwner->weak_from_this().lock();
+  return CWindowImpl::ThunkCall(hWnd, uMsg, wParam, lParam);
+}
+
 LRESULT CKivUIInput::CInputEditBox::OnKillFocus(UINT, WPARAM, LPARAM, BOOL& bHandled) {
   bHandled = TRUE;
   m_pOwner->OnEditBoxKillFocus();

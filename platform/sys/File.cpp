@@ -29,8 +29,10 @@ struct OpenResult {
 };
 
 // Opens without truncating: truncation waits until the sharing check passed.
+// Without blocking, too: opening a FIFO would otherwise wait for the other end
+// forever (see KeepOnlyRegularFile).
 OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisposition) {
-  const int base = accessFlags | O_CLOEXEC;
+  const int base = accessFlags | O_CLOEXEC | O_NONBLOCK;
   const bool bMayCreate = dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS || dwDisposition == OPEN_ALWAYS;
   for (int attempt = 0; attempt < 8; ++attempt) {
     if (dwDisposition != CREATE_NEW) {
@@ -48,9 +50,26 @@ OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisp
   return {-1, false};
 }
 
-bool IsFolder(int fd) {
+// Only a regular file opens as a file. A folder, a FIFO, a socket or a device
+// exists but is no file: ERROR_ACCESS_DENIED, what opening a folder as a file
+// gives, so a caller handles every such name the one way. A regular file gets
+// its blocking reads and writes back.
+bool KeepOnlyRegularFile(int fd) {
   struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  if (::fstat(fd, &st) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
 }
 
 // Writers lock the file: shared when they share writing, exclusive when not.
@@ -67,6 +86,55 @@ int AccessFlags(DWORD dwDesiredAccess, bool* pRead, bool* pWrite) {
   *pWrite = (dwDesiredAccess & (GENERIC_WRITE | GENERIC_ALL)) != 0;
   if (*pRead && *pWrite) return O_RDWR;
   return *pWrite ? O_WRONLY : O_RDONLY;
+}
+
+// Whether the name still names the open file. A writer that held the file may
+// have moved it away (a log's rotation) and let go between this open and this
+// lock; the lock then holds a file that the name no longer names.
+bool StillNamedBy(int fd, const std::string& path) {
+  struct stat byFd {};
+  struct stat byName {};
+  return ::fstat(fd, &byFd) == 0 && ::stat(path.c_str(), &byName) == 0 && byFd.st_dev == byName.st_dev &&
+         byFd.st_ino == byName.st_ino;
+}
+
+void SetLastErrorForOpen(int err, const std::string& path) {
+  if (err == EEXIST)
+    SetLastError(ERROR_FILE_EXISTS);
+  else if (err == ENXIO)  // a FIFO without a reader, a device without its hardware: no file either
+    SetLastError(ERROR_ACCESS_DENIED);
+  else
+    SetLastErrorForPath(err, path);
+}
+
+struct SOpenRequest {
+  const std::string& path;
+  int flags;
+  DWORD dwDisposition, dwShareMode;
+  bool bRead, bWrite;
+};
+
+// Opens a regular file and gives a writer its sharing lock. The sharing check
+// belongs to the name as it is opened, so a lock that ends up on a file the
+// name no longer names is let go and the name opened again.
+std::shared_ptr<CFileObject> OpenFileObject(const SOpenRequest& request, OpenResult* pOpened) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    *pOpened = OpenDescriptor(request.path, request.flags, request.dwDisposition);
+    if (pOpened->fd < 0) {
+      SetLastErrorForOpen(errno, request.path);
+      return nullptr;
+    }
+    auto file = std::make_shared<CFileObject>(pOpened->fd, request.bRead, request.bWrite);  // closes on failure
+    if (!KeepOnlyRegularFile(pOpened->fd)) return nullptr;
+    if (!request.bWrite) return file;
+    if (!TakeSharingLock(pOpened->fd, request.dwShareMode)) {
+      SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
+      return nullptr;
+    }
+    if (StillNamedBy(pOpened->fd, request.path)) return file;
+  }
+  SetLastError(ERROR_SHARING_VIOLATION);  // other writers keep moving the file away
+  return nullptr;
 }
 
 }  // namespace
@@ -90,26 +158,13 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
     return INVALID_HANDLE_VALUE;
   }
   if (dwFlagsAndAttributes & FILE_FLAG_WRITE_THROUGH) flags |= O_DSYNC;
-  OpenResult opened = OpenDescriptor(*path, flags, dwCreationDisposition);
-  if (opened.fd < 0) {
-    if (errno == EEXIST)
-      SetLastError(ERROR_FILE_EXISTS);
-    else
-      SetLastErrorForPath(errno, *path);
-    return INVALID_HANDLE_VALUE;
-  }
-  auto file = std::make_shared<CFileObject>(opened.fd, bRead, bWrite);  // closes on every early return
-  if (IsFolder(opened.fd)) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return INVALID_HANDLE_VALUE;
-  }
-  if (bWrite && !TakeSharingLock(opened.fd, dwShareMode)) {
-    SetLastError(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : Win32ErrorFromErrno(errno));
-    return INVALID_HANDLE_VALUE;
-  }
+  const SOpenRequest request{*path, flags, dwCreationDisposition, dwShareMode, bRead, bWrite};
+  OpenResult opened;
+  auto file = OpenFileObject(request, &opened);
+  if (!file) return INVALID_HANDLE_VALUE;
   const bool bTruncate =
       dwCreationDisposition == TRUNCATE_EXISTING || (dwCreationDisposition == CREATE_ALWAYS && opened.bExisted);
-  if (bTruncate && ::ftruncate(opened.fd, 0) != 0) {
+  if (bTruncate && ::ftruncate(file->Fd(), 0) != 0) {
     SetLastErrorFromErrno();
     return INVALID_HANDLE_VALUE;
   }

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlDepth.h"
 
-#include <algorithm>
+#include <tinyxml.h>
+
 #include <cctype>
 #include <vector>
 
@@ -20,15 +21,17 @@ bool IsNameChar(char c) {
 }
 
 // Walks the text node by node with the parser's rules: where each kind of node
-// ends, where quotes count and where they do not. Each step returns false
-// where the parser would stop with an error; the rest is then bounded without
-// trusting the walk (see Exceeds).
+// ends, where quotes count and where they do not, and how far each character
+// of text and quoted values reaches. Each step returns false where the parser
+// would stop with an error; the rest is then bounded without trusting the
+// walk (see Exceeds).
 class CNestingScan {
  public:
-  CNestingScan(std::string_view text, size_t nMaxDepth) : m_text(text), m_nMax(nMaxDepth) {}
+  // The parser stops at the first NUL, and so does the scan.
+  CNestingScan(std::string_view text, size_t nMaxDepth) : m_text(text.substr(0, text.find('\0'))), m_nMax(nMaxDepth) {}
 
   bool Exceeds() {
-    if (!Walk()) return m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax;
+    if (!Walk()) return m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax;
     return m_bExceeded;
   }
 
@@ -40,6 +43,9 @@ class CNestingScan {
   void SkipSpace();
   bool SkipPast(std::string_view terminator);
   std::string_view ReadName();
+  size_t CharEnd(size_t pos) const;
+  size_t ReferenceEnd(size_t pos) const;
+  bool StepChar();
 
   bool Walk();
   bool Content();
@@ -47,6 +53,7 @@ class CNestingScan {
   bool StartTag();
   bool EndTag();
   bool Attribute();
+  bool QuotedValue(char quote);
   bool Declaration();
   size_t ElementStartsFrom(size_t from) const;
 
@@ -56,6 +63,7 @@ class CNestingScan {
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
   bool m_bExceeded = false;
+  bool m_bOverrun = false;  // the parser would read past the end of the text
 };
 
 bool CNestingScan::StartsWithNoCase(std::string_view s) const {
@@ -93,6 +101,46 @@ std::string_view CNestingScan::ReadName() {
   return m_text.substr(start, m_pos - start);
 }
 
+// In UTF-8 a lead byte takes as many bytes as the parser's own table gives,
+// whatever they are: "\xF0<!-" is one character to it, not the start of a
+// comment. A length of zero is an error to the parser.
+size_t CNestingScan::CharEnd(size_t pos) const {
+  if (m_text[pos] == '&') return ReferenceEnd(pos);
+  const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(m_text[pos])];
+  return length > 0 ? pos + static_cast<size_t>(length) : std::string_view::npos;
+}
+
+// A numeric reference runs to the first ';', however far, and the parser only
+// checks the digits between that ';' and the last 'x' (or '#') before it, so
+// "&#x<a>x1;" is one character. Named references hold no markup, so they can
+// be read byte by byte. npos where the parser stops with an error.
+size_t CNestingScan::ReferenceEnd(size_t pos) const {
+  constexpr size_t npos = std::string_view::npos;
+  if (pos + 2 >= m_text.size() || m_text[pos + 1] != '#') return pos + 1;
+  const bool bHex = m_text[pos + 2] == 'x';
+  const size_t from = pos + (bHex ? 3 : 2);
+  if (from >= m_text.size()) return npos;
+  const size_t semicolon = m_text.find(';', from);
+  if (semicolon == npos) return npos;
+  for (size_t q = semicolon - 1; m_text[q] != (bHex ? 'x' : '#'); --q) {
+    const auto c = static_cast<unsigned char>(m_text[q]);
+    if (bHex ? std::isxdigit(c) == 0 : std::isdigit(c) == 0) return npos;
+  }
+  return semicolon + 1;
+}
+
+// One character of text or of a quoted value, as the parser steps over it.
+bool CNestingScan::StepChar() {
+  const size_t end = CharEnd(m_pos);
+  if (end == std::string_view::npos) return false;
+  if (end > m_text.size()) {  // it would step over the terminator and read on
+    m_bOverrun = true;
+    return false;
+  }
+  m_pos = end;
+  return true;
+}
+
 bool CNestingScan::Walk() {
   for (;;) {
     SkipSpace();
@@ -107,8 +155,10 @@ bool CNestingScan::Walk() {
 }
 
 bool CNestingScan::Content() {
-  if (At() != '<') {  // text runs to the next '<'; entities cannot reach past one
-    m_pos = std::min(m_text.find('<', m_pos), m_text.size());
+  if (At() != '<') {  // text runs to the first '<' that a character starts at
+    while (!AtEnd() && At() != '<') {
+      if (!StepChar()) return false;
+    }
     return true;
   }
   return StartsWith("</") ? EndTag() : Node();
@@ -178,13 +228,21 @@ bool CNestingScan::Attribute() {
   SkipSpace();
   if (AtEnd()) return false;
   const char quote = At();
-  if (quote == '"' || quote == '\'') {
-    ++m_pos;
-    return SkipPast(std::string_view(&quote, 1));
-  }
+  if (quote == '"' || quote == '\'') return QuotedValue(quote);
   for (; !AtEnd() && !IsSpace(At()) && At() != '/' && At() != '>'; ++m_pos) {
     if (At() == '"' || At() == '\'') return false;
   }
+  return true;
+}
+
+// The closing quote counts only where a character starts.
+bool CNestingScan::QuotedValue(char quote) {
+  ++m_pos;
+  while (!AtEnd() && At() != quote) {
+    if (!StepChar()) return false;
+  }
+  if (AtEnd()) return false;
+  ++m_pos;
   return true;
 }
 

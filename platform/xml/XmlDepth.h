@@ -12,10 +12,15 @@ namespace kiv::platform {
 constexpr size_t kMaxXmlNestingDepth = 256;
 
 // True when the elements of the text nest deeper than nMaxDepth (a
-// self-closing element adds no level). The text is read with the parser's own
-// rules for where comments, CDATA sections, declarations, processing
-// instructions, other "<!" nodes and quoted values end; past a point where
-// the parser stops with an error, every '<' that could open an element counts.
+// self-closing element adds no level). The text is read as the parser reads
+// it in UTF-8 mode: its rules for where comments, CDATA sections,
+// declarations, processing instructions, other "<!" nodes and quoted values
+// end, and its steps over the characters of text and quoted values (a lead
+// byte swallows the bytes after it whatever they are, a numeric reference
+// runs to the next ';'). Past a point where the parser stops with an error,
+// every '<' that could open an element counts. A text whose last character
+// would reach past its end is refused too, since the parser would read on
+// beyond it.
 bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth = kMaxXmlNestingDepth);
 
 }  // namespace kiv::platform

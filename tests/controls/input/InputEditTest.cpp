@@ -278,6 +278,39 @@ TEST_F(InputEdit, RemovingTheInputMidEditDestroysTheEditBox) {
   EXPECT_EQ(Editing(), 2);
 }
 
+// A host whose Command handler closes the form on Return: the handler
+// removes the input, its last owner, while the edit box's key message is
+// still running. The input and its edit box go once that message returns.
+// Without images, so that no fade holds the input beyond the Return.
+TEST_F(InputEdit, ACommandHandlerMayRemoveTheInputOnReturn) {
+  auto pPlain = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", "plain", {150, 20, 250, 44});
+  ASSERT_TRUE(pPlain);
+  ASSERT_EQ(m_pFramePanel->Add(pPlain), S_OK);
+  AddEventRecorder(pPlain, m_Journal, "plain", {PANEL_EVENT_COMMAND});
+  const auto pRemover = AddRecorder(pPlain, nullptr, "remover");
+  pRemover->m_OnEvent = [this, &pPlain](CPanelEvent* pEvent) {
+    if (pEvent->m_nId != PANEL_EVENT_COMMAND || !pPlain) return;
+    EXPECT_EQ(m_pFramePanel->Remove(pPlain.get()), S_OK);
+    pPlain.reset();
+  };
+  ASSERT_EQ(m_pFrame->SetKeyFocus(pPlain), S_OK);
+  hl::Text(u"done");
+  hl::PumpMessages();
+  const std::weak_ptr<IKivUIInput> pWeakPlain = pPlain;
+  const HWND hEdit = AsInput(pPlain)->GetEditWindow();
+  ASSERT_TRUE(IsWindow(hEdit));
+  Tap(VK_RETURN);
+  EXPECT_TRUE(pWeakPlain.expired());
+  EXPECT_FALSE(IsWindow(hEdit));
+  EXPECT_EQ(Commands(), std::vector<std::string>{"plain:17"});
+  EXPECT_EQ(KeyFocus(), nullptr);
+  ClickAt(m_pSecond);
+  hl::Text(u"next");
+  hl::PumpMessages();
+  Tap(VK_RETURN);
+  EXPECT_EQ(std::u16string(m_pSecond->GetText()), u"next");
+}
+
 // An input whose edit box cannot be made.
 class CInputWithoutEditBox : public CKivUIInput {
  public:

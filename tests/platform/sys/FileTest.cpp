@@ -7,6 +7,7 @@
 #include "platform/Sys.h"
 #include "platform/base/Handles.h"
 #include "tests/platform/support/TempDir.h"
+#include "tests/platform/sys/FifoRelease.h"
 
 namespace {
 
@@ -83,6 +84,36 @@ TEST_F(FileTest, MissingFolderAndFolderOpenAreReported) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(Open("x", GENERIC_READ, 0, 9), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+// A FIFO, a device or a socket exists but is no file: every way of opening
+// one ends at once, refused as a folder is.
+TEST_F(FileTest, NamesThatAreNoFileAreRefusedWithoutBlocking) {
+  ASSERT_TRUE(kiv::test::MakeFifo(m_dir.Native("fifo")));
+  struct Case {
+    std::string path;
+    DWORD access, disposition;
+  } cases[] = {
+      {m_dir.Native("fifo"), GENERIC_READ, OPEN_EXISTING},
+      {m_dir.Native("fifo"), GENERIC_WRITE, OPEN_EXISTING},
+      {m_dir.Native("fifo"), GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS},
+      {m_dir.Native("fifo"), GENERIC_WRITE, CREATE_ALWAYS},
+      {m_dir.Native("fifo"), GENERIC_WRITE, TRUNCATE_EXISTING},
+      {"/dev/null", GENERIC_READ, OPEN_EXISTING},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.path << " access " << std::hex << c.access << " disposition "
+                                    << c.disposition);
+    kiv::test::CFifoWatchdog watchdog(m_dir.Native("fifo"));
+    const HANDLE h = CreateFileW(kiv::test::Wide(c.path).c_str(), c.access, FILE_SHARE_READ, nullptr, c.disposition,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = GetLastError();
+    const bool bOpened = h != INVALID_HANDLE_VALUE;
+    if (bOpened) CloseHandle(h);
+    EXPECT_FALSE(watchdog.Stop()) << "the open blocked";
+    EXPECT_FALSE(bOpened);
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  }
 }
 
 TEST_F(FileTest, SharingRefusesOnlyConflictingWriters) {

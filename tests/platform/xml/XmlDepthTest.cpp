@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Xml.h"
 
 namespace {
 using kiv::platform::CXmlDocument;
 using kiv::platform::XmlNestingExceeds;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 std::string Nested(size_t depth) {
   std::string s;
@@ -96,6 +104,90 @@ TEST(XmlDepth, AnErrorStopsTrustingTheReading) {
   // After a malformed tag every possible element counts, wherever it is.
   EXPECT_TRUE(XmlNestingExceeds("<a x=\"1'><!-- -->" + std::string(300, ' ') + "<b/>" + Nested(3), 3));
   EXPECT_FALSE(XmlNestingExceeds("<a x=\"1\"><b/>" + Nested(2) + "</a>", 3));
+}
+
+}  // namespace
+
+namespace {
+
+// Inside an element the parser reads a lead byte together with the bytes after
+// it, and a numeric reference up to the next ';', so the markup they swallow
+// is text to it and what follows is parsed.
+const Bypass kSwallowed[] = {
+    {"four-byte lead before a comment", "\xF0<!--"},
+    {"three-byte lead before a comment", "\xE0<!--"},
+    {"two-byte lead before a comment", "\xC2<!--"},
+    {"last four-byte lead before a comment", "\xF4<!--"},
+    {"lead before a CDATA section", "\xF0<![CDATA["},
+    {"lead swallows the closing double quote", "<e text=\"x\xF0\"><!-- \">"},
+    {"lead swallows the closing single quote", "<e text='x\xF4'><!-- '>"},
+    {"hexadecimal reference over a comment", "&#x<!--x1;"},
+    {"decimal reference over a comment", "&#<!--#1;"},
+    {"reference swallows the closing quote", "<e a=\"&#x\"><!--x2;\">"},
+};
+
+TEST(XmlDepth, MarkupSwallowedByACharacterIsNotTrusted) {
+  for (const auto& b : kSwallowed) {
+    EXPECT_TRUE(XmlNestingExceeds("<KivUI><WindowFramePanel>" + b.prefix + Open(100000))) << b.name;
+  }
+}
+
+TEST(XmlDepth, ACharacterReachingPastTheEndIsRefused) {
+  const std::string_view cases[] = {"<r>x\xF0", "<r>\xC2", "<r a='\xE0x", "<r>\xF0\0<a><a><a>"sv};
+  for (const auto text : cases) EXPECT_TRUE(XmlNestingExceeds(text, 100)) << text;
+  EXPECT_FALSE(XmlNestingExceeds("<r>x\xF0yzw", 100));  // ends exactly at the end
+}
+
+// The parser itself is the oracle: for generated documents built from the
+// pieces it reads differently from a byte-wise reading, the scan's depth must
+// bound the levels the parser descended into (elements with content) and stay
+// within the depth of the tree it built when the parse succeeds with a root.
+size_t ParsedDepth(const TiXmlNode& root, bool bOnlyWithContent) {
+  size_t deepest = 0;
+  std::vector<std::pair<const TiXmlNode*, size_t>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
+      pending.emplace_back(child, depth + (bOnlyWithContent && !child->FirstChild() ? 0 : 1));
+  }
+  return deepest;
+}
+
+std::string GeneratedDocument(std::mt19937& rng) {
+  static const char* const kHeads[] = {"<r>", "<r t=\"", "<r t='", "<r><e t=\"x", "<?xml version=\"", "<r>t"};
+  static const char* const kPieces[] = {"\xC2", "\xDF",      "\xE0", "\xEF", "\xF0", "\xF4", "\xF5", "\x80",
+                                        "<!--", "<![CDATA[", "\"",   "'",    "\">",  "'>",   "-->",  "]]>",
+                                        "<",    ">",         "/>",   "&#x",  "&#",   "x1;",  "#1;",  ";",
+                                        "x",    " ",         "<b>",  "</b>", "?>",   "<c/>", "&amp;"};
+  auto pick = [&rng](const auto& table) { return table[rng() % std::size(table)]; };
+  std::string text = pick(kHeads);
+  for (size_t n = 1 + rng() % 5; n > 0; --n) text += pick(kPieces);
+  const size_t levels = 300;
+  for (size_t i = 0; i < levels; ++i) text += rng() % 4 == 0 ? "<a b='1'>" : "<a>";
+  if (rng() % 2 == 0) {
+    for (size_t i = 0; i < levels; ++i) text += "</a>";
+    text += "</e></r>";
+  }
+  return text;
+}
+
+TEST(XmlDepth, ScanBoundsTheTreeTheParserBuilds) {
+  std::mt19937 rng(36);
+  for (int round = 0; round < 400; ++round) {
+    const std::string text = GeneratedDocument(rng);
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const size_t descended = ParsedDepth(doc, true), built = ParsedDepth(doc, false);
+    SCOPED_TRACE(testing::Message() << descended << " levels in " << text.substr(0, 40));
+    if (descended > 0) {
+      EXPECT_TRUE(XmlNestingExceeds(text, descended - 1));
+    }
+    if (!doc.Error() && doc.RootElement()) {  // a declaration cut short ends the parse without an error
+      EXPECT_FALSE(XmlNestingExceeds(text, built));
+    }
+  }
 }
 
 }  // namespace
