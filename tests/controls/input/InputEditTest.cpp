@@ -294,20 +294,18 @@ TEST_F(InputEdit, ACommandHandlerMayRemoveTheInputOnReturn) {
     pPlain.reset();
   };
   ASSERT_EQ(m_pFrame->SetKeyFocus(pPlain), S_OK);
-  hl::Text(u"done");
-  hl::PumpMessages();
+  Play(step::Type(u"done"));
   const std::weak_ptr<IKivUIInput> pWeakPlain = pPlain;
   const HWND hEdit = AsInput(pPlain)->GetEditWindow();
   ASSERT_TRUE(IsWindow(hEdit));
-  Tap(VK_RETURN);
+  Play(step::Tap(VK_RETURN));
   EXPECT_TRUE(pWeakPlain.expired());
   EXPECT_FALSE(IsWindow(hEdit));
   EXPECT_EQ(Commands(), std::vector<std::string>{"plain:17"});
   EXPECT_EQ(KeyFocus(), nullptr);
   ClickAt(m_pSecond);
-  hl::Text(u"next");
-  hl::PumpMessages();
-  Tap(VK_RETURN);
+  Play(step::Type(u"next"));
+  Play(step::Tap(VK_RETURN));
   EXPECT_EQ(std::u16string(m_pSecond->GetText()), u"next");
 }
 
