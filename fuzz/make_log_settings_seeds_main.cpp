@@ -1,11 +1,11 @@
 // Writes the settings fuzzer's seed corpus into a folder: valid settings
 // files, and the shapes that once hid deep nesting from the depth check.
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "fuzz/SeedFolder.h"
 
 namespace {
 
@@ -43,18 +43,4 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <corpus-folder>\n", argv[0]);
-    return 2;
-  }
-  for (const auto& [name, text] : Seeds()) {
-    std::ofstream out(std::string(argv[1]) + "/" + name + ".xml", std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", name.c_str());
-      return 1;
-    }
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return kiv::fuzz::WriteSeedFolder(argc, argv, Seeds()); }
