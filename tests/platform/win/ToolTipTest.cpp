@@ -29,6 +29,22 @@ class ToolTip : public WinTest {
     SendMessageW(m_hTip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&ti));
     return buf;
   }
+  // Sets the tool's text and sends it with the message, as the window frame
+  // panel drives a tracked tool: the text changes with the panel under the
+  // pointer, which may have none.
+  void Send(UINT msg, WPARAM wParam, const char16_t* text) {
+    m_sText = text;
+    m_Info.lpszText = m_sText.data();
+    SendMessageW(m_hTip, msg, wParam, reinterpret_cast<LPARAM>(&m_Info));
+  }
+  void Track(int x, int y) { SendMessageW(m_hTip, TTM_TRACKPOSITION, 0, MAKELPARAM(x, y)); }
+  // Shown both by the window's state and by the backend's window.
+  bool Shown() {
+    Pump();
+    bool mapped = hl::Shown(m_hTip).bMapped;
+    EXPECT_EQ(mapped, IsWindowVisible(m_hTip) != FALSE);
+    return mapped;
+  }
   HWND m_hOwner = nullptr;
   HWND m_hTip = nullptr;
   TOOLINFOW m_Info{};
@@ -104,6 +120,38 @@ TEST_F(ToolTip, InitCommonControlsAndUnknownTools) {
   other.uId = 5;
   SendMessageW(m_hTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&other));
   EXPECT_FALSE(IsWindowVisible(m_hTip));  // no such tool
+}
+
+TEST_F(ToolTip, AToolWithoutTextShowsNothing) {
+  Send(TTM_ADDTOOLW, 0, u"");
+  Send(TTM_TRACKACTIVATE, TRUE, u"");
+  Track(150, 174);
+  EXPECT_FALSE(Shown());
+  Send(TTM_UPDATETIPTEXTW, 0, u"Open a file");
+  EXPECT_TRUE(Shown());
+}
+
+// Shown once, then moved onto a panel without a tip and along with the
+// pointer: nothing stays on the screen, and the next tip shows again.
+TEST_F(ToolTip, ATipWhoseTextGoesEmptyIsUnmapped) {
+  Send(TTM_ADDTOOLW, 0, u"Open a file");
+  Send(TTM_TRACKACTIVATE, TRUE, u"Open a file");
+  Track(150, 174);
+  ASSERT_TRUE(Shown());
+  Send(TTM_UPDATETIPTEXTW, 0, u"");
+  Send(TTM_TRACKACTIVATE, TRUE, u"");
+  EXPECT_FALSE(Shown());
+  for (int x : {160, 170, 180}) {
+    Track(x, 174);
+    EXPECT_FALSE(Shown());
+  }
+  Send(TTM_UPDATETIPTEXTW, 0, u"Save");
+  EXPECT_TRUE(Shown());
+  RECT rc;
+  GetWindowRect(m_hTip, &rc);
+  EXPECT_EQ(rc.left, 180);
+  Send(TTM_TRACKACTIVATE, FALSE, u"Save");
+  EXPECT_FALSE(Shown());
 }
 
 }  // namespace
