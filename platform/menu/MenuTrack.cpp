@@ -11,7 +11,7 @@
 namespace kiv::platform::menu {
 namespace {
 
-MenuTrack* g_pTrack = nullptr;  // the one menu being tracked
+thread_local MenuTrack* g_pTrack = nullptr;  // the one menu being tracked on the thread
 
 void OnMove(MenuTrack& t, POINT pt) {
   size_t n = 0;

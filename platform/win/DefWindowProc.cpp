@@ -111,7 +111,7 @@ LRESULT NcButtonDown(const WindowPtr& w, WPARAM wParam, LPARAM lParam) {
 // Alt or F10 pressed and released with no other key between opens the
 // menu bar from the keyboard; Alt with a character opens by its mnemonic.
 // Both go to the top-level window, whichever window had the key.
-UINT g_nMenuKeyAlone = 0;
+thread_local UINT g_nMenuKeyAlone = 0;
 
 LRESULT SysKey(const WindowPtr& w, UINT msg, WPARAM wParam, LPARAM lParam) {
   const bool bRepeat = (HIWORD(lParam) & 0x4000) != 0;
