@@ -123,29 +123,36 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   EXPECT_TRUE(Eventually([&]() { return Capture() && PopupEdges(m_Image) == nBaseEdges; }))
       << "the popups did not close";
 
-  // Each of the view menu's three commands shows one more inspector.
+  // Each of the view menu's three commands shows one more inspector: a
+  // click into the client area makes the window the active one, Alt+D opens
+  // the view menu by its mnemonic.
   std::set<unsigned long> before = NamedWindows();
-  const char* steps[] = {"Return", "Down Return", "Down Down Return"};
-  for (const char* sKeys : steps) {
-    SCOPED_TRACE(sKeys);
-    ASSERT_TRUE(xi::FocusWindow(nWindow));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(xi::MoveMouse(g.x + 200 + 10 * i, g.y + 200));
+    ASSERT_TRUE(xi::Click(1));
+    ASSERT_TRUE(Capture());
+    const int nShown = PopupEdges(m_Image);
     ASSERT_TRUE(xi::Key("alt+d"));
-    ASSERT_TRUE(EdgesAbove(nBaseEdges)) << "alt+d did not open the view menu";
-    for (std::string s = sKeys; !s.empty();) {
-      size_t sp = s.find(' ');
-      ASSERT_TRUE(xi::Key(s.substr(0, sp)));
-      s = sp == std::string::npos ? "" : s.substr(sp + 1);
-    }
+    ASSERT_TRUE(EdgesAbove(nShown)) << "alt+d did not open the view menu";
+    for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
+    ASSERT_TRUE(xi::Key("Return"));
     ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); })) << "no inspector";
+    // Out of the way of the main window, wherever it opened.
+    for (unsigned long w : NamedWindows())
+      if (!before.count(w)) {
+        ASSERT_TRUE(xi::MoveWindow(w, g.x + g.cx + 20, g.y + 60 * i));
+      }
     before = NamedWindows();
   }
 
   // File, then its first item: the file-open dialog, where the typed path
-  // loads. (The pointer is still where the first click left it.)
-  ASSERT_TRUE(xi::FocusWindow(nWindow));
+  // loads.
+  ASSERT_TRUE(Capture());
+  const int nShown = PopupEdges(m_Image);
   ASSERT_TRUE(xi::MoveMouse(g.x + 16, g.y + kStrip / 2));
   ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(EdgesAbove(nBaseEdges)) << "the file menu did not open again";
+  ASSERT_TRUE(EdgesAbove(nShown)) << "the file menu did not open again";
   ASSERT_TRUE(xi::MoveMouse(g.x + 30, g.y + kStrip + 10));
   ASSERT_TRUE(xi::Click(1));
   unsigned long nDialog = 0;
