@@ -122,7 +122,9 @@ LRESULT SysKey(const WindowPtr& w, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   auto root = RootOf(w);
   if (msg == WM_SYSKEYUP) {
-    const bool bAlone = g_nMenuKeyAlone != 0 && g_nMenuKeyAlone == wParam;
+    // Shift+F10 is the context menu's key, not the menu bar's.
+    const bool bAlone =
+        g_nMenuKeyAlone != 0 && g_nMenuKeyAlone == wParam && !(wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0);
     g_nMenuKeyAlone = 0;
     if (bAlone && root) Send(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;

@@ -16,6 +16,7 @@ namespace hl = platform::headless;
 // Keys of the tables: a plain key is pressed and released; these stand for Alt.
 constexpr UINT kAltTap = 0x10000;  // Alt pressed and released alone
 constexpr UINT kAlt = 0x20000;     // kAlt | 'F': Alt+F
+constexpr UINT kShift = 0x40000;   // kShift | VK_F10: Shift+F10
 
 class MenuBar : public WinTest {
  protected:
@@ -64,6 +65,10 @@ class MenuBar : public WinTest {
     if (key == kAltTap) {
       hl::KeyDown(VK_MENU);
       hl::KeyUp(VK_MENU);
+    } else if (key & kShift) {
+      hl::KeyDown(VK_SHIFT);
+      Press(key & 0xFF);
+      hl::KeyUp(VK_SHIFT);
     } else if (key & kAlt) {
       hl::KeyDown(VK_MENU);
       hl::KeyDown(key & 0xFF);
@@ -194,6 +199,7 @@ TEST_F(MenuBar, TheKeyboardOpensMovesThroughAndClosesTheMenuLevelByLevel) {
       {"nor by its mnemonic", {kAlt | 'F', 'R', 'T', VK_ESCAPE, VK_ESCAPE, VK_ESCAPE}, 0},
       {"Alt again closes the menu", {kAltTap, kAltTap, VK_DOWN, VK_RETURN}, 0},
       {"a mnemonic the bar lacks opens nothing", {kAlt | 'Q', VK_DOWN, VK_RETURN}, 0},
+      {"Shift+F10 is not the menu key", {kShift | VK_F10, VK_DOWN, VK_RETURN}, 0},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.sName);
