@@ -42,6 +42,7 @@ struct TopLevelInfo {
   bool bNoActivate = false;  // a click does not activate it
   bool bOwned = false;       // another top-level window owns it
   bool bTooltip = false;     // the tooltip control's window
+  int cyMenuBar = 0;         // the native menu bar's strip, just above the client area
 };
 
 // How small and large the window manager may make a window (whole window).

@@ -27,7 +27,8 @@
 #define MF_HILITE 0x00000080u
 #define MF_DEFAULT 0x00001000u
 #define MF_RIGHTJUSTIFY 0x00004000u
-#define MF_END 0x00000080u  // in a menu template: the last item of its level
+#define MF_MOUSESELECT 0x00008000u  // WM_MENUSELECT: chosen with the mouse
+#define MF_END 0x00000080u          // in a menu template: the last item of its level
 
 #define MFT_STRING MF_STRING
 #define MFT_BITMAP MF_BITMAP

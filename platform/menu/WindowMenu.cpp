@@ -3,6 +3,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/menu/MenuApi.h"
+#include "platform/menu/MenuBarTrack.h"
 #include "platform/menu/MenuObject.h"
 #include "platform/win/WinInternal.h"
 
@@ -33,5 +34,7 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
 
 BOOL DrawMenuBar(HWND hWnd) {
   auto w = LookupWindow(hWnd);
-  return w && !w->IsChild();
+  if (!w || w->IsChild()) return FALSE;
+  if (IsReallyVisible(w)) menu::RedrawMenuBar(hWnd);
+  return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/gdi/Draw.h"
+#include "platform/menu/MenuBarTrack.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
@@ -91,6 +92,8 @@ LRESULT SysCommand(const WindowPtr& w, WPARAM wParam, LPARAM lParam) {
     case SC_MINIMIZE: ShowWindow(w->hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(w->hwnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(w->hwnd, SW_RESTORE); break;
+    case SC_MOUSEMENU: kiv::platform::menu::TrackMenuBar(w->hwnd, {true, pt, 0}); break;
+    case SC_KEYMENU: kiv::platform::menu::TrackMenuBar(w->hwnd, {false, {0, 0}, static_cast<char16_t>(lParam)}); break;
     default: break;
   }
   return 0;
@@ -99,8 +102,37 @@ LRESULT SysCommand(const WindowPtr& w, WPARAM wParam, LPARAM lParam) {
 LRESULT NcButtonDown(const WindowPtr& w, WPARAM wParam, LPARAM lParam) {
   int hit = static_cast<int>(wParam);
   if (hit == HTCAPTION) return Send(w, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+  if (hit == HTMENU) return Send(w, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
   if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
     return Send(w, WM_SYSCOMMAND, SC_SIZE | static_cast<WPARAM>(hit - HTLEFT + WMSZ_LEFT), lParam);
+  return 0;
+}
+
+// Alt or F10 pressed and released with no other key between opens the
+// menu bar from the keyboard; Alt with a character opens by its mnemonic.
+// Both go to the top-level window, whichever window had the key.
+thread_local UINT g_nMenuKeyAlone = 0;
+
+LRESULT SysKey(const WindowPtr& w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const bool bRepeat = (HIWORD(lParam) & 0x4000) != 0;
+  if (msg == WM_SYSKEYDOWN || msg == WM_KEYDOWN) {
+    if (msg == WM_SYSKEYDOWN && wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!bRepeat) g_nMenuKeyAlone = (wParam == VK_MENU || wParam == VK_F10) ? static_cast<UINT>(wParam) : 0;
+    return 0;
+  }
+  auto root = RootOf(w);
+  if (msg == WM_SYSKEYUP) {
+    // Shift+F10 is the context menu's key, not the menu bar's.
+    const bool bAlone =
+        g_nMenuKeyAlone != 0 && g_nMenuKeyAlone == wParam && !(wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0);
+    g_nMenuKeyAlone = 0;
+    if (bAlone && root) Send(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return 0;
+  }
+  // WM_SYSCHAR with Alt held
+  g_nMenuKeyAlone = 0;
+  if ((HIWORD(lParam) & 0x2000) && wParam >= 0x20 && root)
+    Send(root, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
   return 0;
 }
 
@@ -180,8 +212,12 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return Send(w, WM_SYSCOMMAND, (w->dwStyle & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     case WM_SYSCOMMAND: return SysCommand(w, wParam, lParam);
+    case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR: return SysKey(w, Msg, wParam, lParam);
+    case WM_NCPAINT:
+      if (!w->IsChild() && w->hMenu) kiv::platform::menu::RedrawMenuBar(hWnd);
       return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:

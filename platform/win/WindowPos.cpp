@@ -114,6 +114,11 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
     w->pBackend->SetBounds(w->rcWindow, w->rcClient);
     if (wasVisible != w->IsVisibleSelf()) w->pBackend->SetVisible(w->IsVisibleSelf());
   }
+  // The frame's menu bar is drawn again where the frame was drawn anew.
+  if (!w->IsChild() && w->hMenu && w->IsVisibleSelf() && !(flags & SWP_NOREDRAW) &&
+      (!wasVisible || sized || (flags & SWP_FRAMECHANGED)))
+    Send(w, WM_NCPAINT, 1, 0);
+  if (w->bDead) return FALSE;
   if (!w->IsChild() && w->IsVisibleSelf() && !(flags & SWP_NOACTIVATE) && !(w->dwExStyle & WS_EX_NOACTIVATE))
     ActivateWindow(w->hwnd, WA_ACTIVE);
   if (w->bDead) return FALSE;

@@ -5,6 +5,7 @@
 #include "platform/win/WindowingHost.h"
 
 #include "platform/backend/Backend.h"
+#include "platform/menu/MenuBar.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
 
@@ -54,6 +55,8 @@ class WindowingHost : public backend::IWindowingHost {
     pInfo->bNoActivate = (w->dwExStyle & WS_EX_NOACTIVATE) != 0;
     pInfo->bOwned = w->hwndOwner != nullptr;
     pInfo->bTooltip = w->pClass && w->pClass->sName == kTooltipClass;
+    const RECT strip = menu::MenuBarStrip(hwnd);
+    pInfo->cyMenuBar = strip.bottom - strip.top;
     return true;
   }
 
@@ -83,7 +86,10 @@ class WindowingHost : public backend::IWindowingHost {
     return pt;
   }
 
-  void Exposed(HWND hwnd) override { InvalidateRect(hwnd, nullptr, TRUE); }
+  void Exposed(HWND hwnd) override {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    SendMessageW(hwnd, WM_NCPAINT, 1, 0);  // the frame's menu bar
+  }
 
   void MovedOrSized(HWND hwnd, const RECT& rcWindow, bool bMoved, bool bSized) override {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (bMoved ? 0u : static_cast<UINT>(SWP_NOMOVE)) |

@@ -60,6 +60,8 @@ class SdlBackend : public IBackend {
   bool HandleMouse(const SDL_Event& ev);
   bool HandleKey(const SDL_KeyboardEvent& ev);
   bool HandleText(const SDL_TextInputEvent& ev);
+  bool IsFocusEcho(const SDL_KeyboardEvent& ev);
+  bool ReleaseModifiersLetGo();
   void Deliver(const InputEvent& ev);
   void SettleFocus();
   void RefreshScreen();
@@ -79,7 +81,8 @@ class SdlBackend : public IBackend {
   RECT m_rcWork{};
   std::map<UINT, SDL_Cursor*> m_cursors;
   UINT m_nCursorId = 0;
-  Uint16 m_nKeyMods = 0;  // the modifiers of the last key event handled
+  Uint16 m_nKeyMods = 0;         // the modifiers of the last key event handled
+  uint8_t m_nHeldModifiers = 0;  // the modifier keys held as the layer was told, a bit each
 
   Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
   Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived

@@ -2,6 +2,7 @@
 // UTF-16 text) and as calls on the windows they happened to.
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlKeys.h"
@@ -27,7 +28,64 @@ InputEvent PointerEvent(InputKind kind, POINT pt) {
   return ev;
 }
 
+// The modifier keys, whose state SDL releases when the keyboard focus leaves
+// a window and presses again when it comes back.
+constexpr SDL_Scancode kModifiers[] = {SDL_SCANCODE_LALT,  SDL_SCANCODE_RALT,   SDL_SCANCODE_LCTRL,
+                                       SDL_SCANCODE_RCTRL, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT};
+
+int ModifierIndex(SDL_Scancode sc) {
+  for (size_t i = 0; i < std::size(kModifiers); ++i)
+    if (kModifiers[i] == sc) return static_cast<int>(i);
+  return -1;
+}
+
+bool FocusLossQueued() {
+  SDL_Event evs[16];
+  int n = SDL_PeepEvents(evs, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < n; ++i)
+    if (evs[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST) return true;
+  return false;
+}
+
 }  // namespace
+
+// Without a window manager every window SDL maps takes the focus, which the
+// backend gives straight back: SDL's release of the held modifiers before
+// the focus goes, and its pressing them again when it comes back, are no
+// strokes of the user's (Alt+mnemonic would otherwise end the menu it
+// opened). A modifier let go meanwhile is released when a focus comes back.
+bool SdlBackend::IsFocusEcho(const SDL_KeyboardEvent& ev) {
+  int i = ModifierIndex(ev.keysym.scancode);
+  if (i < 0) return false;
+  const auto bit = static_cast<uint8_t>(1u << i);
+  const bool held = (m_nHeldModifiers & bit) != 0;
+  if (ev.type == SDL_KEYDOWN && held && !ev.repeat) return true;
+  if (ev.type == SDL_KEYUP && held && FocusLossQueued()) return true;
+  m_nHeldModifiers =
+      static_cast<uint8_t>(ev.type == SDL_KEYDOWN ? (m_nHeldModifiers | bit) : (m_nHeldModifiers & ~bit));
+  return false;
+}
+
+bool SdlBackend::ReleaseModifiersLetGo() {
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  bool delivered = false;
+  for (size_t i = 0; i < std::size(kModifiers); ++i) {
+    const auto bit = static_cast<uint8_t>(1u << i);
+    if (!(m_nHeldModifiers & bit) || state[kModifiers[i]]) continue;
+    m_nHeldModifiers = static_cast<uint8_t>(m_nHeldModifiers & ~bit);
+    SDL_Keysym key{};
+    key.scancode = kModifiers[i];
+    key.sym = SDL_GetKeyFromScancode(kModifiers[i]);
+    VirtualKey vk = VirtualKeyOf(key);
+    InputEvent in;
+    in.eKind = InputKind::KeyUp;
+    in.nVirtualKey = vk.nCode;
+    in.bExtendedKey = vk.bExtended;
+    Deliver(in);
+    delivered = true;
+  }
+  return delivered;
+}
 
 void SdlBackend::Deliver(const InputEvent& ev) {
   if (m_pSink) m_pSink->OnInput(ev);
@@ -63,7 +121,8 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_CLOSE:
       if (m_pHost) m_pHost->CloseRequested(w->Hwnd());
       return true;
-    default: return false;  // focus changes are settled after the batch
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return ReleaseModifiersLetGo();  // the focus itself is settled after the batch
+    default: return false;                                              // focus changes are settled after the batch
   }
 }
 
@@ -101,6 +160,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
 
 bool SdlBackend::HandleKey(const SDL_KeyboardEvent& ev) {
   m_nKeyMods = ev.keysym.mod;
+  if (IsFocusEcho(ev)) return false;
   VirtualKey vk = VirtualKeyOf(ev.keysym);
   if (!vk.nCode) return false;
   InputEvent in;

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/backend/sdl/SdlBackend.h"
@@ -65,6 +66,7 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::SetBounds(const RECT& rcWindow, const RECT& rcClient) {
   m_rcWindow = rcWindow;
   m_rcClient = rcClient;
+  m_info.cyMenuBar = Describe(Host(), m_hwnd).cyMenuBar;  // a new or removed menu changes the frame
   Sync();
 }
 
@@ -78,15 +80,19 @@ void SdlWindow::SetTitle(std::u16string_view sTitle) {
   if (m_pWindow) SDL_SetWindowTitle(m_pWindow, m_sTitle.c_str());
 }
 
+// A framed window shows its client area with the menu bar above it: the
+// window manager draws the rest of the frame.
 RECT SdlWindow::ShownRect() const {
   if (m_eKind != WindowKind::Framed) return m_rcWindow;
   RECT rc = m_rcClient;
+  rc.top = std::max<LONG>(0, rc.top - m_info.cyMenuBar);
   OffsetRect(&rc, m_rcWindow.left, m_rcWindow.top);
   return rc;
 }
 
 POINT SdlWindow::ShownOffset() const {
-  return m_eKind == WindowKind::Framed ? POINT{m_rcClient.left, m_rcClient.top} : POINT{0, 0};
+  RECT rc = ShownRect();
+  return POINT{rc.left - m_rcWindow.left, rc.top - m_rcWindow.top};
 }
 
 POINT SdlWindow::ToScreen(int x, int y) const {

@@ -104,5 +104,74 @@ TEST_F(PopupMenu, EnableMenuItemGraysAndSetMenuNullRestores) {
   DestroyMenu(bar);
 }
 
+// The last item of the menu opens a submenu with one command.
+class PopupSubmenu : public PopupMenu {
+ protected:
+  void SetUp() override {
+    PopupMenu::SetUp();
+    sub = CreatePopupMenu();
+    AppendMenuW(sub, MF_STRING, 111, u"Inner");
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), u"Sub");
+  }
+  std::vector<HWND> Popups() {
+    std::vector<HWND> out;
+    for (HWND h = GetWindow(owner, GW_HWNDFIRST); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (h != owner && IsWindowVisible(h)) out.push_back(h);
+    return out;
+  }
+  HMENU sub = nullptr;
+};
+
+struct SubmenuKeys {
+  const char* sName;
+  std::vector<UINT> keys;
+  BOOL nResult;  // TPM_RETURNCMD: the command, FALSE for none
+};
+
+TEST_F(PopupSubmenu, RightOpensASubmenuLeftAndEscapeCloseItAlone) {
+  const SubmenuKeys cases[] = {
+      {"Right opens the submenu on its first item", {VK_UP, VK_RIGHT, VK_RETURN}, 111},
+      {"Enter opens it too", {VK_UP, VK_RETURN, VK_RETURN}, 111},
+      {"Left closes the submenu, Escape the menu", {VK_UP, VK_RIGHT, VK_LEFT, VK_ESCAPE}, FALSE},
+      {"Escape closes the submenu only", {VK_UP, VK_RIGHT, VK_ESCAPE, VK_UP, VK_UP, VK_RETURN}, 102},
+      {"Right on a command does nothing", {VK_DOWN, VK_RIGHT, VK_RETURN}, 101},
+  };
+  for (const SubmenuKeys& c : cases) {
+    SCOPED_TRACE(c.sName);
+    Script({[&] {
+      for (UINT vk : c.keys) {
+        hl::KeyDown(vk);
+        hl::KeyUp(vk);
+      }
+    }});
+    Log().Clear();
+    EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr), c.nResult);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(Log().Of(WM_ENTERMENULOOP).size(), 1u);
+    ASSERT_EQ(Log().Of(WM_EXITMENULOOP).size(), 1u);
+    EXPECT_EQ(Log().Of(WM_EXITMENULOOP)[0].wParam, WPARAM{TRUE}) << "a popup menu's loop";
+  }
+}
+
+TEST_F(PopupSubmenu, HoverOpensTheSubmenuWhoseCommandIsChosenByAClick) {
+  size_t shown = 0;
+  Script({[&] {
+            RECT rc;
+            GetWindowRect(Popups().at(0), &rc);
+            hl::MouseMove(kX + 20, rc.bottom - 8);  // the last item
+          },
+          [&] {
+            shown = Popups().size();
+            ASSERT_EQ(shown, 2u);
+            RECT rc;
+            GetWindowRect(Popups().at(0), &rc);
+            hl::Click(rc.left + 20, rc.top + 8);
+          }});
+  Log().Clear();
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr), 111);
+  EXPECT_EQ(shown, 2u);
+  EXPECT_EQ(Log().Of(WM_INITMENUPOPUP).size(), 2u);
+}
+
 }  // namespace
 }  // namespace kiv::test

@@ -1,0 +1,177 @@
+// TestKivUI started without a definition, in the test's X server: its own
+// menu bar shows above the client area, the real pointer and keyboard open
+// the nested test popups level by level, the view menu opens each inspector,
+// and the file menu's open command loads a definition chosen in the
+// file-open dialog.
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
+#include "tests/e2e_support/XwdImage.h"
+#include "tests/testapp/support/TestAppSupport.h"
+
+namespace kiv::test {
+namespace {
+
+namespace xi = e2e::xinput;
+
+struct SGeometry {
+  int x = 0, y = 0, cx = 0, cy = 0;
+};
+
+template <class F>
+bool Eventually(F condition) {
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+constexpr int kStrip = 20;              // the menu bar's height
+constexpr uint32_t kShadow = 0x808080;  // the popups' one-pixel frame
+bool Ink(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) + ((xrgb >> 8) & 0xFF) + (xrgb & 0xFF) < 3 * 100; }
+
+SGeometry Geometry(unsigned long nWindow) {
+  SGeometry g;
+  xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
+  return g;
+}
+
+// Dark text pixels within a screen rectangle.
+int InkIn(const e2e::XwdImage& img, int left, int top, int right, int bottom) {
+  int n = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, img.nHeight); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, img.nWidth); ++x) n += Ink(img.At(x, y)) ? 1 : 0;
+  return n;
+}
+
+// Columns that hold a popup's left or right frame: 15 or more frame pixels in a row.
+int PopupEdges(const e2e::XwdImage& img) {
+  int edges = 0;
+  for (int x = 0; x < img.nWidth; ++x) {
+    int run = 0, best = 0;
+    for (int y = 0; y < img.nHeight; ++y) {
+      run = img.At(x, y) == kShadow ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    edges += best >= 15 ? 1 : 0;
+  }
+  return edges;
+}
+
+std::set<unsigned long> NamedWindows() {
+  std::vector<unsigned long> all = xi::FindWindows(".");
+  return std::set<unsigned long>(all.begin(), all.end());
+}
+
+class TestKivUIMenuE2e : public e2e::XvfbTest {
+ protected:
+  void TearDown() override {
+    m_App.Stop();
+    e2e::XvfbTest::TearDown();
+  }
+  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
+  // Waits until the popups' frames on the screen pass the count.
+  bool EdgesAbove(int nEdges) {
+    return Eventually([&]() { return Capture() && PopupEdges(m_Image) > nEdges; });
+  }
+
+  e2e::BackgroundProcess m_App;
+  e2e::XwdImage m_Image;
+  std::string m_sError;
+};
+
+TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFile) {
+  ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI}));
+  unsigned long nWindow = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
+    nWindow = windows.empty() ? 0 : windows.front();
+    return nWindow != 0 && Geometry(nWindow).cx > 0;
+  })) << "no TestKivUI window";
+  SGeometry g = Geometry(nWindow);
+
+  // The bar: the file menu's text in the strip at the top of the window.
+  ASSERT_TRUE(Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
+      << "no menu bar " << m_sError;
+  const int nBaseEdges = PopupEdges(m_Image);
+
+  // A click on the file menu opens it; Up, Right, Down, Right open the
+  // nested test popups one level deeper each.
+  ASSERT_TRUE(xi::FocusWindow(nWindow));
+  ASSERT_TRUE(xi::MoveMouse(g.x + 12, g.y + kStrip / 2));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(EdgesAbove(nBaseEdges)) << "the file menu did not open";
+  int nEdges = PopupEdges(m_Image);
+  ASSERT_TRUE(xi::Key("Up"));
+  ASSERT_TRUE(xi::Key("Right"));
+  ASSERT_TRUE(EdgesAbove(nEdges)) << "the second test popup did not open";
+  nEdges = PopupEdges(m_Image);
+  ASSERT_TRUE(xi::Key("Down"));
+  ASSERT_TRUE(xi::Key("Right"));
+  ASSERT_TRUE(EdgesAbove(nEdges)) << "the popup below it did not open";
+  // Escape closes them level by level, the last one the bar's highlight.
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(xi::Key("Escape"));
+  EXPECT_TRUE(Eventually([&]() { return Capture() && PopupEdges(m_Image) == nBaseEdges; }))
+      << "the popups did not close";
+
+  // Each of the view menu's three commands shows one more inspector: a
+  // click into the client area makes the window the active one, Alt+D opens
+  // the view menu by its mnemonic.
+  std::set<unsigned long> before = NamedWindows();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(xi::MoveMouse(g.x + 200 + 10 * i, g.y + 200));
+    ASSERT_TRUE(xi::Click(1));
+    ASSERT_TRUE(Capture());
+    const int nShown = PopupEdges(m_Image);
+    ASSERT_TRUE(xi::Key("alt+d"));
+    ASSERT_TRUE(EdgesAbove(nShown)) << "alt+d did not open the view menu";
+    for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
+    ASSERT_TRUE(xi::Key("Return"));
+    ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); })) << "no inspector";
+    // Out of the way of the main window, wherever it opened.
+    for (unsigned long w : NamedWindows())
+      if (!before.count(w)) {
+        ASSERT_TRUE(xi::MoveWindow(w, g.x + g.cx + 20, g.y + 60 * i));
+      }
+    before = NamedWindows();
+  }
+
+  // File, then its first item: the file-open dialog, where the typed path
+  // loads.
+  ASSERT_TRUE(Capture());
+  const int nShown = PopupEdges(m_Image);
+  ASSERT_TRUE(xi::MoveMouse(g.x + 16, g.y + kStrip / 2));
+  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(EdgesAbove(nShown)) << "the file menu did not open again";
+  ASSERT_TRUE(xi::MoveMouse(g.x + 30, g.y + kStrip + 10));
+  ASSERT_TRUE(xi::Click(1));
+  unsigned long nDialog = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    const std::vector<unsigned long> found = xi::FindWindows("^Open$");
+    nDialog = found.empty() ? 0 : found.front();
+    return nDialog != 0;
+  })) << "no file-open dialog";
+  ASSERT_TRUE(xi::FocusWindow(nDialog));
+  ASSERT_TRUE(xi::Type(ShowcaseFolder() + "/showcase.xml"));
+  ASSERT_TRUE(xi::Key("Return"));
+  // The showcase's own menu bar panel takes the menu over: the window is the
+  // definition's size without the strip.
+  EXPECT_TRUE(Eventually([&]() {
+    g = Geometry(nWindow);
+    return g.cx == 640 && g.cy == 464;
+  })) << g.cx
+      << "x" << g.cy;
+}
+
+}  // namespace
+}  // namespace kiv::test
