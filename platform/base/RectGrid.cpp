@@ -25,18 +25,24 @@ uint32_t CRectGrid::BucketOf(int64_t cx, int64_t cy) {
 }
 
 void CRectGrid::Build() {
-  if (m_Buckets.empty()) m_Buckets.resize(kBucketCount);
+  if (m_Head.empty()) {
+    m_Head.assign(kBucketCount, kNone);
+    m_Tail.assign(kBucketCount, kNone);
+  }
   Clear();
 }
 
 void CRectGrid::Drop() {
   Clear();
-  m_Buckets = {};
+  m_Head = {};
+  m_Tail = {};
+  m_Nodes = {};
 }
 
 void CRectGrid::Clear() {
-  for (uint32_t b : m_Touched) m_Buckets[b].clear();
+  for (uint32_t b : m_Touched) m_Head[b] = kNone;
   m_Touched.clear();
+  m_Nodes.clear();
   m_Wide.clear();
   m_Stamp.clear();
   m_nQuery = 0;
@@ -52,8 +58,15 @@ void CRectGrid::Add(uint32_t nSlot, const RECT& rc) {
   for (int64_t cy = cells.y0; cy <= cells.y1; ++cy) {
     for (int64_t cx = cells.x0; cx <= cells.x1; ++cx) {
       const uint32_t b = BucketOf(cx, cy);
-      if (m_Buckets[b].empty()) m_Touched.push_back(b);
-      m_Buckets[b].push_back(nSlot);
+      const auto n = static_cast<uint32_t>(m_Nodes.size());
+      m_Nodes.push_back(SNode{nSlot, kNone});
+      if (m_Head[b] == kNone) {
+        m_Touched.push_back(b);
+        m_Head[b] = n;
+      } else {
+        m_Nodes[m_Tail[b]].nNext = n;
+      }
+      m_Tail[b] = n;
     }
   }
 }

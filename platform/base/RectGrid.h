@@ -13,7 +13,7 @@ namespace kiv::platform {
 
 class CRectGrid {
  public:
-  bool IsBuilt() const { return !m_Buckets.empty(); }
+  bool IsBuilt() const { return !m_Head.empty(); }
   // Makes the buckets; a built grid is emptied.
   void Build();
   // Forgets the slots and frees the buckets, until the next Build.
@@ -41,10 +41,22 @@ class CRectGrid {
   // The stamp of a new query: a slot met by it is not visited again.
   uint32_t NextQuery() const;
 
-  std::vector<std::vector<uint32_t>> m_Buckets;  // empty while not built
-  std::vector<uint32_t> m_Wide;                  // slots met by every query
-  std::vector<uint32_t> m_Touched;               // buckets holding slots
-  mutable std::vector<uint32_t> m_Stamp;         // per slot: the query that last met it
+  // One filing of a slot in a bucket; a bucket chains its filings in the
+  // order they were made. Flat chains instead of a vector per bucket: a
+  // list made anew for each paint then costs a few allocations, not one
+  // per bucket it touches.
+  struct SNode {
+    uint32_t nSlot;
+    uint32_t nNext;
+  };
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  std::vector<uint32_t> m_Head;           // per bucket: its first node; empty while not built
+  std::vector<uint32_t> m_Tail;           // per bucket: its last node
+  std::vector<SNode> m_Nodes;             // the filings
+  std::vector<uint32_t> m_Wide;           // slots met by every query
+  std::vector<uint32_t> m_Touched;        // buckets holding slots
+  mutable std::vector<uint32_t> m_Stamp;  // per slot: the query that last met it
   mutable uint32_t m_nQuery = 0;
 };
 
@@ -61,8 +73,8 @@ bool CRectGrid::ForEachNear(const RECT& rc, Fn fn) const {
   const SCells cells = CellsOf(rc);
   for (int64_t cy = cells.y0; cy <= cells.y1; ++cy)
     for (int64_t cx = cells.x0; cx <= cells.x1; ++cx)
-      for (uint32_t i : m_Buckets[BucketOf(cx, cy)])
-        if (visit(i)) return true;
+      for (uint32_t n = m_Head[BucketOf(cx, cy)]; n != kNone; n = m_Nodes[n].nNext)
+        if (visit(m_Nodes[n].nSlot)) return true;
   return false;
 }
 
