@@ -25,7 +25,7 @@ class CRectGrid {
   void Add(uint32_t nSlot, const RECT& rc);
   // Whether ForEachNear can answer for rc: the grid is built and rc is
   // non-empty and over few enough cells. Otherwise the list scans itself.
-  bool CanQuery(const RECT& rc) const;
+  bool CanQuery(const RECT& rc) const { return IsBuilt() && IsNormal(rc) && CellsOf(rc).Count() <= kMaxQueriedCells; }
   // Calls fn(slot) once for each slot filed near rc, until fn returns true;
   // true if it did.
   template <class Fn>
@@ -36,8 +36,21 @@ class CRectGrid {
     int64_t x0, y0, x1, y1;  // inclusive
     int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
   };
-  static SCells CellsOf(const RECT& rc);
-  static uint32_t BucketOf(int64_t cx, int64_t cy);
+  // Inline: every query and every filing asks them.
+  static SCells CellsOf(const RECT& rc) {
+    return SCells{int64_t{rc.left} >> kCellShift, int64_t{rc.top} >> kCellShift, (int64_t{rc.right} - 1) >> kCellShift,
+                  (int64_t{rc.bottom} - 1) >> kCellShift};
+  }
+  static uint32_t BucketOf(int64_t cx, int64_t cy) {
+    const auto x = static_cast<uint32_t>(cx), y = static_cast<uint32_t>(cy);
+    return ((x * 73856093u) ^ (y * 19349663u)) & (kBucketCount - 1);
+  }
+  static bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
+  static constexpr int kCellShift = 6;              // cells of 64 x 64
+  static constexpr uint32_t kBucketCount = 1024;    // a power of two
+  static constexpr int64_t kMaxIndexedCells = 64;   // wider slots are met by every query
+  static constexpr int64_t kMaxQueriedCells = 256;  // a wider query scans the list
   // The stamp of a new query: a slot met by it is not visited again.
   uint32_t NextQuery() const;
 
