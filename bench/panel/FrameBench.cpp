@@ -16,6 +16,7 @@
 
 #include "bench/support/SplitReport.h"
 #include "bitmap/KivBlendInfo.h"
+#include "panel/core/UpdateRectList.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
@@ -158,9 +159,8 @@ BENCHMARK(BM_RecomposePendingArea)->Apply([](benchmark::internal::Benchmark* b) 
   kiv::bench::SingleAndSplit(b, {"side"}, {{32}, {128}, {253}, {512}, {0}});
 });
 
-// 1000 invalidations of 8x8 spread over the frame, then one paint.
-void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
-  SFrameWindow& w = Window(static_cast<DWORD>(state.range(0)));
+// 1000 rectangles of 8x8 spread over the frame, the same in every run.
+std::vector<RECT> ScatteredRects() {
   std::vector<RECT> rects;
   unsigned nSeed = 12345;
   for (int i = 0; i < 1000; ++i) {
@@ -170,6 +170,13 @@ void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
     const int y = static_cast<int>((nSeed >> 8) % (kHeight - 8));
     rects.push_back({x, y, x + 8, y + 8});
   }
+  return rects;
+}
+
+// 1000 invalidations of 8x8 spread over the frame, then one paint.
+void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
+  SFrameWindow& w = Window(static_cast<DWORD>(state.range(0)));
+  const std::vector<RECT> rects = ScatteredRects();
   for (auto _ : state) {
     for (const RECT& rc : rects) w.pFrame->InvalidateRect(&rc);
     UpdateWindow(w.hWnd);
@@ -178,6 +185,19 @@ void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {
 BENCHMARK(BM_ScatteredInvalidationsThenOnePaint)->Apply([](benchmark::internal::Benchmark* b) {
   kiv::bench::SingleAndSplit(b);
 });
+
+// The pending list's share of the case above: the same invalidations merged
+// into a list made anew, as the frame starts one for each paint, then read
+// once, as the paint reads it.
+void BM_ScatteredMergesIntoANewPendingList(benchmark::State& state) {
+  const std::vector<RECT> rects = ScatteredRects();
+  for (auto _ : state) {
+    Panel::CUpdateRectList pending;
+    for (const RECT& rc : rects) pending.Add(rc);
+    benchmark::DoNotOptimize(pending.GetData());
+  }
+}
+BENCHMARK(BM_ScatteredMergesIntoANewPendingList);
 
 // One mouse move to the innermost panel of the 30-deep chain and back out,
 // each routed, hovered and refreshing the mouse-over list.

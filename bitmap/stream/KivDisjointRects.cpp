@@ -21,14 +21,15 @@ bool Holds(const RECT& s, const RECT& rc) {
 
 }  // namespace
 
-void CKivDisjointRects::BuildBuckets() const {
+void CKivDisjointRects::BuildBuckets() {
   m_Grid.Build();
   for (uint32_t i = 0; i < m_Rects.size(); ++i)
     if (m_Alive[i]) m_Grid.Add(i, m_Rects[i]);
 }
 
-void CKivDisjointRects::Compact() const {
+void CKivDisjointRects::Compact() {
   if (m_nDead == 0) return;
+  m_bLiveMade = false;
   size_t n = 0;
   for (size_t i = 0; i < m_Rects.size(); ++i)
     if (m_Alive[i]) m_Rects[n++] = m_Rects[i];
@@ -38,9 +39,22 @@ void CKivDisjointRects::Compact() const {
   if (m_Grid.IsBuilt()) BuildBuckets();
 }
 
+void CKivDisjointRects::MakeLive() const {
+  if (m_bLiveMade) return;
+  m_Live.clear();
+  m_Position.resize(m_Rects.size());
+  for (size_t i = 0; i < m_Rects.size(); ++i) {
+    if (!m_Alive[i]) continue;
+    m_Position[i] = static_cast<uint32_t>(m_Live.size());
+    m_Live.push_back(m_Rects[i]);
+  }
+  m_bLiveMade = true;
+}
+
 const std::vector<RECT>& CKivDisjointRects::Rects() const {
-  Compact();
-  return m_Rects;
+  if (m_nDead == 0) return m_Rects;
+  MakeLive();
+  return m_Live;
 }
 
 template <class Fn>
@@ -54,6 +68,7 @@ bool CKivDisjointRects::ForEachCandidate(const RECT& rc, Fn fn) const {
 }
 
 void CKivDisjointRects::Merge(RECT rc) {
+  m_bLiveMade = false;
   for (;;) {
     // The first overlapping entry in list order, as a scan from the start
     // would meet it.
@@ -83,6 +98,7 @@ void CKivDisjointRects::Clear() {
   m_Alive.clear();
   m_nDead = 0;
   m_Grid.Clear();
+  m_bLiveMade = false;
 }
 
 bool CKivDisjointRects::AnyOverlaps(const RECT& rc) const {
@@ -94,10 +110,10 @@ bool CKivDisjointRects::AnyContains(const RECT& rc) const {
 }
 
 void CKivDisjointRects::Overlapping(const RECT& rc, std::vector<int>* pIndices) const {
-  Compact();  // positions are list positions
   pIndices->clear();
+  if (m_nDead != 0) MakeLive();  // slots are list positions only without dead ones
   ForEachCandidate(rc, [&](uint32_t i) {
-    if (Overlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(i));
+    if (Overlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(m_nDead == 0 ? i : m_Position[i]));
     return false;
   });
   std::sort(pIndices->begin(), pIndices->end());

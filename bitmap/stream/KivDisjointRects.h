@@ -33,17 +33,24 @@ class CKivDisjointRects {
   void Overlapping(const RECT& rc, std::vector<int>* pIndices) const;
 
  private:
-  void BuildBuckets() const;
-  void Compact() const;
+  void BuildBuckets();
+  void Compact();
+  // Fills m_Live and m_Position from the slots, once after each change.
+  void MakeLive() const;
   // Calls fn(slot) once for each live slot that may overlap rc, until fn
   // returns true; true if it did.
   template <class Fn>
   bool ForEachCandidate(const RECT& rc, Fn fn) const;
 
-  mutable std::vector<RECT> m_Rects;     // slots in list order, dead ones among them
-  mutable std::vector<uint8_t> m_Alive;  // per slot
-  mutable size_t m_nDead = 0;
-  mutable kiv::platform::CRectGrid m_Grid;  // built once the list grows long
+  std::vector<RECT> m_Rects;     // slots in list order, dead ones among them
+  std::vector<uint8_t> m_Alive;  // per slot
+  size_t m_nDead = 0;
+  kiv::platform::CRectGrid m_Grid;  // built once the list grows long
+  // Reading a list with dead slots gathers the live entries aside instead
+  // of compacting: the buckets stay as they are, not filed again per read.
+  mutable std::vector<RECT> m_Live;          // the live entries in list order
+  mutable std::vector<uint32_t> m_Position;  // per slot: its list position, while live
+  mutable bool m_bLiveMade = false;
 };
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -79,7 +79,9 @@ void UpdateArea::Add(const RECT& rc) {
     LimitPieces();
     return;
   }
-  std::vector<RECT> outside{rc}, next;
+  std::vector<RECT>& outside = m_Outside;
+  std::vector<RECT>& next = m_Next;
+  outside.assign(1, rc);
   for (uint32_t i : near) {
     next.clear();
     for (const RECT& p : outside) Cut(p, m_Slots[i], next);

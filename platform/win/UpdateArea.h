@@ -42,6 +42,8 @@ class UpdateArea {
   size_t m_nLive = 0;
   CRectGrid m_Grid;              // built while the region is large
   std::vector<uint32_t> m_Near;  // scratch: the pieces a rectangle overlaps
+  std::vector<RECT> m_Outside;   // scratch: what of a rectangle no piece covers yet
+  std::vector<RECT> m_Next;      // scratch: the same after one more cut
 };
 
 }  // namespace kiv::platform::win

@@ -57,5 +57,31 @@ TEST(RectGrid, WideOrEmptyQueriesAndClearing) {
   EXPECT_FALSE(grid.IsBuilt());
 }
 
+// Lists that cut pieces in the order the grid meets them stay the same from
+// run to run only if a cell gives its slots back in filing order, also once
+// a clear has emptied it and it fills again.
+TEST(RectGrid, CellsMeetSlotsInFilingOrderAcrossClears) {
+  CRectGrid grid;
+  grid.Build();
+  const auto inOrder = [&](const RECT& rc) {
+    std::vector<uint32_t> met;
+    grid.ForEachNear(rc, [&](uint32_t i) {
+      met.push_back(i);
+      return false;
+    });
+    return met;
+  };
+  for (uint32_t i : {5u, 2u, 9u}) grid.Add(i, {1, 1, 2, 2});
+  grid.Add(4, {100, 100, 110, 110});
+  EXPECT_EQ(inOrder({0, 0, 8, 8}), (std::vector<uint32_t>{5, 2, 9}));
+  grid.Clear();
+  for (uint32_t i : {3u, 1u}) grid.Add(i, {1, 1, 2, 2});
+  grid.Add(0, {100, 100, 110, 110});
+  EXPECT_EQ(inOrder({0, 0, 8, 8}), (std::vector<uint32_t>{3, 1}));
+  EXPECT_EQ(inOrder({100, 100, 101, 101}), std::vector<uint32_t>{0});
+  grid.Build();  // a built grid is emptied
+  EXPECT_TRUE(inOrder({0, 0, 8, 8}).empty());
+}
+
 }  // namespace
 }  // namespace kiv::test
