@@ -22,13 +22,11 @@ bash scripts/lint/includes.sh || status=1
 echo "== lint: headers on their own"
 bash scripts/lint/headers.sh || status=1
 
+echo "== lint: the document-name patterns"
+bash scripts/lint/docnames.sh --self-test || status=1
+
 echo "== lint: no mention of the source documents"
-# Spelt in pieces so that this file does not find itself.
-words="Part [0-9]+\.[0-9]+|\bs""pec(ification)?\b|pie""ce-0[0-9]|shared/s""pec"
-hits=$(git grep -nIiE "$words" -- . ':!*.md' | head -n 20)
-mdhits=$(git grep -nIiE "Part [0-9]+\.[0-9]+|s""pecification|pie""ce-0[0-9]|shared/s""pec" -- '*.md' | head -n 20)
-names=$(git ls-files | grep -iE "$words" | head -n 20)
-[ -z "$hits$mdhits$names" ] || fail "the source documents are named:"$'\n'"$hits$mdhits$names"
+bash scripts/lint/docnames.sh || status=1
 
 [ $status = 0 ] && echo "lint: clean"
 exit $status
