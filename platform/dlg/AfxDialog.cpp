@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "platform/base/NeverDestroyed.h"
+
 namespace {
 
 thread_local CDialog* t_pCreating = nullptr;
 
 std::map<HWND, CDialog*>& Bound() {
-  static auto* m = new std::map<HWND, CDialog*>;
+  static kiv::platform::NeverDestroyed<std::map<HWND, CDialog*>> m;
   return *m;
 }
 
