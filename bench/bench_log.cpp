@@ -2,14 +2,13 @@
 // same call traced into a file, and error-log records per second.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "diagnostics/KivMethod.h"
 #include "platform/base/Utf.h"
+#include "tests/support/TempFolder.h"
 
 KIV_LOG_FILE(Kiv::Bench);
 
@@ -44,16 +43,15 @@ class CKivBenchWidget {
 // A log manager over a temporary folder, current while the benchmark runs.
 class CBenchLog {
  public:
-  explicit CBenchLog(bool bTrace) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kiv-bench-XXXXXX").string();
-    m_Dir = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    const std::string settings = (std::filesystem::path(m_Dir) / "settings.xml").string();
+  explicit CBenchLog(bool bTrace) : m_Dir("kiv-bench") {
+    const std::string settings = (m_Dir / "settings.xml").string();
     if (bTrace) {
-      std::ofstream(settings) << "<LOG><FACTORY class=\"Kiv::Log::File::CLogFactory\" location=\"" << m_Dir
+      std::ofstream(settings) << "<LOG><FACTORY class=\"Kiv::Log::File::CLogFactory\" location=\""
+                              << m_Dir.Path().string()
                               << "\"/><FILTERLIST><FILTER subject=\"CKivBenchWidget\" minlevel=\"0\" maxlevel=\"100\"/>"
                                  "</FILTERLIST></LOG>";
     }
-    const std::string errorLog = (std::filesystem::path(m_Dir) / "error.log").string();
+    const std::string errorLog = (m_Dir / "error.log").string();
     m_pManager = std::make_unique<CLogManager>(bTrace ? u"BenchTrace" : u"BenchQuiet",
                                                kiv::platform::Utf8ToUtf16(settings).c_str(),
                                                kiv::platform::Utf8ToUtf16(errorLog).c_str());
@@ -62,12 +60,10 @@ class CBenchLog {
   ~CBenchLog() {
     SetCurrentLogManager(nullptr);
     m_pManager.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(m_Dir, ec);
   }
 
  private:
-  std::string m_Dir;
+  kiv::test::CTempFolder m_Dir;
   std::unique_ptr<CLogManager> m_pManager;
 };
 

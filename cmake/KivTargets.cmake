@@ -29,7 +29,11 @@ endfunction()
 # test_support_<folder>, which suites of the layers above link as well;
 # tests/<folder>/e2e/ forms test_<folder>_e2e, labelled e2e as well; a
 # support/*_main.cpp is a helper program of its own. Every test case is
-# registered with CTest under the folder's label.
+# registered with CTest under the folder's label: a unit program as one CTest
+# test per GoogleTest suite, which runs the suite's cases in one process
+# (kiv_add_suite_tests), since a process per case costs more than the cases
+# themselves under the sanitizers; an e2e program case by case, one at a
+# time, since each case drives its own display.
 function(kiv_test_suite folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
@@ -60,9 +64,7 @@ function(kiv_test_suite folder)
     add_executable(test_${tname} ${unit})
     target_link_libraries(test_${tname} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(test_${tname} PRIVATE ${CMAKE_SOURCE_DIR})
-    gtest_discover_tests(test_${tname}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ${folder} ENVIRONMENT "KIV_PLATFORM=headless")
+    kiv_add_suite_tests(test_${tname} ${folder} "KIV_PLATFORM=headless")
   endif()
   if(e2e)
     add_executable(test_${tname}_e2e ${e2e})
@@ -84,6 +86,23 @@ function(kiv_test_suite folder)
          "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
   endif()
+endfunction()
+
+# kiv_add_suite_tests(<target> <label> <environment>): after each build of the
+# test program <target>, registers one CTest test "<Suite>.*" per GoogleTest
+# suite in it (cmake/KivListSuites.cmake), labelled <label>. One case alone:
+# the program itself with --gtest_filter=<Suite>.<Case>.
+function(kiv_add_suite_tests target label environment)
+  set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D OUT=${listed} -D LABELS=${label}
+            -D ENVIRONMENT=${environment} -P ${CMAKE_SOURCE_DIR}/cmake/KivListSuites.cmake
+    BYPRODUCTS ${listed}
+    VERBATIM)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${include} "if(EXISTS \"${listed}\")\n  include(\"${listed}\")\n"
+       "else()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
 
 # kiv_bench(<area> <sources...> LIBS ...): the benchmark program bench_<area>.

@@ -22,6 +22,7 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/base/Utf.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ constexpr const char* kIncludingDefinitions[][2] = {
      "<KivUI><WindowFramePanel><PartialPanel file-path=\"input.xml\"/></WindowFramePanel></KivUI>"},
 };
 
-void RemoveScratchFolder() {
-  std::error_code error;
-  fs::remove_all(fs::path(g_sInputPath).parent_path(), error);
-}
-
 std::shared_ptr<IKivUIPanelSystemObject> MakeRoot() {
   std::shared_ptr<IKivUIPanelSystemFactory> pFactory;
   std::shared_ptr<IKivUIPanelSystemObject> pRoot;
@@ -62,8 +58,9 @@ void LoadDefinition(const std::u16string& sPath) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string sFolder = (fs::temp_directory_path() / "kiv_fuzz_definition_XXXXXX").string();
-  if (!mkdtemp(sFolder.data())) std::abort();
+  // Removed when the process ends.
+  static const kiv::test::CTempFolder scratch("kiv_fuzz_definition");
+  const std::string sFolder = scratch.Path().string();
   fs::copy(KIV_DEFINITION_FIXTURES, sFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   g_sInputPath = sFolder + "/input.xml";
   g_sInputPathWide = kiv::platform::Utf8ToUtf16(g_sInputPath);
@@ -72,7 +69,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::ofstream(sPath, std::ios::binary) << definition[1];
     g_IncludingPaths.push_back(kiv::platform::Utf8ToUtf16(sPath));
   }
-  std::atexit(RemoveScratchFolder);
   return 0;
 }
 

@@ -34,7 +34,8 @@ bash scripts/fuzz.sh || status=1
 
 # ThreadSanitizer over the tests that run threads: the platform's waits,
 # events, mutexes and threads, the logging from several threads and
-# processes, the worker pool and the split operations.
+# processes, the worker pool and the split operations, by suite (CTest names
+# each unit suite <Suite>.*).
 threaded='^(Event|Thread|Wait|CriticalSectionTest|NamedMutexTest|Log|LogManager|FunctionTrace|ErrorLog|ErrorLogIO|WorkerPool|ImageBand[A-Za-z]*|DeviceSplit|ImageStreamLock)\.'
 stage build build/tsan "(threaded tests)"
 cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BUILD_BENCH=OFF \

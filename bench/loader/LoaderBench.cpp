@@ -26,6 +26,7 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/base/Utf.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -76,19 +77,14 @@ std::string Definition() {
 // The generated definition in a file of its own, removed at the end.
 struct SDefinitionFile {
   std::string sText;
-  std::string sFolder;
+  kiv::test::CTempFolder folder{"kiv_bench_loader"};
+  std::string sFolder = folder.Path().string();
   std::u16string sPath;
 
   explicit SDefinitionFile(std::string sDefinitionText = Definition()) : sText(std::move(sDefinitionText)) {
-    sFolder = (fs::temp_directory_path() / "kiv_bench_loader_XXXXXX").string();
-    if (!mkdtemp(sFolder.data())) std::abort();
     const std::string sFile = sFolder + "/definition.xml";
     std::ofstream(sFile, std::ios::binary) << sText;
     sPath = kiv::platform::Utf8ToUtf16(sFile);
-  }
-  ~SDefinitionFile() {
-    std::error_code error;
-    fs::remove_all(sFolder, error);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "layout/window/KivLayoutWindowInner.h"
 #include "layout/window/KivLayoutWindowPlacement.h"
 #include "platform/Win.h"
+#include "platform/base/LastError.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Layout);
 
@@ -28,15 +29,17 @@ HRESULT CKivLayoutPanelForWnd::GetRect(RECT* prc) {
   try {
     KIV_ASSERT_POINTER(prc);
     RECT rc;
-    if (!::GetWindowRect(m_hWnd, &rc))
-      KIV_THROW_EXCEPTION(HRESULT_FROM_WIN32(GetLastError()), u"this->GetWindowRect() failed.[0x%08X]",
-                          HRESULT_FROM_WIN32(GetLastError()));
+    if (!::GetWindowRect(m_hWnd, &rc)) {
+      const HRESULT hrRect = kiv::platform::HResultOfLastError();
+      KIV_THROW_EXCEPTION(hrRect, u"this->GetWindowRect() failed.[0x%08X]", hrRect);
+    }
     if (HWND hParent = ::GetParent(m_hWnd)) {
       POINT* pts = reinterpret_cast<POINT*>(&rc);
       for (int i = 0; i < 2; ++i)
-        if (!::ScreenToClient(hParent, &pts[i]))
-          KIV_THROW_EXCEPTION(HRESULT_FROM_WIN32(GetLastError()), u"Parent.ScreenToClient() failed.[0x%08X]",
-                              HRESULT_FROM_WIN32(GetLastError()));
+        if (!::ScreenToClient(hParent, &pts[i])) {
+          const HRESULT hrPoint = kiv::platform::HResultOfLastError();
+          KIV_THROW_EXCEPTION(hrPoint, u"Parent.ScreenToClient() failed.[0x%08X]", hrPoint);
+        }
     }
     *prc = rc;
     hr = S_OK;

@@ -3,6 +3,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIPanelLoader.h"
+#include "platform/base/LastError.h"
 #include "platform/sys/File.h"
 #include "platform/sys/KernelHandle.h"
 
@@ -26,7 +27,7 @@ HANDLE OpenXmlFile(const WCHAR* pcsXmlFilePath) {
   const HANDLE hFile = CreateFileW(pcsXmlFilePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (hFile == INVALID_HANDLE_VALUE) {
-    const HRESULT hrOpen = HRESULT_FROM_WIN32(GetLastError());
+    const HRESULT hrOpen = kiv::platform::HResultOfLastError();
     KIV_THROW_EXCEPTION(hrOpen, u"CreateFileW( \"%ls\" ) failed.[0x%08X]", pcsXmlFilePath, hrOpen);
   }
   return hFile;
@@ -45,7 +46,7 @@ void ReadWholeFile(HANDLE hFile, DWORD nFileSize, char* pBuffer) {
   KIV_FUNCTION(CKivUIPanelLoader, ReadXmlFile);
   DWORD nRead = 0;
   if (!ReadFile(hFile, pBuffer, nFileSize, &nRead, nullptr)) {
-    const HRESULT hrRead = HRESULT_FROM_WIN32(GetLastError());
+    const HRESULT hrRead = kiv::platform::HResultOfLastError();
     KIV_THROW_EXCEPTION(hrRead, u"ReadFile() failed.[0x%08X]", hrRead);
   }
   // A file that shrank while it was read would otherwise parse as garbage.

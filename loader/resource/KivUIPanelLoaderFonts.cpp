@@ -9,6 +9,7 @@
 #include "loader/resource/KivUIResourceAttributes.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "platform/Gdi.h"
+#include "platform/base/LastError.h"
 #include "platform/text/Fonts.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
@@ -22,8 +23,7 @@ HFONT CreateFontOf(TiXmlElement* pFontElement) {
   const LOGFONTW lf = CKivUIFontDescription::Read(pFontElement);
   HFONT hFont = CreateFontIndirectW(&lf);
   if (!hFont) {
-    HRESULT hrFont = HRESULT_FROM_WIN32(GetLastError());
-    if (SUCCEEDED(hrFont)) hrFont = E_FAIL;  // a failure without an error number is still one
+    const HRESULT hrFont = kiv::platform::HResultOfLastError();
     KIV_THROW_EXCEPTION(hrFont, u"CreateFontIndirect() failed.[0x%08X]", hrFont);
   }
   return hFont;

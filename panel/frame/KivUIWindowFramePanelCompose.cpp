@@ -5,6 +5,7 @@
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "platform/Gdi.h"
+#include "platform/base/LastError.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
@@ -31,10 +32,7 @@ class CImageClipRestore {
   Bitmap::IKivImageStream* m_pImage;
 };
 
-HRESULT HResultOfLastError() {
-  const HRESULT hr = HRESULT_FROM_WIN32(GetLastError());
-  return FAILED(hr) ? hr : E_FAIL;  // a failed call never reads as success
-}
+using kiv::platform::HResultOfLastError;
 
 }  // namespace
 

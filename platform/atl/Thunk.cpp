@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowObject.h"
 
@@ -31,7 +32,7 @@ struct Table {
 };
 
 Table& Slots() {
-  static Table* t = new Table;
+  static kiv::platform::NeverDestroyed<Table> t;
   return *t;
 }
 

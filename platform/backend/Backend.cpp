@@ -9,6 +9,7 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/base/NeverDestroyed.h"
 
 namespace kiv::platform::backend {
 namespace {
@@ -27,7 +28,7 @@ struct Meeting {
 };
 
 Meeting& TheMeeting() {
-  static Meeting* m = new Meeting;  // used until the process ends
+  static kiv::platform::NeverDestroyed<Meeting> m;  // used until the process ends
   return *m;
 }
 

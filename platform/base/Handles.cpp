@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 
 namespace kiv::platform {
 namespace {
@@ -17,7 +18,7 @@ struct HandleTable {
 };
 
 HandleTable& Table() {
-  static HandleTable* table = new HandleTable;  // outlives every static that holds handles
+  static kiv::platform::NeverDestroyed<HandleTable> table;  // outlives every static that holds handles
   return *table;
 }
 

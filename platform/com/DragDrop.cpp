@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowObject.h"
 
@@ -19,7 +20,7 @@ struct Registry {
 };
 
 Registry& Targets() {
-  static Registry* r = new Registry;
+  static kiv::platform::NeverDestroyed<Registry> r;
   return *r;
 }
 

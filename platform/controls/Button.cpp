@@ -1,6 +1,7 @@
 #include "platform/controls/Button.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ButtonPaint.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
@@ -9,7 +10,7 @@ namespace kiv::platform::controls {
 namespace {
 
 ControlStates<ButtonState>& States() {
-  static auto* s = new ControlStates<ButtonState>;
+  static kiv::platform::NeverDestroyed<ControlStates<ButtonState>> s;
   return *s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/ComboBoxState.h"
 #include "platform/str/CrtCompare.h"
@@ -16,7 +17,7 @@ namespace kiv::platform::controls {
 namespace {
 
 CCommonControlStates<ComboBoxState>& States() {
-  static auto* s = new CCommonControlStates<ComboBoxState>;
+  static kiv::platform::NeverDestroyed<CCommonControlStates<ComboBoxState>> s;
   return *s;
 }
 

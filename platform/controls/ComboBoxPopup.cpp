@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ComboBoxState.h"
 #include "platform/win/WinApi.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr WCHAR kListClass[] = u"ComboLBox";
 
 std::map<HWND, HWND>& Owners() {  // list -> its combo box
-  static auto* s = new std::map<HWND, HWND>;
+  static kiv::platform::NeverDestroyed<std::map<HWND, HWND>> s;
   return *s;
 }
 

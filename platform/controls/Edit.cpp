@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/EditView.h"
@@ -12,7 +13,7 @@ namespace kiv::platform::controls {
 namespace {
 
 ControlStates<EditState>& States() {
-  static auto* s = new ControlStates<EditState>;
+  static kiv::platform::NeverDestroyed<ControlStates<EditState>> s;
   return *s;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
@@ -30,7 +31,7 @@ struct ListState {
 };
 
 ControlStates<ListState>& States() {
-  static auto* s = new ControlStates<ListState>;
+  static kiv::platform::NeverDestroyed<ControlStates<ListState>> s;
   return *s;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
 #include "platform/controls/ControlState.h"
@@ -20,7 +21,7 @@ struct StaticState {
 };
 
 ControlStates<StaticState>& States() {
-  static auto* s = new ControlStates<StaticState>;
+  static kiv::platform::NeverDestroyed<ControlStates<StaticState>> s;
   return *s;
 }
 

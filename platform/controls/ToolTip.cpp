@@ -7,6 +7,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/GdiTypes.h"
@@ -38,7 +39,7 @@ struct ToolTipState {
 };
 
 std::map<HWND, ToolTipState>& States() {
-  static std::map<HWND, ToolTipState>* s = new std::map<HWND, ToolTipState>;
+  static kiv::platform::NeverDestroyed<std::map<HWND, ToolTipState>> s;
   return *s;
 }
 

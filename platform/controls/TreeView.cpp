@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/TreeViewState.h"
@@ -15,7 +16,7 @@ namespace kiv::platform::controls {
 namespace {
 
 CCommonControlStates<TreeViewState>& States() {
-  static auto* s = new CCommonControlStates<TreeViewState>;
+  static kiv::platform::NeverDestroyed<CCommonControlStates<TreeViewState>> s;
   return *s;
 }
 

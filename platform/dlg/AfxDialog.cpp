@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/dlg/AfxApp.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 thread_local CDialog* t_pCreating = nullptr;
 
 std::map<HWND, CDialog*>& Bound() {
-  static auto* m = new std::map<HWND, CDialog*>;
+  static kiv::platform::NeverDestroyed<std::map<HWND, CDialog*>> m;
   return *m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/win/WinApi.h"
 
@@ -9,7 +10,7 @@ namespace kiv::platform::dlg {
 namespace {
 
 std::map<HWND, DialogState>& Dialogs() {
-  static auto* m = new std::map<HWND, DialogState>;
+  static kiv::platform::NeverDestroyed<std::map<HWND, DialogState>> m;
   return *m;
 }
 

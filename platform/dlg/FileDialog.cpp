@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/dlg/DialogApi.h"
 #include "platform/dlg/FileDialogFolder.h"
@@ -18,7 +19,7 @@ namespace {
 thread_local DWORD t_dwError = 0;
 
 FileDialogHook& Hook() {
-  static auto* h = new FileDialogHook;
+  static kiv::platform::NeverDestroyed<FileDialogHook> h;
   return *h;
 }
 

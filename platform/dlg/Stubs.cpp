@@ -5,6 +5,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Handles.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/WinApi.h"
 
 namespace {
@@ -20,13 +21,13 @@ class IconObject : public HandleObject {
 
 HICON LoadIconW(HINSTANCE /*hInstance*/, LPCWSTR lpIconName) {
   // One handle per id or name, kept for the process like the platform's shared icons.
-  static auto* icons = new std::map<std::u16string, HICON>;
+  static kiv::platform::NeverDestroyed<std::map<std::u16string, HICON>> icons;
   std::u16string key = IS_INTRESOURCE(lpIconName)
                            ? u"#" + std::u16string(1, static_cast<char16_t>(reinterpret_cast<uintptr_t>(lpIconName)))
                            : std::u16string(lpIconName ? lpIconName : u"");
   auto it = icons->find(key);
   if (it != icons->end()) return it->second;
-  static auto* keep = new std::map<std::u16string, std::shared_ptr<IconObject>>;
+  static kiv::platform::NeverDestroyed<std::map<std::u16string, std::shared_ptr<IconObject>>> keep;
   auto obj = std::make_shared<IconObject>();
   (*keep)[key] = obj;
   HICON h = reinterpret_cast<HICON>(RegisterHandle(obj));

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 
 namespace kiv::platform {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // One lock for the selection counts of all objects: selections are rare and
 // short, and one lock keeps "refuse delete while selected" free of races.
 std::mutex& SelectionLock() {
-  static std::mutex* lock = new std::mutex;  // outlives static holders of selections
+  static kiv::platform::NeverDestroyed<std::mutex> lock;  // outlives static holders of selections
   return *lock;
 }
 

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/base/NeverDestroyed.h"
+
 namespace kiv::platform {
 namespace {
 
@@ -11,7 +13,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-  static ScreenState* state = new ScreenState;  // read by DCs that statics may hold at exit
+  static kiv::platform::NeverDestroyed<ScreenState> state;  // read by DCs that statics may hold at exit
   return *state;
 }
 

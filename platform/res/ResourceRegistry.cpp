@@ -7,6 +7,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Handles.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/str/CharType.h"
 #include "platform/sys/Module.h"
 
@@ -31,7 +32,7 @@ struct SRegistry {
 };
 
 SRegistry& Registry() {
-  static SRegistry* registry = new SRegistry;  // tables are registered by other statics' initialisers
+  static kiv::platform::NeverDestroyed<SRegistry> registry;  // tables are registered by other statics' initialisers
   return *registry;
 }
 

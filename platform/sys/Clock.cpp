@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/base/NeverDestroyed.h"
+
 namespace kiv::platform {
 namespace {
 
@@ -95,7 +97,7 @@ class CRealClock : public IClock {
 };
 
 CRealClock& RealClock() {
-  static auto* clock = new CRealClock;  // usable by static destructors
+  static kiv::platform::NeverDestroyed<CRealClock> clock;  // usable by static destructors
   return *clock;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/Utf.h"
 
 namespace kiv::platform {
@@ -17,7 +18,7 @@ struct DebugOutput {
 };
 
 DebugOutput& State() {
-  static auto* state = new DebugOutput;  // static destructors may still log
+  static kiv::platform::NeverDestroyed<DebugOutput> state;  // static destructors may still log
   return *state;
 }
 

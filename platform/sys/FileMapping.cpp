@@ -9,6 +9,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Handles.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/sys/FileObject.h"
 #include "platform/sys/SysErrors.h"
 
@@ -42,7 +43,7 @@ struct Views {
 };
 
 Views& AllViews() {
-  static auto* views = new Views;
+  static kiv::platform::NeverDestroyed<Views> views;
   return *views;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/Utf.h"
 #include "platform/sys/NamedLock.h"
 #include "platform/sys/SysErrors.h"
@@ -61,7 +62,7 @@ struct NamedMutexes {
 };
 
 NamedMutexes& Registry() {
-  static auto* registry = new NamedMutexes;
+  static kiv::platform::NeverDestroyed<NamedMutexes> registry;
   return *registry;
 }
 

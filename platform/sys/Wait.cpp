@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/sys/Thread.h"
 #include "platform/sys/Waitable.h"
 
@@ -101,8 +102,8 @@ DWORD Wait(const WaitList& objects, bool bAll, DWORD dwMilliseconds) {
 }  // namespace
 
 std::unique_lock<std::mutex> LockWaitState() {
-  static auto* s_pLock = new std::mutex;  // outlives threads that wait at exit
-  return std::unique_lock<std::mutex>(*s_pLock);
+  static kiv::platform::NeverDestroyed<std::mutex> s_Lock;  // outlives threads that wait at exit
+  return std::unique_lock<std::mutex>(*s_Lock);
 }
 
 void CWaitableObject::RemoveWaiter(const WaitSignal& signal) {

@@ -3,10 +3,12 @@
 #include <map>
 #include <utility>
 
+#include "platform/base/NeverDestroyed.h"
+
 namespace kiv::platform::text {
 
 FT_Face OpenFaceFile(const std::string& sPath, int nIndex) {
-  static auto* faces = new std::map<std::pair<std::string, int>, FT_Face>;
+  static kiv::platform::NeverDestroyed<std::map<std::pair<std::string, int>, FT_Face>> faces;
   auto key = std::make_pair(sPath, nIndex);
   auto it = faces->find(key);
   if (it != faces->end()) return it->second;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/NeverDestroyed.h"
 #include "platform/text/FaceFile.h"
 
 namespace kiv::platform::text {
@@ -15,7 +16,7 @@ namespace {
 using InstanceKey = std::tuple<FaceRequest, int, bool>;
 
 std::map<InstanceKey, std::weak_ptr<FaceInstance>>& Registry() {
-  static auto* registry = new std::map<InstanceKey, std::weak_ptr<FaceInstance>>;
+  static kiv::platform::NeverDestroyed<std::map<InstanceKey, std::weak_ptr<FaceInstance>>> registry;
   return *registry;
 }
 

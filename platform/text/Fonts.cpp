@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiTypes.h"
@@ -61,7 +62,8 @@ FontObject* ResolveFont(CGdiFont* pSelected) {
   if (auto* own = dynamic_cast<FontObject*>(pSelected)) return own;
   const int index = pSelected && pSelected->StockIndex() >= 0 ? pSelected->StockIndex() : SYSTEM_FONT;
   static std::mutex lock;
-  static auto* stock = new std::map<int, std::shared_ptr<FontObject>>;  // never destroyed, like the stock objects
+  // Never destroyed, like the stock objects.
+  static kiv::platform::NeverDestroyed<std::map<int, std::shared_ptr<FontObject>>> stock;
   std::lock_guard<std::mutex> guard(lock);
   auto& font = (*stock)[index];
   LOGFONTW lf{};

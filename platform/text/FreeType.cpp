@@ -1,9 +1,11 @@
 #include "platform/text/FreeType.h"
 
+#include "platform/base/NeverDestroyed.h"
+
 namespace kiv::platform::text {
 
 std::recursive_mutex& TextLock() {
-  static auto* lock = new std::recursive_mutex;  // outlives static fonts
+  static kiv::platform::NeverDestroyed<std::recursive_mutex> lock;  // outlives static fonts
   return *lock;
 }
 

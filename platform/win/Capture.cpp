@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowingHost.h"
@@ -18,7 +19,7 @@ class CursorObject : public HandleObject {
 };
 
 std::map<UINT, HCURSOR>& StandardCursors() {
-  static std::map<UINT, HCURSOR>* cursors = new std::map<UINT, HCURSOR>;
+  static kiv::platform::NeverDestroyed<std::map<UINT, HCURSOR>> cursors;
   return *cursors;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
@@ -46,7 +47,7 @@ bool CanActivate(const WindowPtr& w, HWND hwndGone) {
 }  // namespace
 
 UiState& Ui() {
-  static UiState* ui = new UiState;
+  static kiv::platform::NeverDestroyed<UiState> ui;
   return *ui;
 }
 

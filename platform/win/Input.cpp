@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/KeyChars.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
@@ -35,7 +36,7 @@ struct InputQueue {
 };
 
 InputQueue& Queue() {
-  static InputQueue* q = new InputQueue;
+  static kiv::platform::NeverDestroyed<InputQueue> q;
   return *q;
 }
 
@@ -44,7 +45,7 @@ struct KeyCharRecord {
   WCHAR ch;
 };
 std::deque<KeyCharRecord>& RetrievedKeys() {
-  static std::deque<KeyCharRecord>* keys = new std::deque<KeyCharRecord>;
+  static kiv::platform::NeverDestroyed<std::deque<KeyCharRecord>> keys;
   return *keys;
 }
 

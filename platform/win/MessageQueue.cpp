@@ -8,6 +8,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowingHost.h"
@@ -21,7 +22,7 @@ struct QueueTable {
 };
 
 QueueTable& Queues() {
-  static QueueTable* table = new QueueTable;
+  static kiv::platform::NeverDestroyed<QueueTable> table;
   return *table;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/gdi/WindowDC.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
@@ -19,7 +20,7 @@ struct DcRecord {
 };
 
 std::map<HDC, DcRecord>& WindowDCs() {
-  static std::map<HDC, DcRecord>* dcs = new std::map<HDC, DcRecord>;
+  static kiv::platform::NeverDestroyed<std::map<HDC, DcRecord>> dcs;
   return *dcs;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/WinApi.h"
 #include "platform/win/WindowClass.h"
 
@@ -18,7 +19,7 @@ struct MessageTable {
 };
 
 MessageTable& Table() {
-  static MessageTable* table = new MessageTable;  // never destroyed: late static destructors may still ask
+  static kiv::platform::NeverDestroyed<MessageTable> table;  // late static destructors may still ask
   return *table;
 }
 

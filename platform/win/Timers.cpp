@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WindowingHost.h"
@@ -35,7 +36,7 @@ TimerKey KeyOf(HWND hwnd, UINT_PTR id) {
 }
 
 std::map<TimerKey, TimerEntry>& Timers() {
-  static auto* timers = new std::map<TimerKey, TimerEntry>;
+  static kiv::platform::NeverDestroyed<std::map<TimerKey, TimerEntry>> timers;
   return *timers;
 }
 

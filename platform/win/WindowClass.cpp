@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/base/Utf.h"
 
 namespace kiv::platform::win {
@@ -15,7 +16,7 @@ struct ClassTable {
 };
 
 ClassTable& Classes() {
-  static ClassTable* table = new ClassTable;
+  static kiv::platform::NeverDestroyed<ClassTable> table;
   return *table;
 }
 

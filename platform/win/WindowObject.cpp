@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowingHost.h"
@@ -11,7 +12,7 @@ namespace kiv::platform::win {
 namespace {
 
 std::vector<HWND>& Registry() {
-  static std::vector<HWND>* windows = new std::vector<HWND>;  // creation order
+  static kiv::platform::NeverDestroyed<std::vector<HWND>> windows;  // creation order
   return *windows;
 }
 
@@ -180,7 +181,7 @@ void RecalcClient(const WindowPtr& w) {
 namespace kiv::platform::win {
 namespace {
 std::vector<WindowGoneHook>& Hooks() {
-  static std::vector<WindowGoneHook>* hooks = new std::vector<WindowGoneHook>;
+  static kiv::platform::NeverDestroyed<std::vector<WindowGoneHook>> hooks;
   return *hooks;
 }
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tests/loader/support/LoaderTestSupport.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +14,6 @@ CStringW FixturePath(const char* psName) {
 }
 
 std::string Narrow(const WCHAR* psz) { return kiv::platform::Utf16ToUtf8(psz); }
-
-CScratchFolder::CScratchFolder() {
-  std::string sTemplate = (std::filesystem::temp_directory_path() / "kiv_loader_XXXXXX").string();
-  if (mkdtemp(sTemplate.data())) m_sFolder = sTemplate;
-}
-
-CScratchFolder::~CScratchFolder() {
-  std::error_code error;
-  if (!m_sFolder.empty()) std::filesystem::remove_all(m_sFolder, error);
-}
 
 CStringW CScratchFolder::Path(const std::string& sName) const {
   return CStringW(kiv::platform::Utf8ToUtf16(m_sFolder + "/" + sName).c_str());

@@ -13,19 +13,18 @@
 #include "loader/core/KivUIPanelLoader.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "tests/panel/support/PanelTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace kiv::test {
 
 // A file of tests/loader/fixtures, as a wide path.
 CStringW FixturePath(const char* psName);
 
-// A fresh folder under the temporary folder, removed with its files at the end.
+// The scratch folder (tests/support/TempFolder.h) with the wide paths the
+// loader takes.
 class CScratchFolder {
  public:
-  CScratchFolder();
-  ~CScratchFolder();
-  CScratchFolder(const CScratchFolder&) = delete;
-  CScratchFolder& operator=(const CScratchFolder&) = delete;
+  CScratchFolder() : m_Folder("kiv_loader"), m_sFolder(m_Folder.Path().string()) {}
 
   // Writes the file (bytes as given) and returns its wide path.
   CStringW Write(const std::string& sName, const std::string& sBytes) const;
@@ -33,6 +32,7 @@ class CScratchFolder {
   const std::string& Folder() const { return m_sFolder; }
 
  private:
+  CTempFolder m_Folder;
   std::string m_sFolder;
 };
 
