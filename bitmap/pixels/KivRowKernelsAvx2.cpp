@@ -63,9 +63,6 @@ KIV_AVX2 inline __m256i Weight(__m256i x, __m256i alpha) {
 }
 
 KIV_AVX2 inline bool AllZero(__m256i v) { return _mm256_testz_si256(v, v) != 0; }
-KIV_AVX2 inline bool All255(__m256i w) {
-  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(w, _mm256_set1_epi32(255))) == -1;
-}
 
 // dA + (((256 - dA) * sa) >> 8) per 32-bit lane.
 KIV_AVX2 inline __m256i LayerAlpha(__m256i dA, __m256i sa) {
