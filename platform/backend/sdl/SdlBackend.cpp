@@ -40,6 +40,7 @@ SdlBackend::SdlBackend() : m_guiThread(std::this_thread::get_id()), m_nWakeEvent
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
+  DestroyRetired(true);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -87,6 +88,7 @@ void SdlBackend::SetCursorShape(UINT nCursorId) {
 
 bool SdlBackend::WaitForInput(DWORD dwTimeout) {
   if (std::this_thread::get_id() != m_guiThread) return WaitOffThread(dwTimeout);
+  DestroyRetired(false);
   SDL_Event ev;
   int got = dwTimeout == 0 ? SDL_PollEvent(&ev)
             : dwTimeout == kWaitForever

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/backend/IBackend.h"
 
@@ -53,6 +54,8 @@ class SdlBackend : public IBackend {
   // Moves the keyboard focus; the focus states on the way there are not
   // taken for the user's doing.
   void GiveFocus(SDL_Window* pWindow);
+  // Hides a window the layer is done with; SDL destroys it a little later.
+  void Retire(SDL_Window* pWindow);
 
  private:
   bool Handle(const SDL_Event& ev);
@@ -66,6 +69,12 @@ class SdlBackend : public IBackend {
   void SettleFocus();
   void RefreshScreen();
   bool WaitOffThread(DWORD dwTimeout);
+  void DestroyRetired(bool bAll);
+
+  struct RetiredWindow {
+    SDL_Window* pWindow = nullptr;
+    Uint64 nDestroyAt = 0;  // SDL_GetTicks64
+  };
 
   IInputSink* m_pSink = nullptr;
   IWindowingHost* m_pHost = nullptr;
@@ -77,6 +86,7 @@ class SdlBackend : public IBackend {
   uint64_t m_nWakes = 0;
 
   std::map<Uint32, SdlWindow*> m_windows;
+  std::vector<RetiredWindow> m_retired;  // hidden, waiting to be destroyed
   RECT m_rcScreen{};
   RECT m_rcWork{};
   std::map<UINT, SDL_Cursor*> m_cursors;
