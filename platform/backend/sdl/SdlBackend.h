@@ -54,7 +54,7 @@ class SdlBackend : public IBackend {
   // Moves the keyboard focus; the focus states on the way there are not
   // taken for the user's doing.
   void GiveFocus(SDL_Window* pWindow);
-  // Hides a window the layer is done with; SDL destroys it a little later.
+  // Hides a window the layer is done with; SDL destroys it once it is safe.
   void Retire(SDL_Window* pWindow);
 
  private:
@@ -70,11 +70,7 @@ class SdlBackend : public IBackend {
   void RefreshScreen();
   bool WaitOffThread(DWORD dwTimeout);
   void DestroyRetired(bool bAll);
-
-  struct RetiredWindow {
-    SDL_Window* pWindow = nullptr;
-    Uint64 nDestroyAt = 0;  // SDL_GetTicks64
-  };
+  DWORD WaitLimit(DWORD dwTimeout) const;
 
   IInputSink* m_pSink = nullptr;
   IWindowingHost* m_pHost = nullptr;
@@ -86,7 +82,8 @@ class SdlBackend : public IBackend {
   uint64_t m_nWakes = 0;
 
   std::map<Uint32, SdlWindow*> m_windows;
-  std::vector<RetiredWindow> m_retired;  // hidden, waiting to be destroyed
+  std::vector<SDL_Window*> m_retired;  // hidden, waiting to be destroyed
+  Uint64 m_nWokenAt = 0;               // SDL_GetTicks64 when input last ended a wait
   RECT m_rcScreen{};
   RECT m_rcWork{};
   std::map<UINT, SDL_Cursor*> m_cursors;
