@@ -40,7 +40,6 @@ SdlBackend::SdlBackend() : m_guiThread(std::this_thread::get_id()), m_nWakeEvent
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, cursor] : m_cursors) SDL_FreeCursor(cursor);
-  DestroyRetired(true);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -88,13 +87,11 @@ void SdlBackend::SetCursorShape(UINT nCursorId) {
 
 bool SdlBackend::WaitForInput(DWORD dwTimeout) {
   if (std::this_thread::get_id() != m_guiThread) return WaitOffThread(dwTimeout);
-  DestroyRetired(false);
-  const DWORD dwWait = WaitLimit(dwTimeout);
   SDL_Event ev;
-  int got = dwWait == 0              ? SDL_PollEvent(&ev)
-            : dwWait == kWaitForever ? SDL_WaitEvent(&ev)
-                                     : SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<DWORD>(dwWait, INT_MAX)));
-  if (got && dwWait != 0) m_nWokenAt = SDL_GetTicks64();  // SDL may have sent itself a wake
+  int got = dwTimeout == 0 ? SDL_PollEvent(&ev)
+            : dwTimeout == kWaitForever
+                ? SDL_WaitEvent(&ev)
+                : SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<DWORD>(dwTimeout, INT_MAX)));
   bool delivered = false;
   for (int n = 0; got && n < kMaxEventsPerWait; ++n) {
     delivered |= Handle(ev);

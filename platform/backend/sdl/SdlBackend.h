@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/backend/IBackend.h"
 
@@ -23,6 +22,10 @@ class SdlWindow;
 // The factory that Backend.cpp registers as "sdl": null (with a message on
 // stderr when it was asked for, or SDL failed) when SDL cannot run here.
 std::unique_ptr<IBackend> CreateSdlBackend();
+
+// Keeps Xlib from ending the program on the errors that SDL's own wake-ups
+// of a waiting loop may cause (SdlXErrors.cpp).
+void ToleratePassingXErrors();
 
 class SdlBackend : public IBackend {
  public:
@@ -54,8 +57,6 @@ class SdlBackend : public IBackend {
   // Moves the keyboard focus; the focus states on the way there are not
   // taken for the user's doing.
   void GiveFocus(SDL_Window* pWindow);
-  // Hides a window the layer is done with; SDL destroys it once it is safe.
-  void Retire(SDL_Window* pWindow);
 
  private:
   bool Handle(const SDL_Event& ev);
@@ -69,8 +70,6 @@ class SdlBackend : public IBackend {
   void SettleFocus();
   void RefreshScreen();
   bool WaitOffThread(DWORD dwTimeout);
-  void DestroyRetired(bool bAll);
-  DWORD WaitLimit(DWORD dwTimeout) const;
 
   IInputSink* m_pSink = nullptr;
   IWindowingHost* m_pHost = nullptr;
@@ -82,8 +81,6 @@ class SdlBackend : public IBackend {
   uint64_t m_nWakes = 0;
 
   std::map<Uint32, SdlWindow*> m_windows;
-  std::vector<SDL_Window*> m_retired;  // hidden, waiting to be destroyed
-  Uint64 m_nWokenAt = 0;               // SDL_GetTicks64 when input last ended a wait
   RECT m_rcScreen{};
   RECT m_rcWork{};
   std::map<UINT, SDL_Cursor*> m_cursors;

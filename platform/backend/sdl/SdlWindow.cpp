@@ -60,7 +60,7 @@ IWindowingHost* SdlWindow::Host() const { return m_backend.Host(); }
 SdlWindow::~SdlWindow() {
   if (!m_pWindow) return;
   m_backend.Unregister(this);
-  m_backend.Retire(m_pWindow);
+  SDL_DestroyWindow(m_pWindow);
 }
 
 void SdlWindow::SetBounds(const RECT& rcWindow, const RECT& rcClient) {
