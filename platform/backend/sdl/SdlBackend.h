@@ -23,6 +23,10 @@ class SdlWindow;
 // stderr when it was asked for, or SDL failed) when SDL cannot run here.
 std::unique_ptr<IBackend> CreateSdlBackend();
 
+// Keeps Xlib from ending the program on the errors that SDL's own wake-ups
+// of a waiting loop may cause (SdlXErrors.cpp).
+void ToleratePassingXErrors();
+
 class SdlBackend : public IBackend {
  public:
   SdlBackend();

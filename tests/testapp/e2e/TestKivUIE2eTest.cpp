@@ -150,6 +150,27 @@ TEST_F(TestKivUIE2e, TheMenuBarOpensTheViewMenuAndTheHelpMenusAboutBox) {
   EXPECT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 2; })) << "no about box";
 }
 
+// Each click that closes the popup wakes the program while the popup is
+// its newest window: a destruction racing that wake must not end it.
+TEST_F(TestKivUIE2e, TheViewMenuOpensAndClosesAgainAndAgain) {
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  const SGeometry g = m_Geometry;
+  e2e::XwdImage& img = m_Image;
+  std::string& sError = m_sError;
+  const int xPopup = g.x + 110, yPopup = g.y + 40;
+  const uint32_t header = img.At(xPopup, yPopup);
+  for (int i = 0; i < 12; ++i) {
+    ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
+    ASSERT_TRUE(xi::Click(1));
+    ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) != header; }))
+        << "the view menu did not open, round " << i;
+    ASSERT_TRUE(xi::MoveMouse(g.x + 500, g.y + 450));
+    ASSERT_TRUE(xi::Click(1));
+    ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) == header; }))
+        << "the view menu did not close, round " << i;
+  }
+}
+
 TEST_F(TestKivUIE2e, TheViewMenuShowsThePanelInspectorWhoseTreeExpands) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   const unsigned long nWindow = m_nWindow;
