@@ -12,7 +12,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIAnimationPanel : public CKivUIPanelT<IKivUIAnimationPanel> {
+class CKivUIAnimationPanel final : public CKivUIPanelT<IKivUIAnimationPanel> {
  public:
   CKivUIAnimationPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
   ~CKivUIAnimationPanel();

@@ -12,7 +12,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIWindowControlBindPanel : public CKivUIPanelT<IKivUIWindowControlBindPanel> {
+class CKivUIWindowControlBindPanel final : public CKivUIPanelT<IKivUIWindowControlBindPanel> {
  public:
   class CBindWindow : public ATL::CWindowImpl<CBindWindow> {
    public:

@@ -10,7 +10,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUICheckBox : public Toggle::CKivUIToggleT<IKivUICheckBox> {
+class CKivUICheckBox final : public Toggle::CKivUIToggleT<IKivUICheckBox> {
  public:
   CKivUICheckBox(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
   ~CKivUICheckBox();

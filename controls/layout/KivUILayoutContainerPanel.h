@@ -12,7 +12,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUILayoutContainerPanel
+class CKivUILayoutContainerPanel final
     : public UILayout::CKivUILayoutPanelT<IKivUILayoutContainerPanel, Layout::IKivLayoutPanelContainer> {
  public:
   CKivUILayoutContainerPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);

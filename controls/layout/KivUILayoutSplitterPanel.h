@@ -14,7 +14,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUILayoutSplitterPanel
+class CKivUILayoutSplitterPanel final
     : public UILayout::CKivUILayoutPanelT<IKivUILayoutSplitterPanel, Layout::IKivLayoutSplitterPanel> {
  public:
   CKivUILayoutSplitterPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
@@ -36,7 +36,7 @@ class CKivUILayoutSplitterPanel
 
  private:
   // The frame's mouse capture, lent to the layout splitter.
-  class CKivPanelSystemObjectAdapter : public Layout::IKivPanelSystemObject {
+  class CKivPanelSystemObjectAdapter final : public Layout::IKivPanelSystemObject {
    public:
     explicit CKivPanelSystemObjectAdapter(CKivUILayoutSplitterPanel* pOwner) : m_pOwner(pOwner) {}
     HRESULT SetMouseCapture(std::shared_ptr<Layout::IKivLayoutPanel> pPanel) override;

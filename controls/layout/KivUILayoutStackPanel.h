@@ -12,7 +12,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUILayoutStackPanel
+class CKivUILayoutStackPanel final
     : public UILayout::CKivUILayoutPanelT<IKivUILayoutStackPanel, Layout::IKivLayoutStackPanel> {
  public:
   CKivUILayoutStackPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);

@@ -15,7 +15,7 @@ namespace Kiv::UX::UI::Panel {
 
 class CKivUIMenuTextMeasure;
 
-class CKivUIMenuBar : public CKivUIPanelT<IKivUIMenuBar> {
+class CKivUIMenuBar final : public CKivUIPanelT<IKivUIMenuBar> {
  public:
   // One item of the bar or of a popup.
   struct CMenuItemInfo {

@@ -21,7 +21,7 @@ namespace Kiv::UX::UI::Panel {
 class CKivUIMenuBar::CMenuPanelWindow : public CWindowImpl<CKivUIMenuBar::CMenuPanelWindow, CWindow, CNullTraits> {
  public:
   // Sees the events of the popup's items.
-  class CKivUIEventCallback : public IKivUIEventCallback {
+  class CKivUIEventCallback final : public IKivUIEventCallback {
    public:
     explicit CKivUIEventCallback(CMenuPanelWindow* pOwner) : m_pOwner(pOwner) {}
     HRESULT OnUIEvent(CPanelEvent* pEvent) override;

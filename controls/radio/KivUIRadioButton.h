@@ -12,7 +12,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIRadioButton : public Toggle::CKivUIToggleT<IKivUIRadioButton> {
+class CKivUIRadioButton final : public Toggle::CKivUIToggleT<IKivUIRadioButton> {
  public:
   CKivUIRadioButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
   ~CKivUIRadioButton();

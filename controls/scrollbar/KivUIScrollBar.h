@@ -10,7 +10,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIScrollBar : public Track::CKivUITrackT<IKivUIScrollBar> {
+class CKivUIScrollBar final : public Track::CKivUITrackT<IKivUIScrollBar> {
  public:
   CKivUIScrollBar(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId, UINT eScrollBarType);
   ~CKivUIScrollBar();

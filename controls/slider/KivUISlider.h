@@ -9,7 +9,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUISlider : public Track::CKivUITrackT<IKivUISlider> {
+class CKivUISlider final : public Track::CKivUITrackT<IKivUISlider> {
  public:
   CKivUISlider(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId, UINT eSliderType);
   ~CKivUISlider();

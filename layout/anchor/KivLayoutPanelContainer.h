@@ -15,7 +15,7 @@
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutPanelContainer
+class CKivLayoutPanelContainer final
     : public CKivLayoutInnerForward<IKivLayoutPanelContainer, u"CKivLayoutPanelContainer", CKivLayoutPanel>,
       public IKivLayoutPanelNotifyPropertyChange {
  public:

@@ -14,6 +14,7 @@ class CKivLayoutPanel : public IKivLayoutPanel {
  public:
   // A null outer makes the item its own outer.
   CKivLayoutPanel(IKivLayoutPanel* pOuter, void* pTargetObject);
+  virtual ~CKivLayoutPanel() = default;
 
   void* GetTargetObject() override;
   HRESULT GetRect(RECT* prc) override;

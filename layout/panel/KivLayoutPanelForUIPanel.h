@@ -13,7 +13,7 @@
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutPanelForUIPanel : public IKivLayoutPanel {
+class CKivLayoutPanelForUIPanel final : public IKivLayoutPanel {
  public:
   // pTargetObject: the key FindLayoutPanel finds the adapter by.
   CKivLayoutPanelForUIPanel(std::shared_ptr<Panel::IKivUIPanel> pUIPanel, void* pTargetObject);
@@ -36,7 +36,7 @@ class CKivLayoutPanelForUIPanel : public IKivLayoutPanel {
   HRESULT FindLayoutPanel(void* pTargetObject, std::shared_ptr<IKivLayoutPanel>* ppPanel) override;
 
  private:
-  class CUIPanelEventCallback : public Panel::IKivUIEventCallback {
+  class CUIPanelEventCallback final : public Panel::IKivUIEventCallback {
    public:
     explicit CUIPanelEventCallback(CKivLayoutPanelForUIPanel* pOwner) : m_pOwner(pOwner) {}
     HRESULT OnUIEvent(Panel::CPanelEvent* pEvent) override;

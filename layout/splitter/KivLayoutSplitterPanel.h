@@ -13,8 +13,8 @@
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutSplitterPanel : public CKivLayoutLinePanel<IKivLayoutSplitterPanel, u"CKivLayoutSplitterPanel">,
-                                public IKivPanelMouseEventReceivable {
+class CKivLayoutSplitterPanel final : public CKivLayoutLinePanel<IKivLayoutSplitterPanel, u"CKivLayoutSplitterPanel">,
+                                      public IKivPanelMouseEventReceivable {
  public:
   static constexpr UINT kNoBorder = 0xFFFFFFFFu;
 

@@ -9,7 +9,7 @@
 
 namespace Kiv::UX::UI::Layout {
 
-class CKivLayoutStackPanel : public CKivLayoutLinePanel<IKivLayoutStackPanel, u"CKivLayoutStackPanel"> {
+class CKivLayoutStackPanel final : public CKivLayoutLinePanel<IKivLayoutStackPanel, u"CKivLayoutStackPanel"> {
  public:
   CKivLayoutStackPanel();
 

@@ -11,7 +11,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIBasicControlFactory : public IKivUIPanelFactory {
+class CKivUIBasicControlFactory final : public IKivUIPanelFactory {
  public:
   // Creates (*ppPanel empty) or configures (*ppPanel set) a panel from an element.
   using CreatePanelFunc = HRESULT (*)(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,

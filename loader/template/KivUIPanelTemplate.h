@@ -14,8 +14,8 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIPanelLoader::CKivUIPanelTemplate : public IKivUIPanelTemplate,
-                                               public std::enable_shared_from_this<CKivUIPanelTemplate> {
+class CKivUIPanelLoader::CKivUIPanelTemplate final : public IKivUIPanelTemplate,
+                                                     public std::enable_shared_from_this<CKivUIPanelTemplate> {
  public:
   CKivUIPanelTemplate(TiXmlElement* pElement, const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
                       const std::vector<std::shared_ptr<IKivUIPanelFactory>>& factories);

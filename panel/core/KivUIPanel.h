@@ -30,7 +30,7 @@ class CKivUIPanel : public IKivUIPanel,
   CKivUIPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId);
   // The inner panel of the control pOuter, which owns it.
   CKivUIPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, IKivUIPanel* pOuter, int nPanelId);
-  ~CKivUIPanel();
+  virtual ~CKivUIPanel();
 
   // The wrapping control is going away: from now on the panel is its own
   // outer object, so nothing that still holds it can reach the dead control.

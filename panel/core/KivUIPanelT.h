@@ -34,7 +34,7 @@ class CKivUIPanelT : public I, public IKivUIPanelMouseEventReceivable, public IK
   }
 
   // Whoever still holds the inner panel now holds a panel of its own.
-  ~CKivUIPanelT() {
+  virtual ~CKivUIPanelT() {
     if (auto* pInner = dynamic_cast<CKivUIPanel*>(m_pInner.get())) pInner->DetachOuter();
   }
 
@@ -92,6 +92,7 @@ class CKivUIPanelT : public I, public IKivUIPanelMouseEventReceivable, public IK
   HRESULT GetWindowFrame(std::shared_ptr<IKivUIWindowFramePanel>* ppWindowFrame) override {
     return m_pInner->GetWindowFrame(ppWindowFrame);
   }
+  using I::Add;
   HRESULT Add(std::shared_ptr<IKivUIPanel> pPanel) override { return m_pInner->Add(std::move(pPanel)); }
   HRESULT Insert(std::shared_ptr<IKivUIPanel> pPanel, IKivUIPanel* pPanelPos) override {
     return m_pInner->Insert(std::move(pPanel), pPanelPos);

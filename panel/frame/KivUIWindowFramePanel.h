@@ -169,6 +169,16 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   MESSAGE_HANDLER(g_nExecutePostedEventMessage, OnExecutePostEvent)
   END_MSG_MAP()
 
+  // The receiver operations share these names; their parameters never match
+  // a message handler's call.
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnMouseMove;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnButtonDown;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnButtonUp;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnMouseLeave;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnMouseWheel;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnKeyDown;
+  using CKivUIPanelT<IKivUIWindowFramePanel>::OnKeyUp;
+
   // Message handlers: each catches its own failures and returns 0 unless its
   // message has a result of its own; bHandled false passes the message on.
   LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);

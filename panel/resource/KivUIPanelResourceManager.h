@@ -17,7 +17,7 @@ class IKivImageStreamFactory;
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIPanelResourceManager : public IKivUIPanelResourceManager {
+class CKivUIPanelResourceManager final : public IKivUIPanelResourceManager {
  public:
   // Never fails: a default image that cannot be made is logged and left out.
   CKivUIPanelResourceManager(std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageStreamFactory,

@@ -7,7 +7,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
-class CKivUIPanelSystemFactory : public IKivUIPanelSystemFactory {
+class CKivUIPanelSystemFactory final : public IKivUIPanelSystemFactory {
  public:
   HRESULT CreateSystemObject(std::shared_ptr<IKivUIPanelSystemObject>* ppSystemObject) override;
 };
