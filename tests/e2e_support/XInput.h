@@ -21,6 +21,16 @@ bool ResizeWindow(unsigned long nWindow, int cx, int cy);
 bool MoveWindow(unsigned long nWindow, int x, int y);
 // Where the window is on the screen, and its size; false if it cannot be asked.
 bool WindowGeometry(unsigned long nWindow, int* pX, int* pY, int* pWidth, int* pHeight);
+struct SGeometry {
+  int x = 0, y = 0, cx = 0, cy = 0;
+  bool Holds(int px, int py) const { return px >= x && px < x + cx && py >= y && py < y + cy; }
+};
+// The same as one value; all zero if it cannot be asked.
+inline SGeometry Geometry(unsigned long nWindow) {
+  SGeometry g;
+  WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
+  return g;
+}
 unsigned long FocusedWindow();            // 0: none
 bool FocusWindow(unsigned long nWindow);  // returns once the focus is there
 std::string WindowName(unsigned long nWindow);

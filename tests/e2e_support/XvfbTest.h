@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "tests/e2e_support/XwdImage.h"
 
@@ -23,6 +24,18 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 // capture; *pLast is the last capture either way.
 bool WaitForScreen(const std::function<bool(const XwdImage&)>& check, XwdImage* pLast,
                    std::chrono::milliseconds limit = kWaitLimit);
+
+// Polls a condition on another process (its windows, the screen) until it
+// holds; false if the limit passed first.
+template <class F>
+bool Eventually(F condition, std::chrono::milliseconds limit = kWaitLimit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
 
 class XvfbTest : public ::testing::Test {
  protected:

@@ -18,29 +18,11 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-
-struct SGeometry {
-  int x = 0, y = 0, cx = 0, cy = 0;
-  bool Holds(int px, int py) const { return px >= x && px < x + cx && py >= y && py < y + cy; }
-};
+using e2e::Eventually;
+using xi::Geometry;
+using xi::SGeometry;
 
 constexpr int kClientWidth = 640, kClientHeight = 464;  // the showcase's size
-
-template <class F>
-bool Eventually(F condition, std::chrono::milliseconds limit = e2e::kWaitLimit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
-SGeometry Geometry(unsigned long nWindow) {
-  SGeometry g;
-  xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
-  return g;
-}
 
 // The program's windows other than the main one.
 std::vector<unsigned long> OtherWindows(unsigned long nMain) {

@@ -18,21 +18,9 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-
-struct SGeometry {
-  int x = 0, y = 0, cx = 0, cy = 0;
-};
-
-// Polls until the condition holds, within the end-to-end limit.
-template <class F>
-bool Eventually(F condition) {
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using e2e::Eventually;
+using xi::Geometry;
+using xi::SGeometry;
 
 bool Dark(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) < 80 && ((xrgb >> 8) & 0xFF) < 80 && (xrgb & 0xFF) < 110; }
 bool Light(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200; }
@@ -69,12 +57,6 @@ class TestKivUIE2e : public e2e::XvfbTest {
     ASSERT_TRUE(Eventually([&]() {
       return e2e::CaptureScreen(&m_Image, &m_sError) && ShowsTheShowcase(m_Image, Geometry(m_nWindow));
     })) << m_sError;
-  }
-
-  static SGeometry Geometry(unsigned long nWindow) {
-    SGeometry g;
-    xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
-    return g;
   }
 
   // The definition's header (dark) below its menu bar, above its gallery (light).

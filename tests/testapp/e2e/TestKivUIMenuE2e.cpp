@@ -20,30 +20,13 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-
-struct SGeometry {
-  int x = 0, y = 0, cx = 0, cy = 0;
-};
-
-template <class F>
-bool Eventually(F condition) {
-  const auto deadline = std::chrono::steady_clock::now() + e2e::kWaitLimit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using e2e::Eventually;
+using xi::Geometry;
+using xi::SGeometry;
 
 constexpr int kStrip = 20;              // the menu bar's height
 constexpr uint32_t kShadow = 0x808080;  // the popups' one-pixel frame
 bool Ink(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) + ((xrgb >> 8) & 0xFF) + (xrgb & 0xFF) < 3 * 100; }
-
-SGeometry Geometry(unsigned long nWindow) {
-  SGeometry g;
-  xi::WindowGeometry(nWindow, &g.x, &g.y, &g.cx, &g.cy);
-  return g;
-}
 
 // Dark text pixels within a screen rectangle.
 int InkIn(const e2e::XwdImage& img, int left, int top, int right, int bottom) {
