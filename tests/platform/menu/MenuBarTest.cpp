@@ -51,16 +51,6 @@ class MenuBar : public WinTest {
     DestroyMenu(bar);
     WinTest::TearDown();
   }
-  // Runs the script's steps one per idle spell of the menu's loop.
-  void Script(std::vector<std::function<void()>> steps) {
-    auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-    auto next = std::make_shared<size_t>(0);
-    hl::SetIdleHandler([shared, next]() {
-      if (*next >= shared->size()) return false;
-      (*shared)[(*next)++]();
-      return true;
-    });
-  }
   static void Press(UINT key) {
     if (key == kAltTap) {
       hl::KeyDown(VK_MENU);

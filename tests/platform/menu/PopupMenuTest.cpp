@@ -21,16 +21,6 @@ class PopupMenu : public WinTest {
     DestroyMenu(menu);
     WinTest::TearDown();
   }
-  // Runs the script's steps one per idle spell of the menu's loop.
-  void Script(std::vector<std::function<void()>> steps) {
-    auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
-    auto next = std::make_shared<size_t>(0);
-    hl::SetIdleHandler([shared, next]() {
-      if (*next >= shared->size()) return false;
-      (*shared)[(*next)++]();
-      return true;
-    });
-  }
   std::vector<UINT> Commands() {
     std::vector<UINT> ids;
     for (const auto& r : Log().Of(WM_COMMAND))

@@ -1,5 +1,7 @@
 #include "tests/platform/support/WinTestSupport.h"
 
+#include <memory>
+
 #include "platform/backend/Headless.h"
 
 namespace kiv::test {
@@ -144,6 +146,16 @@ HWND WinTest::Child(const std::string& name, HWND parent, int id, RECT rc, DWORD
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   Log().Name(h, name);
   return h;
+}
+
+void WinTest::Script(std::vector<std::function<void()>> steps) {
+  auto shared = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+  auto next = std::make_shared<size_t>(0);
+  platform::headless::SetIdleHandler([shared, next]() {
+    if (*next >= shared->size()) return false;
+    (*shared)[(*next)++]();
+    return true;
+  });
 }
 
 }  // namespace kiv::test

@@ -74,6 +74,9 @@ class WinTest : public ::testing::Test {
   HWND Child(const std::string& name, HWND parent, int id, RECT rc, DWORD style = WS_CHILD | WS_VISIBLE,
              const WCHAR* cls = kTestClass);
   int Pump() { return platform::headless::PumpMessages(); }
+  // Runs the steps one per idle spell of a modal loop (a menu's, a dialog's);
+  // the fixture that uses it clears the idle handler in its TearDown.
+  void Script(std::vector<std::function<void()>> steps);
   MessageLog& Log() { return MessageLog::Get(); }
   std::vector<std::string> Table(const std::set<UINT>& messages = {}) const {
     return MessageLog::Get().Table(messages);
