@@ -1,5 +1,6 @@
 #pragma once
-// The message map: ProcessWindowMessage and the macros that build it.
+// The message map: ProcessWindowMessage and the macros that build it. A
+// class with a map implements CMessageMap, so the map overrides its entry.
 
 #include "platform/win/Messages.h"
 
@@ -19,7 +20,7 @@ class CMessageMap {
 #define BEGIN_MSG_MAP(theClass)                                                                   \
  public:                                                                                          \
   BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult, \
-                            DWORD dwMsgMapID = 0) {                                               \
+                            DWORD dwMsgMapID = 0) override {                                      \
     BOOL bHandled = TRUE;                                                                         \
     (void)hWnd;                                                                                   \
     (void)uMsg;                                                                                   \

@@ -113,7 +113,7 @@ TEST_F(AtlWindow, RawSubclassingWithCallWindowProc) {
 }
 
 // A window of its own: the message map, commands, chaining and the final message.
-class CBaseMap {
+class CBaseMap : public ATL::CMessageMap {
  public:
   BEGIN_MSG_MAP(CBaseMap)
   MESSAGE_HANDLER(WM_USER + 5, OnBase)
