@@ -107,17 +107,23 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
       << "the popups did not close";
 
   // Each of the view menu's three commands shows one more inspector: a
-  // click into the client area makes the window the active one, Alt+D opens
-  // the view menu by its mnemonic.
+  // click into the client area makes the window the active one, the
+  // keyboard opens the view menu from the bar.
   std::set<unsigned long> before = NamedWindows();
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(xi::MoveMouse(g.x + 200 + 10 * i, g.y + 200));
     ASSERT_TRUE(xi::Click(1));
+    // The key goes to the focused window: wait for the click to bring the
+    // focus back from the closed popups, as a user's next key would.
+    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nWindow; })) << "the window took no focus";
     ASSERT_TRUE(Capture());
     const int nShown = PopupEdges(m_Image);
-    ASSERT_TRUE(xi::Key("alt+d"));
-    ASSERT_TRUE(EdgesAbove(nShown)) << "alt+d did not open the view menu";
+    // F10 takes the bar, Right moves to the view menu, Down opens it.
+    ASSERT_TRUE(xi::Key("F10"));
+    ASSERT_TRUE(xi::Key("Right"));
+    ASSERT_TRUE(xi::Key("Down"));
+    ASSERT_TRUE(EdgesAbove(nShown)) << "F10, Right, Down did not open the view menu";
     for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
     ASSERT_TRUE(xi::Key("Return"));
     ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); })) << "no inspector";
