@@ -37,21 +37,32 @@ std::shared_ptr<IKivUIPanel> MakePanel(std::shared_ptr<IKivUIPanelSystemObject> 
   return std::make_shared<TPanel>(std::move(pSystemObject), nPanelId, Args...);
 }
 
+// The texts a failed second construction step is logged with.
+constexpr char16_t kButtonFailed[] = u"pButton->Initialize() failed.[0x%08X]";
+constexpr char16_t kMenuItemFailed[] = u"pButton->InitializeForMenuItem() failed.[0x%08X]";
+constexpr char16_t kMenuRootItemFailed[] = u"pButton->InitializeForMenuRootItem() failed.[0x%08X]";
+constexpr char16_t kRadioButtonFailed[] = u"pRadioButton->Initialize() failed.[0x%08X]";
+constexpr char16_t kCheckBoxFailed[] = u"pCheckBox->Initialize() failed.[0x%08X]";
+constexpr char16_t kScrollBarFailed[] = u"pScrollBar->Initialize() failed.[0x%08X]";
+constexpr char16_t kSliderFailed[] = u"pSlider->Initialize() failed.[0x%08X]";
+constexpr char16_t kInputFailed[] = u"pInput->Initialize() failed.[0x%08X]";
+constexpr char16_t kMenuBarFailed[] = u"pMenuBar->Initialize() failed.[0x%08X]";
+
 // Controls that build their sub-panels in a second construction step.
-template <class TControl, auto... Args>
+template <class TControl, const char16_t* pszFailed, auto... Args>
 std::shared_ptr<IKivUIPanel> MakeInitialized(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
   KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
   auto pControl = std::make_shared<TControl>(std::move(pSystemObject), nPanelId, Args...);
-  KIV_ASSERT_HR(pControl->Initialize(), u"pPanel->Initialize() failed.[0x%08X]");
+  KIV_ASSERT_HR(pControl->Initialize(), pszFailed);
   return pControl;
 }
 
 // The menu bar's buttons: a button completed in the shape of a menu item.
-template <HRESULT (CKivUIButton::*pInitialize)()>
+template <HRESULT (CKivUIButton::*pInitialize)(), const char16_t* pszFailed>
 std::shared_ptr<IKivUIPanel> MakeMenuItemButton(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId) {
   KIV_FUNCTION(CKivUIBasicControlFactory, CreatePanel);
   auto pButton = std::make_shared<CKivUIButton>(std::move(pSystemObject), nPanelId);
-  KIV_ASSERT_HR((pButton.get()->*pInitialize)(), u"pButton->Initialize() failed.[0x%08X]");
+  KIV_ASSERT_HR((pButton.get()->*pInitialize)(), pszFailed);
   return pButton;
 }
 
@@ -73,31 +84,33 @@ constexpr SBasicControlInfo g_BasicControlInfos[] = {
     {"", "PartialPanel", nullptr, &Factory::CreatePartialPanel},
     {"", "CustomPanel", nullptr, &Factory::CreateCustomPanel},
     {"CKivUIPanel", "Panel", &MakePanel<CKivUIPanel>, &Factory::CreatePanel},
-    {"CKivUIButton", "ButtonPanel", &MakeInitialized<CKivUIButton>, &Factory::CreateButtonPanel},
-    {"CKivUIRadioButton", "RadioButtonPanel", &MakeInitialized<CKivUIRadioButton>, &Factory::CreateRadioButtonPanel},
+    {"CKivUIButton", "ButtonPanel", &MakeInitialized<CKivUIButton, kButtonFailed>, &Factory::CreateButtonPanel},
+    {"CKivUIRadioButton", "RadioButtonPanel", &MakeInitialized<CKivUIRadioButton, kRadioButtonFailed>,
+     &Factory::CreateRadioButtonPanel},
     {"CKivUILabel", "LabelPanel", &MakePanel<CKivUILabel>, &Factory::CreateLabelPanel},
-    {"CKivUICheckBox", "CheckBox", &MakeInitialized<CKivUICheckBox>, &Factory::CreateCheckBoxPanel},
-    {"CKivUIScrollBarH", "HScrollBarPanel", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_HORIZONTAL>,
-     &Factory::CreateScrollBarPanel},
-    {"CKivUIScrollBarV", "VScrollBarPanel", &MakeInitialized<CKivUIScrollBar, SCROLLBAR_TYPE_VERTICAL>,
-     &Factory::CreateScrollBarPanel},
-    {"CKivUISliderH", "HSliderPanel", &MakeInitialized<CKivUISlider, SLIDER_TYPE_HORIZONTAL>,
+    {"CKivUICheckBox", "CheckBox", &MakeInitialized<CKivUICheckBox, kCheckBoxFailed>, &Factory::CreateCheckBoxPanel},
+    {"CKivUIScrollBarH", "HScrollBarPanel",
+     &MakeInitialized<CKivUIScrollBar, kScrollBarFailed, SCROLLBAR_TYPE_HORIZONTAL>, &Factory::CreateScrollBarPanel},
+    {"CKivUIScrollBarV", "VScrollBarPanel",
+     &MakeInitialized<CKivUIScrollBar, kScrollBarFailed, SCROLLBAR_TYPE_VERTICAL>, &Factory::CreateScrollBarPanel},
+    {"CKivUISliderH", "HSliderPanel", &MakeInitialized<CKivUISlider, kSliderFailed, SLIDER_TYPE_HORIZONTAL>,
      &Factory::CreateSliderPanel},
-    {"CKivUISliderV", "VSliderPanel", &MakeInitialized<CKivUISlider, SLIDER_TYPE_VERTICAL>,
+    {"CKivUISliderV", "VSliderPanel", &MakeInitialized<CKivUISlider, kSliderFailed, SLIDER_TYPE_VERTICAL>,
      &Factory::CreateSliderPanel},
-    {"CKivUIMenuBar", "MenuBarPanel", &MakeInitialized<CKivUIMenuBar>, &Factory::CreateMenuBarPanel},
+    {"CKivUIMenuBar", "MenuBarPanel", &MakeInitialized<CKivUIMenuBar, kMenuBarFailed>, &Factory::CreateMenuBarPanel},
     {"CKivUIWindowControlBindPanel", "WindowControlBindPanel", &MakePanel<CKivUIWindowControlBindPanel>,
      &Factory::CreateWindowControlBindPanel},
     {"CKivUILayoutStackPanel", "StackPanel", &MakePanel<CKivUILayoutStackPanel>, &Factory::CreateStackPanel},
     {"CKivUILayoutSplitterPanel", "SplitterPanel", &MakePanel<CKivUILayoutSplitterPanel>,
      &Factory::CreateSplitterPanel},
     {"CKivUIAnimationPanel", "AnimationPanel", &MakePanel<CKivUIAnimationPanel>, &Factory::CreateAnimationPanel},
-    {"CKivUIInput", "InputPanel", &MakeInitialized<CKivUIInput>, &Factory::CreateInputPanel},
+    {"CKivUIInput", "InputPanel", &MakeInitialized<CKivUIInput, kInputFailed>, &Factory::CreateInputPanel},
     {"CKivUILayoutContainerPanel", "LayoutPanel", &MakePanel<CKivUILayoutContainerPanel>,
      &Factory::CreateLayoutContainerPanel},
     // The menu bar's buttons: made by the menu bar, read from no element.
-    {"CKivUIMenuItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuItem>, nullptr},
-    {"CKivUIMenuRootItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuRootItem>, nullptr},
+    {"CKivUIMenuItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuItem, kMenuItemFailed>, nullptr},
+    {"CKivUIMenuRootItem", nullptr, &MakeMenuItemButton<&CKivUIButton::InitializeForMenuRootItem, kMenuRootItemFailed>,
+     nullptr},
 };
 
 bool IsReported(const SBasicControlInfo& info) { return info.psElementName != nullptr; }

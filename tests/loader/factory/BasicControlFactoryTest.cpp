@@ -202,6 +202,45 @@ TEST_F(BasicControlFactory, ACreatorsFailureLeavesTheOutParameterAlone) {
                                         "((*it).second)() failed.[0x8007000E]"}}));
 }
 
+// A system object that makes no panel: the controls' second construction
+// step, which makes their parts through it, fails.
+class CRefusingSystemObject : public CTemplateSystemObject {
+ public:
+  using CTemplateSystemObject::CTemplateSystemObject;
+  HRESULT CreatePanel(int, const char*, const char*, std::shared_ptr<IKivUIPanel>*) override { return E_ACCESSDENIED; }
+};
+
+TEST_F(BasicControlFactory, AFailedSecondStepIsLoggedWithItsClassesText) {
+  const struct {
+    const char* psClassName;
+    const char* psText;
+  } cases[] = {
+      {"CKivUIButton", "pButton->Initialize() failed.[0x80070005]"},
+      {"CKivUIMenuItem", "pButton->InitializeForMenuItem() failed.[0x80070005]"},
+      {"CKivUIMenuRootItem", "pButton->InitializeForMenuRootItem() failed.[0x80070005]"},
+      {"CKivUIRadioButton", "pRadioButton->Initialize() failed.[0x80070005]"},
+      {"CKivUICheckBox", "pCheckBox->Initialize() failed.[0x80070005]"},
+      {"CKivUIScrollBarH", "pScrollBar->Initialize() failed.[0x80070005]"},
+      {"CKivUIScrollBarV", "pScrollBar->Initialize() failed.[0x80070005]"},
+      {"CKivUISliderH", "pSlider->Initialize() failed.[0x80070005]"},
+      {"CKivUISliderV", "pSlider->Initialize() failed.[0x80070005]"},
+      {"CKivUIMenuBar", "pMenuBar->Initialize() failed.[0x80070005]"},
+  };
+  const auto pRefusing = std::make_shared<CRefusingSystemObject>(nullptr);
+  for (const auto& c : cases) {
+    CLogCapture capture;
+    const PanelPtr pBefore = MakePanel(m_pSystemObject);
+    PanelPtr pPanel = pBefore;
+    EXPECT_EQ(m_pFactory->CreatePanel(pRefusing.get(), 1, c.psClassName, &pPanel), E_ACCESSDENIED) << c.psClassName;
+    EXPECT_EQ(pPanel, pBefore) << c.psClassName;
+    const std::vector<SErrorRecord> records = Records(capture);
+    ASSERT_FALSE(records.empty()) << c.psClassName;
+    EXPECT_EQ(records.back(),
+              (SErrorRecord{"KivUIBasicControlFactory", "CKivUIBasicControlFactory::CreatePanel", c.psText}))
+        << c.psClassName;
+  }
+}
+
 TEST_F(BasicControlFactory, UnknownElementsAndClassesFailWithoutARecord) {
   CLogCapture capture;
   PanelPtr pPanel;
