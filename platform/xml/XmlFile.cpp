@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/Sys.h"
+#include "platform/base/LastError.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace kiv::platform {
@@ -10,14 +11,14 @@ HRESULT CXmlDocument::Load(const WCHAR* pszPath, size_t nMaxBytes) {
   if (!pszPath) return E_POINTER;
   const HANDLE hFile =
       CreateFileW(pszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hFile == INVALID_HANDLE_VALUE) return HRESULT_FROM_WIN32(GetLastError());
+  if (hFile == INVALID_HANDLE_VALUE) return HResultOfLastError();
   std::string bytes;
   char buffer[16384];
   HRESULT hr = S_OK;
   for (;;) {
     DWORD dwRead = 0;
     if (!ReadFile(hFile, buffer, sizeof(buffer), &dwRead, nullptr)) {
-      hr = HRESULT_FROM_WIN32(GetLastError());
+      hr = HResultOfLastError();
       break;
     }
     if (dwRead == 0) break;
