@@ -42,6 +42,14 @@ int ModifierIndex(SDL_Scancode sc) {
   return -1;
 }
 
+// A key that works as one of the modifiers, by what the layout makes of it:
+// the X server's events are told apart the same way.
+bool IsModifierKey(const SDL_Keysym& key) {
+  for (SDL_Scancode sc : kModifiers)
+    if (key.sym == SDL_SCANCODE_TO_KEYCODE(sc)) return true;
+  return false;
+}
+
 bool FocusLossQueued() {
   SDL_Event evs[16];
   int n = SDL_PeepEvents(evs, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
@@ -74,9 +82,9 @@ bool SdlBackend::HandleXKeys(const SDL_SysWMEvent& ev) {
   }
 }
 
-// A press of a held key is the server's repeat; a release of a key the
-// layer was not told of (pressed while another program had the focus) is
-// nothing to it.
+// A press of a held key is the server's repeat (SDL asks for repeats
+// without releases between them); a release of a key the layer was not
+// told of (pressed while another program had the focus) is nothing to it.
 bool SdlBackend::StrokeModifier(SDL_Scancode eModifier, bool bDown) {
   const int i = ModifierIndex(eModifier);
   if (i < 0) return false;
@@ -91,14 +99,15 @@ bool SdlBackend::StrokeModifier(SDL_Scancode eModifier, bool bDown) {
   return true;
 }
 
-// Without the server's key events: SDL's release of the held modifiers before
+// With the server's key events, SDL's own events of the modifier keys are
+// all passed over. Without them, SDL's release of the held modifiers before
 // the focus goes, and its pressing them again when it comes back, are told by
 // their order among SDL's events. A modifier let go meanwhile is released
 // when a focus comes back.
 bool SdlBackend::IsFocusEcho(const SDL_KeyboardEvent& ev) {
+  if (m_bXKeys) return IsModifierKey(ev.keysym);
   int i = ModifierIndex(ev.keysym.scancode);
   if (i < 0) return false;
-  if (m_bXKeys) return true;
   const auto bit = static_cast<uint8_t>(1u << i);
   const bool held = (m_nHeldModifiers & bit) != 0;
   if (ev.type == SDL_KEYDOWN && held && !ev.repeat) return true;

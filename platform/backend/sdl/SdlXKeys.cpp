@@ -19,14 +19,13 @@ namespace kiv::platform::backend::sdl {
 
 namespace {
 
-// The modifier a key is by its unshifted symbol; SDL_SCANCODE_UNKNOWN for
+// The modifier a key is by its unshifted symbol, as SDL names the key by it
+// (a key's SDL_Keycode comes from the same symbol); SDL_SCANCODE_UNKNOWN for
 // every other key.
 SDL_Scancode ModifierOf(Display* pDisplay, unsigned int nKeycode) {
   switch (XkbKeycodeToKeysym(pDisplay, static_cast<KeyCode>(nKeycode), 0, 0)) {
-    case XK_Alt_L:
-    case XK_Meta_L: return SDL_SCANCODE_LALT;
+    case XK_Alt_L: return SDL_SCANCODE_LALT;
     case XK_Alt_R:
-    case XK_Meta_R:
     case XK_ISO_Level3_Shift: return SDL_SCANCODE_RALT;
     case XK_Control_L: return SDL_SCANCODE_LCTRL;
     case XK_Control_R: return SDL_SCANCODE_RCTRL;
