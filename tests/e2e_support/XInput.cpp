@@ -64,6 +64,12 @@ unsigned long FocusedWindow() {
 
 bool FocusWindow(unsigned long nWindow) { return Ok({"windowfocus", "--sync", std::to_string(nWindow)}); }
 
+bool FocusTheRoot() {
+  ProcessResult r = Xdotool({"search", "--maxdepth", "0", "--name", ""});
+  unsigned long root = r.Ok() ? std::strtoul(r.sOutput.c_str(), nullptr, 10) : 0;
+  return root != 0 && FocusWindow(root);
+}
+
 std::string WindowName(unsigned long nWindow) {
   std::string name = Xdotool({"getwindowname", std::to_string(nWindow)}).sOutput;
   while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();

@@ -33,6 +33,7 @@ inline SGeometry Geometry(unsigned long nWindow) {
 }
 unsigned long FocusedWindow();            // 0: none
 bool FocusWindow(unsigned long nWindow);  // returns once the focus is there
+bool FocusTheRoot();                      // the focus off every client's windows; returns once it is there
 std::string WindowName(unsigned long nWindow);
 
 }  // namespace kiv::test::e2e::xinput

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/SdlXKeys.h"
 #include "platform/gdi/Screen.h"
 
 namespace kiv::platform::backend::sdl {
@@ -32,7 +33,8 @@ RECT ToRect(const SDL_Rect& r) { return RECT{r.x, r.y, r.x + r.w, r.y + r.h}; }
 
 }  // namespace
 
-SdlBackend::SdlBackend() : m_guiThread(std::this_thread::get_id()), m_nWakeEvent(SDL_RegisterEvents(1)) {
+SdlBackend::SdlBackend()
+    : m_guiThread(std::this_thread::get_id()), m_nWakeEvent(SDL_RegisterEvents(1)), m_bXKeys(TakeXKeyEvents()) {
   SetClock(nullptr);  // the real clock
   SDL_StartTextInput();
   RefreshScreen();

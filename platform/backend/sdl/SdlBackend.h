@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <bitset>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -64,8 +65,12 @@ class SdlBackend : public IBackend {
   bool HandleMouse(const SDL_Event& ev);
   bool HandleKey(const SDL_KeyboardEvent& ev);
   bool HandleText(const SDL_TextInputEvent& ev);
+  bool HandleXKeys(const SDL_SysWMEvent& ev);
   bool IsFocusEcho(const SDL_KeyboardEvent& ev);
-  bool ReleaseModifiersLetGo();
+  bool StrokeModifier(SDL_Scancode eModifier, bool bDown);
+  bool ReleaseModifiersUp(const std::bitset<SDL_NUM_SCANCODES>& down);
+  Uint16 ModsOf(const SDL_Keysym& key) const;
+  InputEvent KeyInput(const SDL_Keysym& key, bool bDown) const;
   void Deliver(const InputEvent& ev);
   void SettleFocus();
   void RefreshScreen();
@@ -87,6 +92,8 @@ class SdlBackend : public IBackend {
   UINT m_nCursorId = 0;
   Uint16 m_nKeyMods = 0;         // the modifiers of the last key event handled
   uint8_t m_nHeldModifiers = 0;  // the modifier keys held as the layer was told, a bit each
+  // The modifier keys follow the X server's key events, not SDL's.
+  bool m_bXKeys = false;
 
   Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
   Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived

@@ -1,12 +1,14 @@
 // SDL's events as the layer's raw input (screen coordinates, virtual keys,
 // UTF-16 text) and as calls on the windows they happened to.
 
+#include <bitset>
 #include <cmath>
 #include <iterator>
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlKeys.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/SdlXKeys.h"
 #include "platform/base/Utf.h"
 
 namespace kiv::platform::backend::sdl {
@@ -29,14 +31,23 @@ InputEvent PointerEvent(InputKind kind, POINT pt) {
 }
 
 // The modifier keys, whose state SDL releases when the keyboard focus leaves
-// a window and presses again when it comes back.
+// a window and presses again when it comes back; with the SDL_Keymod bit of each.
 constexpr SDL_Scancode kModifiers[] = {SDL_SCANCODE_LALT,  SDL_SCANCODE_RALT,   SDL_SCANCODE_LCTRL,
                                        SDL_SCANCODE_RCTRL, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT};
+constexpr Uint16 kModifierMods[] = {KMOD_LALT, KMOD_RALT, KMOD_LCTRL, KMOD_RCTRL, KMOD_LSHIFT, KMOD_RSHIFT};
 
 int ModifierIndex(SDL_Scancode sc) {
   for (size_t i = 0; i < std::size(kModifiers); ++i)
     if (kModifiers[i] == sc) return static_cast<int>(i);
   return -1;
+}
+
+// A key that works as one of the modifiers, by what the layout makes of it:
+// the X server's events are told apart the same way.
+bool IsModifierKey(const SDL_Keysym& key) {
+  for (SDL_Scancode sc : kModifiers)
+    if (key.sym == SDL_SCANCODE_TO_KEYCODE(sc)) return true;
+  return false;
 }
 
 bool FocusLossQueued() {
@@ -47,14 +58,54 @@ bool FocusLossQueued() {
   return false;
 }
 
+std::bitset<SDL_NUM_SCANCODES> ModifiersDownForSdl() {
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  std::bitset<SDL_NUM_SCANCODES> down;
+  for (SDL_Scancode sc : kModifiers) down.set(sc, state[sc] != 0);
+  return down;
+}
+
 }  // namespace
 
-// Without a window manager every window SDL maps takes the focus, which the
-// backend gives straight back: SDL's release of the held modifiers before
-// the focus goes, and its pressing them again when it comes back, are no
-// strokes of the user's (Alt+mnemonic would otherwise end the menu it
-// opened). A modifier let go meanwhile is released when a focus comes back.
+// On X the server's own key events tell the modifier keys' strokes: SDL's
+// key events for them, with the ones it makes up around every move of the
+// focus, are not passed on. Without a window manager every window SDL maps
+// takes the focus, which the backend gives straight back; Alt+mnemonic would
+// otherwise end the menu it opened by a made-up lone Alt.
+bool SdlBackend::HandleXKeys(const SDL_SysWMEvent& ev) {
+  const XKeyNews news = ReadXKeyNews(ev.msg);
+  switch (news.eKind) {
+    case XKeyNews::Kind::Press: return StrokeModifier(news.eModifier, true);
+    case XKeyNews::Kind::Release: return StrokeModifier(news.eModifier, false);
+    case XKeyNews::Kind::KeyMap: return ReleaseModifiersUp(news.held);  // let go while the focus was away
+    default: return false;
+  }
+}
+
+// A press of a held key is the server's repeat (SDL asks for repeats
+// without releases between them); a release of a key the layer was not
+// told of (pressed while another program had the focus) is nothing to it.
+bool SdlBackend::StrokeModifier(SDL_Scancode eModifier, bool bDown) {
+  const int i = ModifierIndex(eModifier);
+  if (i < 0) return false;
+  const auto bit = static_cast<uint8_t>(1u << i);
+  if (!bDown && !(m_nHeldModifiers & bit)) return false;
+  m_nHeldModifiers = static_cast<uint8_t>(bDown ? (m_nHeldModifiers | bit) : (m_nHeldModifiers & ~bit));
+  SDL_Keysym key{};
+  key.scancode = eModifier;
+  key.sym = SDL_GetKeyFromScancode(eModifier);
+  key.mod = static_cast<Uint16>(SDL_GetModState());
+  Deliver(KeyInput(key, bDown));
+  return true;
+}
+
+// With the server's key events, SDL's own events of the modifier keys are
+// all passed over. Without them, SDL's release of the held modifiers before
+// the focus goes, and its pressing them again when it comes back, are told by
+// their order among SDL's events. A modifier let go meanwhile is released
+// when a focus comes back.
 bool SdlBackend::IsFocusEcho(const SDL_KeyboardEvent& ev) {
+  if (m_bXKeys) return IsModifierKey(ev.keysym);
   int i = ModifierIndex(ev.keysym.scancode);
   if (i < 0) return false;
   const auto bit = static_cast<uint8_t>(1u << i);
@@ -66,25 +117,34 @@ bool SdlBackend::IsFocusEcho(const SDL_KeyboardEvent& ev) {
   return false;
 }
 
-bool SdlBackend::ReleaseModifiersLetGo() {
-  const Uint8* state = SDL_GetKeyboardState(nullptr);
+bool SdlBackend::ReleaseModifiersUp(const std::bitset<SDL_NUM_SCANCODES>& down) {
   bool delivered = false;
-  for (size_t i = 0; i < std::size(kModifiers); ++i) {
-    const auto bit = static_cast<uint8_t>(1u << i);
-    if (!(m_nHeldModifiers & bit) || state[kModifiers[i]]) continue;
-    m_nHeldModifiers = static_cast<uint8_t>(m_nHeldModifiers & ~bit);
-    SDL_Keysym key{};
-    key.scancode = kModifiers[i];
-    key.sym = SDL_GetKeyFromScancode(kModifiers[i]);
-    VirtualKey vk = VirtualKeyOf(key);
-    InputEvent in;
-    in.eKind = InputKind::KeyUp;
-    in.nVirtualKey = vk.nCode;
-    in.bExtendedKey = vk.bExtended;
-    Deliver(in);
-    delivered = true;
-  }
+  for (SDL_Scancode sc : kModifiers)
+    if (!down.test(sc)) delivered |= StrokeModifier(sc, false);
   return delivered;
+}
+
+// The modifiers as the layer was told of them, when that follows the
+// server: SDL's own state has its made-up strokes in it.
+Uint16 SdlBackend::ModsOf(const SDL_Keysym& key) const {
+  if (!m_bXKeys) return key.mod;
+  auto mods = static_cast<Uint16>(key.mod & ~(KMOD_CTRL | KMOD_SHIFT | KMOD_ALT));
+  for (size_t i = 0; i < std::size(kModifiers); ++i)
+    if (m_nHeldModifiers & (1u << i)) mods = static_cast<Uint16>(mods | kModifierMods[i]);
+  return mods;
+}
+
+InputEvent SdlBackend::KeyInput(const SDL_Keysym& key, bool bDown) const {
+  SDL_Keysym held = key;
+  held.mod = ModsOf(key);
+  VirtualKey vk = VirtualKeyOf(held);
+  InputEvent in;
+  in.eKind = bDown ? InputKind::KeyDown : InputKind::KeyUp;
+  in.nVirtualKey = vk.nCode;
+  in.bExtendedKey = vk.bExtended;
+  // Printable characters come as text events, with the keyboard layout applied.
+  if (bDown && TypesWithoutText(held)) in.chCharacter = kDeriveChar;
+  return in;
 }
 
 void SdlBackend::Deliver(const InputEvent& ev) {
@@ -105,6 +165,7 @@ bool SdlBackend::Handle(const SDL_Event& ev) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(ev.key);
     case SDL_TEXTINPUT: return HandleText(ev.text);
+    case SDL_SYSWMEVENT: return m_bXKeys && HandleXKeys(ev.syswm);
     case SDL_DISPLAYEVENT: RefreshScreen(); return false;
     default: return false;  // SDL_QUIT included: closing is each window's WM_CLOSE
   }
@@ -121,8 +182,9 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
     case SDL_WINDOWEVENT_CLOSE:
       if (m_pHost) m_pHost->CloseRequested(w->Hwnd());
       return true;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return ReleaseModifiersLetGo();  // the focus itself is settled after the batch
-    default: return false;                                              // focus changes are settled after the batch
+    case SDL_WINDOWEVENT_FOCUS_GAINED:  // the focus itself is settled after the batch
+      return !m_bXKeys && ReleaseModifiersUp(ModifiersDownForSdl());
+    default: return false;  // focus changes are settled after the batch
   }
 }
 
@@ -159,16 +221,10 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
 }
 
 bool SdlBackend::HandleKey(const SDL_KeyboardEvent& ev) {
-  m_nKeyMods = ev.keysym.mod;
+  m_nKeyMods = ModsOf(ev.keysym);
   if (IsFocusEcho(ev)) return false;
-  VirtualKey vk = VirtualKeyOf(ev.keysym);
-  if (!vk.nCode) return false;
-  InputEvent in;
-  in.eKind = ev.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
-  in.nVirtualKey = vk.nCode;
-  in.bExtendedKey = vk.bExtended;
-  // Printable characters come as text events, with the keyboard layout applied.
-  if (ev.type == SDL_KEYDOWN && TypesWithoutText(ev.keysym)) in.chCharacter = kDeriveChar;
+  InputEvent in = KeyInput(ev.keysym, ev.type == SDL_KEYDOWN);
+  if (!in.nVirtualKey) return false;
   Deliver(in);
   return true;
 }

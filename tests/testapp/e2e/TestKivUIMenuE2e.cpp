@@ -61,6 +61,38 @@ class TestKivUIMenuE2e : public e2e::XvfbTest {
     m_App.Stop();
     e2e::XvfbTest::TearDown();
   }
+  // Starts TestKivUI and waits for its window and menu bar; the popups'
+  // frames then on the screen are m_nBaseEdges.
+  void StartWithItsMenuBar() {
+    ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI}));
+    ASSERT_TRUE(Eventually([&]() {
+      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
+      m_nWindow = windows.empty() ? 0 : windows.front();
+      return m_nWindow != 0 && Geometry(m_nWindow).cx > 0;
+    })) << "no TestKivUI window";
+    m_Geometry = Geometry(m_nWindow);
+    const SGeometry& g = m_Geometry;
+    // The bar: the file menu's text in the strip at the top of the window.
+    ASSERT_TRUE(Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
+        << "no menu bar " << m_sError;
+    m_nBaseEdges = PopupEdges(m_Image);
+  }
+  // A click into the client area makes the window the active one; the key
+  // after it goes to the focused window, so the click must have brought the
+  // focus back from closed popups first, as a user's next key would.
+  void ActivateByAClick(int nOffset) {
+    ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 200 + nOffset, m_Geometry.y + 200));
+    ASSERT_TRUE(xi::Click(1));
+    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no focus";
+  }
+  // The windows that were not there before, out of the way of the main
+  // window (the nth to the right of it), wherever they opened.
+  void MoveAside(const std::set<unsigned long>& before, int n) {
+    for (unsigned long w : NamedWindows())
+      if (!before.count(w)) {
+        ASSERT_TRUE(xi::MoveWindow(w, m_Geometry.x + m_Geometry.cx + 20, m_Geometry.y + 60 * n));
+      }
+  }
   bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
   // Waits until the popups' frames on the screen pass the count.
   bool EdgesAbove(int nEdges) {
@@ -68,24 +100,18 @@ class TestKivUIMenuE2e : public e2e::XvfbTest {
   }
 
   e2e::BackgroundProcess m_App;
+  unsigned long m_nWindow = 0;
+  SGeometry m_Geometry;
+  int m_nBaseEdges = 0;
   e2e::XwdImage m_Image;
   std::string m_sError;
 };
 
 TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFile) {
-  ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI}));
-  unsigned long nWindow = 0;
-  ASSERT_TRUE(Eventually([&]() {
-    const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
-    nWindow = windows.empty() ? 0 : windows.front();
-    return nWindow != 0 && Geometry(nWindow).cx > 0;
-  })) << "no TestKivUI window";
-  SGeometry g = Geometry(nWindow);
-
-  // The bar: the file menu's text in the strip at the top of the window.
-  ASSERT_TRUE(Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
-      << "no menu bar " << m_sError;
-  const int nBaseEdges = PopupEdges(m_Image);
+  ASSERT_NO_FATAL_FAILURE(StartWithItsMenuBar());
+  const unsigned long nWindow = m_nWindow;
+  SGeometry g = m_Geometry;
+  const int nBaseEdges = m_nBaseEdges;
 
   // A click on the file menu opens it; Up, Right, Down, Right open the
   // nested test popups one level deeper each.
@@ -112,11 +138,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   std::set<unsigned long> before = NamedWindows();
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(xi::MoveMouse(g.x + 200 + 10 * i, g.y + 200));
-    ASSERT_TRUE(xi::Click(1));
-    // The key goes to the focused window: wait for the click to bring the
-    // focus back from the closed popups, as a user's next key would.
-    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nWindow; })) << "the window took no focus";
+    ASSERT_NO_FATAL_FAILURE(ActivateByAClick(10 * i));
     ASSERT_TRUE(Capture());
     const int nShown = PopupEdges(m_Image);
     // F10 takes the bar, Right moves to the view menu, Down opens it.
@@ -127,11 +149,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
     for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
     ASSERT_TRUE(xi::Key("Return"));
     ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); })) << "no inspector";
-    // Out of the way of the main window, wherever it opened.
-    for (unsigned long w : NamedWindows())
-      if (!before.count(w)) {
-        ASSERT_TRUE(xi::MoveWindow(w, g.x + g.cx + 20, g.y + 60 * i));
-      }
+    ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
     before = NamedWindows();
   }
 
@@ -160,6 +178,30 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
     return g.cx == 640 && g.cy == 464;
   })) << g.cx
       << "x" << g.cy;
+}
+
+// Alt with a menu's mnemonic opens that menu and leaves it open, however
+// the focus moves between the popup and the window meanwhile: the popup's
+// first, second, third item then opens its inspector by the keyboard. The
+// popup takes the focus when it maps and gives it back, while Alt may still
+// be held; a lone Alt stroke made up of that would close the menu again.
+TEST_F(TestKivUIMenuE2e, AltAndTheViewMenusMnemonicOpenItEveryTime) {
+  ASSERT_NO_FATAL_FAILURE(StartWithItsMenuBar());
+  std::set<unsigned long> before = NamedWindows();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NO_FATAL_FAILURE(ActivateByAClick(10 * i));
+    ASSERT_TRUE(Capture());
+    const int nShown = PopupEdges(m_Image);
+    ASSERT_TRUE(xi::Key("alt+d"));
+    ASSERT_TRUE(EdgesAbove(nShown)) << "alt+d did not open the view menu";
+    for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
+    ASSERT_TRUE(xi::Key("Return"));
+    ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); }))
+        << "no inspector: the view menu closed before its item was chosen";
+    ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
+    before = NamedWindows();
+  }
 }
 
 }  // namespace
