@@ -109,8 +109,9 @@ inline void LayerFour(BYTE* d, __m128i src, __m128i alpha) {
 }
 
 // Narrow rows (text, clipped slivers) end in a tail of one to three pixels
-// as often as not: it goes through the same group in a copy, with no mask
-// store at this level. The copy's unused source pixels are transparent.
+// as often as not. With no mask store at this level, the tail is the last
+// four pixels again with the source alpha of those already done cleared: a
+// pixel of source alpha 0 comes out as it was.
 void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const int nAlpha = p.m_BlendInfo.m_nAlpha;
   if (nAlpha == 0) return;
@@ -118,12 +119,14 @@ void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   int i = 0;
   for (; i + 4 <= n; i += 4) LayerFour(d + i * 4, Load(s + i * 4), alpha);
   if (i == n) return;
-  const size_t nTailBytes = static_cast<size_t>(n - i) * 4;
-  alignas(16) BYTE src[16] = {}, des[16] = {};
-  std::memcpy(src, s + i * 4, nTailBytes);
-  std::memcpy(des, d + i * 4, nTailBytes);
-  LayerFour(des, Load(src), alpha);
-  std::memcpy(d + i * 4, des, nTailBytes);
+  if (n < 4) {
+    LayerRow<4, 4>(d + i * 4, s + i * 4, n - i, p);
+    return;
+  }
+  const int nLast = n - 4;
+  const __m128i todo = _mm_cmpgt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(i - nLast - 1));
+  const __m128i keep = _mm_or_si128(todo, _mm_set1_epi32(0x00FFFFFF));
+  LayerFour(d + nLast * 4, _mm_and_si128(Load(s + nLast * 4), keep), alpha);
 }
 
 // Twelve bytes: the low eight, then four.
