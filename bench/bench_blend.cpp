@@ -187,6 +187,13 @@ void Copy24From32(benchmark::State& s) {
 void Copy32From24(benchmark::State& s) { RunBlend(s, Bufs().src24, BLENDOP_COPY, 255); }
 void FillCopy24(benchmark::State& s) { RunFillInto(s, Bufs().des24, BLENDOP_COPY, 0); }
 void AlphaFromBrightness32From24(benchmark::State& s) { RunBlend(s, Bufs().src24, BLENDOP_ALPHA_FROM_BRIGHTNESS, 0); }
+// A short label's rows: a few groups and a tail.
+void Copy24From32Width45(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des24, Bufs().src, RECT{0, 0, 45, kHeight}, BLENDOP_COPY, 255);
+}
+void AlphaFromBrightness32From24Width45(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des, Bufs().src24, RECT{0, 0, 45, kHeight}, BLENDOP_ALPHA_FROM_BRIGHTNESS, 0);
+}
 void Layer32Width7(benchmark::State& s) {
   RunBlendRect(s, Bufs().des, Bufs().srcInterface, RECT{0, 0, 7, kHeight}, BLENDOP_ALPHABLEND_LAYER, 255);
 }
@@ -290,9 +297,14 @@ struct RowBenchmark {
 };
 
 const RowBenchmark kRows[] = {
-    {"Copy24From32", Copy24From32},   {"Copy32From24", Copy32From24},
-    {"FillCopy24", FillCopy24},       {"AlphaFromBrightness32From24", AlphaFromBrightness32From24},
-    {"Layer32Width7", Layer32Width7}, {"Layer32Width30", Layer32Width30},
+    {"Copy24From32", Copy24From32},
+    {"Copy32From24", Copy32From24},
+    {"FillCopy24", FillCopy24},
+    {"AlphaFromBrightness32From24", AlphaFromBrightness32From24},
+    {"Copy24From32Width45", Copy24From32Width45},
+    {"AlphaFromBrightness32From24Width45", AlphaFromBrightness32From24Width45},
+    {"Layer32Width7", Layer32Width7},
+    {"Layer32Width30", Layer32Width30},
 };
 
 // Split variants: the same operations through the image stream device, as
@@ -476,14 +488,14 @@ void PrintSplitSummary(const RecordingReporter& reporter) {
 void PrintRowSummary(const RecordingReporter& reporter) {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
   std::printf("\nMedian times of rows at every kernel level (level / scalar; below 1.00 the level is faster)\n");
-  std::printf("%-30s %10s %10s %10s %12s %12s\n", "row", "scalar us", "sse2 us", "avx2 us", "sse2/scalar",
+  std::printf("%-36s %10s %10s %10s %12s %12s\n", "row", "scalar us", "sse2 us", "avx2 us", "sse2/scalar",
               "avx2/scalar");
   for (const RowBenchmark& b : kRows) {
     double t[3] = {0.0, 0.0, 0.0};
     for (int level = 0; level <= best; ++level)
       t[level] = reporter.Time(std::string(b.name) + "/level:" + std::to_string(level));
     if (t[0] == 0.0) continue;
-    std::printf("%-30s %10.1f %10.1f %10.1f %12.2f %12.2f\n", b.name, t[0], t[1], t[2], t[1] / t[0], t[2] / t[0]);
+    std::printf("%-36s %10.1f %10.1f %10.1f %12.2f %12.2f\n", b.name, t[0], t[1], t[2], t[1] / t[0], t[2] / t[0]);
   }
 }
 

@@ -254,11 +254,17 @@ KIV_AVX2 void Copy32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams&
   CopyRow<4, 3>(d + i * 4, s + i * 3, n - i, p);
 }
 
-// A tail of one to seven pixels is packed in full and its bytes copied.
+// The result of a pixel depends on its source alone: a row of eight or more
+// ends with its last eight pixels again, a shorter one is packed in full and
+// its bytes copied.
 KIV_AVX2 void Copy24From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams&) {
   int i = 0;
   for (; i + 8 <= n; i += 8) Store24(d + i * 3, Pack24(Load(s + i * 4)));
   if (i == n) return;
+  if (n >= 8) {
+    Store24(d + (n - 8) * 3, Pack24(Load(s + (n - 8) * 4)));
+    return;
+  }
   alignas(32) BYTE packed[32];
   Store(packed, Pack24(LoadTail(s + i * 4, TailMask(n - i))));
   std::memcpy(d + i * 3, packed, static_cast<size_t>(n - i) * 3);
@@ -276,11 +282,17 @@ KIV_AVX2 inline __m256i WithBrightnessAlphas(__m256i des, __m256i src) {
   return _mm256_or_si256(_mm256_and_si256(des, _mm256_set1_epi32(0x00FFFFFF)), BrightnessAlphas(src));
 }
 
-// A tail's source bytes are copied out; its destination goes through a mask.
+// As with the copy, a row of eight or more ends with its last eight pixels
+// again; a shorter one's source bytes are copied out and its destination goes
+// through a mask.
 KIV_AVX2 void AlphaFromBrightness32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams&) {
   int i = 0;
   for (; i + 8 <= n; i += 8) Store(d + i * 4, WithBrightnessAlphas(Load(d + i * 4), Spread24(s + i * 3)));
   if (i == n) return;
+  if (n >= 8) {
+    Store(d + (n - 8) * 4, WithBrightnessAlphas(Load(d + (n - 8) * 4), Spread24(s + (n - 8) * 3)));
+    return;
+  }
   alignas(32) BYTE src[32] = {};
   std::memcpy(src, s + i * 3, static_cast<size_t>(n - i) * 3);
   const __m256i mask = TailMask(n - i);

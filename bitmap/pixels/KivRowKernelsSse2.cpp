@@ -170,6 +170,8 @@ inline SGroups24 LoadGroups24(const BYTE* p) {
                     _mm_or_si128(_mm_srli_si128(b, 8), _mm_slli_si128(c, 8)), _mm_srli_si128(c, 4)}};
 }
 
+// In these three rows a pixel's result depends on its source alone: a row of
+// four or more ends with its last four pixels again instead of a scalar tail.
 void Copy24From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   int i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -181,7 +183,12 @@ void Copy24From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
     Store(d + i * 3 + 32, _mm_or_si128(_mm_srli_si128(c2, 8), _mm_slli_si128(c3, 4)));
   }
   for (; i + 4 <= n; i += 4) Store12(d + i * 3, Pack24(Load(s + i * 4)));
-  CopyRow<3, 4>(d + i * 3, s + i * 4, n - i, p);
+  if (i == n) return;
+  if (n >= 4) {
+    Store12(d + (n - 4) * 3, Pack24(Load(s + (n - 4) * 4)));
+    return;
+  }
+  CopyRow<3, 4>(d, s, n, p);
 }
 
 inline __m128i OpaqueAlpha() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
@@ -193,7 +200,12 @@ void Copy32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
     for (int k = 0; k < 4; ++k) Store(d + i * 4 + k * 16, _mm_or_si128(Spread24(groups.m_Group[k]), OpaqueAlpha()));
   }
   for (; i + 4 <= n; i += 4) Store(d + i * 4, _mm_or_si128(Spread24(Load12(s + i * 3)), OpaqueAlpha()));
-  CopyRow<4, 3>(d + i * 4, s + i * 3, n - i, p);
+  if (i == n) return;
+  if (n >= 4) {
+    Store(d + (n - 4) * 4, _mm_or_si128(Spread24(Load12(s + (n - 4) * 3)), OpaqueAlpha()));
+    return;
+  }
+  CopyRow<4, 3>(d, s, n, p);
 }
 
 // (b + g + r) / 3 of four pixels with alpha 0, in byte 3 of their lanes and
@@ -218,7 +230,12 @@ void AlphaFromBrightness32From24(BYTE* d, const BYTE* s, int n, const SRowBlendP
     for (int k = 0; k < 4; ++k) StoreBrightnessAlphas(d + i * 4 + k * 16, groups.m_Group[k]);
   }
   for (; i + 4 <= n; i += 4) StoreBrightnessAlphas(d + i * 4, Load12(s + i * 3));
-  AlphaFromBrightnessRow<4, 3>(d + i * 4, s + i * 3, n - i, p);
+  if (i == n) return;
+  if (n >= 4) {
+    StoreBrightnessAlphas(d + (n - 4) * 4, Load12(s + (n - 4) * 3));
+    return;
+  }
+  AlphaFromBrightnessRow<4, 3>(d, s, n, p);
 }
 
 template <int B, bool ADD>
