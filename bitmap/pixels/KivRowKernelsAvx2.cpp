@@ -299,19 +299,37 @@ KIV_AVX2 void AlphaFromBrightness32From24(BYTE* d, const BYTE* s, int n, const S
   StoreTail(d + i * 4, mask, WithBrightnessAlphas(LoadTail(d + i * 4, mask), Spread24(src)));
 }
 
+// Eight pixels of a layer in 32-bit lanes; only the lanes of todo count.
+// Memory goes through todo as a mask when MASKED (a row under eight pixels);
+// otherwise all eight are read and written, and a lane outside todo, its
+// weighted alpha taken as 0, comes out as it was. As in the wide groups,
+// where every counted lane's weighted alpha is 255 the layer replaces colour
+// and alpha.
+template <bool FULL_ALPHA, bool MASKED>
+KIV_AVX2 inline void LayerEight(BYTE* d, __m256i src, __m256i alpha, __m256i todo) {
+  __m256i sa = FULL_ALPHA ? _mm256_srli_epi32(src, 24) : Weight(_mm256_srli_epi32(src, 24), alpha);
+  if (!MASKED) sa = _mm256_and_si256(sa, todo);
+  if (AllZero(sa)) return;
+  const __m256i c255 = _mm256_set1_epi32(255);
+  const bool bOpaque = _mm256_testc_si256(_mm256_or_si256(sa, _mm256_andnot_si256(todo, c255)), c255);
+  const __m256i des = MASKED ? LoadTail(d, todo) : Load(d);
+  __m256i out;
+  if (bOpaque) {
+    out = MASKED ? src : _mm256_blendv_epi8(des, src, todo);
+  } else {
+    const __m256i dA = _mm256_srli_epi32(des, 24);
+    out = WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa));
+  }
+  if (MASKED) {
+    StoreTail(d, todo, out);
+  } else {
+    Store(d, out);
+  }
+}
+
 // Sixteen pixels at a time, their alphas in 16-bit lanes. At constant alpha
 // 255 the weighted source alpha is the source alpha itself: (a * 255 + 255)
 // >> 8 = a for every a below 256.
-// Eight pixels of a layer in 32-bit lanes, written where mask is set.
-template <bool FULL_ALPHA>
-KIV_AVX2 inline void LayerEight(BYTE* d, __m256i src, __m256i alpha, __m256i mask) {
-  const __m256i sa = FULL_ALPHA ? _mm256_srli_epi32(src, 24) : Weight(_mm256_srli_epi32(src, 24), alpha);
-  if (AllZero(sa)) return;
-  const __m256i des = LoadTail(d, mask);
-  const __m256i dA = _mm256_srli_epi32(des, 24);
-  StoreTail(d, mask, WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa)));
-}
-
 template <bool FULL_ALPHA>
 KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const __m256i alpha = _mm256_set1_epi16(p.m_BlendInfo.m_nAlpha);
@@ -332,15 +350,23 @@ KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendPar
     StoreLayered16(d + i * 4, src0, src1, des0, des1, sa, Alphas16(des0, des1));
   }
   // Narrow rows (text, clipped slivers) are mostly this tail: eight pixels,
-  // then the last one to seven through a mask.
+  // then the last one to seven as the row's last eight again, or through a
+  // mask in a row under eight pixels.
+  const __m256i all = _mm256_set1_epi32(-1);
   if (i + 8 <= n) {
-    LayerEight<FULL_ALPHA>(d + i * 4, Load(s + i * 4), alpha, _mm256_set1_epi32(-1));
+    LayerEight<FULL_ALPHA, false>(d + i * 4, Load(s + i * 4), alpha, all);
     i += 8;
   }
-  if (i < n) {
-    const __m256i mask = TailMask(n - i);
-    LayerEight<FULL_ALPHA>(d + i * 4, LoadTail(s + i * 4, mask), alpha, mask);
+  if (i == n) return;
+  if (n >= 8) {
+    const int nLast = n - 8;
+    const __m256i todo =
+        _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(i - nLast - 1));
+    LayerEight<FULL_ALPHA, false>(d + nLast * 4, Load(s + nLast * 4), alpha, todo);
+    return;
   }
+  const __m256i mask = TailMask(n);
+  LayerEight<FULL_ALPHA, true>(d, LoadTail(s, mask), alpha, mask);
 }
 
 KIV_AVX2 void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
