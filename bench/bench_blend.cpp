@@ -3,7 +3,9 @@
 // memcpy on the same buffers, and some of them again through the
 // image stream device, unsplit and split over the worker pool. After the runs
 // a summary gives each of ours as a time ratio to those references (below
-// 1.00: ours is faster), and each split run as a ratio to the unsplit one.
+// 1.00: ours is faster), each split run as a ratio to the unsplit one, and
+// the rows of the 24-bit text mask and narrow layer rows at every kernel
+// level as ratios to the scalar one.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -85,6 +87,7 @@ struct Buffers {
   Image second = MakeImage(kWidth, kHeight, 32, Content::Random, 5);
   Image half = MakeImage(kWidth / 2, kHeight / 2, 32, Content::Random, 6);
   Image twice = MakeImage(kWidth * 2, kHeight * 2, 32, Content::Random, 7);
+  Image des24 = MakeImage(kWidth, kHeight, 24, Content::Random, 8);
 };
 
 Buffers& Bufs() {
@@ -92,8 +95,8 @@ Buffers& Bufs() {
   return buffers;
 }
 
-void SetThroughput(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Bufs().des.Bytes());
+void SetThroughput(benchmark::State& state, size_t nBytes = Bufs().des.Bytes()) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(nBytes));
 }
 
 // Our benchmarks take the kernel level as their argument.
@@ -105,16 +108,20 @@ struct Level {
   PixelSimdLevel m_eSaved;
 };
 
-void RunBlend(benchmark::State& state, const Image& src, BlendOperation op, BYTE alpha) {
+void RunBlendRect(benchmark::State& state, Image& des, const Image& src, const RECT& rc, BlendOperation op,
+                  BYTE alpha) {
   Level level(state);
-  Image& des = Bufs().des;
-  const RECT rc = des.Rect();
   const BlendInfo bi{op, alpha, 0};
   for (auto _ : state) {
     benchmark::DoNotOptimize(BlendImageRect(&des.info, des.Bits(), &rc, &src.info, src.Bits(), &rc, &bi));
     benchmark::ClobberMemory();
   }
-  SetThroughput(state);
+  const size_t nPixels = static_cast<size_t>(rc.right - rc.left) * (rc.bottom - rc.top);
+  SetThroughput(state, nPixels * des.info.m_PixelFormat.m_nBpp / 8);
+}
+
+void RunBlend(benchmark::State& state, const Image& src, BlendOperation op, BYTE alpha) {
+  RunBlendRect(state, Bufs().des, src, Bufs().des.Rect(), op, alpha);
 }
 
 void RunStretch(benchmark::State& state, const Image& src, BlendOperation op) {
@@ -129,17 +136,18 @@ void RunStretch(benchmark::State& state, const Image& src, BlendOperation op) {
   SetThroughput(state);
 }
 
-void RunFill(benchmark::State& state, BlendOperation op, DWORD color) {
+void RunFillInto(benchmark::State& state, Image& des, BlendOperation op, DWORD color) {
   Level level(state);
-  Image& des = Bufs().des;
   const RECT rc = des.Rect();
   const BlendInfo bi{op, 255, 0};
   for (auto _ : state) {
     benchmark::DoNotOptimize(FillImageRect(&des.info, des.Bits(), &rc, &color, &bi));
     benchmark::ClobberMemory();
   }
-  SetThroughput(state);
+  SetThroughput(state, des.Bytes());
 }
+
+void RunFill(benchmark::State& state, BlendOperation op, DWORD color) { RunFillInto(state, Bufs().des, op, color); }
 
 void RunMerge(benchmark::State& state, MergeOperation op) {
   Level level(state);
@@ -169,6 +177,29 @@ void FillCopy(benchmark::State& s) { RunFill(s, BLENDOP_COPY, 0xFF336699u); }
 void FillNormal(benchmark::State& s) { RunFill(s, BLENDOP_ALPHABLEND_NORMAL, 0x80336699u); }
 void MergeNormal(benchmark::State& s) { RunMerge(s, MERGEOP_NORMAL); }
 void MergeLayer(benchmark::State& s) { RunMerge(s, MERGEOP_LAYER_BLEND); }
+
+// A text panel's mask: cleared by a copy fill into 24 bits, its coverage
+// turned into the text image's alpha; and the layer of narrow rows, whose
+// tails are a large part of them.
+void Copy24From32(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des24, Bufs().src, Bufs().des24.Rect(), BLENDOP_COPY, 255);
+}
+void Copy32From24(benchmark::State& s) { RunBlend(s, Bufs().src24, BLENDOP_COPY, 255); }
+void FillCopy24(benchmark::State& s) { RunFillInto(s, Bufs().des24, BLENDOP_COPY, 0); }
+void AlphaFromBrightness32From24(benchmark::State& s) { RunBlend(s, Bufs().src24, BLENDOP_ALPHA_FROM_BRIGHTNESS, 0); }
+// A short label's rows: a few groups and a tail.
+void Copy24From32Width45(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des24, Bufs().src, RECT{0, 0, 45, kHeight}, BLENDOP_COPY, 255);
+}
+void AlphaFromBrightness32From24Width45(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des, Bufs().src24, RECT{0, 0, 45, kHeight}, BLENDOP_ALPHA_FROM_BRIGHTNESS, 0);
+}
+void Layer32Width7(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des, Bufs().srcInterface, RECT{0, 0, 7, kHeight}, BLENDOP_ALPHABLEND_LAYER, 255);
+}
+void Layer32Width30(benchmark::State& s) {
+  RunBlendRect(s, Bufs().des, Bufs().srcInterface, RECT{0, 0, 30, kHeight}, BLENDOP_ALPHABLEND_LAYER, 255);
+}
 
 pixman_image_t* Wrap(const Image& image) {
   return pixman_image_create_bits(PIXMAN_a8r8g8b8, image.info.m_nWidth, image.info.m_nHeight,
@@ -258,6 +289,22 @@ const OurBenchmark kOurs[] = {
     {"FillNormal", FillNormal, "PixmanOver"},
     {"MergeNormal", MergeNormal, "PixmanOver"},
     {"MergeLayer", MergeLayer, "PixmanOver"},
+};
+
+struct RowBenchmark {
+  const char* name;
+  void (*fn)(benchmark::State&);
+};
+
+const RowBenchmark kRows[] = {
+    {"Copy24From32", Copy24From32},
+    {"Copy32From24", Copy32From24},
+    {"FillCopy24", FillCopy24},
+    {"AlphaFromBrightness32From24", AlphaFromBrightness32From24},
+    {"Copy24From32Width45", Copy24From32Width45},
+    {"AlphaFromBrightness32From24Width45", AlphaFromBrightness32From24Width45},
+    {"Layer32Width7", Layer32Width7},
+    {"Layer32Width30", Layer32Width30},
 };
 
 // Split variants: the same operations through the image stream device, as
@@ -368,6 +415,11 @@ void RegisterAll() {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
   for (const OurBenchmark& b : kOurs)
     Configure(benchmark::RegisterBenchmark(b.name, b.fn)->Arg(best)->Arg(0)->ArgName("level"));
+  for (const RowBenchmark& b : kRows) {
+    auto* p = benchmark::RegisterBenchmark(b.name, b.fn);
+    for (int level = 0; level <= best; ++level) p->Arg(level);
+    Configure(p->ArgName("level"));
+  }
   Configure(benchmark::RegisterBenchmark("PixmanSrc", PixmanSrc));
   Configure(benchmark::RegisterBenchmark("PixmanOver", PixmanOver));
   Configure(benchmark::RegisterBenchmark("PixmanOverInterface", PixmanOverInterface));
@@ -433,6 +485,20 @@ void PrintSplitSummary(const RecordingReporter& reporter) {
   }
 }
 
+void PrintRowSummary(const RecordingReporter& reporter) {
+  const int best = static_cast<int>(GetSupportedPixelSimdLevel());
+  std::printf("\nMedian times of rows at every kernel level (level / scalar; below 1.00 the level is faster)\n");
+  std::printf("%-36s %10s %10s %10s %12s %12s\n", "row", "scalar us", "sse2 us", "avx2 us", "sse2/scalar",
+              "avx2/scalar");
+  for (const RowBenchmark& b : kRows) {
+    double t[3] = {0.0, 0.0, 0.0};
+    for (int level = 0; level <= best; ++level)
+      t[level] = reporter.Time(std::string(b.name) + "/level:" + std::to_string(level));
+    if (t[0] == 0.0) continue;
+    std::printf("%-36s %10.1f %10.1f %10.1f %12.2f %12.2f\n", b.name, t[0], t[1], t[2], t[1] / t[0], t[2] / t[0]);
+  }
+}
+
 void PrintSummary(const RecordingReporter& reporter) {
   const int best = static_cast<int>(GetSupportedPixelSimdLevel());
   const double memcpyTime = reporter.Time("Memcpy");
@@ -456,6 +522,7 @@ void PrintSummary(const RecordingReporter& reporter) {
       "Targets: Normal32, Layer32 and MergeLayer vs OVER <= 1.00; Copy32 vs memcpy <= 1.10;\n"
       "         Normal32Interface vs OverInterface <= 0.67 (OVER takes 1.5 times as long)\n");
   PrintSplitSummary(reporter);
+  PrintRowSummary(reporter);
 }
 
 }  // namespace

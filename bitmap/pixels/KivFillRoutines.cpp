@@ -62,7 +62,13 @@ HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const R
   alignas(32) BYTE colorRun[kSampleRunPixels * 4];
   for (int i = 0; i < kSampleRunPixels; ++i) std::memcpy(colorRun + i * 4, pColor, 4);
   const int nWidth = pRect->right - pRect->left;
+  const BYTE* pFirstRow = pDesRow;
   for (LONG y = pRect->top; y < pRect->bottom; ++y, pDesRow += pDesInfo->m_nStride) {
+    // Where the colour alone decides the result, every row is the first again.
+    if (plan.m_bSourceOnly && pDesRow != pFirstRow) {
+      std::memcpy(pDesRow, pFirstRow, static_cast<size_t>(nWidth) * plan.m_nDesBytes);
+      continue;
+    }
     for (int x = 0; x < nWidth; x += kSampleRunPixels) {
       const int nCount = std::min(kSampleRunPixels, nWidth - x);
       plan.m_pfnRow(pDesRow + static_cast<ptrdiff_t>(x) * plan.m_nDesBytes, colorRun, nCount, plan.m_Params);

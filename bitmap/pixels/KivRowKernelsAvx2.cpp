@@ -9,6 +9,8 @@
 
 #include <immintrin.h>
 
+#include <cstring>
+
 #include "bitmap/pixels/KivScalarRows.h"
 #include "bitmap/pixels/KivStretchSampling.h"
 
@@ -141,14 +143,33 @@ KIV_AVX2 inline void StoreLayered16(BYTE* pOut, __m256i top0, __m256i top1, __m2
   Store(pOut + 32, _mm256_blendv_epi8(out1, AlphaBytes<1>(alpha), alphaMask));
 }
 
-// Eight 3-byte pixels as 32-bit ones with alpha 255, reading exactly 24 bytes.
-KIV_AVX2 inline __m256i Expand24(const BYTE* p) {
+// Eight 3-byte pixels as 32-bit ones with alpha 0, reading exactly 24 bytes.
+KIV_AVX2 inline __m256i Spread24(const BYTE* p) {
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
   const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
   const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
                                           4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
-  return _mm256_or_si256(_mm256_shuffle_epi8(both, spread), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+  return _mm256_shuffle_epi8(both, spread);
+}
+
+// The same with alpha 255.
+KIV_AVX2 inline __m256i Expand24(const BYTE* p) {
+  return _mm256_or_si256(Spread24(p), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+// Eight 32-bit pixels without their alpha: their 24 colour bytes at bytes 0
+// to 23, the rest 0.
+KIV_AVX2 inline __m256i Pack24(__m256i v) {
+  const __m256i close = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
+                                         0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, close), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+}
+
+// Writes exactly bytes 0 to 23 of v.
+KIV_AVX2 inline void Store24(BYTE* p, __m256i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm256_extracti128_si256(v, 1));
 }
 
 // The pixels k < nCount of eight, the rest of the lanes all ones: a tail
@@ -233,19 +254,82 @@ KIV_AVX2 void Copy32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams&
   CopyRow<4, 3>(d + i * 4, s + i * 3, n - i, p);
 }
 
+// The result of a pixel depends on its source alone: a row of eight or more
+// ends with its last eight pixels again, a shorter one is packed in full and
+// its bytes copied.
+KIV_AVX2 void Copy24From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams&) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store24(d + i * 3, Pack24(Load(s + i * 4)));
+  if (i == n) return;
+  if (n >= 8) {
+    Store24(d + (n - 8) * 3, Pack24(Load(s + (n - 8) * 4)));
+    return;
+  }
+  alignas(32) BYTE packed[32];
+  Store(packed, Pack24(LoadTail(s + i * 4, TailMask(n - i))));
+  std::memcpy(d + i * 3, packed, static_cast<size_t>(n - i) * 3);
+}
+
+// (b + g + r) / 3 of eight pixels with alpha 0, in byte 3 of their lanes and
+// the other bytes 0. The quotient is (sum * 21846) >> 16, exact for every
+// sum up to 765.
+KIV_AVX2 inline __m256i BrightnessAlphas(__m256i px) {
+  const __m256i sum = _mm256_madd_epi16(_mm256_maddubs_epi16(px, _mm256_set1_epi32(0x00010101)), _mm256_set1_epi16(1));
+  return _mm256_slli_epi32(_mm256_mulhi_epu16(sum, _mm256_set1_epi32(21846)), 24);
+}
+
+KIV_AVX2 inline __m256i WithBrightnessAlphas(__m256i des, __m256i src) {
+  return _mm256_or_si256(_mm256_and_si256(des, _mm256_set1_epi32(0x00FFFFFF)), BrightnessAlphas(src));
+}
+
+// As with the copy, a row of eight or more ends with its last eight pixels
+// again; a shorter one's source bytes are copied out and its destination goes
+// through a mask.
+KIV_AVX2 void AlphaFromBrightness32From24(BYTE* d, const BYTE* s, int n, const SRowBlendParams&) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store(d + i * 4, WithBrightnessAlphas(Load(d + i * 4), Spread24(s + i * 3)));
+  if (i == n) return;
+  if (n >= 8) {
+    Store(d + (n - 8) * 4, WithBrightnessAlphas(Load(d + (n - 8) * 4), Spread24(s + (n - 8) * 3)));
+    return;
+  }
+  alignas(32) BYTE src[32] = {};
+  std::memcpy(src, s + i * 3, static_cast<size_t>(n - i) * 3);
+  const __m256i mask = TailMask(n - i);
+  StoreTail(d + i * 4, mask, WithBrightnessAlphas(LoadTail(d + i * 4, mask), Spread24(src)));
+}
+
+// Eight pixels of a layer in 32-bit lanes; only the lanes of todo count.
+// Memory goes through todo as a mask when MASKED (a row under eight pixels);
+// otherwise all eight are read and written, and a lane outside todo, its
+// weighted alpha taken as 0, comes out as it was. As in the wide groups,
+// where every counted lane's weighted alpha is 255 the layer replaces colour
+// and alpha.
+template <bool FULL_ALPHA, bool MASKED>
+KIV_AVX2 inline void LayerEight(BYTE* d, __m256i src, __m256i alpha, __m256i todo) {
+  __m256i sa = FULL_ALPHA ? _mm256_srli_epi32(src, 24) : Weight(_mm256_srli_epi32(src, 24), alpha);
+  if (!MASKED) sa = _mm256_and_si256(sa, todo);
+  if (AllZero(sa)) return;
+  const __m256i c255 = _mm256_set1_epi32(255);
+  const bool bOpaque = _mm256_testc_si256(_mm256_or_si256(sa, _mm256_andnot_si256(todo, c255)), c255);
+  const __m256i des = MASKED ? LoadTail(d, todo) : Load(d);
+  __m256i out;
+  if (bOpaque) {
+    out = MASKED ? src : _mm256_blendv_epi8(des, src, todo);
+  } else {
+    const __m256i dA = _mm256_srli_epi32(des, 24);
+    out = WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa));
+  }
+  if (MASKED) {
+    StoreTail(d, todo, out);
+  } else {
+    Store(d, out);
+  }
+}
+
 // Sixteen pixels at a time, their alphas in 16-bit lanes. At constant alpha
 // 255 the weighted source alpha is the source alpha itself: (a * 255 + 255)
 // >> 8 = a for every a below 256.
-// Eight pixels of a layer in 32-bit lanes, written where mask is set.
-template <bool FULL_ALPHA>
-KIV_AVX2 inline void LayerEight(BYTE* d, __m256i src, __m256i alpha, __m256i mask) {
-  const __m256i sa = FULL_ALPHA ? _mm256_srli_epi32(src, 24) : Weight(_mm256_srli_epi32(src, 24), alpha);
-  if (AllZero(sa)) return;
-  const __m256i des = LoadTail(d, mask);
-  const __m256i dA = _mm256_srli_epi32(des, 24);
-  StoreTail(d, mask, WithAlpha(Lerp(src, des, LayerWeights(sa, dA)), LayerAlpha(dA, sa)));
-}
-
 template <bool FULL_ALPHA>
 KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
   const __m256i alpha = _mm256_set1_epi16(p.m_BlendInfo.m_nAlpha);
@@ -266,15 +350,23 @@ KIV_AVX2 void Layer32From32Run(BYTE* d, const BYTE* s, int n, const SRowBlendPar
     StoreLayered16(d + i * 4, src0, src1, des0, des1, sa, Alphas16(des0, des1));
   }
   // Narrow rows (text, clipped slivers) are mostly this tail: eight pixels,
-  // then the last one to seven through a mask.
+  // then the last one to seven as the row's last eight again, or through a
+  // mask in a row under eight pixels.
+  const __m256i all = _mm256_set1_epi32(-1);
   if (i + 8 <= n) {
-    LayerEight<FULL_ALPHA>(d + i * 4, Load(s + i * 4), alpha, _mm256_set1_epi32(-1));
+    LayerEight<FULL_ALPHA, false>(d + i * 4, Load(s + i * 4), alpha, all);
     i += 8;
   }
-  if (i < n) {
-    const __m256i mask = TailMask(n - i);
-    LayerEight<FULL_ALPHA>(d + i * 4, LoadTail(s + i * 4, mask), alpha, mask);
+  if (i == n) return;
+  if (n >= 8) {
+    const int nLast = n - 8;
+    const __m256i todo =
+        _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(i - nLast - 1));
+    LayerEight<FULL_ALPHA, false>(d + nLast * 4, Load(s + nLast * 4), alpha, todo);
+    return;
   }
+  const __m256i mask = TailMask(n);
+  LayerEight<FULL_ALPHA, true>(d, LoadTail(s, mask), alpha, mask);
 }
 
 KIV_AVX2 void Layer32From32(BYTE* d, const BYTE* s, int n, const SRowBlendParams& p) {
@@ -395,6 +487,8 @@ KIV_AVX2 void Gather32(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, i
 void InstallAvx2RowKernels(SRowKernelTable& table) {
   auto& blend = table.m_pfnBlend;
   blend[BLENDOP_COPY][PIXEL_KIND_32][PIXEL_KIND_24] = Copy32From24;
+  blend[BLENDOP_COPY][PIXEL_KIND_24][PIXEL_KIND_32] = Copy24From32;
+  blend[BLENDOP_ALPHA_FROM_BRIGHTNESS][PIXEL_KIND_32][PIXEL_KIND_24] = AlphaFromBrightness32From24;
   blend[BLENDOP_ALPHABLEND_NORMAL][PIXEL_KIND_32][PIXEL_KIND_32] = Normal32From32;
   blend[BLENDOP_ALPHABLEND_NORMAL][PIXEL_KIND_32][PIXEL_KIND_24] = Normal32From24;
   blend[BLENDOP_ALPHABLEND_LAYER][PIXEL_KIND_32][PIXEL_KIND_32] = Layer32From32;
