@@ -81,6 +81,7 @@ BENCHMARK(BM_ReloadShowcaseWithF5ToFirstFrame)->Unit(benchmark::kMillisecond);
 namespace {
 
 using kiv::bench::Measure;
+using kiv::bench::ProfilingFirstOnly;
 using kiv::bench::SColdFigure;
 
 SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
@@ -109,6 +110,7 @@ int kiv::bench::RunColdDialogChild(const std::string& sWhich) {
   const SColdFigure firstOpen = Measure([&] { OpenAndPaint(*pDlg, sPath); });
   if (!pDlg->GetWindowFramePanel()) std::abort();
   const SColdFigure firstF5 = ReloadWithF5(*pDlg);
+  if (ProfilingFirstOnly()) return 0;
   const SColdFigure laterF5 = MedianOf(9, [&] { return ReloadWithF5(*pDlg); });
   pDlg.reset();
   hl::PumpMessages();
