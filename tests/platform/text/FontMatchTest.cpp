@@ -92,9 +92,10 @@ TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
 }
 
 // The configuration read ahead on its own thread while fonts are created on
-// others (each test runs in a process of its own under CTest, so this is the
-// first read there): every creation waits for it and matches as always.
-TEST(FontMatch, FontsCreatedWhileTheConfigurationIsReadAhead) {
+// others (CTest runs each suite in a process of its own, and this suite's
+// only test reads it first there): every creation waits for it and matches
+// as always.
+TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
   KivPrepareFonts();
   const LOGFONTW cases[] = {MakeLogFont(-12, u"DejaVu Sans"), MakeLogFont(-12, u"", SHIFTJIS_CHARSET),
                             MakeLogFont(-12, u"", ANSI_CHARSET, FIXED_PITCH)};
