@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -25,11 +26,16 @@ class ConfigHolder {
   }
 
   FcConfig* Get() {
-    std::call_once(m_Loaded, [this] { m_pConfig = FcInitLoadConfigAndFonts(); });
+    std::call_once(m_Loaded, [this] {
+      m_pConfig = FcInitLoadConfigAndFonts();
+      m_bRead.store(true, std::memory_order_release);
+    });
     return m_pConfig;
   }
 
+  // Read already (a window's fonts were made first, say): no thread for it.
   void LoadAhead() {
+    if (m_bRead.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_bAhead) return;
     m_bAhead = true;
@@ -43,6 +49,7 @@ class ConfigHolder {
  private:
   std::once_flag m_Loaded;
   FcConfig* m_pConfig = nullptr;
+  std::atomic<bool> m_bRead{false};
   std::mutex m_Mutex;
   bool m_bAhead = false;
   std::thread m_Thread;
