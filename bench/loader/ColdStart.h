@@ -87,8 +87,10 @@ int RunColdLoadChild();
 
 // Prints the figures of TestKivUI's main dialog opening a definition (the
 // showcase, or "generated" for the 200-panel one) to its first frame, first
-// and warm (in new dialogs), then of reloading it with F5, first and later.
-int RunColdDialogChild(const std::string& sWhich);
+// and warm (in new dialogs), then of reloading it with F5, first and later:
+// painted at once, or with bInMessageOrder as the program's message loop
+// serves the key (the replaced frame released before the paint).
+int RunColdDialogChild(const std::string& sWhich, bool bInMessageOrder);
 
 // The generated definition's file, made on first use.
 std::u16string GeneratedDefinitionPath();
