@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,31 @@ inline long PageFaultsSoFar() {
   return usage.ru_minflt + usage.ru_majflt;
 }
 
+// KIV_COLD_FIRST_ONLY=1 in a child's environment makes it stop after its
+// first (cold) measures, for a profiler run over the cold work; each measure
+// then prints its CLOCK_MONOTONIC span to stderr, in seconds, to cut the
+// profile with (perf record -k CLOCK_MONOTONIC ..., perf report --time a,b):
+// KIV_COLD_FIRST_ONLY=1 perf record -k CLOCK_MONOTONIC -g bench_loader --cold-child load
+inline bool ProfilingFirstOnly() {
+  const char* ps = std::getenv("KIV_COLD_FIRST_ONLY");
+  return ps && *ps == '1';
+}
+
+inline double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 template <class F>
 SColdFigure Measure(F&& work) {
   const long nFaults = PageFaultsSoFar();
   const double nProcessor = ProcessorNanosecondsSoFar();
+  const double nSpanStart = MonotonicSeconds();
   const auto start = std::chrono::steady_clock::now();
   work();
   const auto end = std::chrono::steady_clock::now();
+  if (ProfilingFirstOnly()) std::fprintf(stderr, "span %.6f,%.6f\n", nSpanStart, MonotonicSeconds());
   return {std::chrono::duration<double, std::nano>(end - start).count(),
           static_cast<double>(PageFaultsSoFar() - nFaults), ProcessorNanosecondsSoFar() - nProcessor};
 }
@@ -68,8 +87,10 @@ int RunColdLoadChild();
 
 // Prints the figures of TestKivUI's main dialog opening a definition (the
 // showcase, or "generated" for the 200-panel one) to its first frame, first
-// and warm (in new dialogs), then of reloading it with F5, first and later.
-int RunColdDialogChild(const std::string& sWhich);
+// and warm (in new dialogs), then of reloading it with F5, first and later:
+// painted at once, or with bInMessageOrder as the program's message loop
+// serves the key (the replaced frame released before the paint).
+int RunColdDialogChild(const std::string& sWhich, bool bInMessageOrder);
 
 // The generated definition's file, made on first use.
 std::u16string GeneratedDefinitionPath();

@@ -108,12 +108,27 @@ BENCHMARK_CAPTURE(BM_ColdDialogOpenAndF5, generated, "generated")
     ->UseManualTime()
     ->Iterations(9);
 
+// F5 as the program's message loop serves it: the replaced frame's release,
+// posted by the key, runs before the new frame's first paint; both counted.
+void BM_ColdDialogF5InMessageOrder(benchmark::State& state, const char* psWhich) {
+  ReportPair(state, RunIterations(state, {"dialog", psWhich, "in-order"}), 2, "F5_");
+}
+BENCHMARK_CAPTURE(BM_ColdDialogF5InMessageOrder, showcase, "showcase")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
+BENCHMARK_CAPTURE(BM_ColdDialogF5InMessageOrder, generated, "generated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--cold-child") == 0) {
     if (std::strcmp(argv[2], "load") == 0) return kiv::bench::RunColdLoadChild();
-    if (std::strcmp(argv[2], "dialog") == 0 && argc >= 4) return kiv::bench::RunColdDialogChild(argv[3]);
+    if (std::strcmp(argv[2], "dialog") == 0 && argc >= 4)
+      return kiv::bench::RunColdDialogChild(argv[3], argc >= 5 && std::strcmp(argv[4], "in-order") == 0);
     return 2;
   }
   benchmark::Initialize(&argc, argv);

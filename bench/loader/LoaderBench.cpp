@@ -250,6 +250,7 @@ int kiv::bench::RunColdLoadChild() {
     });
   };
   const SColdFigure first = loadAndCompose();
+  if (ProfilingFirstOnly()) return 0;
   PrintFigures({first, MedianOf(9, loadAndCompose)});
   return 0;
 }

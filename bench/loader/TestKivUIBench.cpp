@@ -81,8 +81,11 @@ BENCHMARK(BM_ReloadShowcaseWithF5ToFirstFrame)->Unit(benchmark::kMillisecond);
 namespace {
 
 using kiv::bench::Measure;
+using kiv::bench::ProfilingFirstOnly;
 using kiv::bench::SColdFigure;
 
+// The new frame painted at once, before the replaced frame's release, which
+// is not counted.
 SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
   const SColdFigure figure = Measure([&] {
     SendMessageW(dlg.m_hWnd, WM_KEYDOWN, VK_F5, 1);
@@ -90,6 +93,17 @@ SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
   });
   hl::PumpMessages();  // the replaced frame's release
   return figure;
+}
+
+// As the program's message loop serves the key: the posted release of the
+// replaced frame comes before the paint (posted messages are taken before
+// WM_PAINT), and both are counted. The new frame's images are made at its
+// first paint, so they can take the memory of the released ones.
+SColdFigure ReloadWithF5InMessageOrder(CTestKivUIDlg& dlg) {
+  return Measure([&] {
+    SendMessageW(dlg.m_hWnd, WM_KEYDOWN, VK_F5, 1);
+    hl::PumpMessages();
+  });
 }
 
 SColdFigure OpenInANewDialog(const CString& sPath) {
@@ -102,14 +116,16 @@ SColdFigure OpenInANewDialog(const CString& sPath) {
 
 }  // namespace
 
-int kiv::bench::RunColdDialogChild(const std::string& sWhich) {
+int kiv::bench::RunColdDialogChild(const std::string& sWhich, bool bInMessageOrder) {
+  const auto reload = bInMessageOrder ? ReloadWithF5InMessageOrder : ReloadWithF5;
   const CString sPath = sWhich == "generated" ? CString(GeneratedDefinitionPath().c_str()) : ShowcasePath();
   OleInitialize(nullptr);
   auto pDlg = MakeDialog();
   const SColdFigure firstOpen = Measure([&] { OpenAndPaint(*pDlg, sPath); });
   if (!pDlg->GetWindowFramePanel()) std::abort();
-  const SColdFigure firstF5 = ReloadWithF5(*pDlg);
-  const SColdFigure laterF5 = MedianOf(9, [&] { return ReloadWithF5(*pDlg); });
+  const SColdFigure firstF5 = reload(*pDlg);
+  if (ProfilingFirstOnly()) return 0;
+  const SColdFigure laterF5 = MedianOf(9, [&] { return reload(*pDlg); });
   pDlg.reset();
   hl::PumpMessages();
   const SColdFigure warmOpen = MedianOf(9, [&] { return OpenInANewDialog(sPath); });

@@ -9,6 +9,7 @@
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
+#include "platform/text/Fonts.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -48,6 +49,9 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
   try {
     KIV_ASSERT_POINTER(pcsXml);
     KIV_ASSERT_POINTER(pWindowFramePanel);
+    // The first load of a process creates fonts once the text is parsed: the
+    // font configuration is read meanwhile.
+    KivPrepareFonts();
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
     TiXmlDocument document;
     CStringW sError;

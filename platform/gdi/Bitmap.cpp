@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/base/Errors.h"
+#include "platform/gdi/PixelMemory.h"
 
 namespace kiv::platform {
 
@@ -24,7 +25,7 @@ CGdiBitmap::CGdiBitmap(const BITMAPINFOHEADER& header, const DWORD masks[3], BYT
   m_Header.biSizeImage = static_cast<DWORD>(static_cast<int64_t>(m_nStride) * m_nHeight);
 }
 
-CGdiBitmap::~CGdiBitmap() { std::free(m_pBits); }
+CGdiBitmap::~CGdiBitmap() { FreePixelBlock(m_pBits); }
 
 BYTE* CGdiBitmap::TopRow() const {
   return TopDown() ? m_pBits : m_pBits + static_cast<ptrdiff_t>(m_nHeight - 1) * m_nStride;

@@ -21,7 +21,7 @@ DibLayout ComputeDibLayout(int64_t nWidth, int64_t nRows, int nBpp);
 
 class CGdiBitmap : public CGdiObject {
  public:
-  // Takes ownership of pBits (allocated with malloc or calloc). bTopDown: row 0 of
+  // Takes ownership of pBits (from AllocatePixelBlock, malloc or calloc). bTopDown: row 0 of
   // the buffer is the top row.
   CGdiBitmap(const BITMAPINFOHEADER& header, const DWORD masks[3], BYTE* pBits, bool bDibSection);
   ~CGdiBitmap() override;

@@ -10,6 +10,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DibZeroFill.h"
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/PixelMemory.h"
 
 namespace kiv::platform {
 namespace {
@@ -83,10 +84,9 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits
     return Fail(ppvBits, ERROR_INVALID_PARAMETER);  // not describable by BITMAP / biSizeImage
   if (layout.nBytes > kMaxDibBytes) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
 
-  std::unique_ptr<BYTE, decltype(&std::free)> pBits(
-      static_cast<BYTE*>(IsDibZeroFillSkipped() ? std::malloc(static_cast<size_t>(layout.nBytes))
-                                                : std::calloc(static_cast<size_t>(layout.nBytes), 1)),
-      &std::free);
+  std::unique_ptr<BYTE, decltype(&FreePixelBlock)> pBits(
+      static_cast<BYTE*>(AllocatePixelBlock(static_cast<size_t>(layout.nBytes), !IsDibZeroFillSkipped())),
+      &FreePixelBlock);
   if (!pBits) return Fail(ppvBits, ERROR_NOT_ENOUGH_MEMORY);
   BITMAPINFOHEADER header = h;
   header.biSize = sizeof header;

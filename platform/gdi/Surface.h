@@ -3,6 +3,7 @@
 // backing store in the windowing module, or the desktop. DIB sections have
 // their own storage; this is the seam between gdi and win.
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -12,11 +13,13 @@
 
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
+#include "platform/gdi/PixelMemory.h"
 
 namespace kiv::platform {
 
 // Storage whose new elements are 0 without being written: a large block
-// comes from the system as zero pages, which are touched only where drawn.
+// comes from the system as zero pages (PixelMemory.h), which are touched
+// only where drawn.
 // Only a new allocation is zero, so a vector of it is made at its size once
 // and never grown or shrunk (SurfacePixels(n), not resize).
 template <class T>
@@ -26,11 +29,12 @@ struct ZeroPageAllocator {
   template <class U>
   ZeroPageAllocator(const ZeroPageAllocator<U>&) noexcept {}
   T* allocate(size_t n) {
-    void* p = std::calloc(n, sizeof(T));
-    if (!p) throw std::bad_alloc();
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    void* p = n == 0 ? nullptr : AllocatePixelBlock(n * sizeof(T), true);
+    if (n != 0 && !p) throw std::bad_alloc();
     return static_cast<T*>(p);
   }
-  void deallocate(T* p, size_t) noexcept { std::free(p); }
+  void deallocate(T* p, size_t) noexcept { FreePixelBlock(p); }
   // Default construction leaves the allocation's zeros as they are.
   template <class U>
   void construct(U*) noexcept {}

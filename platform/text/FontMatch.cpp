@@ -2,7 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "platform/base/Utf.h"
@@ -10,19 +14,53 @@
 namespace kiv::platform::text {
 namespace {
 
-// Loaded on first use and released at exit: fontconfig keeps some of its
-// pointers as offsets, so a config left alive reads as a leak to checkers.
-struct ConfigHolder {
-  FcConfig* pConfig = FcInitLoadConfigAndFonts();
+// Loaded once, on first use or ahead of it on a thread of its own (reading
+// the configuration files takes milliseconds), and released at exit:
+// fontconfig keeps some of its pointers as offsets, so a config left alive
+// reads as a leak to checkers.
+class ConfigHolder {
+ public:
   ~ConfigHolder() {
-    if (pConfig) FcConfigDestroy(pConfig);
+    if (m_Thread.joinable()) m_Thread.join();
+    if (m_pConfig) FcConfigDestroy(m_pConfig);
   }
+
+  FcConfig* Get() {
+    std::call_once(m_Loaded, [this] {
+      m_pConfig = FcInitLoadConfigAndFonts();
+      m_bRead.store(true, std::memory_order_release);
+    });
+    return m_pConfig;
+  }
+
+  // Read already (a window's fonts were made first, say): no thread for it.
+  void LoadAhead() {
+    if (m_bRead.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_bAhead) return;
+    m_bAhead = true;
+    try {
+      m_Thread = std::thread([this] { Get(); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the first use loads it.
+    }
+  }
+
+ private:
+  std::once_flag m_Loaded;
+  FcConfig* m_pConfig = nullptr;
+  std::atomic<bool> m_bRead{false};
+  std::mutex m_Mutex;
+  bool m_bAhead = false;
+  std::thread m_Thread;
 };
 
-FcConfig* Config() {
+ConfigHolder& Holder() {
   static ConfigHolder holder;
-  return holder.pConfig;
+  return holder;
 }
+
+FcConfig* Config() { return Holder().Get(); }
 
 // What a match depends on. The configuration is loaded once and never
 // rescanned, so a request always matches the same faces: matching costs
@@ -165,6 +203,8 @@ std::vector<FaceRequest> SortUncached(const LOGFONTW& lf) {
 }
 
 }  // namespace
+
+void LoadConfigurationAhead() { Holder().LoadAhead(); }
 
 std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
   static MatchCache<std::optional<FaceRequest>> s_cache;

@@ -21,6 +21,11 @@ const char* GenericFamily(BYTE nPitchAndFamily);
 // The language a charset stands for; "en" for the Western ones.
 const char* CharsetLanguage(BYTE nCharSet);
 
+// Starts reading the font configuration on a thread of its own unless it is
+// read or being read; the first match then waits only for what is left.
+// Needs no lock.
+void LoadConfigurationAhead();
+
 // The best installed face; nullopt when fontconfig knows no scalable font.
 std::optional<FaceRequest> MatchFace(const LOGFONTW& lf);
 

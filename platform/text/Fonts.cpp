@@ -11,6 +11,7 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/text/FontMatch.h"
 #include "platform/text/FontObject.h"
 
 HFONT CreateFontIndirectW(const LOGFONTW* lplf) {
@@ -26,6 +27,8 @@ HFONT CreateFontIndirectW(const LOGFONTW* lplf) {
   }
   return static_cast<HFONT>(RegisterGdiObject(std::move(font)));
 }
+
+void KivPrepareFonts() { kiv::platform::text::LoadConfigurationAhead(); }
 
 namespace kiv::platform::text {
 

@@ -11,6 +11,12 @@
 // no installed face can render it.
 HFONT CreateFontIndirectW(const LOGFONTW* lplf);
 
+// Starts reading the system's font configuration on a thread of its own, for
+// a caller that is about to create fonts after work of its own (a definition
+// loader before it parses): the first font creation then waits only for what
+// is left. Later calls do nothing.
+void KivPrepareFonts();
+
 namespace kiv::platform {
 class CGdiFont;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/Gdi.h"
+#include "platform/Text.h"
 #include "platform/text/FontMatch.h"
 #include "platform/text/FreeType.h"
 #include "tests/platform/support/TextTestUtil.h"
@@ -85,6 +89,31 @@ TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
   EXPECT_FALSE(fallback.empty());
   EXPECT_EQ(Paths(FallbackFaces(jp)), fallback);
   EXPECT_NE(Paths(FallbackFaces(MakeLogFont(-12, u"DejaVu Sans"))), fallback);
+}
+
+// The configuration read ahead on its own thread while fonts are created on
+// others (CTest runs each suite in a process of its own, and this suite's
+// only test reads it first there): every creation waits for it and matches
+// as always.
+TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
+  KivPrepareFonts();
+  const LOGFONTW cases[] = {MakeLogFont(-12, u"DejaVu Sans"), MakeLogFont(-12, u"", SHIFTJIS_CHARSET),
+                            MakeLogFont(-12, u"", ANSI_CHARSET, FIXED_PITCH)};
+  const char* const files[] = {"DejaVuSans.ttf", "ipag.ttf", "DejaVuSansMono.ttf"};
+  std::vector<std::string> found(std::size(cases));
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    threads.emplace_back([&, i] {
+      KivPrepareFonts();  // a second call does nothing
+      const HFONT hFont = CreateFontIndirectW(&cases[i]);
+      if (!hFont) return;
+      LOGFONTW lf{};
+      if (GetObjectW(hFont, sizeof lf, &lf) == sizeof lf) found[i] = FaceFileName(*FontObject::Create(lf));
+      DeleteObject(hFont);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(found[i], files[i]) << i;
 }
 
 TEST(FontMatch, NegativeHeightIsTheEmAndPositiveTheCell) {
