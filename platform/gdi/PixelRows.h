@@ -57,8 +57,7 @@ inline void CopyPixelRow(uint32_t* d, const uint32_t* s, size_t n) {
 }
 
 // d[i] = (s[i] & keep) ^ flip for i in [0, n); the rows must not overlap.
-inline void MaskPixelRow(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, uint32_t keep,
-                         uint32_t flip) {
+inline void MaskPixelRow(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, uint32_t keep, uint32_t flip) {
   using namespace pixel_rows;
   if (n > kNarrow) {
     for (size_t i = 0; i < n; ++i) d[i] = (s[i] & keep) ^ flip;  // vectorised
