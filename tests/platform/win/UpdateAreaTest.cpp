@@ -102,7 +102,9 @@ TEST(UpdateArea, PiecesComeFromTheTopDown) {
     }
     const std::vector<RECT> pieces = area.Pieces();
     ASSERT_EQ(pieces.size(), area.Count());
-    for (size_t i = 1; i < pieces.size(); ++i) EXPECT_LE(pieces[i - 1].top, pieces[i].top) << "piece " << i;
+    int nOutOfOrder = 0;
+    for (size_t i = 1; i < pieces.size(); ++i) nOutOfOrder += pieces[i - 1].top > pieces[i].top;
+    EXPECT_EQ(nOutOfOrder, 0);
   }
 }
 
