@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/PixelRows.h"
+#include "platform/gdi/Rect64.h"
 #include "platform/gdi/Screen.h"
 
 namespace kiv::platform::backend {
@@ -48,8 +49,9 @@ bool HeadlessWindow::BeginPresent(const Surface& surface) {
 }
 
 void HeadlessWindow::CopyPiece(const Surface& surface, const RECT& rcDirty) {
-  RECT all{0, 0, surface.nWidth, surface.nHeight}, rc;
-  if (!IntersectRect(&rc, &rcDirty, &all)) return;
+  const Rect64 part = Intersect(ToRect64(rcDirty), Rect64{0, 0, surface.nWidth, surface.nHeight});
+  if (part.Empty()) return;
+  const RECT rc = ToRect(part);
   const auto width = static_cast<size_t>(surface.nWidth);
   const auto cols = static_cast<size_t>(rc.right - rc.left);
   size_t at = static_cast<size_t>(rc.top) * width + static_cast<size_t>(rc.left);
