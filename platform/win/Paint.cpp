@@ -218,7 +218,8 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   RECT visible = VisibleSurfaceRect(w, false);
   IntersectRect(&clip, &clip, &visible);
   // As on the system, the paint DC is clipped to the update region itself.
-  for (RECT& piece : pieces) OffsetRect(&piece, org.x, org.y);
+  for (RECT& piece : pieces)
+    piece = RECT{piece.left + org.x, piece.top + org.y, piece.right + org.x, piece.bottom + org.y};
   HDC hdc = MakeDC(w, org, clip, std::move(pieces));
   if (!hdc) return nullptr;
   lpPaint->hdc = hdc;
