@@ -55,9 +55,10 @@ struct Snapshot {
 Snapshot SnapshotWindow(HWND hwnd);
 
 // What the backend shows of a top-level window: whether it is mapped, how
-// often it was presented and its client area as last presented (empty
-// before the first presentation). Drawing reaches the screen only when
-// presented; SnapshotWindow shows what was drawn.
+// often it was presented (a paint once, however many pieces its update
+// region has) and its client area as last presented (empty before the
+// first presentation). Drawing reaches the screen only when presented;
+// SnapshotWindow shows what was drawn.
 struct ShownWindow {
   bool bMapped = false;
   int nPresents = 0;

@@ -10,6 +10,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/PixelFormat.h"
+#include "platform/gdi/PixelRows.h"
 
 namespace kiv::platform {
 namespace {
@@ -28,12 +29,6 @@ void ConvertRow(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
   }
 }
 
-// The bits of every pixel but alpha, inverted when asked; the pointers do
-// not overlap, so the loop is vectorised.
-void MaskRow32(uint32_t* __restrict d, const uint32_t* __restrict s, int64_t n, uint32_t flip) {
-  for (int64_t i = 0; i < n; ++i) d[i] = (s[i] & 0x00FFFFFFu) ^ flip;
-}
-
 // 32 bits: alpha cleared. Overlapping rows of one buffer are moved first and
 // masked in place, so no source pixel is overwritten before it is read.
 void MoveRow32(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
@@ -45,7 +40,7 @@ void MoveRow32(BYTE* pDst, const BYTE* pSrc, int64_t n, bool bInvert) {
     std::memmove(d, s, static_cast<size_t>(n) * 4);
     for (int64_t i = 0; i < n; ++i) d[i] = (d[i] & 0x00FFFFFFu) ^ flip;
   } else {
-    MaskRow32(d, s, n, flip);
+    MaskPixelRow(d, s, static_cast<size_t>(n), 0x00FFFFFFu, flip);
   }
 }
 
@@ -81,13 +76,35 @@ void CopyRowsWith(const Raster& dst, const Raster& src, const Rect64& rc, int64_
   for (int64_t k = 0; k < rows; ++k, pDst += nDstStep, pSrc += nSrcStep) Row(pDst, pSrc, width, bInvert);
 }
 
-void CopyRows(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+// Each part of rc that the destination's clip lets through, the row
+// function chosen once for all of them: a paint DC over many small pieces
+// hands out many parts.
+template <RowFn Row>
+void CopyPartsWith(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+  ForEachClipPart(dst, rc, [&](const Rect64& part) { CopyRowsWith<Row>(dst, src, part, dx, dy, bInvert); });
+}
+
+template <template <RowFn> class Rows>
+RowsFn RowsFor(int nSrcBpp, int nDstBpp) {
   static constexpr RowsFn table[3][3] = {
-      {CopyRowsWith<MoveRow<16>>, CopyRowsWith<ConvertRow<16, 24>>, CopyRowsWith<ConvertRow<16, 32>>},
-      {CopyRowsWith<ConvertRow<24, 16>>, CopyRowsWith<MoveRow<24>>, CopyRowsWith<ConvertRow<24, 32>>},
-      {CopyRowsWith<ConvertRow<32, 16>>, CopyRowsWith<ConvertRow<32, 24>>, CopyRowsWith<MoveRow32>},
+      {Rows<MoveRow<16>>::Fn, Rows<ConvertRow<16, 24>>::Fn, Rows<ConvertRow<16, 32>>::Fn},
+      {Rows<ConvertRow<24, 16>>::Fn, Rows<MoveRow<24>>::Fn, Rows<ConvertRow<24, 32>>::Fn},
+      {Rows<ConvertRow<32, 16>>::Fn, Rows<ConvertRow<32, 24>>::Fn, Rows<MoveRow32>::Fn},
   };
-  table[DepthIndex(src.nBpp)][DepthIndex(dst.nBpp)](dst, src, rc, dx, dy, bInvert);
+  return table[DepthIndex(nSrcBpp)][DepthIndex(nDstBpp)];
+}
+
+template <RowFn Row>
+struct WholeRect {
+  static constexpr RowsFn Fn = CopyRowsWith<Row>;
+};
+template <RowFn Row>
+struct ClipParts {
+  static constexpr RowsFn Fn = CopyPartsWith<Row>;
+};
+
+void CopyRows(const Raster& dst, const Raster& src, const Rect64& rc, int64_t dx, int64_t dy, bool bInvert) {
+  RowsFor<WholeRect>(src.nBpp, dst.nBpp)(dst, src, rc, dx, dy, bInvert);
 }
 
 // The source pixels of rc (destination device coordinates) copied aside,
@@ -116,7 +133,7 @@ void CopyClipped(const Raster& dst, const Raster& src, const Rect64& rc, int64_t
   }
   std::vector<BYTE> buffer;
   const Raster from = dst.pTop == src.pTop ? StageSource(src, rc, dx, dy, buffer) : src;
-  ForEachClipPart(dst, rc, [&](const Rect64& part) { CopyRows(dst, from, part, dx, dy, bInvert); });
+  RowsFor<ClipParts>(from.nBpp, dst.nBpp)(dst, from, rc, dx, dy, bInvert);
 }
 
 }  // namespace

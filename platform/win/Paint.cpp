@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/NeverDestroyed.h"
+#include "platform/gdi/Rect64.h"
 #include "platform/gdi/WindowDC.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
@@ -118,9 +119,10 @@ void PresentPieces(const WindowPtr& w, const RECT& rcSurface, const std::vector<
   if (!root || !root->pBackend || !root->pSurface) return;
   std::vector<RECT> shown;
   shown.reserve(pieces.size());
+  const Rect64 bound = ToRect64(rcSurface);
   for (const RECT& piece : pieces) {
-    RECT rc;
-    if (IntersectRect(&rc, &piece, &rcSurface)) shown.push_back(rc);
+    const Rect64 rc = Intersect(ToRect64(piece), bound);  // inline: a paint may have thousands of pieces
+    if (!rc.Empty()) shown.push_back(ToRect(rc));
   }
   if (!shown.empty()) root->pBackend->PresentPieces(*root->pSurface, shown);
 }
@@ -216,7 +218,8 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   RECT visible = VisibleSurfaceRect(w, false);
   IntersectRect(&clip, &clip, &visible);
   // As on the system, the paint DC is clipped to the update region itself.
-  for (RECT& piece : pieces) OffsetRect(&piece, org.x, org.y);
+  for (RECT& piece : pieces)
+    piece = RECT{piece.left + org.x, piece.top + org.y, piece.right + org.x, piece.bottom + org.y};
   HDC hdc = MakeDC(w, org, clip, std::move(pieces));
   if (!hdc) return nullptr;
   lpPaint->hdc = hdc;

@@ -1,6 +1,7 @@
 #include "platform/win/UpdateArea.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kiv::platform::win {
 namespace {
@@ -25,6 +26,21 @@ void Cut(const RECT& a, const RECT& b, std::vector<RECT>& out) {
   if (i.bottom < a.bottom) out.push_back(RECT{a.left, i.bottom, a.right, a.bottom});
   if (a.left < i.left) out.push_back(RECT{a.left, i.top, i.left, i.bottom});
   if (i.right < a.right) out.push_back(RECT{i.right, i.top, a.right, i.bottom});
+}
+
+// Pieces are counted into rows by their top while the region is no taller
+// than this; a sparse, tall region is sorted instead.
+constexpr uint64_t kCountedRowsPerPiece = 8, kCountedRowsAlways = 4096;
+
+// The pieces in order of their top edge, pieces with the same top in the
+// order given; nRows covers every top from nTop.
+std::vector<RECT> SortedByTop(const std::vector<RECT>& pieces, LONG nTop, size_t nRows) {
+  std::vector<uint32_t> start(nRows + 1, 0);
+  for (const RECT& r : pieces) ++start[static_cast<size_t>(r.top - nTop) + 1];
+  for (size_t i = 1; i <= nRows; ++i) start[i] += start[i - 1];
+  std::vector<RECT> out(pieces.size());
+  for (const RECT& r : pieces) out[start[static_cast<size_t>(r.top - nTop)]++] = r;
+  return out;
 }
 
 }  // namespace
@@ -124,18 +140,32 @@ void UpdateArea::Clear() {
 }
 
 RECT UpdateArea::Bounds() const {
-  RECT b{0, 0, 0, 0};
-  for (const RECT& r : m_Slots)
-    if (IsNormal(r)) UnionRect(&b, &b, &r);
+  if (m_nLive == 0) return RECT{0, 0, 0, 0};
+  constexpr LONG kMax = std::numeric_limits<LONG>::max(), kMin = std::numeric_limits<LONG>::min();
+  RECT b{kMax, kMax, kMin, kMin};
+  for (const RECT& r : m_Slots) {
+    if (!IsNormal(r)) continue;
+    b.left = std::min(b.left, r.left);
+    b.top = std::min(b.top, r.top);
+    b.right = std::max(b.right, r.right);
+    b.bottom = std::max(b.bottom, r.bottom);
+  }
   return b;
 }
 
 std::vector<RECT> UpdateArea::Pieces() const {
-  std::vector<RECT> out;
-  out.reserve(m_nLive);
+  std::vector<RECT> live;
+  live.reserve(m_nLive);
   for (const RECT& r : m_Slots)
-    if (IsNormal(r)) out.push_back(r);
-  return out;
+    if (IsNormal(r)) live.push_back(r);
+  if (live.size() < 2) return live;
+  const RECT b = Bounds();
+  const auto rows = static_cast<uint64_t>(int64_t{b.bottom} - b.top);
+  if (rows > kCountedRowsPerPiece * live.size() + kCountedRowsAlways) {
+    std::stable_sort(live.begin(), live.end(), [](const RECT& p, const RECT& q) { return p.top < q.top; });
+    return live;
+  }
+  return SortedByTop(live, b.top, static_cast<size_t>(rows));
 }
 
 }  // namespace kiv::platform::win

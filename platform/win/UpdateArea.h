@@ -26,7 +26,8 @@ class UpdateArea {
   bool Empty() const { return m_nLive == 0; }
   size_t Count() const { return m_nLive; }
   RECT Bounds() const;
-  // The pieces, in no particular order.
+  // The pieces from the top down (by their top edge): copying them in this
+  // order walks a window's buffers forward instead of jumping about them.
   std::vector<RECT> Pieces() const;
 
  private:

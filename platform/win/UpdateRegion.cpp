@@ -1,6 +1,7 @@
 // A window's update region: disjoint rectangles in client coordinates, so
 // that partial validation is exact and rcPaint is their bounding box.
 
+#include "platform/gdi/Rect64.h"
 #include "platform/win/WinInternal.h"
 
 namespace kiv::platform::win {
@@ -14,10 +15,11 @@ RECT ClientBounds(const WindowPtr& w) {
 
 void AddUpdate(const WindowPtr& w, const RECT* pRect, bool bErase, bool bChildren) {
   if (w->bDead) return;
-  RECT bounds = ClientBounds(w);
-  RECT rc = bounds;
-  if (pRect && !IntersectRect(&rc, pRect, &bounds)) return;
-  if (IsRectEmpty(&rc)) return;
+  // Inline clipping: a frame invalidates thousands of small rectangles between two paints.
+  const Rect64 bounds = ToRect64(ClientBounds(w));
+  const Rect64 clipped = pRect ? Intersect(ToRect64(*pRect), bounds) : bounds;
+  if (clipped.Empty()) return;
+  const RECT rc = ToRect(clipped);
   w->update.Add(rc);
   if (bErase) w->bErasePending = true;
   if (!bChildren) return;

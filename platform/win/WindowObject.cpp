@@ -44,10 +44,15 @@ bool IsDesktop(const WindowPtr& w) { return w && w->hwnd == DesktopWindowHandle(
 WindowPtr PeekWindow(HWND hwnd) {
   if (!hwnd) return nullptr;
   if (hwnd == DesktopWindowHandle()) return Desktop();
-  DWORD saved = GetLastError();
-  auto w = HandleCast<WindowObject>(hwnd, HandleKind::Window);
-  SetLastError(saved);
-  return w;
+  const DWORD saved = GetLastError();
+  auto p = FindHandle(reinterpret_cast<uintptr_t>(hwnd), HandleKind::Window);
+  if (!p) {
+    SetLastError(saved);
+    return nullptr;
+  }
+  // Only a WindowObject is made with the window kind; every message and
+  // invalidation looks its window up here, so no dynamic cast.
+  return std::static_pointer_cast<WindowObject>(std::move(p));
 }
 
 WindowPtr LookupWindow(HWND hwnd) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gdi/PixelRows.h"
+#include "platform/gdi/Rect64.h"
 #include "platform/gdi/Screen.h"
 
 namespace kiv::platform::backend {
@@ -24,26 +26,48 @@ class HeadlessWindow : public IBackendWindow {
   void SetVisible(bool bVisible) override { m_shown.bMapped = bVisible; }
   void SetTitle(std::u16string_view) override {}
   void Present(const Surface& surface, const RECT& rcDirty) override;
+  void PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) override;
 
  private:
+  // Counts one presentation and matches the shown copy to the surface's
+  // size; false when the sizes cannot match.
+  bool BeginPresent(const Surface& surface);
+  void CopyPiece(const Surface& surface, const RECT& rcDirty);
+
   HeadlessBackend& m_backend;
   HeadlessShown m_shown;
 };
 
-void HeadlessWindow::Present(const Surface& surface, const RECT& rcDirty) {
+bool HeadlessWindow::BeginPresent(const Surface& surface) {
   ++m_shown.nPresents;
   if (m_shown.nWidth != surface.nWidth || m_shown.nHeight != surface.nHeight) {
     m_shown.nWidth = surface.nWidth;
     m_shown.nHeight = surface.nHeight;
     m_shown.pixels.assign(surface.pixels.size(), 0);
   }
-  RECT all{0, 0, surface.nWidth, surface.nHeight}, rc;
-  if (!IntersectRect(&rc, &rcDirty, &all) || surface.pixels.size() != m_shown.pixels.size()) return;
-  for (LONG y = rc.top; y < rc.bottom; ++y) {
-    size_t at = static_cast<size_t>(y) * static_cast<size_t>(surface.nWidth) + static_cast<size_t>(rc.left);
-    std::copy_n(surface.pixels.begin() + static_cast<ptrdiff_t>(at), rc.right - rc.left,
-                m_shown.pixels.begin() + static_cast<ptrdiff_t>(at));
-  }
+  return surface.pixels.size() == m_shown.pixels.size();
+}
+
+void HeadlessWindow::CopyPiece(const Surface& surface, const RECT& rcDirty) {
+  const Rect64 part = Intersect(ToRect64(rcDirty), Rect64{0, 0, surface.nWidth, surface.nHeight});
+  if (part.Empty()) return;
+  const RECT rc = ToRect(part);
+  const auto width = static_cast<size_t>(surface.nWidth);
+  const auto cols = static_cast<size_t>(rc.right - rc.left);
+  size_t at = static_cast<size_t>(rc.top) * width + static_cast<size_t>(rc.left);
+  for (LONG y = rc.top; y < rc.bottom; ++y, at += width)
+    CopyPixelRow(m_shown.pixels.data() + at, surface.pixels.data() + at, cols);
+}
+
+void HeadlessWindow::Present(const Surface& surface, const RECT& rcDirty) {
+  if (BeginPresent(surface)) CopyPiece(surface, rcDirty);
+}
+
+// One presentation for all pieces, as a paint over an update region of
+// several pieces is one update of the screen.
+void HeadlessWindow::PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) {
+  if (!BeginPresent(surface)) return;
+  for (const RECT& rc : pieces) CopyPiece(surface, rc);
 }
 
 constexpr uint64_t kClockStart = 0x10000;  // a tick count well away from zero

@@ -5,6 +5,7 @@
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/base/Utf.h"
+#include "platform/gdi/PixelRows.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -37,6 +38,38 @@ TopLevelInfo Describe(IWindowingHost* pHost, HWND hwnd) {
   TopLevelInfo info;
   if (pHost) pHost->DescribeTopLevel(hwnd, &info);
   return info;
+}
+
+// The window's SDL surface and the part of the layer's surface it shows.
+struct ShownTarget {
+  SDL_Surface* pSurface;
+  POINT ptOffset;    // the window's place on the layer's surface
+  RECT rcVisible;    // layer surface coordinates the window shows
+  bool bSameFormat;  // its pixels are the layer's XRGB words
+};
+
+ShownTarget TargetOf(const Surface& surface, SDL_Surface* pTarget, POINT off) {
+  ShownTarget t{pTarget, off, RECT{0, 0, 0, 0}, pTarget->format->format == SDL_PIXELFORMAT_RGB888};
+  const RECT shown{off.x, off.y, off.x + pTarget->w, off.y + pTarget->h};
+  const RECT all{0, 0, surface.nWidth, surface.nHeight};
+  IntersectRect(&t.rcVisible, &shown, &all);
+  return t;
+}
+
+// rc (inside the visible part) from the layer's surface into the window's.
+void CopyToTarget(const Surface& surface, const ShownTarget& t, const RECT& rc) {
+  const uint32_t* pSource = surface.pixels.data() + static_cast<size_t>(rc.top) * surface.nWidth + rc.left;
+  auto* pDest = static_cast<uint8_t*>(t.pSurface->pixels) +
+                static_cast<ptrdiff_t>(rc.top - t.ptOffset.y) * t.pSurface->pitch +
+                static_cast<ptrdiff_t>(rc.left - t.ptOffset.x) * t.pSurface->format->BytesPerPixel;
+  if (!t.bSameFormat) {
+    SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4,
+                      t.pSurface->format->format, pDest, t.pSurface->pitch);
+    return;
+  }
+  const auto cols = static_cast<size_t>(Width(rc));
+  for (LONG y = rc.top; y < rc.bottom; ++y, pSource += surface.nWidth, pDest += t.pSurface->pitch)
+    CopyPixelRow(reinterpret_cast<uint32_t*>(pDest), pSource, cols);
 }
 
 }  // namespace
@@ -162,36 +195,23 @@ void SdlWindow::Activate() {
   if (SDL_GetKeyboardFocus() != m_pWindow) m_backend.GiveFocus(m_pWindow);
 }
 
-// Converts the part of rcDirty the window shows into its SDL surface; false
-// when nothing of it shows.
-bool SdlWindow::CopyShown(const Surface& surface, SDL_Surface* pTarget, const RECT& rcDirty, SDL_Rect* pArea) {
-  POINT off = ShownOffset();
-  RECT shown{off.x, off.y, off.x + pTarget->w, off.y + pTarget->h};
-  RECT all{0, 0, surface.nWidth, surface.nHeight};
-  RECT rc;
-  if (!IntersectRect(&rc, &rcDirty, &shown) || !IntersectRect(&rc, &rc, &all)) return false;
-  const uint32_t* pSource = surface.pixels.data() + static_cast<size_t>(rc.top) * surface.nWidth + rc.left;
-  auto* pDest = static_cast<uint8_t*>(pTarget->pixels) + static_cast<ptrdiff_t>(rc.top - off.y) * pTarget->pitch +
-                static_cast<ptrdiff_t>(rc.left - off.x) * pTarget->format->BytesPerPixel;
-  // The layer's pixels are XRGB: GDI leaves alpha 0, so it is never read.
-  SDL_ConvertPixels(Width(rc), Height(rc), SDL_PIXELFORMAT_RGB888, pSource, surface.nWidth * 4, pTarget->format->format,
-                    pDest, pTarget->pitch);
-  *pArea = SDL_Rect{rc.left - off.x, rc.top - off.y, Width(rc), Height(rc)};
-  return true;
-}
-
 void SdlWindow::Present(const Surface& surface, const RECT& rcDirty) { PresentPieces(surface, {rcDirty}); }
 
-// One update of the window for all pieces.
+// One update of the window for all pieces; where the window's pixels are
+// the layer's own format (XRGB words: GDI leaves alpha 0, so it is never
+// read) rows are copied as they are, otherwise converted piece by piece.
 void SdlWindow::PresentPieces(const Surface& surface, const std::vector<RECT>& pieces) {
   if (!m_bShown) return;
   SDL_Surface* pTarget = SDL_GetWindowSurface(m_pWindow);
   if (!pTarget) return;
+  const ShownTarget target = TargetOf(surface, pTarget, ShownOffset());
   std::vector<SDL_Rect> areas;
   areas.reserve(pieces.size());
-  for (const RECT& rc : pieces) {
-    SDL_Rect area;
-    if (CopyShown(surface, pTarget, rc, &area)) areas.push_back(area);
+  for (const RECT& piece : pieces) {
+    RECT rc;
+    if (!IntersectRect(&rc, &piece, &target.rcVisible)) continue;
+    CopyToTarget(surface, target, rc);
+    areas.push_back(SDL_Rect{rc.left - target.ptOffset.x, rc.top - target.ptOffset.y, Width(rc), Height(rc)});
   }
   if (!areas.empty()) SDL_UpdateWindowSurfaceRects(m_pWindow, areas.data(), static_cast<int>(areas.size()));
 }

@@ -58,7 +58,6 @@ class SdlWindow : public IBackendWindow {
   SDL_HitTestResult HitTest(const SDL_Point& pt);
 
  private:
-  bool CopyShown(const Surface& surface, SDL_Surface* pTarget, const RECT& rcDirty, SDL_Rect* pArea);
   RECT ShownRect() const;     // screen coordinates of what the SDL window shows
   POINT ShownOffset() const;  // its place on the layer's surface
   bool WantsShown() const;

@@ -80,5 +80,33 @@ TEST(UpdateArea, BoundsAndEmptyRectangles) {
   EXPECT_EQ(area.Bounds(), (RECT{0, 0, 0, 0}));
 }
 
+// The pieces come from the top down, whether the region is dense (counted
+// into rows) or tall and sparse (sorted), so that copying them walks the
+// window's buffers forward.
+TEST(UpdateArea, PiecesComeFromTheTopDown) {
+  const struct {
+    const char* name;
+    int nSpread;  // rows the tops spread over
+    int nCount;
+  } cases[] = {{"dense", kSide - 8, 2000}, {"tall and sparse", 1000000, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateArea area;
+    unsigned seed = 11;
+    for (int i = 0; i < c.nCount; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const int x = static_cast<int>((seed >> 8) % (kSide - 8));
+      seed = seed * 1103515245u + 12345u;
+      const int y = static_cast<int>((seed >> 4) % static_cast<unsigned>(c.nSpread));
+      area.Add(RECT{x, y, x + 8, y + 8});
+    }
+    const std::vector<RECT> pieces = area.Pieces();
+    ASSERT_EQ(pieces.size(), area.Count());
+    int nOutOfOrder = 0;
+    for (size_t i = 1; i < pieces.size(); ++i) nOutOfOrder += pieces[i - 1].top > pieces[i].top;
+    EXPECT_EQ(nOutOfOrder, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kiv::test
