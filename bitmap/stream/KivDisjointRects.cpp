@@ -19,6 +19,8 @@ bool Holds(const RECT& s, const RECT& rc) {
   return s.left <= rc.left && s.top <= rc.top && s.right >= rc.right && s.bottom >= rc.bottom;
 }
 
+bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
 }  // namespace
 
 void CKivDisjointRects::BuildBuckets() {
@@ -67,22 +69,37 @@ bool CKivDisjointRects::ForEachCandidate(const RECT& rc, Fn fn) const {
   return m_Grid.ForEachNear(rc, [&](uint32_t i) { return m_Alive[i] && fn(i); });
 }
 
-void CKivDisjointRects::Merge(RECT rc) {
+uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
+  // The first in list order, as a scan from the start would meet it.
+  uint32_t nFound = UINT32_MAX;
+  ForEachCandidate(rc, [&](uint32_t i) {
+    if (Overlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
+    return false;
+  });
+  return nFound;
+}
+
+void CKivDisjointRects::Merge(RECT rc) { MergeFrom(rc, FirstOverlapping(rc)); }
+
+bool CKivDisjointRects::MergeUncovered(RECT rc) {
+  const uint32_t nFound = FirstOverlapping(rc);
+  if (nFound != UINT32_MAX && Holds(m_Rects[nFound], rc)) return false;
+  // An entry that holds a non-empty rc overlaps it; an empty or inverted
+  // rc overlaps nothing, yet an entry may hold it.
+  if (nFound == UINT32_MAX && !IsNormal(rc) && AnyContains(rc)) return false;
+  MergeFrom(rc, nFound);
+  return true;
+}
+
+void CKivDisjointRects::MergeFrom(RECT rc, uint32_t nFound) {
   m_bLiveMade = false;
-  for (;;) {
-    // The first overlapping entry in list order, as a scan from the start
-    // would meet it.
-    uint32_t nFound = UINT32_MAX;
-    ForEachCandidate(rc, [&](uint32_t i) {
-      if (Overlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
-      return false;
-    });
-    if (nFound == UINT32_MAX) break;
+  while (nFound != UINT32_MAX) {
     RECT rcUnion;
     UnionRect(&rcUnion, &m_Rects[nFound], &rc);
     rc = rcUnion;
     m_Alive[nFound] = 0;
     ++m_nDead;
+    nFound = FirstOverlapping(rc);
   }
   if (m_nDead > 64 && m_nDead > Size()) Compact();
   m_Rects.push_back(rc);

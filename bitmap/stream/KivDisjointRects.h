@@ -20,6 +20,11 @@ class CKivDisjointRects {
   // to their union; then rc is appended. An empty rc is appended as it is
   // (it overlaps nothing).
   void Merge(RECT rc);
+  // Merge, except that an rc inside one live entry leaves the list as it is
+  // (the entries being disjoint, that entry is the only one it meets): one
+  // query answers both whether it is covered and where it merges. False
+  // when it was covered; an empty rc is merged unless an entry holds it.
+  bool MergeUncovered(RECT rc);
   void Clear();
 
   size_t Size() const { return m_Rects.size() - m_nDead; }
@@ -34,6 +39,10 @@ class CKivDisjointRects {
 
  private:
   void BuildBuckets();
+  // The first live entry in list order that overlaps rc, UINT32_MAX for none.
+  uint32_t FirstOverlapping(const RECT& rc) const;
+  // Merge with the first overlapping entry already found.
+  void MergeFrom(RECT rc, uint32_t nFound);
   void Compact();
   // Fills m_Live and m_Position from the slots, once after each change.
   void MakeLive() const;

@@ -59,11 +59,20 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
     }
     m_bClientUnfilled = false;
     KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
-    m_UpdateRect.Clear();
+    HandOverRecomposed();
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+void CKivUIPanel::HandOverRecomposed() {
+  if (m_pRecomposedSink && m_pRecomposedSink->IsEmpty()) {
+    std::swap(*m_pRecomposedSink, m_UpdateRect);  // the usual case: the list moves, its buckets with it
+  } else if (m_pRecomposedSink) {
+    for (int i = 0; i < m_UpdateRect.GetCount(); ++i) m_pRecomposedSink->Add(m_UpdateRect.GetData()[i]);
+  }
+  m_UpdateRect.Clear();
 }
 
 HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) {
