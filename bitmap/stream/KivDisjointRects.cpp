@@ -118,6 +118,13 @@ void CKivDisjointRects::Clear() {
   m_bLiveMade = false;
 }
 
+void CKivDisjointRects::AssignDisjoint(const RECT* pRects, size_t nCount) {
+  Clear();
+  m_Rects.assign(pRects, pRects + nCount);
+  m_Alive.assign(nCount, 1);
+  if (nCount >= kBucketsFrom) BuildBuckets();
+}
+
 bool CKivDisjointRects::AnyOverlaps(const RECT& rc) const {
   return ForEachCandidate(rc, [&](uint32_t i) { return Overlap(m_Rects[i], rc); });
 }

@@ -26,6 +26,10 @@ class CKivDisjointRects {
   // when it was covered; an empty rc is merged unless an entry holds it.
   bool MergeUncovered(RECT rc);
   void Clear();
+  // Makes the list of these rectangles in this order, as merging them into
+  // an empty list would when they are non-empty and no two overlap, which
+  // the caller vouches for; without the searches.
+  void AssignDisjoint(const RECT* pRects, size_t nCount);
 
   size_t Size() const { return m_Rects.size() - m_nDead; }
   bool IsEmpty() const { return Size() == 0; }

@@ -276,31 +276,57 @@ HRESULT CKivImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
   KIV_METHOD(CKivImageStream, SetEnableRectList);
   try {
     CKivSectionLock lock(m_CriticalSection);
-    // A long list of scattered rectangles merges in linear time, and the
-    // buckets stay for the device to find the ones near what it draws. A
-    // frame sets the same pending list once per layer it draws, so the
-    // merge of the last list is kept and reused for the same rectangles at
-    // the same origin in the same image, found by one comparison of what
-    // was given, with nothing copied.
-    const size_t nInput = pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0;
-    if (!IsKeptEnableIndexFor(pRects, nInput)) {
-      m_bEnableIndexKept = false;
-      m_EnableIndex.Clear();
-      for (size_t i = 0; i < nInput; ++i) {
-        m_EnableIndex.Merge(MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y,
-                                                   m_ImageInfo.m_nWidth, m_ImageInfo.m_nHeight));
-      }
-      m_vecEnableIndexInput.assign(pRects, pRects + nInput);
-      m_ptEnableIndexOrg = m_ptViewportOrg;
-      m_szEnableIndexImage = SIZE{m_ImageInfo.m_nWidth, m_ImageInfo.m_nHeight};
-      m_bEnableIndexKept = true;
-    }
-    m_vecEnableRect.clear();
-    m_bEnableIndexed = true;
+    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, false);
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+HRESULT CKivImageStream::SetDisjointEnableRectList(const RECT* pRects, int nCount) {
+  KIV_METHOD(CKivImageStream, SetEnableRectList);
+  try {
+    CKivSectionLock lock(m_CriticalSection);
+    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, true);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+// A long list of scattered rectangles merges in linear time, and the
+// buckets stay for the device to find the ones near what it draws. A frame
+// sets the same pending list once per layer it draws, so the merge of the
+// last list is kept and reused for the same rectangles at the same origin
+// in the same image, found by one comparison of what was given, with
+// nothing copied.
+void CKivImageStream::SetEnableIndex(const RECT* pRects, size_t nCount, bool bDisjoint) {
+  if (!IsKeptEnableIndexFor(pRects, nCount)) {
+    m_bEnableIndexKept = false;
+    m_EnableIndex.Clear();
+    std::vector<RECT>& moved = m_vecEnableIndexInput;  // its buffer, until it takes the input below
+    moved.clear();
+    bool bUnclamped = true;
+    for (size_t i = 0; i < nCount; ++i) {
+      const RECT rc = MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
+                                             m_ImageInfo.m_nHeight);
+      bUnclamped = bUnclamped && rc == OffsetRectSaturated(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y) &&
+                   rc.left < rc.right && rc.top < rc.bottom;
+      moved.push_back(rc);
+    }
+    // Disjoint rectangles that moving left as they were merge into
+    // themselves, in order: no search is needed to find that.
+    if (bDisjoint && bUnclamped)
+      m_EnableIndex.AssignDisjoint(moved.data(), moved.size());
+    else
+      for (const RECT& rc : moved) m_EnableIndex.Merge(rc);
+    m_vecEnableIndexInput.assign(pRects, pRects + nCount);
+    m_ptEnableIndexOrg = m_ptViewportOrg;
+    m_szEnableIndexImage = SIZE{m_ImageInfo.m_nWidth, m_ImageInfo.m_nHeight};
+    m_bEnableIndexKept = true;
+  }
+  m_vecEnableRect.clear();
+  m_bEnableIndexed = true;
 }
 
 bool CKivImageStream::IsKeptEnableIndexFor(const RECT* pRects, size_t nCount) const {

@@ -45,6 +45,11 @@ class CKivImageStream final : public IKivImageStream,
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
   HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
 
+  // SetEnableRectList for rectangles of which no two overlap, as a merged
+  // pending list keeps them (the caller vouches for it): those the origin
+  // moves inside the image need no merging. The same result.
+  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount);
+
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a
   // stream that is locked or has a device context out refuses.
@@ -81,6 +86,8 @@ class CKivImageStream final : public IKivImageStream,
   RECT ToLogical(const RECT& rcBuffer) const;
   // The live enable rectangles: the kept index's while it is in use.
   const std::vector<RECT>& EnableRects() const { return m_bEnableIndexed ? m_EnableIndex.Rects() : m_vecEnableRect; }
+  // SetEnableRectList under the lock; bDisjoint as SetDisjointEnableRectList.
+  void SetEnableIndex(const RECT* pRects, size_t nCount, bool bDisjoint);
   // Whether the kept index was made of these rectangles at this origin in an image of this size.
   bool IsKeptEnableIndexFor(const RECT* pRects, size_t nCount) const;
   // GetEnableRectIndicesNear under the lock.

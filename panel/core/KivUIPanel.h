@@ -158,6 +158,8 @@ class CKivUIPanel : public IKivUIPanel,
   // window frame draws its overlapped panels over them, without merging
   // each invalidation a second time. Not owned.
   void SetRecomposedSink(CUpdateRectList* pSink) { m_pRecomposedSink = pSink; }
+  // Sets a pending list as the image's enable rectangles.
+  static HRESULT SetPendingAsEnableRects(Bitmap::IKivImageStream* pImage, const CUpdateRectList& pending);
   HRESULT DrawChildPanels(Bitmap::IKivImageStream* pTarget);
   HRESULT OnStateChange(const char* pcState);
   HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);

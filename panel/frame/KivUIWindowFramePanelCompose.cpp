@@ -78,7 +78,7 @@ HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pI
     POINT ptOrigin = {0, 0};
     (void)CKivUIPanelHelper::ClientToScreen(&ptClient, &ptOrigin, *it);
     CImageClipRestore restore(pImageStream);
-    KIV_ASSERT_HR(pImageStream->SetEnableRectList(recomposed.GetData(), recomposed.GetCount()),
+    KIV_ASSERT_HR(CKivUIPanel::SetPendingAsEnableRects(pImageStream, recomposed),
                   u"pImageStream->SetEnableRectList() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream->SetViewportOrg(&ptOrigin), u"pImageStream->SetViewportOrg() failed.[0x%08X]");
     KIV_WARNING_HR((*it)->Draw(pImageStream), u"(*it)->Draw() failed.[0x%08X]");
