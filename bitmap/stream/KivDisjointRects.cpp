@@ -140,7 +140,8 @@ void CKivDisjointRects::Overlapping(const RECT& rc, std::vector<int>* pIndices) 
     if (Overlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(m_nDead == 0 ? i : m_Position[i]));
     return false;
   });
-  std::sort(pIndices->begin(), pIndices->end());
+  // A scan meets the slots in list order already; the buckets do not.
+  if (m_Grid.CanQuery(rc)) std::sort(pIndices->begin(), pIndices->end());
 }
 
 }  // namespace Kiv::UX::UI::Bitmap
