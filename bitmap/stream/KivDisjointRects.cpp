@@ -69,7 +69,7 @@ bool CKivDisjointRects::ForEachCandidate(const RECT& rc, Fn fn) const {
   return m_Grid.ForEachNear(rc, [&](uint32_t i) { return m_Alive[i] && fn(i); });
 }
 
-uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
+inline uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
   // The first in list order, as a scan from the start would meet it.
   uint32_t nFound = UINT32_MAX;
   ForEachCandidate(rc, [&](uint32_t i) {
@@ -79,7 +79,15 @@ uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
   return nFound;
 }
 
-void CKivDisjointRects::Merge(RECT rc) { MergeFrom(rc, FirstOverlapping(rc)); }
+void CKivDisjointRects::Merge(RECT rc) {
+  m_bLiveMade = false;
+  for (;;) {
+    const uint32_t nFound = FirstOverlapping(rc);
+    if (nFound == UINT32_MAX) break;
+    Absorb(nFound, &rc);
+  }
+  Append(rc);
+}
 
 bool CKivDisjointRects::MergeUncovered(RECT rc) {
   const uint32_t nFound = FirstOverlapping(rc);
@@ -87,20 +95,26 @@ bool CKivDisjointRects::MergeUncovered(RECT rc) {
   // An entry that holds a non-empty rc overlaps it; an empty or inverted
   // rc overlaps nothing, yet an entry may hold it.
   if (nFound == UINT32_MAX && !IsNormal(rc) && AnyContains(rc)) return false;
-  MergeFrom(rc, nFound);
+  if (nFound == UINT32_MAX) {
+    m_bLiveMade = false;
+    Append(rc);
+  } else {
+    Absorb(nFound, &rc);
+    Merge(rc);  // goes on from the grown union, as Merge's own loop would
+  }
   return true;
 }
 
-void CKivDisjointRects::MergeFrom(RECT rc, uint32_t nFound) {
+void CKivDisjointRects::Absorb(uint32_t nSlot, RECT* prc) {
   m_bLiveMade = false;
-  while (nFound != UINT32_MAX) {
-    RECT rcUnion;
-    UnionRect(&rcUnion, &m_Rects[nFound], &rc);
-    rc = rcUnion;
-    m_Alive[nFound] = 0;
-    ++m_nDead;
-    nFound = FirstOverlapping(rc);
-  }
+  RECT rcUnion;
+  UnionRect(&rcUnion, &m_Rects[nSlot], prc);
+  *prc = rcUnion;
+  m_Alive[nSlot] = 0;
+  ++m_nDead;
+}
+
+void CKivDisjointRects::Append(const RECT& rc) {
   if (m_nDead > 64 && m_nDead > Size()) Compact();
   m_Rects.push_back(rc);
   m_Alive.push_back(1);

@@ -45,8 +45,10 @@ class CKivDisjointRects {
   void BuildBuckets();
   // The first live entry in list order that overlaps rc, UINT32_MAX for none.
   uint32_t FirstOverlapping(const RECT& rc) const;
-  // Merge with the first overlapping entry already found.
-  void MergeFrom(RECT rc, uint32_t nFound);
+  // The slot's entry leaves the list and *prc grows to their union.
+  void Absorb(uint32_t nSlot, RECT* prc);
+  // Appends an entry that overlaps no live one.
+  void Append(const RECT& rc);
   void Compact();
   // Fills m_Live and m_Position from the slots, once after each change.
   void MakeLive() const;
