@@ -160,9 +160,8 @@ BENCHMARK(BM_RecomposePendingArea)->Apply([](benchmark::internal::Benchmark* b) 
 });
 
 // 1000 rectangles of 8x8 spread over the frame, the same in every run.
-std::vector<RECT> ScatteredRects() {
+std::vector<RECT> ScatteredRects(unsigned nSeed = 12345) {
   std::vector<RECT> rects;
-  unsigned nSeed = 12345;
   for (int i = 0; i < 1000; ++i) {
     nSeed = nSeed * 1103515245u + 12345u;
     const int x = static_cast<int>((nSeed >> 8) % (kWidth - 8));
@@ -198,6 +197,20 @@ void BM_ScatteredMergesIntoANewPendingList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScatteredMergesIntoANewPendingList);
+
+// Scattered invalidations then one paint, but every paint finds other
+// rectangles, as a host's changes would be: nothing that the paint before
+// merged can be reused.
+void BM_ScatteredInvalidationsElsewhereEachPaint(benchmark::State& state) {
+  SFrameWindow& w = Window(1);
+  const std::vector<RECT> sets[2] = {ScatteredRects(), ScatteredRects(54321)};
+  size_t n = 0;
+  for (auto _ : state) {
+    for (const RECT& rc : sets[n++ % 2]) w.pFrame->InvalidateRect(&rc);
+    UpdateWindow(w.hWnd);
+  }
+}
+BENCHMARK(BM_ScatteredInvalidationsElsewhereEachPaint);
 
 // One mouse move to the innermost panel of the 30-deep chain and back out,
 // each routed, hovered and refreshing the mouse-over list.

@@ -1,4 +1,7 @@
+#include "bitmap/pixels/KivBlendRoutines.h"
+#include "bitmap/pixels/KivFillRoutines.h"
 #include "bitmap/pool/KivImageBandOperations.h"
+#include "bitmap/pool/KivImageBandPlan.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 
 namespace Kiv::UX::UI::Bitmap {
@@ -10,11 +13,24 @@ SImageBandContext ProcessBandContext(DWORD nProcessorCount, LONGLONG nMinBandPix
                            nMinBandPixels};
 }
 
+// A rectangle this small is never cut into bands, so it is drawn at once,
+// as its one band would be, without making a band job: scattered pending
+// rectangles are mostly such, and the job cost more than their pixels.
+bool IsNeverSplit(const RECT& rc) {
+  return (static_cast<LONGLONG>(rc.right) - rc.left) * (static_cast<LONGLONG>(rc.bottom) - rc.top) <= kMaxUnsplitPixels;
+}
+
+bool IsSameSize(const RECT& a, const RECT& b) {
+  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
+
 }  // namespace
 
 HRESULT CKivImageStreamDevice::Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                                      const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                                      const BlendInfo* pBlendInfo) {
+  if (IsNeverSplit(*pDesRect) && IsSameSize(*pDesRect, *pSrcRect))
+    return BlendImageRect(pDesInfo, pDesPixel, pDesRect, pSrcInfo, pSrcPixel, pSrcRect, pBlendInfo);
   return BlendImageBands(ProcessBandContext(m_nProcessorCount, m_nMinBandPixels), *pDesInfo, pDesPixel, *pDesRect,
                          *pSrcInfo, pSrcPixel, *pSrcRect, *pBlendInfo);
 }
@@ -28,6 +44,7 @@ HRESULT CKivImageStreamDevice::StretchBlend(const SImageStreamInfo* pDesInfo, BY
 
 HRESULT CKivImageStreamDevice::RegionFill(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect,
                                           const DWORD* pColor, const BlendInfo* pBlendInfo) {
+  if (IsNeverSplit(*pRect)) return FillImageRect(pDesInfo, pDesPixel, pRect, pColor, pBlendInfo);
   return FillImageBands(ProcessBandContext(m_nProcessorCount, m_nMinBandPixels), *pDesInfo, pDesPixel, *pRect, *pColor,
                         *pBlendInfo);
 }

@@ -41,12 +41,29 @@ void TrimHigh(LONGLONG& a, LONGLONG nLimit, LONGLONG& b, double dRatio) {
   a = nLimit;
 }
 
+// With both rectangles of one size every trim moves the other by exactly the
+// trimmed amount (a ratio of 1 scales exactly): the destination is cut to
+// its enable area and to the source's moved over, and the source follows.
+bool ClipSameSizePart(SDevicePart* pPart, const SDeviceRect& rcDesEnable, const SDeviceRect& rcSrcEnable) {
+  SDeviceRect& d = pPart->m_rcDes;
+  SDeviceRect& s = pPart->m_rcSrc;
+  const LONGLONG dx = s.left - d.left, dy = s.top - d.top;
+  d.left = std::max({d.left, rcDesEnable.left, rcSrcEnable.left - dx});
+  d.top = std::max({d.top, rcDesEnable.top, rcSrcEnable.top - dy});
+  d.right = std::min({d.right, rcDesEnable.right, rcSrcEnable.right - dx});
+  d.bottom = std::min({d.bottom, rcDesEnable.bottom, rcSrcEnable.bottom - dy});
+  s = SDeviceRect{d.left + dx, d.top + dy, d.right + dx, d.bottom + dy};
+  return !IsEmptyDeviceRect(d);
+}
+
 }  // namespace
 
 bool ClipBlendPart(SDevicePart* pPart, const SDeviceRect& rcDesEnable, const SDeviceRect& rcSrcEnable) {
   SDeviceRect& d = pPart->m_rcDes;
   SDeviceRect& s = pPart->m_rcSrc;
   if (IsEmptyDeviceRect(d) || IsEmptyDeviceRect(s)) return false;
+  if (d.right - d.left == s.right - s.left && d.bottom - d.top == s.bottom - s.top)
+    return ClipSameSizePart(pPart, rcDesEnable, rcSrcEnable);
   const SRatios r = MakeRatios(*pPart);
   TrimLow(d.left, rcDesEnable.left, s.left, r.m_dSrcPerDesX);
   TrimLow(s.left, rcSrcEnable.left, d.left, r.m_dDesPerSrcX);

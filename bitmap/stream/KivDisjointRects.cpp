@@ -19,6 +19,8 @@ bool Holds(const RECT& s, const RECT& rc) {
   return s.left <= rc.left && s.top <= rc.top && s.right >= rc.right && s.bottom >= rc.bottom;
 }
 
+bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
+
 }  // namespace
 
 void CKivDisjointRects::BuildBuckets() {
@@ -67,23 +69,52 @@ bool CKivDisjointRects::ForEachCandidate(const RECT& rc, Fn fn) const {
   return m_Grid.ForEachNear(rc, [&](uint32_t i) { return m_Alive[i] && fn(i); });
 }
 
+inline uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
+  // The first in list order, as a scan from the start would meet it.
+  uint32_t nFound = UINT32_MAX;
+  ForEachCandidate(rc, [&](uint32_t i) {
+    if (Overlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
+    return false;
+  });
+  return nFound;
+}
+
 void CKivDisjointRects::Merge(RECT rc) {
   m_bLiveMade = false;
   for (;;) {
-    // The first overlapping entry in list order, as a scan from the start
-    // would meet it.
-    uint32_t nFound = UINT32_MAX;
-    ForEachCandidate(rc, [&](uint32_t i) {
-      if (Overlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
-      return false;
-    });
+    const uint32_t nFound = FirstOverlapping(rc);
     if (nFound == UINT32_MAX) break;
-    RECT rcUnion;
-    UnionRect(&rcUnion, &m_Rects[nFound], &rc);
-    rc = rcUnion;
-    m_Alive[nFound] = 0;
-    ++m_nDead;
+    Absorb(nFound, &rc);
   }
+  Append(rc);
+}
+
+bool CKivDisjointRects::MergeUncovered(RECT rc) {
+  const uint32_t nFound = FirstOverlapping(rc);
+  if (nFound != UINT32_MAX && Holds(m_Rects[nFound], rc)) return false;
+  // An entry that holds a non-empty rc overlaps it; an empty or inverted
+  // rc overlaps nothing, yet an entry may hold it.
+  if (nFound == UINT32_MAX && !IsNormal(rc) && AnyContains(rc)) return false;
+  if (nFound == UINT32_MAX) {
+    m_bLiveMade = false;
+    Append(rc);
+  } else {
+    Absorb(nFound, &rc);
+    Merge(rc);  // goes on from the grown union, as Merge's own loop would
+  }
+  return true;
+}
+
+void CKivDisjointRects::Absorb(uint32_t nSlot, RECT* prc) {
+  m_bLiveMade = false;
+  RECT rcUnion;
+  UnionRect(&rcUnion, &m_Rects[nSlot], prc);
+  *prc = rcUnion;
+  m_Alive[nSlot] = 0;
+  ++m_nDead;
+}
+
+void CKivDisjointRects::Append(const RECT& rc) {
   if (m_nDead > 64 && m_nDead > Size()) Compact();
   m_Rects.push_back(rc);
   m_Alive.push_back(1);
@@ -101,6 +132,13 @@ void CKivDisjointRects::Clear() {
   m_bLiveMade = false;
 }
 
+void CKivDisjointRects::AssignDisjoint(const RECT* pRects, size_t nCount) {
+  Clear();
+  m_Rects.assign(pRects, pRects + nCount);
+  m_Alive.assign(nCount, 1);
+  if (nCount >= kBucketsFrom) BuildBuckets();
+}
+
 bool CKivDisjointRects::AnyOverlaps(const RECT& rc) const {
   return ForEachCandidate(rc, [&](uint32_t i) { return Overlap(m_Rects[i], rc); });
 }
@@ -116,7 +154,8 @@ void CKivDisjointRects::Overlapping(const RECT& rc, std::vector<int>* pIndices) 
     if (Overlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(m_nDead == 0 ? i : m_Position[i]));
     return false;
   });
-  std::sort(pIndices->begin(), pIndices->end());
+  // A scan meets the slots in list order already; the buckets do not.
+  if (m_Grid.CanQuery(rc)) std::sort(pIndices->begin(), pIndices->end());
 }
 
 }  // namespace Kiv::UX::UI::Bitmap

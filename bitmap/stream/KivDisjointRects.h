@@ -20,7 +20,16 @@ class CKivDisjointRects {
   // to their union; then rc is appended. An empty rc is appended as it is
   // (it overlaps nothing).
   void Merge(RECT rc);
+  // Merge, except that an rc inside one live entry leaves the list as it is
+  // (the entries being disjoint, that entry is the only one it meets): one
+  // query answers both whether it is covered and where it merges. False
+  // when it was covered; an empty rc is merged unless an entry holds it.
+  bool MergeUncovered(RECT rc);
   void Clear();
+  // Makes the list of these rectangles in this order, as merging them into
+  // an empty list would when they are non-empty and no two overlap, which
+  // the caller vouches for; without the searches.
+  void AssignDisjoint(const RECT* pRects, size_t nCount);
 
   size_t Size() const { return m_Rects.size() - m_nDead; }
   bool IsEmpty() const { return Size() == 0; }
@@ -34,6 +43,12 @@ class CKivDisjointRects {
 
  private:
   void BuildBuckets();
+  // The first live entry in list order that overlaps rc, UINT32_MAX for none.
+  uint32_t FirstOverlapping(const RECT& rc) const;
+  // The slot's entry leaves the list and *prc grows to their union.
+  void Absorb(uint32_t nSlot, RECT* prc);
+  // Appends an entry that overlaps no live one.
+  void Append(const RECT& rc);
   void Compact();
   // Fills m_Live and m_Position from the slots, once after each change.
   void MakeLive() const;

@@ -226,9 +226,9 @@ BYTE* CKivImageStream::PixelAddress(LONG x, LONG y) const {
 }
 
 bool CKivImageStream::IsEnabledAt(LONG x, LONG y) const {
-  if (m_vecEnableRect.empty()) return true;
+  if (EnableRects().empty()) return true;
   const POINT pt{x, y};
-  for (const RECT& rc : m_vecEnableRect) {
+  for (const RECT& rc : EnableRects()) {
     if (PtInRect(&rc, pt)) return true;
   }
   return false;
@@ -252,7 +252,7 @@ HRESULT CKivImageStream::SetEnableRect(const RECT* pRect) {
       vecRect.push_back(MoveAndClampEnableRect(*pRect, m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
                                                m_ImageInfo.m_nHeight));
     }
-    m_vecEnableRect.swap(vecRect);
+    m_vecEnableRect.swap(vecRect);  // the kept index stays for the next list
     m_bEnableIndexed = false;
     hr = S_OK;
   }
@@ -265,7 +265,7 @@ HRESULT CKivImageStream::GetEnableRect(RECT* pRect) {
   try {
     KIV_ASSERT_POINTER(pRect);
     CKivSectionLock lock(m_CriticalSection);
-    *pRect = ToLogical(m_vecEnableRect.empty() ? WholeImageRect() : UnionOfEnableRects(m_vecEnableRect));
+    *pRect = ToLogical(EnableRects().empty() ? WholeImageRect() : UnionOfEnableRects(EnableRects()));
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -276,29 +276,64 @@ HRESULT CKivImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
   KIV_METHOD(CKivImageStream, SetEnableRectList);
   try {
     CKivSectionLock lock(m_CriticalSection);
-    // A long list of scattered rectangles merges in linear time, and the
-    // buckets stay for the device to find the ones near what it draws. A
-    // frame sets the same pending list once per layer it draws, so the
-    // merge of the last list is kept and reused for the same rectangles.
-    std::vector<RECT> vecInput;
-    vecInput.reserve(static_cast<size_t>(pRects ? std::max(nCount, 0) : 0));
-    for (int i = 0; pRects && i < nCount; ++i) {
-      vecInput.push_back(MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
-                                                m_ImageInfo.m_nHeight));
-    }
-    if (!m_bEnableIndexKept || vecInput != m_vecEnableIndexInput) {
-      m_bEnableIndexKept = false;
-      m_EnableIndex.Clear();
-      for (const RECT& rc : vecInput) m_EnableIndex.Merge(rc);
-      m_vecEnableIndexInput.swap(vecInput);
-      m_bEnableIndexKept = true;
-    }
-    m_vecEnableRect = m_EnableIndex.Rects();
-    m_bEnableIndexed = true;
+    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, false);
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+HRESULT CKivImageStream::SetDisjointEnableRectList(const RECT* pRects, int nCount) {
+  KIV_METHOD(CKivImageStream, SetEnableRectList);
+  try {
+    CKivSectionLock lock(m_CriticalSection);
+    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, true);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+// A long list of scattered rectangles merges in linear time, and the
+// buckets stay for the device to find the ones near what it draws. A frame
+// sets the same pending list once per layer it draws, so the merge of the
+// last list is kept and reused for the same rectangles at the same origin
+// in the same image, found by one comparison of what was given, with
+// nothing copied.
+void CKivImageStream::SetEnableIndex(const RECT* pRects, size_t nCount, bool bDisjoint) {
+  if (!IsKeptEnableIndexFor(pRects, nCount)) {
+    m_bEnableIndexKept = false;
+    m_EnableIndex.Clear();
+    std::vector<RECT>& moved = m_vecEnableIndexInput;  // its buffer, until it takes the input below
+    moved.clear();
+    bool bUnclamped = true;
+    for (size_t i = 0; i < nCount; ++i) {
+      const RECT rc = MoveAndClampEnableRect(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y, m_ImageInfo.m_nWidth,
+                                             m_ImageInfo.m_nHeight);
+      bUnclamped = bUnclamped && rc == OffsetRectSaturated(pRects[i], m_ptViewportOrg.x, m_ptViewportOrg.y) &&
+                   rc.left < rc.right && rc.top < rc.bottom;
+      moved.push_back(rc);
+    }
+    // Disjoint rectangles that moving left as they were merge into
+    // themselves, in order: no search is needed to find that.
+    if (bDisjoint && bUnclamped)
+      m_EnableIndex.AssignDisjoint(moved.data(), moved.size());
+    else
+      for (const RECT& rc : moved) m_EnableIndex.Merge(rc);
+    m_vecEnableIndexInput.assign(pRects, pRects + nCount);
+    m_ptEnableIndexOrg = m_ptViewportOrg;
+    m_szEnableIndexImage = SIZE{m_ImageInfo.m_nWidth, m_ImageInfo.m_nHeight};
+    m_bEnableIndexKept = true;
+  }
+  m_vecEnableRect.clear();
+  m_bEnableIndexed = true;
+}
+
+bool CKivImageStream::IsKeptEnableIndexFor(const RECT* pRects, size_t nCount) const {
+  if (!m_bEnableIndexKept || nCount != m_vecEnableIndexInput.size()) return false;
+  if (m_ptEnableIndexOrg.x != m_ptViewportOrg.x || m_ptEnableIndexOrg.y != m_ptViewportOrg.y) return false;
+  if (m_szEnableIndexImage.cx != m_ImageInfo.m_nWidth || m_szEnableIndexImage.cy != m_ImageInfo.m_nHeight) return false;
+  return nCount == 0 || std::memcmp(pRects, m_vecEnableIndexInput.data(), nCount * sizeof(RECT)) == 0;
 }
 
 HRESULT CKivImageStream::GetEnableRectCount(int* pnCount) {
@@ -306,7 +341,7 @@ HRESULT CKivImageStream::GetEnableRectCount(int* pnCount) {
   try {
     KIV_ASSERT_POINTER(pnCount);
     CKivSectionLock lock(m_CriticalSection);
-    *pnCount = m_vecEnableRect.empty() ? 1 : static_cast<int>(m_vecEnableRect.size());
+    *pnCount = EnableRects().empty() ? 1 : static_cast<int>(EnableRects().size());
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -319,9 +354,9 @@ HRESULT CKivImageStream::GetEnableRectByIndex(int nIndex, RECT* pRect) {
     KIV_ASSERT(nIndex >= 0, E_INVALIDARG, u"nIndex is invalid.");
     KIV_ASSERT_POINTER(pRect);
     CKivSectionLock lock(m_CriticalSection);
-    if (!m_vecEnableRect.empty()) {
-      KIV_ASSERT(static_cast<size_t>(nIndex) < m_vecEnableRect.size(), E_INVALIDARG, u"nIndex is invalid.(%d)", nIndex);
-      *pRect = ToLogical(m_vecEnableRect[static_cast<size_t>(nIndex)]);
+    if (!EnableRects().empty()) {
+      KIV_ASSERT(static_cast<size_t>(nIndex) < EnableRects().size(), E_INVALIDARG, u"nIndex is invalid.(%d)", nIndex);
+      *pRect = ToLogical(EnableRects()[static_cast<size_t>(nIndex)]);
     } else {
       KIV_ASSERT(nIndex == 0, E_INVALIDARG, u"nIndex(%u) is invalid.", static_cast<UINT>(nIndex));
       RECT rc;
@@ -339,29 +374,34 @@ HRESULT CKivImageStream::GetEnableRectIndicesNear(const RECT& rcLogical, std::ve
   try {
     KIV_ASSERT_POINTER(pIndices);
     CKivSectionLock lock(m_CriticalSection);
-    pIndices->clear();
-    if (m_vecEnableRect.empty()) {
-      pIndices->push_back(0);
-      return hr = S_OK;
-    }
-    // Nothing outside the image is ever drawn, so the query is cut to it.
-    const int64_t nLeft = std::max<int64_t>(int64_t{rcLogical.left} + m_ptViewportOrg.x, 0);
-    const int64_t nTop = std::max<int64_t>(int64_t{rcLogical.top} + m_ptViewportOrg.y, 0);
-    const int64_t nRight = std::min<int64_t>(int64_t{rcLogical.right} + m_ptViewportOrg.x, m_ImageInfo.m_nWidth);
-    const int64_t nBottom = std::min<int64_t>(int64_t{rcLogical.bottom} + m_ptViewportOrg.y, m_ImageInfo.m_nHeight);
-    if (nLeft >= nRight || nTop >= nBottom) return hr = S_OK;
-    const RECT rcBuffer{static_cast<LONG>(nLeft), static_cast<LONG>(nTop), static_cast<LONG>(nRight),
-                        static_cast<LONG>(nBottom)};
-    if (m_bEnableIndexed) {
-      m_EnableIndex.Overlapping(rcBuffer, pIndices);
-    } else {
-      for (size_t i = 0; i < m_vecEnableRect.size(); ++i)
-        if (EnableRectsOverlap(m_vecEnableRect[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
-    }
+    IndicesNear(rcLogical, pIndices);
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+void CKivImageStream::IndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) const {
+  pIndices->clear();
+  const std::vector<RECT>& rects = EnableRects();
+  if (rects.empty()) {
+    pIndices->push_back(0);
+    return;
+  }
+  // Nothing outside the image is ever drawn, so the query is cut to it.
+  const int64_t nLeft = std::max<int64_t>(int64_t{rcLogical.left} + m_ptViewportOrg.x, 0);
+  const int64_t nTop = std::max<int64_t>(int64_t{rcLogical.top} + m_ptViewportOrg.y, 0);
+  const int64_t nRight = std::min<int64_t>(int64_t{rcLogical.right} + m_ptViewportOrg.x, m_ImageInfo.m_nWidth);
+  const int64_t nBottom = std::min<int64_t>(int64_t{rcLogical.bottom} + m_ptViewportOrg.y, m_ImageInfo.m_nHeight);
+  if (nLeft >= nRight || nTop >= nBottom) return;
+  const RECT rcBuffer{static_cast<LONG>(nLeft), static_cast<LONG>(nTop), static_cast<LONG>(nRight),
+                      static_cast<LONG>(nBottom)};
+  if (m_bEnableIndexed) {
+    m_EnableIndex.Overlapping(rcBuffer, pIndices);
+    return;
+  }
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (EnableRectsOverlap(rects[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
 }
 
 HRESULT CKivImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) {
@@ -369,18 +409,15 @@ HRESULT CKivImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<R
   try {
     KIV_ASSERT_POINTER(pRects);
     CKivSectionLock lock(m_CriticalSection);
-    std::vector<int> indices;
-    KIV_ASSERT_HR(GetEnableRectIndicesNear(rcLogical, &indices), u"GetEnableRectIndicesNear() failed.[0x%08X]");
+    IndicesNear(rcLogical, &m_NearIndices);
     pRects->clear();
-    pRects->reserve(indices.size());
-    for (int i : indices) {
-      RECT rc;
-      if (m_vecEnableRect.empty())
-        KIV_ASSERT_HR(GetEnableRect(&rc), u"GetEnableRect() failed.[0x%08X]");
-      else
-        rc = ToLogical(m_vecEnableRect[static_cast<size_t>(i)]);
-      pRects->push_back(rc);
+    const std::vector<RECT>& rects = EnableRects();
+    if (rects.empty()) {
+      pRects->push_back(ToLogical(WholeImageRect()));  // as GetEnableRect gives it
+      return hr = S_OK;
     }
+    pRects->reserve(m_NearIndices.size());
+    for (int i : m_NearIndices) pRects->push_back(ToLogical(rects[static_cast<size_t>(i)]));
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -45,6 +45,11 @@ class CKivImageStream final : public IKivImageStream,
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
   HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
 
+  // SetEnableRectList for rectangles of which no two overlap, as a merged
+  // pending list keeps them (the caller vouches for it): those the origin
+  // moves inside the image need no merging. The same result.
+  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount);
+
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a
   // stream that is locked or has a device context out refuses.
@@ -79,18 +84,31 @@ class CKivImageStream final : public IKivImageStream,
   bool IsEnabledAt(LONG x, LONG y) const;
   RECT WholeImageRect() const;
   RECT ToLogical(const RECT& rcBuffer) const;
+  // The live enable rectangles: the kept index's while it is in use.
+  const std::vector<RECT>& EnableRects() const { return m_bEnableIndexed ? m_EnableIndex.Rects() : m_vecEnableRect; }
+  // SetEnableRectList under the lock; bDisjoint as SetDisjointEnableRectList.
+  void SetEnableIndex(const RECT* pRects, size_t nCount, bool bDisjoint);
+  // Whether the kept index was made of these rectangles at this origin in an image of this size.
+  bool IsKeptEnableIndexFor(const RECT* pRects, size_t nCount) const;
+  // GetEnableRectIndicesNear under the lock.
+  void IndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) const;
 
   CRITICAL_SECTION m_CriticalSection;
   SImageStreamInfo m_ImageInfo{};
   HIMAGELOCK m_LockHandle = nullptr;
   BYTE* m_pPixel = nullptr;
-  std::vector<RECT> m_vecEnableRect;
-  // The same rectangles with buckets, while they are the ones SetEnableRectList made.
+  std::vector<RECT> m_vecEnableRect;  // unused while m_bEnableIndexed
+  // The rectangles SetEnableRectList made, with buckets; while they are the
+  // enable rectangles, m_bEnableIndexed.
   CKivDisjointRects m_EnableIndex;
   bool m_bEnableIndexed = false;
-  // What m_EnableIndex merged (moved and clamped), kept while the index is whole.
+  // What m_EnableIndex was made of, as given, at which origin in an image
+  // of which size; kept while the index is whole.
   std::vector<RECT> m_vecEnableIndexInput;
+  POINT m_ptEnableIndexOrg{0, 0};
+  SIZE m_szEnableIndexImage{0, 0};
   bool m_bEnableIndexKept = false;
+  std::vector<int> m_NearIndices;  // GetEnableRectsNear's, kept for its buffer
   HBITMAP m_hBitmap = nullptr;
   HDC m_hDC = nullptr;
   int m_nDCNest = 0;

@@ -150,6 +150,16 @@ class CKivUIPanel : public IKivUIPanel,
 
   // Not in the interface.
   HRESULT Initialize();
+  // The rectangles waiting to be recomposed into the offscreen image, client
+  // coordinates: what the next UpdateOffscreenImage draws.
+  const CUpdateRectList& GetPendingRects() const { return m_UpdateRect; }
+  // Where UpdateOffscreenImage leaves the rectangles it recomposed, merged
+  // into what *pSink holds, instead of dropping them; null for nowhere. The
+  // window frame draws its overlapped panels over them, without merging
+  // each invalidation a second time. Not owned.
+  void SetRecomposedSink(CUpdateRectList* pSink) { m_pRecomposedSink = pSink; }
+  // Sets a pending list as the image's enable rectangles.
+  static HRESULT SetPendingAsEnableRects(Bitmap::IKivImageStream* pImage, const CUpdateRectList& pending);
   HRESULT DrawChildPanels(Bitmap::IKivImageStream* pTarget);
   HRESULT OnStateChange(const char* pcState);
   HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
@@ -196,6 +206,8 @@ class CKivUIPanel : public IKivUIPanel,
   bool FillsClientWhenDrawn() const;
   // Zeroes the offscreen image outside pKept (all of it without one).
   void ZeroOffscreenImage(const RECT* pKept);
+  // Empties the pending list once it is recomposed, into the sink if any.
+  void HandOverRecomposed();
 
   std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
   IKivUIPanel* m_pOuter = nullptr;
@@ -214,6 +226,7 @@ class CKivUIPanel : public IKivUIPanel,
   UINT m_bClientUnfilled : 1 = 0;
   RECT m_rcRect = {0, 0, 1, 1};
   CUpdateRectList m_UpdateRect;
+  CUpdateRectList* m_pRecomposedSink = nullptr;
   SIZE m_szMinSize = {0, 0};
   SIZE m_szMaxSize = {INT_MAX, INT_MAX};
   std::shared_ptr<Bitmap::IKivImageStream> m_pOffscreenImage;

@@ -22,8 +22,10 @@ HRESULT CKivUIPanel::InvalidateRect(const RECT* prc) {
       }
       return hr = S_OK;
     }
-    if (!m_bOverlapped && m_UpdateRect.Contains(*prc)) return hr = S_OK;
-    KIV_ASSERT_HR(m_UpdateRect.Add(*prc), u"m_UpdateRect.Add() failed.[0x%08X]");
+    if (m_bOverlapped)
+      KIV_ASSERT_HR(m_UpdateRect.Add(*prc), u"m_UpdateRect.Add() failed.[0x%08X]");
+    else if (!m_UpdateRect.AddUncovered(*prc))
+      return hr = S_OK;  // already pending here, and so above
     hr = m_bOverlapped ? ReportPendingToFrame() : ReportPendingToParent();
   }
   KIV_CATCH(hr)

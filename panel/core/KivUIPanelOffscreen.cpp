@@ -8,6 +8,7 @@
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/pixels/KivFillRoutines.h"
 #include "bitmap/stream/KivImageLockGuard.h"
+#include "bitmap/stream/KivImageStream.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
@@ -38,7 +39,7 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
     if (m_UpdateRect.IsEmpty()) return hr = S_OK;
     // Every pixel operation below, the children's included (their clipped
     // streams share the list), touches only pending pixels.
-    KIV_ASSERT_HR(pImage->SetEnableRectList(m_UpdateRect.GetData(), m_UpdateRect.GetCount()),
+    KIV_ASSERT_HR(SetPendingAsEnableRects(pImage.get(), m_UpdateRect),
                   u"m_pOffscreenImage->SetEnableRectList() failed.[0x%08X]");
     try {
       if (m_pOuter)
@@ -59,11 +60,27 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
     }
     m_bClientUnfilled = false;
     KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
-    m_UpdateRect.Clear();
+    HandOverRecomposed();
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+HRESULT CKivUIPanel::SetPendingAsEnableRects(IKivImageStream* pImage, const CUpdateRectList& pending) {
+  // A pending list is merged already: a plain image takes it without merging it again.
+  if (auto* pPlain = dynamic_cast<Bitmap::CKivImageStream*>(pImage))
+    return pPlain->SetDisjointEnableRectList(pending.GetData(), pending.GetCount());
+  return pImage->SetEnableRectList(pending.GetData(), pending.GetCount());
+}
+
+void CKivUIPanel::HandOverRecomposed() {
+  if (m_pRecomposedSink && m_pRecomposedSink->IsEmpty()) {
+    std::swap(*m_pRecomposedSink, m_UpdateRect);  // the usual case: the list moves, its buckets with it
+  } else if (m_pRecomposedSink) {
+    for (int i = 0; i < m_UpdateRect.GetCount(); ++i) m_pRecomposedSink->Add(m_UpdateRect.GetData()[i]);
+  }
+  m_UpdateRect.Clear();
 }
 
 HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) {

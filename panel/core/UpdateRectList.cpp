@@ -5,9 +5,14 @@
 namespace Kiv::UX::UI::Panel {
 
 HRESULT CUpdateRectList::Add(const RECT& rc) {
-  if (IsRectEmpty(&rc)) return S_OK;
+  if (IsEmptyRect(rc)) return S_OK;
   m_Rects.Merge(rc);
   return S_OK;
+}
+
+bool CUpdateRectList::AddUncovered(const RECT& rc) {
+  if (IsEmptyRect(rc)) return !m_Rects.AnyContains(rc);
+  return m_Rects.MergeUncovered(rc);
 }
 
 HRESULT CUpdateRectList::Get(int nIndex, RECT* prc) const {

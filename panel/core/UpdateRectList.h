@@ -16,6 +16,10 @@ class CUpdateRectList {
   // Ignores an empty rectangle; absorbs every stored one that the growing
   // union overlaps. Always S_OK.
   HRESULT Add(const RECT& rc);
+  // Add, unless one stored rectangle contains rc: the list then stays as it
+  // is and the answer is false, as Contains would have said, for the price
+  // of one query instead of two. An empty rc is never stored.
+  bool AddUncovered(const RECT& rc);
   // E_FAIL when the index is out of range.
   HRESULT Get(int nIndex, RECT* prc) const;
   int GetCount() const { return static_cast<int>(m_Rects.Size()); }
@@ -31,6 +35,8 @@ class CUpdateRectList {
   static bool Overlaps(const RECT& a, const RECT& b) {
     return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
   }
+  // Inline: every invalidation asks it.
+  static bool IsEmptyRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
 
  private:
   Bitmap::CKivDisjointRects m_Rects;

@@ -5,6 +5,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIMenuBar.h"
+#include "panel/core/KivUIPanel.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/system/KivUIPanelSystemObject.h"
 
@@ -20,9 +21,14 @@ std::shared_ptr<IKivUIPanelSystemObject> CKivUIWindowFramePanel::CreateChildSyst
 CKivUIWindowFramePanel::CKivUIWindowFramePanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject)
     : CKivUIPanelT<IKivUIWindowFramePanel>(CreateChildSystemObject(std::move(pSystemObject)), 0), m_DropTarget(this) {
   (void)m_pInner->SetHasOffscreenImage(true);
+  m_pInnerPanel = dynamic_cast<CKivUIPanel*>(m_pInner.get());
+  if (m_pInnerPanel) m_pInnerPanel->SetRecomposedSink(&m_Recomposed);
 }
 
-CKivUIWindowFramePanel::~CKivUIWindowFramePanel() { DetachWindow(); }
+CKivUIWindowFramePanel::~CKivUIWindowFramePanel() {
+  DetachWindow();
+  if (m_pInnerPanel) m_pInnerPanel->SetRecomposedSink(nullptr);  // the inner panel may outlive the frame
+}
 
 const char* CKivUIWindowFramePanel::GetClassName() { return "CKivUIWindowFramePanel"; }
 

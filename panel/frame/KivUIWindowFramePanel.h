@@ -25,6 +25,7 @@
 
 namespace Kiv::UX::UI::Panel {
 
+class CKivUIPanel;
 class CPanelEvent;
 class IKivUIPanelAnimationPlayer;
 
@@ -216,7 +217,7 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   void ReleaseToolTipWindow(HWND hWndNew);
 
   // Composition
-  HRESULT DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream, const CUpdateRectList& pending);
+  HRESULT DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream, const CUpdateRectList& recomposed);
   HRESULT PaintWindow(HDC hdc, const RECT& rcPaint);
 
   // Routing: the nearest panel from pPanel up through its parents, the frame
@@ -267,7 +268,11 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
 
  protected:
   CDropTarget m_DropTarget;
-  CUpdateRectList m_UpdateRect;  // window client coordinates
+  // The inner panel keeps the pending rectangles (window client coordinates)
+  // and leaves what it recomposed here, for the overlapped panels to be drawn
+  // over: each invalidation is merged once.
+  CKivUIPanel* m_pInnerPanel = nullptr;  // m_pInner, not owned
+  CUpdateRectList m_Recomposed;
   HMENU m_hMenu = nullptr;
   std::shared_ptr<IKivUIPanel> m_pMouseCapturePanel;
   std::shared_ptr<IKivUIPanel> m_pMouseHoverPanel;

@@ -1,7 +1,10 @@
 // CKivUIWindowFramePanel: composition and painting, invalidation, the
 // window-sized rectangle, hit testing, font and window frame.
+#include <utility>
+
 #include "bitmap/IKivImageStream.h"
 #include "diagnostics/KivMethod.h"
+#include "panel/core/KivUIPanel.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "platform/Gdi.h"
@@ -39,17 +42,23 @@ using kiv::platform::HResultOfLastError;
 HRESULT CKivUIWindowFramePanel::UpdateOffscreenImage() {
   KIV_METHOD(CKivUIWindowFramePanel, UpdateOffscreenImage);
   try {
-    if (m_UpdateRect.IsEmpty()) return hr = S_OK;
+    KIV_ASSERT_MEMBER(m_pInnerPanel);
+    if (m_pInnerPanel->GetPendingRects().IsEmpty() && m_Recomposed.IsEmpty()) return hr = S_OK;
     // Composing can invalidate again (an overlapped panel that creates its
-    // image invalidates itself): what arrives meanwhile stays pending for
-    // the next pass instead of being cleared with what was composed.
-    CUpdateRectList pending;
-    std::swap(pending, m_UpdateRect);
+    // image invalidates itself): what arrives after the inner panel is
+    // composed stays pending in it for the next pass.
     KIV_ASSERT_HR(m_pInner->UpdateOffscreenImage(), u"__super::UpdateOffscreenImage() failed.[0x%08X]");
+    CUpdateRectList recomposed;
+    std::swap(recomposed, m_Recomposed);
+    if (recomposed.IsEmpty()) return hr = S_OK;
     std::shared_ptr<Bitmap::IKivImageStream> pImageStream;
     KIV_ASSERT_HR(GetOffscreenImage(&pImageStream), u"GetOffscreenImage() failed.[0x%08X]");
     KIV_ASSERT_POINTER(pImageStream);
-    KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get(), pending));
+    KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get(), recomposed));
+    if (m_Recomposed.IsEmpty()) {
+      recomposed.Clear();
+      std::swap(recomposed, m_Recomposed);  // its buckets serve the next pass
+    }
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -57,9 +66,9 @@ HRESULT CKivUIWindowFramePanel::UpdateOffscreenImage() {
 }
 
 // Every visible overlapped panel over the composed tree, later ones on top,
-// each clipped to the frame's pending rectangles.
+// each clipped to the rectangles the tree was recomposed in.
 HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pImageStream,
-                                                     const CUpdateRectList& pending) {
+                                                     const CUpdateRectList& recomposed) {
   KIV_FUNCTION(CKivUIWindowFramePanel, UpdateOffscreenImage);
   PanelList overlapped;
   KIV_ASSERT_HR(CKivUIPanelHelper::EnumOverlappedPanel(this, &overlapped),
@@ -69,7 +78,7 @@ HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pI
     POINT ptOrigin = {0, 0};
     (void)CKivUIPanelHelper::ClientToScreen(&ptClient, &ptOrigin, *it);
     CImageClipRestore restore(pImageStream);
-    KIV_ASSERT_HR(pImageStream->SetEnableRectList(pending.GetData(), pending.GetCount()),
+    KIV_ASSERT_HR(CKivUIPanel::SetPendingAsEnableRects(pImageStream, recomposed),
                   u"pImageStream->SetEnableRectList() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream->SetViewportOrg(&ptOrigin), u"pImageStream->SetViewportOrg() failed.[0x%08X]");
     KIV_WARNING_HR((*it)->Draw(pImageStream), u"(*it)->Draw() failed.[0x%08X]");
@@ -102,9 +111,9 @@ HRESULT CKivUIWindowFramePanel::InvalidateRect(const RECT* prc) {
   try {
     KIV_ASSERT_POINTER(prc);
     KIV_ASSERT_HR(m_pInner->InvalidateRect(prc), u"__super::InvalidateRect() failed.[0x%08X]");
+    // Also without a window the inner panel keeps it pending: the first
+    // paint after attaching recomposes it.
     if (m_hWnd) ::InvalidateRect(m_hWnd, prc, FALSE);
-    // Also without a window: the first paint after attaching recomposes it.
-    m_UpdateRect.Add(*prc);
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -87,6 +87,53 @@ TEST(DisjointRects, QueriesAnswerAsThePlainScanDoes) {
   }
 }
 
+// A rectangle that one entry holds leaves the list as it is, order
+// included; any other merges as Merge does. On a scanned list (few entries)
+// and a bucketed one (the same entries after many far away), whose entries
+// include a dead slot (one absorbed by a later union).
+TEST(DisjointRects, MergeUncoveredLeavesACoveredRectangleOut) {
+  const auto make = [](int nFar) {
+    CKivDisjointRects list;
+    for (int i = 0; i < nFar; ++i) list.Merge({1000 + i * 20, 0, 1010 + i * 20, 10});
+    list.Merge({0, 0, 10, 10});
+    list.Merge({40, 0, 50, 10});
+    list.Merge({45, 5, 60, 20});  // absorbs (40, 0, 50, 10)
+    list.Merge({0, 30, 100, 40});
+    return list;
+  };
+  struct Case {
+    const char* name;
+    RECT rc;
+    bool bCovered;
+  } cases[] = {
+      {"inside an entry", {2, 2, 8, 8}, true},
+      {"an entry itself", {40, 0, 60, 20}, true},
+      {"inside the later entry", {10, 32, 90, 38}, true},
+      {"empty inside an entry", {3, 3, 3, 9}, true},
+      {"inverted inside an entry", {8, 8, 2, 2}, true},
+      // Held, yet overlapping nothing.
+      {"empty on an entry's edge", {10, 2, 10, 8}, true},
+      {"inverted corner to corner", {10, 10, 0, 0}, true},
+      {"empty outside", {500, 500, 500, 510}, false},
+      {"partly over an entry", {5, 5, 15, 15}, false},
+      {"over two entries", {5, 5, 45, 35}, false},
+      {"touching an entry", {10, 0, 20, 10}, false},
+      {"far from all", {300, 300, 310, 310}, false},
+  };
+  for (int nFar : {0, 60}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << nFar << " far");
+      CKivDisjointRects list = make(nFar), merged = make(nFar);
+      const std::vector<RECT> before = list.Rects();
+      EXPECT_EQ(list.MergeUncovered(c.rc), !c.bCovered);
+      merged.Merge(c.rc);
+      EXPECT_EQ(list.Rects(), c.bCovered ? before : merged.Rects());
+      list.Merge({2000, 2000, 2001, 2001});  // the slots stay usable
+      EXPECT_EQ(list.Size(), (c.bCovered ? before.size() : merged.Size()) + 1);
+    }
+  }
+}
+
 TEST(DisjointRects, ClearEmptiesTheListAndItsBuckets) {
   CKivDisjointRects list;
   for (LONG i = 0; i < 100; ++i) list.Merge({i * 20, 0, i * 20 + 10, 10});

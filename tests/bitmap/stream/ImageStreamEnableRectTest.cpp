@@ -133,6 +133,42 @@ TEST(ImageStreamEnableRect, ASecondSettingOfAListMergesAsTheFirst) {
   EXPECT_EQ(ListOf(*pStream), "2: (0, 0, 6, 6) (10, 10, 8, 8)");
 }
 
+// A list of rectangles no two of which overlap, set as such, reads back and
+// answers queries as the same list set plainly: moved by the origin, and
+// clamped and merged where the move leaves one outside the image; on a list
+// short enough to be scanned and one long enough for buckets.
+TEST(ImageStreamEnableRect, ADisjointListReadsBackAsAPlainOne) {
+  std::vector<RECT> longList;
+  for (LONG i = 0; i < 40; ++i) longList.push_back({(i % 8) * 4, (i / 8) * 4, (i % 8) * 4 + 3, (i / 8) * 4 + 2});
+  struct Case {
+    const char* name;
+    std::vector<RECT> list;
+    POINT ptOrigin;
+  } cases[] = {
+      {"inside", {{0, 0, 4, 4}, {10, 10, 12, 12}, {4, 0, 8, 4}}, {0, 0}},
+      {"moved inside", {{0, 0, 4, 4}, {10, 10, 12, 12}}, {5, 3}},
+      {"one partly outside", {{0, 0, 4, 4}, {25, 15, 40, 30}}, {0, 0}},
+      {"one wholly outside", {{0, 0, 4, 4}, {50, 50, 60, 60}}, {0, 0}},
+      {"moved partly outside", {{0, 0, 4, 4}, {-6, 2, -1, 6}}, {3, 0}},
+      {"none", {}, {0, 0}},
+      {"long", longList, {0, 0}},
+      {"long, moved over the edge", longList, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pPlain = MakeStream(30, 20, 32), pDisjoint = MakeStream(30, 20, 32);
+    for (auto* pStream : {pPlain.get(), pDisjoint.get()}) ASSERT_EQ(pStream->SetViewportOrg(&c.ptOrigin), S_OK);
+    ASSERT_EQ(pPlain->SetEnableRectList(c.list.data(), static_cast<int>(c.list.size())), S_OK);
+    ASSERT_EQ(pDisjoint->SetDisjointEnableRectList(c.list.data(), static_cast<int>(c.list.size())), S_OK);
+    EXPECT_EQ(ListOf(*pDisjoint), ListOf(*pPlain));
+    std::vector<int> plainNear, disjointNear;
+    const RECT rcQuery = {1, 1, 14, 13};
+    ASSERT_EQ(pPlain->GetEnableRectIndicesNear(rcQuery, &plainNear), S_OK);
+    ASSERT_EQ(pDisjoint->GetEnableRectIndicesNear(rcQuery, &disjointNear), S_OK);
+    EXPECT_EQ(disjointNear, plainNear);
+  }
+}
+
 TEST(ImageStreamEnableRect, LogicalCoordinatesThroughTheOrigin) {
   auto pStream = MakeStream(30, 20, 32);
   const POINT ptOrg{10, 5};

@@ -29,6 +29,30 @@ TEST(UpdateRectList, MergesOverlappingRectanglesAndKeepsTouchingOnesApart) {
   }
 }
 
+// AddUncovered answers as !Contains would, and stores what Add would unless covered.
+TEST(UpdateRectList, AddUncoveredAnswersAsContainsAndAddsTheRest) {
+  struct Case {
+    RECT rc;
+    bool bAdded;
+    std::vector<RECT> expected;
+  } cases[] = {
+      {{2, 2, 8, 8}, false, {{0, 0, 10, 10}, {20, 0, 30, 10}}},
+      {{0, 0, 10, 10}, false, {{0, 0, 10, 10}, {20, 0, 30, 10}}},
+      {{3, 3, 3, 8}, false, {{0, 0, 10, 10}, {20, 0, 30, 10}}},   // empty, inside
+      {{50, 3, 50, 8}, true, {{0, 0, 10, 10}, {20, 0, 30, 10}}},  // empty, outside: stored nowhere
+      {{5, 5, 15, 15}, true, {{20, 0, 30, 10}, {0, 0, 15, 15}}},  // partly over
+      {{10, 0, 20, 10}, true, {{0, 0, 10, 10}, {20, 0, 30, 10}, {10, 0, 20, 10}}},
+  };
+  for (const auto& c : cases) {
+    CUpdateRectList list;
+    list.Add({0, 0, 10, 10});
+    list.Add({20, 0, 30, 10});
+    EXPECT_EQ(list.Contains(c.rc), !c.bAdded);
+    EXPECT_EQ(list.AddUncovered(c.rc), c.bAdded);
+    EXPECT_EQ(Contents(list), c.expected);
+  }
+}
+
 TEST(UpdateRectList, GetAndTheQueries) {
   CUpdateRectList list;
   list.Add({0, 0, 10, 10});

@@ -3,6 +3,8 @@
 // the window receives only the painted rectangle.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Gdi.h"
 #include "tests/panel/support/FrameTestSupport.h"
 
@@ -135,6 +137,48 @@ TEST_F(FrameComposition, APlainOverlappedPanelWithAlphaShowsOverTheTree) {
   m_pFrame->InvalidateRect(&rcElsewhere);
   Paint();
   EXPECT_EQ(WindowPixel(40, 40), inside);
+}
+
+// Some changes reach only the frame's own panel (its new background colour
+// invalidates it, not the window); the overlapped panels must be drawn again
+// wherever the tree under them was recomposed, however the paint came about.
+TEST_F(FrameComposition, OverlappedPanelsCoverAllThatTheTreeRecomposed) {
+  const DWORD nNewBackground = 0xFF405060u;
+  struct Case {
+    const char* name;
+    std::function<void()> recompose;
+  } cases[] = {
+      {"a paint elsewhere",
+       [&] {
+         const RECT rcElsewhere = {250, 200, 260, 210};
+         m_pFrame->InvalidateRect(&rcElsewhere);
+         Paint();
+       }},
+      {"a draw of the frame, then a paint",
+       [&] {
+         const auto pTarget = MakeImage(m_pRoot, 320, 240, 0);
+         ASSERT_EQ(m_pFrame->Draw(pTarget.get()), S_OK);
+         const RECT rcElsewhere = {250, 200, 260, 210};
+         m_pFrame->InvalidateRect(&rcElsewhere);
+         Paint();
+       }},
+  };
+  auto pOverlapped = AddProbe(m_pFramePanel, "o", {20, 20, 80, 80}, true);
+  pOverlapped->m_nColor = kGreen;
+  Attach();
+  Paint();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(PixelAt(FrameImage().get(), 40, 40) & 0x00FFFFFFu, kGreen & 0x00FFFFFFu);
+    m_pFrame->SetBackgroundColor(&nNewBackground);
+    c.recompose();
+    const ImagePtr pImage = FrameImage();
+    EXPECT_EQ(PixelAt(pImage.get(), 5, 5) & 0x00FFFFFFu, nNewBackground & 0x00FFFFFFu);
+    EXPECT_EQ(PixelAt(pImage.get(), 40, 40) & 0x00FFFFFFu, kGreen & 0x00FFFFFFu);
+    m_pFrame->SetBackgroundColor(&kBackground);
+    m_pFrame->Invalidate();
+    Paint();
+  }
 }
 
 TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) {

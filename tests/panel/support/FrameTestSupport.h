@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/core/KivUIPanel.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -36,11 +37,11 @@ std::shared_ptr<CRecordingCallback> AddEventRecorder(const PanelPtr& pPanel, con
 // Creates a top-level host window of the spy class.
 HWND CreateHostWindow(DWORD dwStyle, RECT rcWindow, HMENU hMenu = nullptr);
 
-// The frame with its pending list in view.
+// The frame with its pending list (its inner panel's) in view.
 class CFrameProbe : public CKivUIWindowFramePanel {
  public:
   using CKivUIWindowFramePanel::CKivUIWindowFramePanel;
-  int PendingCount() const { return m_UpdateRect.GetCount(); }
+  int PendingCount() const { return m_pInnerPanel ? m_pInnerPanel->GetPendingRects().GetCount() : 0; }
   const std::shared_ptr<IKivUIPanel>& HoverPanel() const { return m_pMouseHoverPanel; }
   const std::shared_ptr<IKivUIPanel>& CapturePanel() const { return m_pMouseCapturePanel; }
   std::vector<IKivUIPanel*> MouseOverPanels() const;
