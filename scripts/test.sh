@@ -36,7 +36,7 @@ bash scripts/fuzz.sh || status=1
 # events, mutexes and threads, the logging from several threads and
 # processes, the worker pool and the split operations, by suite (CTest names
 # each unit suite <Suite>.*).
-threaded='^(Event|Thread|Wait|CriticalSectionTest|NamedMutexTest|Log|LogManager|FunctionTrace|ErrorLog|ErrorLogIO|WorkerPool|ImageBand[A-Za-z]*|DeviceSplit|ImageStreamLock|PixelMemory|FontConfigurationAhead)\.'
+threaded='^(Event|Thread|Wait|CriticalSectionTest|NamedMutexTest|Log|LogManager|FunctionTrace|ErrorLog|ErrorLogIO|WorkerPool|ImageBand[A-Za-z]*|DeviceSplit|ImageStreamLock|PixelMemory|FontConfigurationAhead|FontMatchedAtFirstUse)\.'
 stage build build/tsan "(threaded tests)"
 cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null

@@ -81,9 +81,10 @@ inline void PrintFigures(const std::vector<SColdFigure>& figures) {
   std::printf("\n");
 }
 
-// Prints the first and the warm (median) figure of the generated 200-panel
-// definition loaded and composed into a 1280x800 image.
-int RunColdLoadChild();
+// Prints the first and the warm (median) figure of a definition loaded and
+// composed into an image of its frame's size: the generated 200-panel one,
+// or with "showcase" the showcase, whose texts draw with fonts.
+int RunColdLoadChild(const std::string& sWhich);
 
 // Prints the figures of TestKivUI's main dialog opening a definition (the
 // showcase, or "generated" for the 200-panel one) to its first frame, first

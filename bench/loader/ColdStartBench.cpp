@@ -94,6 +94,13 @@ void BM_ColdLoadDefinitionAndFirstComposition(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdLoadDefinitionAndFirstComposition)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
+// The showcase without a window: its first composition is the process's
+// first text drawing.
+void BM_ColdLoadShowcaseAndFirstComposition(benchmark::State& state) {
+  ReportPair(state, RunIterations(state, {"load", "showcase"}), 0, "");
+}
+BENCHMARK(BM_ColdLoadShowcaseAndFirstComposition)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
 void BM_ColdDialogOpenAndF5(benchmark::State& state, const char* psWhich) {
   const auto runs = RunIterations(state, {"dialog", psWhich});
   ReportPair(state, runs, 0, "open_");
@@ -126,7 +133,7 @@ BENCHMARK_CAPTURE(BM_ColdDialogF5InMessageOrder, generated, "generated")
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--cold-child") == 0) {
-    if (std::strcmp(argv[2], "load") == 0) return kiv::bench::RunColdLoadChild();
+    if (std::strcmp(argv[2], "load") == 0) return kiv::bench::RunColdLoadChild(argc >= 4 ? argv[3] : "generated");
     if (std::strcmp(argv[2], "dialog") == 0 && argc >= 4)
       return kiv::bench::RunColdDialogChild(argv[3], argc >= 5 && std::strcmp(argv[4], "in-order") == 0);
     return 2;

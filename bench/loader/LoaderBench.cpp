@@ -232,9 +232,13 @@ std::u16string kiv::bench::GeneratedDefinitionPath() { return File().sPath; }
 
 // The frame's release is not counted: the user waits for the frame, not for
 // the one it replaces.
-int kiv::bench::RunColdLoadChild() {
+int kiv::bench::RunColdLoadChild(const std::string& sWhich) {
   using namespace kiv::bench;
-  const std::u16string sPath = GeneratedDefinitionPath();
+  const bool bShowcase = sWhich == "showcase";
+  const std::u16string sPath =
+      bShowcase ? kiv::platform::Utf8ToUtf16(std::string(KIV_SOURCE_DIR) + "/samples/showcase/showcase.xml")
+                : GeneratedDefinitionPath();
+  const int nWidth = bShowcase ? 640 : 1280, nHeight = bShowcase ? 464 : 800;  // the frames' sizes
   const auto pRoot = MakeRoot();
   std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
   if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory))) std::abort();
@@ -244,7 +248,7 @@ int kiv::bench::RunColdLoadChild() {
   auto loadAndCompose = [&] {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     return Measure([&] {
-      if (!pTarget && FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget))) std::abort();
+      if (!pTarget && FAILED(pImageFactory->CreateImage(nWidth, nHeight, 32, &pTarget))) std::abort();
       if (FAILED(pRoot->CreateWindowFramePanel(sPath.c_str(), &pFrame, nullptr))) std::abort();
       if (FAILED(pFrame->Draw(pTarget.get()))) std::abort();
     });

@@ -49,7 +49,7 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
   try {
     KIV_ASSERT_POINTER(pcsXml);
     KIV_ASSERT_POINTER(pWindowFramePanel);
-    // The first load of a process creates fonts once the text is parsed: the
+    // The first load of a process draws text once the frame is built: the
     // font configuration is read meanwhile.
     KivPrepareFonts();
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);

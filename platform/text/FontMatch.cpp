@@ -1,6 +1,8 @@
 #include "platform/text/FontMatch.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <map>
@@ -33,14 +35,27 @@ class ConfigHolder {
     return m_pConfig;
   }
 
+  bool IsRead() const { return m_bRead.load(std::memory_order_acquire); }
+
   // Read already (a window's fonts were made first, say): no thread for it.
+  // The thread keeps off the caller's processor: sharing it, the two would
+  // take turns of a scheduler slice each and the caller would wait for the
+  // read it meant to hide. On a single processor there is nothing to hide
+  // it behind.
   void LoadAhead() {
-    if (m_bRead.load(std::memory_order_acquire)) return;
+    if (IsRead()) return;
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_bAhead) return;
     m_bAhead = true;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const bool bKnown = sched_getaffinity(0, sizeof others, &others) == 0;
+    if (bKnown && !ProcessorsBesides(sched_getcpu(), &others)) return;
     try {
-      m_Thread = std::thread([this] { Get(); });
+      m_Thread = std::thread([this, bKnown, others] {
+        if (bKnown) pthread_setaffinity_np(pthread_self(), sizeof others, &others);  // a hint only
+        Get();
+      });
     } catch (const std::system_error&) {
       // No thread to spare: the first use loads it.
     }
@@ -204,7 +219,14 @@ std::vector<FaceRequest> SortUncached(const LOGFONTW& lf) {
 
 }  // namespace
 
+bool ProcessorsBesides(int nProcessor, cpu_set_t* pSet) {
+  if (nProcessor >= 0 && nProcessor < CPU_SETSIZE) CPU_CLR(nProcessor, pSet);
+  return CPU_COUNT(pSet) > 0;
+}
+
 void LoadConfigurationAhead() { Holder().LoadAhead(); }
+
+bool IsConfigurationRead() { return Holder().IsRead(); }
 
 std::optional<FaceRequest> MatchFace(const LOGFONTW& lf) {
   static MatchCache<std::optional<FaceRequest>> s_cache;

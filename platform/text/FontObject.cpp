@@ -25,17 +25,30 @@ int PixelEmFor(const LOGFONTW& lf, const FaceRequest& face) {
 }
 
 std::shared_ptr<FontObject> FontObject::Create(const LOGFONTW& lf) {
-  std::lock_guard<std::recursive_mutex> guard(TextLock());
-  auto request = MatchFace(lf);
-  if (!request) return nullptr;
-  const int em = PixelEmFor(lf, *request);
-  auto primary = FaceInstance::Get(*request, em, lf.lfQuality == NONANTIALIASED_QUALITY);
-  if (!primary) return nullptr;
-  return std::shared_ptr<FontObject>(new FontObject(lf, std::move(primary)));
+  auto font = CreateUnmatched(lf);
+  return font->Match() ? font : nullptr;
 }
 
-FontObject::FontObject(const LOGFONTW& lf, std::shared_ptr<FaceInstance> pPrimary)
-    : m_lf(lf), m_pPrimary(std::move(pPrimary)) {}
+std::shared_ptr<FontObject> FontObject::CreateUnmatched(const LOGFONTW& lf) {
+  return std::shared_ptr<FontObject>(new FontObject(lf));
+}
+
+FontObject::FontObject(const LOGFONTW& lf) : m_lf(lf) {}
+
+bool FontObject::Match() const {
+  std::lock_guard<std::recursive_mutex> guard(TextLock());
+  if (m_bMatched.load(std::memory_order_relaxed)) return m_pPrimary != nullptr;
+  const auto request = MatchFace(m_lf);
+  if (request)
+    m_pPrimary = FaceInstance::Get(*request, PixelEmFor(m_lf, *request), m_lf.lfQuality == NONANTIALIASED_QUALITY);
+  m_bMatched.store(true, std::memory_order_release);
+  return m_pPrimary != nullptr;
+}
+
+FaceInstance& FontObject::Primary() const {
+  if (!m_bMatched.load(std::memory_order_acquire)) Match();
+  return *m_pPrimary;
+}
 
 int FontObject::Describe(int cb, void* pv) const {
   if (!pv) return static_cast<int>(sizeof(LOGFONTW));
@@ -46,7 +59,7 @@ int FontObject::Describe(int cb, void* pv) const {
 }
 
 FaceInstance* FontObject::FaceFor(char32_t cp) {
-  if (m_pPrimary->HasChar(cp)) return m_pPrimary.get();
+  if (Primary().HasChar(cp)) return m_pPrimary.get();
   if (!m_bFallbacksListed) {
     m_bFallbacksListed = true;
     m_fallbackRequests = FallbackFaces(m_lf);

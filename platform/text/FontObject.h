@@ -2,7 +2,11 @@
 // The object behind an HFONT: the logical font as created, the face that
 // renders it and, for characters that face lacks, the faces fontconfig
 // ranks next (so Japanese text drawn with a Latin face still shows glyphs).
+// A font made by CreateUnmatched picks its face at its first use, as the
+// platform's font mapper does when a font is first selected: creating fonts
+// then never waits for the font configuration to be read.
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,28 +19,38 @@ namespace kiv::platform::text {
 
 class FontObject : public CGdiFont {
  public:
-  // Null when no installed face matches at all.
+  // Matched at once; null when no installed face matches at all.
   static std::shared_ptr<FontObject> Create(const LOGFONTW& lf);
+  // Matched at its first use (Match); never null.
+  static std::shared_ptr<FontObject> CreateUnmatched(const LOGFONTW& lf);
 
   const LOGFONTW& LogFont() const { return m_lf; }
   // GetObjectW: the LOGFONTW as created, or as much of it as cb holds.
   int Describe(int cb, void* pv) const override;
+  // Picks the face unless picked already; false when no installed face
+  // renders the description. Takes TextLock.
+  bool Match() const;
+
+  // The members below need a font that is matched or matches (Match true).
   // The rendering face's file and synthesis, for diagnostics and tests.
-  const FaceRequest& Face() const { return m_pPrimary->Request(); }
-  bool IsMono() const { return m_pPrimary->IsMono(); }
-  int PixelEm() const { return m_pPrimary->PixelEm(); }
+  const FaceRequest& Face() const { return Primary().Request(); }
+  bool IsMono() const { return Primary().IsMono(); }
+  int PixelEm() const { return Primary().PixelEm(); }
 
   // The following need TextLock held.
-  const FontMetrics& Metrics() const { return m_pPrimary->Metrics(); }
+  const FontMetrics& Metrics() const { return Primary().Metrics(); }
   const GlyphBitmap& Glyph(char32_t cp);
   int Advance(char32_t cp) { return Glyph(cp).nAdvance; }
 
  private:
-  FontObject(const LOGFONTW& lf, std::shared_ptr<FaceInstance> pPrimary);
+  explicit FontObject(const LOGFONTW& lf);
+  FaceInstance& Primary() const;
   FaceInstance* FaceFor(char32_t cp);
 
   LOGFONTW m_lf;
-  std::shared_ptr<FaceInstance> m_pPrimary;
+  // Written once, by the first Match under TextLock: the face, then the flag.
+  mutable std::atomic<bool> m_bMatched{false};
+  mutable std::shared_ptr<FaceInstance> m_pPrimary;
   bool m_bFallbacksListed = false;
   std::vector<FaceRequest> m_fallbackRequests;
   std::vector<std::shared_ptr<FaceInstance>> m_fallbacks;  // opened on first need

@@ -20,12 +20,7 @@ HFONT CreateFontIndirectW(const LOGFONTW* lplf) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  auto font = text::FontObject::Create(*lplf);
-  if (!font) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return nullptr;
-  }
-  return static_cast<HFONT>(RegisterGdiObject(std::move(font)));
+  return static_cast<HFONT>(RegisterGdiObject(text::FontObject::CreateUnmatched(*lplf)));
 }
 
 void KivPrepareFonts() { kiv::platform::text::LoadConfigurationAhead(); }
@@ -62,7 +57,7 @@ int DescribeStockFont(int nStockIndex, int cb, void* pv) {
 }
 
 FontObject* ResolveFont(CGdiFont* pSelected) {
-  if (auto* own = dynamic_cast<FontObject*>(pSelected)) return own;
+  if (auto* own = dynamic_cast<FontObject*>(pSelected)) return own->Match() ? own : nullptr;
   const int index = pSelected && pSelected->StockIndex() >= 0 ? pSelected->StockIndex() : SYSTEM_FONT;
   static std::mutex lock;
   // Never destroyed, like the stock objects.

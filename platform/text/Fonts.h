@@ -6,15 +6,16 @@
 #include "platform/base/Types.h"
 #include "platform/text/LogFont.h"
 
-// The font closest to the description among the installed faces. NULL with
-// ERROR_INVALID_PARAMETER for a null description, ERROR_NOT_SUPPORTED when
-// no installed face can render it.
+// A logical font of the description; the installed face closest to it is
+// picked when the font is first drawn with (no installed face: DrawTextW
+// fails with ERROR_NOT_SUPPORTED). NULL with ERROR_INVALID_PARAMETER for a
+// null description.
 HFONT CreateFontIndirectW(const LOGFONTW* lplf);
 
 // Starts reading the system's font configuration on a thread of its own, for
-// a caller that is about to create fonts after work of its own (a definition
-// loader before it parses): the first font creation then waits only for what
-// is left. Later calls do nothing.
+// a caller that is about to draw text after work of its own (a definition
+// loader before it parses): the first font use then waits only for what is
+// left. Later calls do nothing.
 void KivPrepareFonts();
 
 namespace kiv::platform {
@@ -25,9 +26,9 @@ namespace kiv::platform::text {
 
 class FontObject;
 
-// What a device context draws its text with: the selected font itself, the
-// face a stock font stands for, or the system font when none is selected.
-// Null only when no installed face can render anything.
+// What a device context draws its text with, matched: the selected font
+// itself, the face a stock font stands for, or the system font when none is
+// selected. Null when no installed face can render it.
 FontObject* ResolveFont(CGdiFont* pSelected);
 
 // The description a stock font stands for (DEFAULT_GUI_FONT: 9 points at 96

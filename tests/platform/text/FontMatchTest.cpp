@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/text/FontMatch.h"
 #include "platform/text/FreeType.h"
+#include "tests/platform/support/Canvas.h"
 #include "tests/platform/support/TextTestUtil.h"
 
 namespace {
@@ -141,6 +143,68 @@ TEST(FontMatch, GlyphsMissingFromTheFaceComeFromAnother) {
   EXPECT_GT(kanji.nWidth, 4);
   EXPECT_GT(kanji.nHeight, 4);
   EXPECT_GE(kanji.nAdvance, 14);  // a full-width ideograph
+}
+
+// Creating fonts reads nothing: the face is picked at the first drawing, on
+// whichever thread draws first, and draws as a font made once the
+// configuration is read (CTest
+// runs each suite in a process of its own, and nothing before this suite's
+// only test reads the configuration there).
+TEST(FontMatchedAtFirstUse, CreationWaitsForNoConfiguration) {
+  using kiv::platform::text::IsConfigurationRead;
+  if (IsConfigurationRead()) GTEST_SKIP() << "the configuration was read by an earlier test of this process";
+  const LOGFONTW lf = MakeLogFont(-16, u"DejaVu Sans");
+  const HFONT hFont = CreateFontIndirectW(&lf);
+  ASSERT_TRUE(hFont);
+  LOGFONTW back{};
+  EXPECT_EQ(GetObjectW(hFont, sizeof back, &back), static_cast<int>(sizeof back));
+  EXPECT_EQ(std::memcmp(&back, &lf, sizeof lf), 0);
+  EXPECT_FALSE(IsConfigurationRead());
+
+  auto draw = [](HFONT h) {
+    kiv::test::Canvas canvas(80, 24);
+    SelectObject(canvas.Dc(), h);
+    RECT rc{0, 0, 80, 24};
+    DrawTextW(canvas.Dc(), u"Hello", -1, &rc, DT_SINGLELINE);
+    return canvas.Bytes();
+  };
+  std::vector<std::vector<uint8_t>> drawn(4);
+  std::vector<std::thread> threads;
+  for (auto& bytes : drawn) threads.emplace_back([&] { bytes = draw(hFont); });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_TRUE(IsConfigurationRead());
+  const HFONT hMatched = CreateFontIndirectW(&lf);
+  const std::vector<uint8_t> expected = draw(hMatched);
+  for (const auto& bytes : drawn) EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(FaceFileName(*kiv::platform::FindGdiObjectAs<FontObject>(hFont)), "DejaVuSans.ttf");
+  DeleteObject(hMatched);
+  DeleteObject(hFont);
+}
+
+// The read-ahead's processors: all the caller may use but its own.
+TEST(FontMatch, ReadAheadKeepsOffTheCallersProcessor) {
+  struct Case {
+    const char* name;
+    std::vector<int> allowed;
+    int current;
+    std::vector<int> left;
+  } cases[] = {
+      {"several", {0, 1, 2, 3}, 1, {0, 2, 3}},
+      {"only the caller's", {3}, 3, {}},
+      {"caller's unknown", {0, 1}, -1, {0, 1}},
+      {"caller's not allowed", {2}, 5, {2}},
+      {"caller's beyond the set", {0}, CPU_SETSIZE, {0}},
+  };
+  for (const auto& c : cases) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int n : c.allowed) CPU_SET(n, &set);
+    EXPECT_EQ(kiv::platform::text::ProcessorsBesides(c.current, &set), !c.left.empty()) << c.name;
+    std::vector<int> left;
+    for (int n = 0; n < CPU_SETSIZE; ++n)
+      if (CPU_ISSET(n, &set)) left.push_back(n);
+    EXPECT_EQ(left, c.left) << c.name;
+  }
 }
 
 }  // namespace
