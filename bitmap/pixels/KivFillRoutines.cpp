@@ -20,10 +20,16 @@ SBlendPlan MakeFillPlan(const SPixelFormat& desFormat, const BlendInfo& blendInf
   return plan;
 }
 
+// Rows this short are stored inline: a library call per row costs more
+// than the stores, and scattered small boxes fill many such rows.
+constexpr size_t kInlineFillPixels = 16;
+
 // n copies of a 32-bit colour. Where wchar_t has 32 bits the C library's
 // wide fill does it with its widest stores.
 void StoreColor32(BYTE* p, DWORD color, size_t n) {
-  if constexpr (sizeof(wchar_t) == 4) {
+  if (n <= kInlineFillPixels) {
+    for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &color, 4);
+  } else if constexpr (sizeof(wchar_t) == 4) {
     wchar_t c;
     std::memcpy(&c, &color, 4);
     std::wmemset(reinterpret_cast<wchar_t*>(p), c, n);

@@ -108,6 +108,33 @@ TEST(BlendCopy, TightlyPackedImages) {
   }
 }
 
+// Narrow copies, as scattered small boxes make, of every width from one
+// pixel to past the widths copied row by row inline, into a padded image
+// and into one packed to the rectangle's width: the pixels beside the
+// rectangle and the row padding stay as they were.
+TEST(BlendCopy, NarrowRowsOfEveryWidth) {
+  for (PixelSimdLevel level : SupportedSimdLevels()) {
+    ScopedSimdLevel scoped(level);
+    std::mt19937 rng(29);
+    for (Fmt fmt : {Fmt::F16, Fmt::F24, Fmt::F32}) {
+      const ModelImage src = MakeImage(fmt, 40, 5, rng);
+      for (LONG w = 1; w <= 34; ++w) {
+        for (const bool bPacked : {false, true}) {
+          const ModelImage des = bPacked ? MakeImage(fmt, w, 4, rng, 0) : MakeImage(fmt, 39, 4, rng);
+          const LONG x = bPacked ? 0 : 3;
+          const RECT rcDes = {x, 1, x + w, 4}, rcSrc = {5, 2, 5 + w, 5};
+          const BlendInfo bi{BLENDOP_COPY, 255, 0};
+          ModelImage expected = des, actual = des;
+          ModelBlendRect(expected, rcDes, src, rcSrc, bi);
+          ASSERT_EQ(BlendImageRect(&actual.info, actual.bytes.data(), &rcDes, &src.info, src.bytes.data(), &rcSrc, &bi),
+                    S_OK);
+          ASSERT_TRUE(SameImage(expected, actual)) << FmtName(fmt) << " width " << w << " packed " << bPacked;
+        }
+      }
+    }
+  }
+}
+
 // Interface-like sources: runs of transparent, opaque and anti-aliased
 // pixels, long enough for the vector kernels to skip or copy whole blocks and
 // broken at every offset; every width up to past two blocks, so that each

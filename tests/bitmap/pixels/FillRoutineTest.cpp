@@ -62,6 +62,28 @@ TEST_P(FillRoutineTable, MatchesModel) {
   }
 }
 
+// Narrow fills, as scattered small boxes make, of every width from one
+// pixel to past the widths stored inline, in a padded image and in one
+// packed to the rectangle's width (its rows one run).
+TEST_P(FillRoutineTable, NarrowRectsOfEveryWidth) {
+  std::mt19937 rng(31);
+  const DWORD color = 0x80FE0102u;
+  for (LONG w = 1; w <= 20; ++w) {
+    for (const bool bPacked : {false, true}) {
+      const ModelImage des = bPacked ? MakeImage(GetParam().des, w, 4, rng, 0) : MakeImage(GetParam().des, 30, 4, rng);
+      const LONG x = bPacked ? 0 : 2;
+      const RECT rc = {x, bPacked ? 0 : 1, x + w, bPacked ? 4 : 3};
+      for (int32_t op : {int32_t{BLENDOP_COPY}, int32_t{BLENDOP_ALPHABLEND_NORMAL}}) {
+        const BlendInfo bi{static_cast<BlendOperation>(op), 255, 0};
+        ModelImage expected = des, actual = des;
+        ModelFillRect(expected, rc, color, bi);
+        ASSERT_EQ(FillImageRect(&actual.info, actual.bytes.data(), &rc, &color, &bi), S_OK);
+        ASSERT_TRUE(SameImage(expected, actual)) << "width " << w << " packed " << bPacked << " operation " << op;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, FillRoutineTable, ::testing::ValuesIn(AllFills()), FillName);
 
 }  // namespace
