@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/ScatteredRects.h"
 #include "bench/support/SplitReport.h"
 #include "bitmap/KivBlendInfo.h"
 #include "panel/core/UpdateRectList.h"
@@ -160,17 +161,7 @@ BENCHMARK(BM_RecomposePendingArea)->Apply([](benchmark::internal::Benchmark* b) 
 });
 
 // 1000 rectangles of 8x8 spread over the frame, the same in every run.
-std::vector<RECT> ScatteredRects(unsigned nSeed = 12345) {
-  std::vector<RECT> rects;
-  for (int i = 0; i < 1000; ++i) {
-    nSeed = nSeed * 1103515245u + 12345u;
-    const int x = static_cast<int>((nSeed >> 8) % (kWidth - 8));
-    nSeed = nSeed * 1103515245u + 12345u;
-    const int y = static_cast<int>((nSeed >> 8) % (kHeight - 8));
-    rects.push_back({x, y, x + 8, y + 8});
-  }
-  return rects;
-}
+std::vector<RECT> ScatteredRects(unsigned nSeed = 12345) { return kiv::bench::ScatteredRects(kWidth, kHeight, nSeed); }
 
 // 1000 invalidations of 8x8 spread over the frame, then one paint.
 void BM_ScatteredInvalidationsThenOnePaint(benchmark::State& state) {

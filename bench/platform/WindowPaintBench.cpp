@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScatteredRects.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -75,18 +76,7 @@ HWND Window() {
   return s_hWnd;
 }
 
-std::vector<RECT> ScatteredRects() {
-  std::vector<RECT> rects;
-  unsigned nSeed = 12345;
-  for (int i = 0; i < 1000; ++i) {
-    nSeed = nSeed * 1103515245u + 12345u;
-    const int x = static_cast<int>((nSeed >> 8) % (kWidth - 8));
-    nSeed = nSeed * 1103515245u + 12345u;
-    const int y = static_cast<int>((nSeed >> 8) % (kHeight - 8));
-    rects.push_back({x, y, x + 8, y + 8});
-  }
-  return rects;
-}
+std::vector<RECT> ScatteredRects() { return kiv::bench::ScatteredRects(kWidth, kHeight); }
 
 // 1000 invalidations of 8x8 spread over the window, then one paint.
 void BM_ScatteredWindowPaint(benchmark::State& state) {
