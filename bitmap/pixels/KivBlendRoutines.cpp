@@ -1,36 +1,25 @@
 #include "bitmap/pixels/KivBlendRoutines.h"
 
-#include <cstring>
-
 #include "bitmap/pixels/KivBlendRows.h"
 #include "bitmap/pixels/KivImageRect.h"
+#include "platform/base/SmallCopy.h"
 
 namespace Kiv::UX::UI::Bitmap {
 
 namespace {
-
-// Plain copies of rows this narrow, as scattered small boxes make, are done
-// inline: a library call per row of a few words costs more than the copy.
-constexpr size_t kInlineCopyBytes = 64;
-
-// Copies one row of up to kInlineCopyBytes, in words and then bytes.
-inline void CopySmallRow(BYTE* d, const BYTE* s, size_t nBytes) {
-  size_t i = 0;
-  for (; i + 8 <= nBytes; i += 8) std::memcpy(d + i, s + i, 8);
-  for (; i < nBytes; ++i) d[i] = s[i];
-}
 
 // Copies narrow rows between two images inline; false if they are not a
 // plain copy that narrow, or share their pixels (a row may then overlap).
 bool CopyNarrowRows(const SBlendPlan& plan, const SImageStreamInfo& desInfo, BYTE* pDesPixel, const RECT& rcDes,
                     const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel, const RECT& rcSrc) {
   const auto nRowBytes = static_cast<size_t>(rcDes.right - rcDes.left) * static_cast<size_t>(plan.m_nDesBytes);
-  if (!plan.m_bPlainCopy || plan.m_pfnRow == nullptr || nRowBytes > kInlineCopyBytes || pDesPixel == pSrcPixel)
+  if (!plan.m_bPlainCopy || plan.m_pfnRow == nullptr || nRowBytes > kiv::platform::kSmallCopyBytes ||
+      pDesPixel == pSrcPixel)
     return false;
   BYTE* pDes = PixelAddress(pDesPixel, desInfo, plan.m_nDesBytes, rcDes.left, rcDes.top);
   const BYTE* pSrc = PixelAddress(pSrcPixel, srcInfo, plan.m_nSrcBytes, rcSrc.left, rcSrc.top);
   for (LONG y = rcDes.top; y < rcDes.bottom; ++y, pDes += desInfo.m_nStride, pSrc += srcInfo.m_nStride)
-    CopySmallRow(pDes, pSrc, nRowBytes);
+    kiv::platform::CopySmallBytes(pDes, pSrc, nRowBytes);
   return true;
 }
 

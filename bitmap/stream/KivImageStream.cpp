@@ -273,21 +273,18 @@ HRESULT CKivImageStream::GetEnableRect(RECT* pRect) {
 }
 
 HRESULT CKivImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
-  KIV_METHOD(CKivImageStream, SetEnableRectList);
-  try {
-    CKivSectionLock lock(m_CriticalSection);
-    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, false);
-    hr = S_OK;
-  }
-  KIV_CATCH(hr)
-  return hr;
+  return SetEnableRects(pRects, nCount, false);
 }
 
 HRESULT CKivImageStream::SetDisjointEnableRectList(const RECT* pRects, int nCount) {
+  return SetEnableRects(pRects, nCount, true);
+}
+
+HRESULT CKivImageStream::SetEnableRects(const RECT* pRects, int nCount, bool bDisjoint) {
   KIV_METHOD(CKivImageStream, SetEnableRectList);
   try {
     CKivSectionLock lock(m_CriticalSection);
-    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, true);
+    SetEnableIndex(pRects, pRects ? static_cast<size_t>(std::max(nCount, 0)) : 0, bDisjoint);
     hr = S_OK;
   }
   KIV_CATCH(hr)

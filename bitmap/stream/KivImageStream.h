@@ -86,6 +86,8 @@ class CKivImageStream final : public IKivImageStream,
   RECT ToLogical(const RECT& rcBuffer) const;
   // The live enable rectangles: the kept index's while it is in use.
   const std::vector<RECT>& EnableRects() const { return m_bEnableIndexed ? m_EnableIndex.Rects() : m_vecEnableRect; }
+  // Both ways of setting the list, traced as SetEnableRectList.
+  HRESULT SetEnableRects(const RECT* pRects, int nCount, bool bDisjoint);
   // SetEnableRectList under the lock; bDisjoint as SetDisjointEnableRectList.
   void SetEnableIndex(const RECT* pRects, size_t nCount, bool bDisjoint);
   // Whether the kept index was made of these rectangles at this origin in an image of this size.

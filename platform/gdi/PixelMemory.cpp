@@ -146,6 +146,10 @@ void* AllocatePixelBlock(size_t nBytes, bool bZero) {
 
 void FreePixelBlock(void* p) noexcept {
   if (!p) return;
+  if (HugePageBytesOnAdvice() == 0) {  // no block was mapped: skip the lock
+    std::free(p);
+    return;
+  }
   SBlocks& blocks = Blocks();
   size_t nBlockBytes = 0;
   {

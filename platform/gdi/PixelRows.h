@@ -1,14 +1,16 @@
 #pragma once
-// Rows of 32-bit pixels copied between buffers that do not overlap. A paint
-// over many small pieces copies thousands of rows of a few pixels each:
-// those are moved as the first and the last few pixels of the row, loaded
-// before anything is stored (the two may overlap in a row shorter than
-// both), in fixed-size moves the compiler keeps in vector registers,
-// instead of a library call or a loop with a remainder per row.
+// Rows of 32-bit pixels copied or masked between buffers that do not
+// overlap. A paint over many small pieces handles thousands of rows of a
+// few pixels each: those are done as the first and the last few pixels of
+// the row, loaded before anything is stored (the two may overlap in a row
+// shorter than both), in fixed-size moves the compiler keeps in vector
+// registers, instead of a library call or a loop with a remainder per row.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/base/SmallCopy.h"
 
 namespace kiv::platform {
 
@@ -47,13 +49,10 @@ inline void NarrowRow(uint32_t* d, const uint32_t* s, size_t n, Op op) {
 
 // d[0, n) = s[0, n); the rows must not overlap.
 inline void CopyPixelRow(uint32_t* d, const uint32_t* s, size_t n) {
-  using namespace pixel_rows;
-  if (n > kNarrow)
+  if (n * 4 > kSmallCopyBytes)
     std::memcpy(d, s, n * 4);
-  else if (n >= 4)
-    NarrowRow(d, s, n, [](Quad q) { return q; });
   else
-    for (size_t i = 0; i < n; ++i) d[i] = s[i];
+    CopySmallBytes(d, s, n * 4);
 }
 
 // d[i] = (s[i] & keep) ^ flip for i in [0, n); the rows must not overlap.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Gdi.h"
+#include "tests/platform/support/GdiTestUtil.h"
 
 namespace kiv::test {
 namespace {
@@ -18,30 +19,14 @@ namespace {
 constexpr int kWidth = 48, kHeight = 6;
 constexpr uint32_t kUntouched = 0xA5123456u;
 
-struct Dib32 {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  uint32_t* pBits = nullptr;
-  Dib32() {
-    BITMAPINFO bmi{};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* pv = nullptr;
-    bitmap = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
-    old = SelectObject(dc, bitmap);
-    pBits = static_cast<uint32_t*>(pv);
-  }
-  ~Dib32() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  Dib32(const Dib32&) = delete;
-  Dib32& operator=(const Dib32&) = delete;
-  uint32_t& At(int x, int y) { return pBits[y * kWidth + x]; }
-  std::vector<uint32_t> Pixels() const { return {pBits, pBits + kWidth * kHeight}; }
+// A 32-bit top-down DIB whose rows lie end to end.
+struct Dib32 : TestDib {
+  Dib32() : TestDib(kWidth, kHeight, 32) {}
+  uint32_t* Bits() const { return reinterpret_cast<uint32_t*>(bits()); }
+  uint32_t At(int x, int y) const { return Raw(x, y); }
+  std::vector<uint32_t> Pixels() const { return {Bits(), Bits() + kWidth * kHeight}; }
   void Pattern() {
-    for (uint32_t i = 0; i < kWidth * kHeight; ++i) pBits[i] = 0xFF000000u ^ (i * 2654435761u);
+    for (uint32_t i = 0; i < kWidth * kHeight; ++i) Bits()[i] = 0xFF000000u ^ (i * 2654435761u);
   }
 };
 
@@ -57,9 +42,9 @@ TEST(BlitRows, EveryNarrowWidthAndAlignmentBetweenDibs) {
     for (const int w : widths)
       for (int x = 0; x < 4; ++x) {
         SCOPED_TRACE(testing::Message() << "rop " << rop << " width " << w << " at " << x);
-        std::fill(dst.pBits, dst.pBits + kWidth * kHeight, kUntouched);
+        std::fill(dst.Bits(), dst.Bits() + kWidth * kHeight, kUntouched);
         // Rows 1 and 2 from the source's rows 3 and 4, shifted by 5 - x pixels.
-        ASSERT_TRUE(BitBlt(dst.dc, x, 1, w, 2, src.dc, 5, 3, rop));
+        ASSERT_TRUE(BitBlt(dst.dc(), x, 1, w, 2, src.dc(), 5, 3, rop));
         int nWrong = 0;
         for (int y = 0; y < kHeight; ++y)
           for (int i = 0; i < kWidth; ++i) {
@@ -79,7 +64,7 @@ TEST(BlitRows, NarrowRowsWithinOneDibShiftedByOnePixel) {
         SCOPED_TRACE(testing::Message() << "shift " << shift << " width " << w << " rop " << rop);
         dib.Pattern();
         const std::vector<uint32_t> before = dib.Pixels();
-        ASSERT_TRUE(BitBlt(dib.dc, 10 + shift, 2, w, 3, dib.dc, 10, 2, rop));
+        ASSERT_TRUE(BitBlt(dib.dc(), 10 + shift, 2, w, 3, dib.dc(), 10, 2, rop));
         int nWrong = 0;
         for (int y = 0; y < kHeight; ++y)
           for (int i = 0; i < kWidth; ++i) {

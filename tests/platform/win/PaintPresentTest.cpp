@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Gdi.h"
+#include "tests/platform/support/GdiTestUtil.h"
 #include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
@@ -19,26 +20,13 @@ namespace hl = platform::headless;
 constexpr int kSide = 64;
 
 // A top-down 32-bit DIB in its own DC, every pixel different, alpha set.
-struct PatternImage {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  uint32_t* pBits = nullptr;
-  PatternImage() {
-    BITMAPINFO bmi{};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* pv = nullptr;
-    bitmap = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pv, nullptr, 0);
-    old = SelectObject(dc, bitmap);
-    pBits = static_cast<uint32_t*>(pv);
-    for (uint32_t i = 0; i < kSide * kSide; ++i) pBits[i] = 0xFF000000u | (i * 2654435761u >> 8);
+struct PatternImage : TestDib {
+  PatternImage() : TestDib(kSide, kSide, 32) {
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        SetRaw(x, y, 0xFF000000u | (static_cast<uint32_t>(y * kSide + x) * 2654435761u >> 8));
   }
-  ~PatternImage() {
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-  }
-  uint32_t At(int x, int y) const { return pBits[y * kSide + x]; }
+  uint32_t At(int x, int y) const { return Raw(x, y); }
 };
 
 class PaintPresent : public WinTest {
@@ -53,7 +41,7 @@ class PaintPresent : public WinTest {
       PAINTSTRUCT ps;
       HDC hdc = BeginPaint(h, &ps);
       const RECT& rc = ps.rcPaint;
-      BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_pImage->dc, rc.left, rc.top, m_nRop);
+      BitBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_pImage->dc(), rc.left, rc.top, m_nRop);
       EndPaint(h, &ps);
       *r = 0;
       return true;

@@ -99,6 +99,27 @@ class TestKivUIMenuE2e : public e2e::XvfbTest {
     return Eventually([&]() { return Capture() && PopupEdges(m_Image) > nEdges; });
   }
 
+  // Each of the view menu's three commands shows one more inspector: a
+  // click into the client area makes the window the active one, the keys
+  // open the view menu, Down moves to the command and Return chooses it.
+  void OpenEachInspectorBy(const std::vector<const char*>& keys, const char* psWhat) {
+    std::set<unsigned long> before = NamedWindows();
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_NO_FATAL_FAILURE(ActivateByAClick(10 * i));
+      ASSERT_TRUE(Capture());
+      const int nShown = PopupEdges(m_Image);
+      for (const char* psKey : keys) ASSERT_TRUE(xi::Key(psKey));
+      ASSERT_TRUE(EdgesAbove(nShown)) << psWhat << " did not open the view menu";
+      for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
+      ASSERT_TRUE(xi::Key("Return"));
+      ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); }))
+          << "no inspector: the view menu closed before its item was chosen";
+      ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
+      before = NamedWindows();
+    }
+  }
+
   e2e::BackgroundProcess m_App;
   unsigned long m_nWindow = 0;
   SGeometry m_Geometry;
@@ -132,26 +153,8 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   EXPECT_TRUE(Eventually([&]() { return Capture() && PopupEdges(m_Image) == nBaseEdges; }))
       << "the popups did not close";
 
-  // Each of the view menu's three commands shows one more inspector: a
-  // click into the client area makes the window the active one, the
-  // keyboard opens the view menu from the bar.
-  std::set<unsigned long> before = NamedWindows();
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_NO_FATAL_FAILURE(ActivateByAClick(10 * i));
-    ASSERT_TRUE(Capture());
-    const int nShown = PopupEdges(m_Image);
-    // F10 takes the bar, Right moves to the view menu, Down opens it.
-    ASSERT_TRUE(xi::Key("F10"));
-    ASSERT_TRUE(xi::Key("Right"));
-    ASSERT_TRUE(xi::Key("Down"));
-    ASSERT_TRUE(EdgesAbove(nShown)) << "F10, Right, Down did not open the view menu";
-    for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
-    ASSERT_TRUE(xi::Key("Return"));
-    ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); })) << "no inspector";
-    ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
-    before = NamedWindows();
-  }
+  // F10 takes the bar, Right moves to the view menu, Down opens it.
+  ASSERT_NO_FATAL_FAILURE(OpenEachInspectorBy({"F10", "Right", "Down"}, "F10, Right, Down"));
 
   // File, then its first item: the file-open dialog, where the typed path
   // loads.
@@ -187,21 +190,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
 // be held; a lone Alt stroke made up of that would close the menu again.
 TEST_F(TestKivUIMenuE2e, AltAndTheViewMenusMnemonicOpenItEveryTime) {
   ASSERT_NO_FATAL_FAILURE(StartWithItsMenuBar());
-  std::set<unsigned long> before = NamedWindows();
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_NO_FATAL_FAILURE(ActivateByAClick(10 * i));
-    ASSERT_TRUE(Capture());
-    const int nShown = PopupEdges(m_Image);
-    ASSERT_TRUE(xi::Key("alt+d"));
-    ASSERT_TRUE(EdgesAbove(nShown)) << "alt+d did not open the view menu";
-    for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
-    ASSERT_TRUE(xi::Key("Return"));
-    ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); }))
-        << "no inspector: the view menu closed before its item was chosen";
-    ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
-    before = NamedWindows();
-  }
+  ASSERT_NO_FATAL_FAILURE(OpenEachInspectorBy({"alt+d"}, "alt+d"));
 }
 
 }  // namespace
