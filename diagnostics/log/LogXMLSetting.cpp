@@ -38,7 +38,11 @@ CLogXMLSetting::CLogXMLSetting(DWORD nMaxErrorLogSize, const WCHAR* pszErrorLogP
 void CLogXMLSetting::Read(const WCHAR* pszSettingPath) {
   kiv::platform::CXmlDocument document;
   const HRESULT hr = document.Load(pszSettingPath, kMaxSettingFileBytes);
-  if (hr == HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE)) ReportTooLarge(pszSettingPath);
+  if (hr == HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE))
+    Report(u"The log settings file %s is larger than %u bytes and was ignored.", pszSettingPath, kMaxSettingFileBytes);
+  if (hr == HRESULT_FROM_WIN32(ERROR_INVALID_DATA))
+    Report(u"The log settings file %s has an element of more than %u attributes and was ignored.", pszSettingPath,
+           kiv::platform::kMaxXmlAttributes);
   if (FAILED(hr)) return;
   for (const CXmlElement& child : document.DocumentElement()->Children()) {
     if (child.Name() == "FACTORY")
@@ -48,12 +52,11 @@ void CLogXMLSetting::Read(const WCHAR* pszSettingPath) {
   }
 }
 
-// No real settings file comes near the cap; one that passes it is not what
-// the user meant to write, and saying so spares a silent search.
-void CLogXMLSetting::ReportTooLarge(const WCHAR* pszSettingPath) {
+// No real settings file comes near the caps; one that passes them is not
+// what the user meant to write, and saying so spares a silent search.
+void CLogXMLSetting::Report(const WCHAR* pszFormat, const WCHAR* pszSettingPath, size_t nLimit) {
   CStringW sLine;
-  sLine.Format(u"The log settings file %s is larger than %u bytes and was ignored.", pszSettingPath,
-               static_cast<unsigned>(kMaxSettingFileBytes));
+  sLine.Format(pszFormat, pszSettingPath, static_cast<unsigned>(nLimit));
   CComPtr<ILog> pLog;
   pLog.Attach(GetErrorLog());
   if (pLog) pLog->Write(sLine);

@@ -2,7 +2,8 @@
 // A setting read from an XML settings file: FACTORY chooses the output and
 // FILTERLIST/FILTER lists the traced subjects. A missing, empty, malformed or
 // non-UTF-8 file leaves the defaults (nothing traced), silently; a file larger
-// than kMaxSettingFileBytes leaves them too, with a line in the error log.
+// than kMaxSettingFileBytes, or with an element of more attributes than the
+// reader takes, leaves them too, with a line in the error log.
 
 #include "diagnostics/log/LogSetting.h"
 
@@ -21,7 +22,8 @@ class CLogXMLSetting : public CLogSetting {
 
  private:
   void Read(const WCHAR* pszSettingPath);
-  void ReportTooLarge(const WCHAR* pszSettingPath);
+  // A line in the error log: the format takes the path and the limit.
+  void Report(const WCHAR* pszFormat, const WCHAR* pszSettingPath, size_t nLimit);
   void ApplyFactory(const kiv::platform::CXmlElement& factory);
   void ApplyFilterList(const kiv::platform::CXmlElement& filterList);
   void ApplyFilter(const kiv::platform::CXmlElement& filter);

@@ -9,10 +9,16 @@ namespace Kiv::UX::UI::Panel {
 
 HRESULT CKivUIDefinitionDocument::Parse(const char* pcsXml, TiXmlDocument* pDocument, CStringW* psError) {
   if (!pcsXml || !pDocument || !psError) return E_POINTER;
-  if (kiv::platform::XmlNestingExceeds(pcsXml)) {
-    psError->Format(u"the document nests deeper than %u elements.",
-                    static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));
-    return E_FAIL;
+  switch (kiv::platform::XmlLimitExceeded(pcsXml)) {
+    case kiv::platform::EXmlExcess::Depth:
+      psError->Format(u"the document nests deeper than %u elements.",
+                      static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));
+      return E_FAIL;
+    case kiv::platform::EXmlExcess::Attributes:
+      psError->Format(u"an element of the document has more than %u attributes.",
+                      static_cast<unsigned>(kiv::platform::kMaxXmlAttributes));
+      return E_FAIL;
+    case kiv::platform::EXmlExcess::None: break;
   }
   pDocument->Parse(pcsXml, nullptr, TIXML_ENCODING_UTF8);
   if (!pDocument->Error()) return S_OK;

@@ -1,8 +1,8 @@
 #pragma once
 // Parses the text of a definition file. Text nested deeper than the platform
-// reader's limit is refused before the recursive parser sees it, and a
-// document the parser reports as malformed is refused as a whole, so a
-// truncated file never loads half of its panels.
+// reader's limit, or with more attributes on one element, is refused before
+// the parser sees it, and a document the parser reports as malformed is
+// refused as a whole, so a truncated file never loads half of its panels.
 
 #include "platform/base/Types.h"
 #include "platform/str/StringT.h"

@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <vector>
 
 namespace kiv::platform {
@@ -28,11 +30,14 @@ bool IsNameChar(char c) {
 class CNestingScan {
  public:
   // The parser stops at the first NUL, and so does the scan.
-  CNestingScan(std::string_view text, size_t nMaxDepth) : m_text(text.substr(0, text.find('\0'))), m_nMax(nMaxDepth) {}
+  CNestingScan(std::string_view text, const SXmlLimits& limits)
+      : m_text(text.substr(0, text.find('\0'))), m_nMax(limits.nMaxDepth), m_nMaxAttributes(limits.nMaxAttributes) {}
 
-  bool Exceeds() {
-    if (!Walk()) return m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax;
-    return m_bExceeded;
+  EXmlExcess Exceeds() {
+    if (Walk())
+      return m_bExceeded ? EXmlExcess::Depth : m_bTooManyAttributes ? EXmlExcess::Attributes : EXmlExcess::None;
+    if (m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax) return EXmlExcess::Depth;
+    return AttributesFrom(m_nodeStart) > m_nMaxAttributes ? EXmlExcess::Attributes : EXmlExcess::None;
   }
 
  private:
@@ -56,13 +61,16 @@ class CNestingScan {
   bool QuotedValue(char quote);
   bool Declaration();
   size_t ElementStartsFrom(size_t from) const;
+  size_t AttributesFrom(size_t from) const;
 
   std::string_view m_text;
   size_t m_nMax;
+  size_t m_nMaxAttributes;
   size_t m_pos = 0;
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
   bool m_bExceeded = false;
+  bool m_bTooManyAttributes = false;
   bool m_bOverrun = false;  // the parser would read past the end of the text
 };
 
@@ -144,7 +152,7 @@ bool CNestingScan::StepChar() {
 bool CNestingScan::Walk() {
   for (;;) {
     SkipSpace();
-    if (AtEnd() || m_bExceeded) return true;
+    if (AtEnd() || m_bExceeded || m_bTooManyAttributes) return true;
     if (m_open.empty()) {
       if (At() != '<') return true;  // the parser stops at text outside the root
       if (!Node()) return false;
@@ -186,7 +194,11 @@ bool CNestingScan::Node() {
 bool CNestingScan::StartTag() {
   ++m_pos;
   m_open.push_back(ReadName());
-  for (;;) {
+  for (size_t nAttributes = 0;; ++nAttributes) {
+    if (nAttributes > m_nMaxAttributes) {  // ends the walk like the depth does
+      m_bTooManyAttributes = true;
+      return true;
+    }
     SkipSpace();
     if (AtEnd()) return true;
     if (At() == '/') {
@@ -277,8 +289,19 @@ size_t CNestingScan::ElementStartsFrom(size_t from) const {
   return count;
 }
 
+// The parser reads no attribute without its '='.
+size_t CNestingScan::AttributesFrom(size_t from) const {
+  return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(from), m_text.end(), '='));
+}
+
 }  // namespace
 
-bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth) { return CNestingScan(text, nMaxDepth).Exceeds(); }
+bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth) {
+  return CNestingScan(text, {nMaxDepth, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
+}
+
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits) {
+  return CNestingScan(text, limits).Exceeds();
+}
 
 }  // namespace kiv::platform

@@ -4,6 +4,7 @@
 // caller that hands text to it checks the nesting depth first.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kiv::platform {
@@ -22,5 +23,21 @@ constexpr size_t kMaxXmlNestingDepth = 256;
 // would reach past its end is refused too, since the parser would read on
 // beyond it.
 bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth = kMaxXmlNestingDepth);
+
+// The parser compares each attribute of an element with all before it, so an
+// element of tens of thousands of attributes takes seconds to minutes. No
+// real element comes near this many.
+constexpr size_t kMaxXmlAttributes = 256;
+
+struct SXmlLimits {
+  size_t nMaxDepth = kMaxXmlNestingDepth;
+  size_t nMaxAttributes = kMaxXmlAttributes;  // on one element
+};
+enum class EXmlExcess { None, Depth, Attributes };
+
+// The first limit the text passes, read as XmlNestingExceeds reads it. Past a
+// point where the parser stops with an error, every '=' from the start of the
+// node there counts as an attribute of one element.
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {});
 
 }  // namespace kiv::platform

@@ -20,8 +20,10 @@ class CXmlDocument {
   // (ERROR_FILE_NOT_FOUND ...), HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE) for a
   // file longer than nMaxBytes (nothing of it is parsed),
   // HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION) for bytes that are not
-  // UTF-8, E_FAIL for a document that is not well formed or uses a DTD. On
-  // failure the document holds no tree.
+  // UTF-8, HRESULT_FROM_WIN32(ERROR_INVALID_DATA) for an element of more than
+  // kMaxXmlAttributes attributes (nothing of it is parsed), E_FAIL for a
+  // document that is not well formed or uses a DTD. On failure the document
+  // holds no tree.
   HRESULT Load(const WCHAR* pszPath, size_t nMaxBytes = SIZE_MAX);
   // The same for text already in memory (UTF-8, an optional byte-order mark).
   HRESULT LoadText(std::string_view text);

@@ -6,6 +6,7 @@
 #include "diagnostics/log/file/LogFactory.h"
 #include "diagnostics/log/null/LogFactory.h"
 #include "diagnostics/log/ods/LogFactory.h"
+#include "platform/Xml.h"
 #include "tests/platform/support/TempDir.h"
 
 namespace {
@@ -215,6 +216,29 @@ TEST(LogXMLSetting, AFileOverTheCapIsIgnoredWithARecord) {
     EXPECT_EQ(pSetting->IsEnabled(), !bTooLarge) << nSize;
     const std::string log = kiv::test::ReadFileBytes(errorLog);
     EXPECT_EQ(log.find("settings.xml is larger than 1048576 bytes and was ignored.") != std::string::npos, bTooLarge)
+        << log;
+  }
+}
+
+// The parser compares every attribute with those before it: sixty thousand
+// on one element, well under the size cap, took half a minute at each start.
+TEST(LogXMLSetting, AnElementOfTooManyAttributesIsIgnoredWithARecord) {
+  for (const size_t nAttributes : {kiv::platform::kMaxXmlAttributes, size_t{60000}}) {
+    std::string sAttributes;
+    for (size_t i = 2; i < nAttributes; ++i) sAttributes += " a" + std::to_string(i) + "=\"\"";
+    CTempDir dir;
+    const auto path = dir / "settings.xml", errorLog = dir / "error.log";
+    kiv::test::WriteFileBytes(path, "<LOGSETTING><FACTORY class=\"Kiv::Log::Ods::CLogFactory\" autoflush=\"true\"" +
+                                        sAttributes + "/><FILTERLIST>" + Filter("A", "0", "10") +
+                                        "</FILTERLIST></LOGSETTING>");
+    CComPtr<ILogSetting> pSetting =
+        new CLogXMLSetting(0x200000, kiv::test::Wide(errorLog).c_str(), kiv::test::Wide(path).c_str(), 0);
+    const bool bTooMany = nAttributes > kiv::platform::kMaxXmlAttributes;
+    EXPECT_EQ(pSetting->IsEnabled(), !bTooMany) << nAttributes;
+    ExpectFactory(*pSetting, SFactory{bTooMany ? SFactory::Null : SFactory::Ods}, "attributes");
+    const std::string log = kiv::test::ReadFileBytes(errorLog);
+    EXPECT_EQ(log.find("settings.xml has an element of more than 256 attributes and was ignored.") != std::string::npos,
+              bTooMany)
         << log;
   }
 }

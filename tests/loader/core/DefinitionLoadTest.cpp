@@ -3,6 +3,8 @@
 // CreateWindowFramePanel from a file.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "loader/factory/KivUIBasicControlFactory.h"
 #include "tests/loader/support/LoaderTestSupport.h"
 #include "tests/panel/support/FrameTestSupport.h"
@@ -78,17 +80,27 @@ TEST_F(DefinitionLoad, ATruncatedFileFailsWithTheParsersPlace) {
   EXPECT_NE(records[0].sMessage.find("(row "), std::string::npos) << records[0].sMessage;
 }
 
-TEST_F(DefinitionLoad, DocumentsNestedTooDeepAreRefusedBeforeParsing) {
-  CScratchFolder folder;
-  std::string sXml = "<KivUI><WindowFramePanel>";
-  for (int i = 0; i < 300; ++i) sXml += "<Panel>";
-  for (int i = 0; i < 300; ++i) sXml += "</Panel>";
-  sXml += "</WindowFramePanel></KivUI>";
-  ASSERT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
-  CLogCapture capture;
-  EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Write("deep.xml", sXml), m_pLoaded.get()), E_FAIL);
-  EXPECT_EQ(Records(capture).at(0).sMessage, "the document nests deeper than 256 elements.");
-  EXPECT_EQ(Tree(), "");
+TEST_F(DefinitionLoad, DocumentsPastTheReadersLimitsAreRefusedBeforeParsing) {
+  std::string sDeep;
+  for (int i = 0; i < 300; ++i) sDeep += "<Panel>";
+  for (int i = 0; i < 300; ++i) sDeep += "</Panel>";
+  // The parser compares each attribute with all before it: minutes for this one element.
+  std::string sWide = "<Panel";
+  for (int i = 0; i < 80000; ++i) sWide += " a" + std::to_string(i) + "='1'";
+  sWide += "/>";
+  const std::pair<std::string, const char*> cases[] = {
+      {sDeep, "the document nests deeper than 256 elements."},
+      {sWide, "an element of the document has more than 256 attributes."},
+  };
+  for (const auto& [sPanels, psRecord] : cases) {
+    CScratchFolder folder;
+    ASSERT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
+    CLogCapture capture;
+    const std::string sXml = "<KivUI><WindowFramePanel>" + sPanels + "</WindowFramePanel></KivUI>";
+    EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Write("hostile.xml", sXml), m_pLoaded.get()), E_FAIL);
+    EXPECT_EQ(Records(capture).at(0).sMessage, psRecord);
+    EXPECT_EQ(Tree(), "");
+  }
 }
 
 TEST_F(DefinitionLoad, ResourceFilesAreIncludedBeforeScenarioFilesWhateverTheirPlace) {

@@ -39,6 +39,38 @@ TEST(XmlDepth, MeasuresElementsOnly) {
   for (const auto& c : cases) EXPECT_EQ(XmlNestingExceeds(c.text, c.limit), c.exceeds) << c.text;
 }
 
+std::string Attributes(size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s += " a" + std::to_string(i) + "='1'";
+  return s;
+}
+
+// The first limit a text passes, with the attribute count of one element
+// beside the depth.
+TEST(XmlDepth, ReportsTheLimitPassed) {
+  using kiv::platform::EXmlExcess;
+  using kiv::platform::kMaxXmlAttributes;
+  using kiv::platform::XmlLimitExceeded;
+  struct Case {
+    std::string text;
+    EXmlExcess excess;
+  } cases[] = {
+      {"<a" + Attributes(kMaxXmlAttributes) + "/>", EXmlExcess::None},
+      {"<a><b" + Attributes(kMaxXmlAttributes + 1) + "></b></a>", EXmlExcess::Attributes},
+      {"<a" + Attributes(200) + "><b" + Attributes(200) + "/></a>", EXmlExcess::None},  // each element alone
+      {"<?xml version='1.0' encoding='utf-8'?><a" + Attributes(kMaxXmlAttributes) + "/>", EXmlExcess::None},
+      // Past a malformed tag every '=' counts.
+      {"<a x=\"1'><b/>" + Attributes(kMaxXmlAttributes), EXmlExcess::Attributes},
+      {"<a x=\"1'><b/>" + Attributes(kMaxXmlAttributes - 1), EXmlExcess::None},
+      {"<a" + Attributes(80000) + "/>", EXmlExcess::Attributes},
+      {Nested(kiv::platform::kMaxXmlNestingDepth + 1), EXmlExcess::Depth},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlLimitExceeded(c.text), c.excess) << c.text.substr(0, 60);
+  CXmlDocument doc;
+  EXPECT_EQ(doc.LoadText("<a" + Attributes(kMaxXmlAttributes + 1) + "/>"), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
+  EXPECT_EQ(doc.DocumentElement(), nullptr);
+}
+
 TEST(XmlDepth, DeepDocumentsAreRefusedWithoutParsing) {
   CXmlDocument doc;
   EXPECT_EQ(doc.LoadText(Nested(200)), S_OK);
