@@ -1,6 +1,12 @@
 #include "loader/core/KivUILoadBudget.h"
 
+#include <algorithm>
 #include <iterator>
+
+#include "bitmap/IKivImageStream.h"
+#include "diagnostics/KivMethod.h"
+
+KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 
@@ -8,8 +14,19 @@ namespace {
 
 thread_local void* t_pCurrent = nullptr;
 
-constexpr size_t kLimits[] = {CKivUILoadBudget::kMaxPanels, CKivUILoadBudget::kMaxTemplateReflections,
-                              CKivUILoadBudget::kMaxPartialFiles};
+struct SLimit {
+  size_t nLimit;
+  const WCHAR* pszRecord;  // takes the limit
+};
+
+constexpr SLimit kLimits[] = {
+    {CKivUILoadBudget::kMaxPanels, u"the load reads more than %u panels."},
+    {CKivUILoadBudget::kMaxTemplateReflections, u"the load reflects more than %u templates."},
+    {CKivUILoadBudget::kMaxPartialFiles, u"the load reads more than %u partial panel files."},
+    {CKivUILoadBudget::kMaxIncludedFiles, u"the load includes more than %u resource and scenario list files."},
+    {CKivUILoadBudget::kMaxRepeatedTextBytes, u"the load reads again or reflects more than %u bytes of text."},
+    {CKivUILoadBudget::kMaxImageBytes, u"the load decodes more than %u bytes of images."},
+};
 static_assert(std::size(kLimits) == static_cast<size_t>(CKivUILoadBudget::EKind::Count));
 
 }  // namespace
@@ -23,20 +40,40 @@ CKivUILoadBudget::~CKivUILoadBudget() {
   if (m_bOwner) t_pCurrent = nullptr;
 }
 
-CKivUILoadBudget::ETake CKivUILoadBudget::Take(EKind eKind) {
+bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFunction) {
+  KIV_REPORTS_AS(pszFunction);
   const auto i = static_cast<size_t>(eKind);
-  if (m_pCounters->nTaken[i] < kLimits[i]) {
-    ++m_pCounters->nTaken[i];
-    return ETake::Taken;
+  size_t& nTaken = m_pCounters->nTaken[i];
+  if (!m_pCounters->bRefused[i] && nAmount <= kLimits[i].nLimit - nTaken) {
+    nTaken += nAmount;
+    return true;
   }
-  if (m_pCounters->bRefused[i]) return ETake::RefusedAgain;
+  if (m_pCounters->bRefused[i]) return false;
+  // Once refused, always refused: what comes after it in the load is no
+  // more wanted than what was refused.
   m_pCounters->bRefused[i] = true;
-  return ETake::Refused;
+  try {  // the record every refusal of the loader writes, without the throw
+
+    KIV_ASSERT(false, E_FAIL, kLimits[i].pszRecord, static_cast<unsigned>(kLimits[i].nLimit));
+  } catch (const CKivException&) {
+  }
+  return false;
 }
 
-size_t CKivUILoadBudget::Limit(EKind eKind) { return kLimits[static_cast<size_t>(eKind)]; }
+bool CKivUILoadBudget::IsSpent(EKind eKind) const { return m_pCounters->bRefused[static_cast<size_t>(eKind)]; }
+
+size_t CKivUILoadBudget::Limit(EKind eKind) { return kLimits[static_cast<size_t>(eKind)].nLimit; }
 
 size_t CKivUILoadBudget::Taken(EKind eKind) const { return m_pCounters->nTaken[static_cast<size_t>(eKind)]; }
+
+std::shared_ptr<Bitmap::IKivImageStream> CKivUILoadBudget::DecodedImage(const CStringW& sCanonicalPath) const {
+  const auto it = m_pCounters->mapImages.find(sCanonicalPath);
+  return it == m_pCounters->mapImages.end() ? nullptr : it->second;
+}
+
+void CKivUILoadBudget::RememberImage(const CStringW& sCanonicalPath, std::shared_ptr<Bitmap::IKivImageStream> pImage) {
+  m_pCounters->mapImages[sCanonicalPath] = std::move(pImage);
+}
 
 CKivUILoadBudget::CPanelLevel::CPanelLevel(CKivUILoadBudget& budget)
     : m_Budget(budget), m_bEntered(budget.m_pCounters->nDepth < kMaxPanelDepth) {
@@ -45,6 +82,20 @@ CKivUILoadBudget::CPanelLevel::CPanelLevel(CKivUILoadBudget& budget)
 
 CKivUILoadBudget::CPanelLevel::~CPanelLevel() {
   if (m_bEntered) --m_Budget.m_pCounters->nDepth;
+}
+
+const void* CKivUILoadBudget::FileIdentity(const CStringW& sCanonicalPath) {
+  return &*m_pCounters->setFiles.insert(sCanonicalPath).first;
+}
+
+CKivUILoadBudget::CReading::CReading(CKivUILoadBudget& budget, const void* pIdentity) : m_Budget(budget) {
+  auto& reading = budget.m_pCounters->vecReading;
+  m_bEntered = std::find(reading.begin(), reading.end(), pIdentity) == reading.end();
+  if (m_bEntered) reading.push_back(pIdentity);
+}
+
+CKivUILoadBudget::CReading::~CReading() {
+  if (m_bEntered) m_Budget.m_pCounters->vecReading.pop_back();
 }
 
 }  // namespace Kiv::UX::UI::Panel

@@ -1,44 +1,73 @@
 #pragma once
-// What one load may build, counted across its partial panel files and the
-// template bodies it reflects. Each file's nesting is checked before it is
-// parsed, but files and templates chain: sixteen partial files of 250
-// levels would build a 4,000-deep tree recursively, and templates whose
-// bodies hold two panels of the next grow without end. The outermost
-// budget made on a thread begins a load; every budget made while it lives
-// joins it, so nested loaders and reflections share one set of counters.
+// What one load may spend, counted across its included and partial files and
+// the template bodies it reflects: every limit of a load is here. Each file's
+// nesting is checked before it is parsed, but files and templates chain:
+// sixteen partial files of 250 levels would build a 4,000-deep tree
+// recursively, templates whose bodies hold two panels of the next grow
+// without end, and a small file that names one large file a thousand times
+// reads, decodes and copies it a thousand times. The outermost budget made on
+// a thread begins a load; every budget made while it lives joins it, so
+// nested loaders and reflections share one set of counters.
 
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/base/Types.h"
+#include "platform/str/StringT.h"
+#include "platform/xml/XmlDepth.h"
+
+namespace Kiv::UX::UI::Bitmap {
+class IKivImageStream;
+}  // namespace Kiv::UX::UI::Bitmap
 
 namespace Kiv::UX::UI::Panel {
 
 class CKivUILoadBudget {
  public:
-  // Deep enough for any single definition file, with room on the stack for
-  // what later walks the tree recursively (layout, composition, release).
-  static constexpr size_t kMaxPanelDepth = 256;
+  // The panel tree is no deeper than one file may nest, with room on the
+  // stack for what later walks it recursively (layout, composition,
+  // release). Partial files and reflections nest inside it: each enters at
+  // least one level, so this one depth bounds theirs too.
+  static constexpr size_t kMaxPanelDepth = kiv::platform::kMaxXmlNestingDepth;
   // Panel elements read (the 200,000 siblings of a large form fit).
   static constexpr size_t kMaxPanels = 262144;
   // Reflections and partial files multiply (a body or file may name the next
   // twice); these end a doubling chain after a few thousand panels.
   static constexpr size_t kMaxTemplateReflections = 4096;
   static constexpr size_t kMaxPartialFiles = 256;
+  // Resource and scenario list files included, also by partial files.
+  static constexpr size_t kMaxIncludedFiles = 1024;
+  // Text the load reads again or copies: the bytes of its included and
+  // partial files and of every template body it reflects (the definition
+  // file itself has a cap of its own). Far above what real definitions
+  // repeat, far below what a few kilobytes naming a large body can make.
+  static constexpr size_t kMaxRepeatedTextBytes = size_t{16} << 20;
+  // Pixels decoded from image files (each image file is decoded once a load).
+  static constexpr size_t kMaxImageBytes = size_t{512} << 20;
 
-  enum class EKind { Panel, TemplateReflection, PartialFile, Count };
-  enum class ETake {
-    Taken,
-    Refused,       // the budget is spent; this is the first refusal of its kind in the load
-    RefusedAgain,  // refused again: recorded once is enough
-  };
+  enum class EKind { Panel, TemplateReflection, PartialFile, IncludedFile, RepeatedText, ImageBytes, Count };
 
   CKivUILoadBudget();
   ~CKivUILoadBudget();
   CKivUILoadBudget(const CKivUILoadBudget&) = delete;
   CKivUILoadBudget& operator=(const CKivUILoadBudget&) = delete;
 
-  ETake Take(EKind eKind);
+  // Takes nAmount of the kind. Past the limit it is refused: the first
+  // refusal of the kind in the load writes the one record naming the limit
+  // (in the name of pszFunction), later ones are silent.
+  bool Spend(EKind eKind, size_t nAmount, const WCHAR* pszFunction);
+  // True once the kind has been refused in this load.
+  bool IsSpent(EKind eKind) const;
   static size_t Limit(EKind eKind);
-  // How many of the kind the load has taken so far.
+  // How much of the kind the load has taken so far.
   size_t Taken(EKind eKind) const;
+
+  // The stream a file decoded earlier in this load, or null.
+  std::shared_ptr<Bitmap::IKivImageStream> DecodedImage(const CStringW& sCanonicalPath) const;
+  void RememberImage(const CStringW& sCanonicalPath, std::shared_ptr<Bitmap::IKivImageStream> pImage);
 
   // One level of the panel tree while it is being read; refused (and not
   // entered) at kMaxPanelDepth.
@@ -55,11 +84,32 @@ class CKivUILoadBudget {
     bool m_bEntered;
   };
 
+  // A partial file or template being read. One that is already being read
+  // includes itself, directly or through others, and would recurse until
+  // the depth ends it: it is not entered.
+  class CReading {
+   public:
+    CReading(CKivUILoadBudget& budget, const void* pIdentity);
+    ~CReading();
+    CReading(const CReading&) = delete;
+    CReading& operator=(const CReading&) = delete;
+    bool IsEntered() const { return m_bEntered; }
+
+   private:
+    CKivUILoadBudget& m_Budget;
+    bool m_bEntered;
+  };
+  // The identity of a partial file, by its canonical path.
+  const void* FileIdentity(const CStringW& sCanonicalPath);
+
  private:
   struct SCounters {
     size_t nTaken[static_cast<size_t>(EKind::Count)] = {};
     bool bRefused[static_cast<size_t>(EKind::Count)] = {};
     size_t nDepth = 0;
+    std::vector<const void*> vecReading;
+    std::set<CStringW> setFiles;  // the partial files read, for their identities
+    std::map<CStringW, std::shared_ptr<Bitmap::IKivImageStream>> mapImages;  // canonical path to stream
   };
 
   SCounters m_Own;

@@ -3,9 +3,12 @@
 // start from its own folder.
 #include <tinyxml.h>
 
+#include <cstring>
+
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionDocument.h"
 #include "loader/core/KivUIDefinitionPath.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIWindowFramePanel.h"
@@ -22,12 +25,18 @@ CStringW CKivUIPanelLoader::ResolveFilePath(TiXmlElement* pElement) const {
 
 HRESULT CKivUIPanelLoader::IncludeResourceFile(TiXmlElement* pElement, IKivUIWindowFramePanel* pWindowFramePanel,
                                                IKivUIPanelResourceManager* pResourceManager) {
+  KIV_FUNCTION(CKivUIPanelLoader, IncludeResourceFile);
+  CKivUILoadBudget budget;
+  if (!budget.Spend(CKivUILoadBudget::EKind::IncludedFile, 1, kivFunction_)) return E_FAIL;
   CKivUIPanelLoader loader(m_hDefaultResource);
   return LoadResourceFile(ResolveFilePath(pElement), &loader, pWindowFramePanel, pResourceManager);
 }
 
 HRESULT CKivUIPanelLoader::IncludeAnimationScenarioFile(TiXmlElement* pElement,
                                                         IKivUIWindowFramePanel* pWindowFramePanel) {
+  KIV_FUNCTION(CKivUIPanelLoader, IncludeAnimationScenarioFile);
+  CKivUILoadBudget budget;
+  if (!budget.Spend(CKivUILoadBudget::EKind::IncludedFile, 1, kivFunction_)) return E_FAIL;
   CKivUIPanelLoader loader(m_hDefaultResource);
   return LoadAnimationScenarioFile(&loader, ResolveFilePath(pElement), pWindowFramePanel);
 }
@@ -39,6 +48,10 @@ TiXmlElement* CKivUIPanelLoader::ReadIncludedFile(const WCHAR* pcsXmlFilePath, T
   XmlBuffer buffer;
   const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
   KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
+  // Every included and partial file is read once for each element naming it.
+  CKivUILoadBudget budget;
+  if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, std::strlen(buffer.get()), kivFunction_))
+    throw CKivException(E_FAIL);
   CStringW sError;
   const HRESULT hrParse = CKivUIDefinitionDocument::Parse(buffer.get(), pDocument, &sError);
   KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());

@@ -6,7 +6,6 @@
 #include "loader/core/KivUIDefinitionPath.h"
 #include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
-#include "loader/core/KivUIPartialPanelGuard.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
@@ -14,24 +13,6 @@
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
-
-namespace {
-
-// A file that includes itself, directly or through others, is refused, and
-// so is every file past the load's budget (recorded once). False when the
-// file is refused without a record.
-bool CheckPartialPanelGuard(const CKivUIPartialPanelGuard& guard, const CStringW& sPath, CKivUILoadBudget* pBudget) {
-  KIV_FUNCTION(CKivUIPanelLoader, LoadPartialPanelFile);
-  KIV_ASSERT(!guard.IsReentering(), E_FAIL, u"\"%s\" is already being read.", sPath.GetString());
-  KIV_ASSERT(!guard.IsTooDeep(), E_FAIL, u"\"%s\" lies deeper than %u partial panel files.", sPath.GetString(),
-             static_cast<unsigned>(CKivUIPartialPanelGuard::kMaxDepth));
-  const CKivUILoadBudget::ETake eTake = pBudget->Take(CKivUILoadBudget::EKind::PartialFile);
-  KIV_ASSERT(eTake != CKivUILoadBudget::ETake::Refused, E_FAIL, u"the load reads more than %u partial panel files.",
-             static_cast<unsigned>(CKivUILoadBudget::kMaxPartialFiles));
-  return eTake == CKivUILoadBudget::ETake::Taken;
-}
-
-}  // namespace
 
 HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePanel* pWindowFramePanel,
                                                 std::shared_ptr<IKivUIPanel>* ppPanel) {
@@ -41,9 +22,10 @@ HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKi
     KIV_ASSERT_POINTER(pWindowFramePanel);
     KIV_ASSERT_POINTER(ppPanel);
     const CStringW sCanonicalPath = CKivUIDefinitionPath::Canonical(pcsXmlFilePath);
-    const CKivUIPartialPanelGuard guard(sCanonicalPath);
     CKivUILoadBudget budget;
-    if (!CheckPartialPanelGuard(guard, sCanonicalPath, &budget)) return hr = E_FAIL;
+    const CKivUILoadBudget::CReading reading(budget, budget.FileIdentity(sCanonicalPath));
+    KIV_ASSERT(reading.IsEntered(), E_FAIL, u"\"%s\" is already being read.", sCanonicalPath.GetString());
+    if (!budget.Spend(CKivUILoadBudget::EKind::PartialFile, 1, kivFunction_)) return hr = E_FAIL;
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
     TiXmlDocument document;
     TiXmlElement* pRootElement = ReadIncludedFile(pcsXmlFilePath, &document, "KivUIPartialPanel");

@@ -2,6 +2,8 @@
 // for an element or class name, the common properties and the child panels.
 #include <tinyxml.h>
 
+#include <cstring>
+
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
@@ -14,6 +16,21 @@
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
+
+namespace {
+
+// What a spent budget would refuse is not created at all: each refusal would
+// leave a record of its own (a refused reflection its warning, a refused
+// partial file its failed element), and a file of a few megabytes names
+// hundreds of thousands. Any panel may reflect a template, its own or one of
+// its parts'.
+bool IsRefusedBySpentBudget(TiXmlElement* pPanelElement, const CKivUILoadBudget& budget) {
+  using EKind = CKivUILoadBudget::EKind;
+  if (budget.IsSpent(EKind::TemplateReflection) || budget.IsSpent(EKind::RepeatedText)) return true;
+  return budget.IsSpent(EKind::PartialFile) && std::strcmp(pPanelElement->Value(), "PartialPanel") == 0;
+}
+
+}  // namespace
 
 HRESULT CKivUIPanelLoader::CreatePanelFromXml(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                               std::shared_ptr<IKivUIPanel>* ppPanel) {
@@ -28,10 +45,8 @@ HRESULT CKivUIPanelLoader::CreatePanelFromXml(TiXmlElement* pPanelElement, IKivU
     const CKivUILoadBudget::CPanelLevel level(budget);
     KIV_ASSERT(level.IsEntered(), E_FAIL, u"panels nest deeper than %u.",
                static_cast<unsigned>(CKivUILoadBudget::kMaxPanelDepth));
-    const CKivUILoadBudget::ETake eTake = budget.Take(CKivUILoadBudget::EKind::Panel);
-    if (eTake == CKivUILoadBudget::ETake::RefusedAgain) return hr = E_FAIL;
-    KIV_ASSERT(eTake == CKivUILoadBudget::ETake::Taken, E_FAIL, u"the load reads more than %u panels.",
-               static_cast<unsigned>(CKivUILoadBudget::kMaxPanels));
+    if (IsRefusedBySpentBudget(pPanelElement, budget)) return hr = E_FAIL;
+    if (!budget.Spend(CKivUILoadBudget::EKind::Panel, 1, kivFunction_)) return hr = E_FAIL;
     KIV_ASSERT_HR(it->second->CreatePanelFromXml(pPanelElement, pSystemObject, ppPanel, this),
                   u"((*it).second)->CreatePanelFromXml() failed.[0x%08X]");
     hr = S_OK;

@@ -6,6 +6,7 @@
 #include "bitmap/IKivImageStreamFactory.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionPath.h"
+#include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/resource/KivUIImageCell.h"
@@ -23,6 +24,30 @@ using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamFactory;
 using ImageStreamPtr = std::shared_ptr<IKivImageStream>;
 
+namespace {
+
+// A file that several entries of the load name is decoded once, and what the
+// load decodes has a total. Throws after a record in the name of pszFunction.
+ImageStreamPtr OpenImageOnce(const CStringW& sPath, IKivImageStreamFactory* pImageStreamFactory,
+                             const WCHAR* pszFunction) {
+  KIV_REPORTS_AS(pszFunction);
+  CKivUILoadBudget budget;
+  const CStringW sCanonicalPath = CKivUIDefinitionPath::Canonical(sPath);
+  if (ImageStreamPtr pImage = budget.DecodedImage(sCanonicalPath)) return pImage;
+  KIV_ASSERT(!budget.IsSpent(CKivUILoadBudget::EKind::ImageBytes), E_FAIL, u"\"%s\" is not decoded.",
+             sPath.GetString());
+  ImageStreamPtr pImage;
+  KIV_ASSERT_HR(pImageStreamFactory->OpenImage(sPath, &pImage), u"pImageStreamFactory->OpenImage() failed.[0x%08X]");
+  Bitmap::SImageStreamInfo info{};
+  KIV_ASSERT_HR(pImage->GetImageInfo(&info), u"pImage->GetImageInfo() failed.[0x%08X]");
+  const size_t nBytes = static_cast<size_t>(info.m_nStride) * static_cast<size_t>(info.m_nHeight);
+  if (!budget.Spend(CKivUILoadBudget::EKind::ImageBytes, nBytes, pszFunction)) throw CKivException(E_FAIL);
+  budget.RememberImage(sCanonicalPath, pImage);
+  return pImage;
+}
+
+}  // namespace
+
 std::shared_ptr<IKivImageStream> CKivUIPanelLoader::LoadImageStream(TiXmlElement* pImageElement,
                                                                     IKivImageStreamFactory* pImageStreamFactory,
                                                                     IKivUIPanelResourceManager* pResourceManager) {
@@ -33,7 +58,7 @@ std::shared_ptr<IKivImageStream> CKivUIPanelLoader::LoadImageStream(TiXmlElement
   if (Attributes::TypeIs(psType, "file")) {
     const CStringW sPath = CKivUIDefinitionPath::Resolve(
         m_sCurrectDirectory, CKivUIPanelLoadHelper::ConvertUtf8TextToString(pImageElement->Attribute("file-path")));
-    KIV_ASSERT_HR(pImageStreamFactory->OpenImage(sPath, &pImage), u"pImageStreamFactory->OpenImage() failed.[0x%08X]");
+    pImage = OpenImageOnce(sPath, pImageStreamFactory, kivFunction_);
   } else if (Attributes::TypeIs(psType, "resource-id")) {
     const char* psId = Attributes::Required(pImageElement, "resource-id", u"pImageElement", kivFunction_);
     const char* psResourceType = Attributes::Required(pImageElement, "resource-type", u"pImageElement", kivFunction_);

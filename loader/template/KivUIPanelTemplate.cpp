@@ -1,34 +1,56 @@
 #include "loader/template/KivUIPanelTemplate.h"
 
+#include <vector>
+
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
-#include "loader/template/KivUIPanelTemplateGuard.h"
 #include "panel/IKivUIPanelSystemObject.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 
+namespace {
+
+// The names, values and texts of the body, without recursion.
+size_t TextBytes(const TiXmlElement& body) {
+  size_t nBytes = 0;
+  std::vector<const TiXmlNode*> pending{&body};
+  while (!pending.empty()) {
+    const TiXmlNode* pNode = pending.back();
+    pending.pop_back();
+    nBytes += pNode->ValueStr().size();
+    if (const TiXmlElement* pElement = pNode->ToElement())
+      for (const TiXmlAttribute* pAttribute = pElement->FirstAttribute(); pAttribute; pAttribute = pAttribute->Next())
+        nBytes += pAttribute->NameTStr().size() + pAttribute->ValueStr().size();
+    for (const TiXmlNode* pChild = pNode->FirstChild(); pChild; pChild = pChild->NextSibling())
+      pending.push_back(pChild);
+  }
+  return nBytes;
+}
+
+}  // namespace
+
 CKivUIPanelLoader::CKivUIPanelTemplate::CKivUIPanelTemplate(
     TiXmlElement* pElement, const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
     const std::vector<std::shared_ptr<IKivUIPanelFactory>>& factories)
-    : m_pElement(pElement->Clone()->ToElement()), m_pSystemObject(pSystemObject), m_vecPanelFactory(factories) {}
+    : m_pElement(pElement->Clone()->ToElement()),
+      m_nTextBytes(TextBytes(*m_pElement)),
+      m_pSystemObject(pSystemObject),
+      m_vecPanelFactory(factories) {}
 
 HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) {
   KIV_METHOD(CKivUIPanelLoader::CKivUIPanelTemplate, Reflect);
   try {
     KIV_ASSERT_POINTER(ppPanel);
-    const CKivUIPanelTemplateGuard guard(&m_bReflecting);
-    KIV_ASSERT(!guard.IsReentering(), KIV_E_INVALID_STATE, u"the template \"%hs\" is already being reflected.",
-               m_pElement->Value());
-    KIV_ASSERT(!guard.IsTooDeep(), KIV_E_INVALID_STATE, u"templates nest deeper than %u.",
-               static_cast<unsigned>(CKivUIPanelTemplateGuard::kMaxDepth));
     CKivUILoadBudget budget;
-    const CKivUILoadBudget::ETake eTake = budget.Take(CKivUILoadBudget::EKind::TemplateReflection);
-    if (eTake == CKivUILoadBudget::ETake::RefusedAgain) return hr = KIV_E_INVALID_STATE;
-    KIV_ASSERT(eTake == CKivUILoadBudget::ETake::Taken, KIV_E_INVALID_STATE,
-               u"the load reflects more than %u templates.",
-               static_cast<unsigned>(CKivUILoadBudget::kMaxTemplateReflections));
+    const CKivUILoadBudget::CReading reading(budget, this);
+    KIV_ASSERT(reading.IsEntered(), KIV_E_INVALID_STATE, u"the template \"%hs\" is already being reflected.",
+               m_pElement->Value());
+    // Each reflection converts the body's text afresh.
+    if (!budget.Spend(CKivUILoadBudget::EKind::TemplateReflection, 1, kivFunction_) ||
+        !budget.Spend(CKivUILoadBudget::EKind::RepeatedText, m_nTextBytes, kivFunction_))
+      return hr = KIV_E_INVALID_STATE;
     const std::shared_ptr<IKivUIPanelSystemObject> pSystemObject = m_pSystemObject.lock();
     KIV_ASSERT(pSystemObject, E_UNEXPECTED, u"pSystemObject is null.");
     // No frame, no folder and no module: the body is read as code would create it.

@@ -23,15 +23,15 @@ class CKivUIPanelLoader::CKivUIPanelTemplate final : public IKivUIPanelTemplate,
   CKivUIPanelTemplate(const CKivUIPanelTemplate&) = delete;
   CKivUIPanelTemplate& operator=(const CKivUIPanelTemplate&) = delete;
 
-  // A reflection inside its own reflection, or nested deeper than the
-  // guard allows, fails with KIV_E_INVALID_STATE.
+  // A reflection inside its own reflection, or past the load's budget,
+  // fails with KIV_E_INVALID_STATE.
   HRESULT Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) override;
 
  private:
   std::unique_ptr<TiXmlElement> m_pElement;
+  size_t m_nTextBytes;  // what a reflection spends of the load's text
   std::weak_ptr<IKivUIPanelSystemObject> m_pSystemObject;
   std::vector<std::shared_ptr<IKivUIPanelFactory>> m_vecPanelFactory;
-  bool m_bReflecting = false;
 };
 
 }  // namespace Kiv::UX::UI::Panel

@@ -3,6 +3,7 @@
 // and the panels are counted for the whole load, so chains of files and
 // templates can neither exhaust the stack nor grow without end.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <functional>
 #include <map>
@@ -164,20 +165,203 @@ TEST_F(LoadBudget, FanOutEndsAtTheLoadsBudget) {
   }
 }
 
-TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
-  for (int nLoad = 0; nLoad < 2; ++nLoad) {
-    Budget outer;
-    EXPECT_EQ(outer.Taken(Budget::EKind::Panel), 0u) << "a new load starts empty";
-    for (size_t i = 0; i < Budget::kMaxPanels - 1; ++i)
-      ASSERT_EQ(outer.Take(Budget::EKind::Panel), Budget::ETake::Taken);
-    {
-      Budget inner;
-      EXPECT_EQ(inner.Take(Budget::EKind::Panel), Budget::ETake::Taken);
-      EXPECT_EQ(inner.Take(Budget::EKind::Panel), Budget::ETake::Refused);
-      EXPECT_EQ(inner.Take(Budget::EKind::TemplateReflection), Budget::ETake::Taken) << "each kind counts alone";
+std::string Repeat(const std::string& sText, size_t n) {
+  std::string s;
+  s.reserve(sText.size() * n);
+  for (size_t i = 0; i < n; ++i) s += sText;
+  return s;
+}
+
+const std::string kMiB(size_t{1} << 20, 'x');
+
+// A template body of a long text, reflected by four thousand panels.
+Files LongTemplateBody() {
+  return {{"host.xml", Host("<PanelTemplate name='t'><Panel text='" + kMiB + "'/></PanelTemplate>",
+                            Repeat("<Panel template-name='t'/>", Budget::kMaxTemplateReflections))}};
+}
+
+// A partial file of a long text, named by as many elements as the load may read partial files.
+Files LongPartialFile() {
+  return {{"host.xml", Host("", Repeat("<PartialPanel file-path='long.xml'/>", Budget::kMaxPartialFiles))},
+          {"long.xml", "<KivUIPartialPanel><Panel text='" + kMiB + "'/></KivUIPartialPanel>"}};
+}
+
+// A resource file of a megabyte, included a thousand times.
+Files LargeResourceFile() {
+  return {{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='colors.xml'/>", 1000) + "</KivUI>"},
+          {"colors.xml",
+           "<KivUIResource><ColorList><Color name='c' red='1' note='" + kMiB + "'/></ColorList></KivUIResource>"}};
+}
+
+// A scenario list of a megabyte, included a hundred times.
+Files LargeScenarioList() {
+  return {{"host.xml", "<KivUI>" + Repeat("<AnimationScenarioListFile file-path='list.xml'/>", 100) + "</KivUI>"},
+          {"list.xml", "<KivUIAnimationScenarioList><AnimationScenario name='a' note='" + kMiB +
+                           "'/></KivUIAnimationScenarioList>"}};
+}
+
+// A small resource file, included once more than the load may include files.
+Files ManyIncludes() {
+  return {{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='r.xml'/>", Budget::kMaxIncludedFiles + 1) +
+                           "<WindowFramePanel/></KivUI>"},
+          {"r.xml", "<KivUIResource/>"}};
+}
+
+// Each of these names a large body many times from a small file; each ends
+// at its budget with one record instead of reading, converting and copying
+// the body every time. A failing include fails the load; a refused
+// reflection or partial file leaves its element out and the load goes on.
+TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
+  const std::string sText =
+      "the load reads again or reflects more than " + N(Budget::kMaxRepeatedTextBytes) + " bytes of text.";
+  struct SCase {
+    const char* psName;
+    Files (*make)();
+    HRESULT hrLoad;
+    std::string sRecord;
+  };
+  const SCase cases[] = {
+      {"template body", LongTemplateBody, S_OK, sText},
+      {"partial file", LongPartialFile, S_OK, sText},
+      {"resource file", LargeResourceFile, E_FAIL, sText},
+      {"scenario list file", LargeScenarioList, E_FAIL, sText},
+      {"included files", ManyIncludes, E_FAIL,
+       "the load includes more than " + N(Budget::kMaxIncludedFiles) + " resource and scenario list files."},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CScratchFolder folder;
+    const Files files = c.make();
+    for (const auto& [sName, sText] : files) folder.Write(sName, sText);
+    CLogCapture capture;
+    EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Path("host.xml"), m_pFrame.get()), c.hrLoad) << c.psName;
+    const auto records = Records(capture);
+    EXPECT_EQ(Count(records, c.sRecord), 1u) << c.psName;
+    // The refusals after the first leave no records of their own.
+    EXPECT_LE(records.size(), 4u) << c.psName;
+    if (c.hrLoad == S_OK) {
+      EXPECT_LE(DepthAndCount(m_pFramePanel).second, Budget::kMaxRepeatedTextBytes / kMiB.size() + 1) << c.psName;
     }
-    EXPECT_EQ(outer.Taken(Budget::EKind::Panel), Budget::kMaxPanels);
-    EXPECT_EQ(outer.Take(Budget::EKind::Panel), Budget::ETake::RefusedAgain);
+  }
+}
+
+// Past a budget, what it would refuse is not made at all, so the panels that
+// follow leave no warning each.
+TEST_F(LoadBudget, RefusalsPastABudgetLeaveOneRecord) {
+  struct SCase {
+    const char* psName;
+    Files files;
+  };
+  const SCase cases[] = {
+      {"reflections",
+       {{"host.xml", Host("<PanelTemplate name='t'><Panel/></PanelTemplate>",
+                          Repeat("<Panel template-name='t'/>", 3 * Budget::kMaxTemplateReflections))}}},
+      {"partial files",
+       {{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 3 * Budget::kMaxPartialFiles))},
+        {"p.xml", "<KivUIPartialPanel><Panel/></KivUIPartialPanel>"}}},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CLogCapture capture;
+    ASSERT_EQ(Load(c.files), S_OK) << c.psName;
+    // The refusal's record, and the chain of the one element that it failed.
+    EXPECT_LE(Records(capture).size(), 4u) << c.psName;
+  }
+}
+
+void PutChunk(std::string* pPng, const char* psType, const std::string& sData) {
+  const auto putBigEndian = [pPng](uint32_t n) {
+    for (int nShift = 24; nShift >= 0; nShift -= 8) *pPng += static_cast<char>((n >> nShift) & 0xFF);
+  };
+  putBigEndian(static_cast<uint32_t>(sData.size()));
+  const std::string sTyped = psType + sData;
+  *pPng += sTyped;
+  putBigEndian(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(sTyped.data()), sTyped.size())));
+}
+
+// An opaque black RGBA PNG: a few kilobytes that decode to 4 * nSide * nSide bytes.
+std::string BlackPng(uint32_t nSide) {
+  const std::string sRows(static_cast<size_t>(nSide) * (4 * nSide + 1), '\0');
+  uLongf nCompressed = compressBound(sRows.size());
+  std::string sData(nCompressed, '\0');
+  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(sData.data()), &nCompressed, reinterpret_cast<const Bytef*>(sRows.data()),
+                     sRows.size()),
+            Z_OK);
+  sData.resize(nCompressed);
+  std::string sHeader;
+  for (const uint32_t n : {nSide, nSide})
+    for (int nShift = 24; nShift >= 0; nShift -= 8) sHeader += static_cast<char>((n >> nShift) & 0xFF);
+  sHeader += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+  std::string sPng = "\x89PNG\r\n\x1a\n";
+  PutChunk(&sPng, "IHDR", sHeader);
+  PutChunk(&sPng, "IDAT", sData);
+  PutChunk(&sPng, "IEND", "");
+  return sPng;
+}
+
+// Image entries name files: one file named by many entries is decoded once,
+// and what the load decodes has a total.
+TEST_F(LoadBudget, ImageFilesAreDecodedOnceWithinATotal) {
+  constexpr uint32_t kSide = 2048;
+  constexpr size_t kImageBytes = size_t{4} * kSide * kSide;
+  constexpr size_t kFitting = Budget::kMaxImageBytes / kImageBytes;
+  const std::string sPng = BlackPng(kSide);
+  struct SCase {
+    const char* psName;
+    size_t nEntries;
+    bool bOneFile;
+    HRESULT hrLoad;
+  };
+  const SCase cases[] = {
+      {"one file, many entries", 4 * kFitting, true, S_OK},
+      {"files past the total", kFitting + 1, false, E_FAIL},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CScratchFolder folder;
+    std::string sImages;
+    for (size_t i = 0; i < c.nEntries; ++i) {
+      const std::string sFile = c.bOneFile ? "one.png" : "i" + N(i) + ".png";
+      if (i == 0 || !c.bOneFile) folder.Write(sFile, sPng);
+      sImages +=
+          "<Image type='File' file-path='" + sFile + "'><ImageInfo name='c" + N(i) + "' image-size='{4,4}'/></Image>";
+    }
+    folder.Write("host.xml", "<KivUI><Resource><ImageList>" + sImages + "</ImageList></Resource></KivUI>");
+    CLogCapture capture;
+    EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Path("host.xml"), m_pFrame.get()), c.hrLoad) << c.psName;
+    const std::string sRecord = "the load decodes more than " + N(Budget::kMaxImageBytes) + " bytes of images.";
+    EXPECT_EQ(Count(Records(capture), sRecord), c.hrLoad == S_OK ? 0u : 1u) << c.psName;
+  }
+}
+
+TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
+  using EKind = Budget::EKind;
+  const WCHAR* const pszFunction = u"Kiv::UX::UI::Panel::CKivUIPanelLoader::Load";
+  for (int nLoad = 0; nLoad < 2; ++nLoad) {
+    CLogCapture capture;
+    {
+      Budget outer;
+      EXPECT_EQ(outer.Taken(EKind::Panel), 0u) << "a new load starts empty";
+      ASSERT_TRUE(outer.Spend(EKind::Panel, Budget::kMaxPanels - 1, pszFunction));
+      {
+        Budget inner;
+        EXPECT_TRUE(inner.Spend(EKind::Panel, 1, pszFunction));
+        EXPECT_FALSE(inner.Spend(EKind::Panel, 1, pszFunction));
+        EXPECT_TRUE(inner.Spend(EKind::TemplateReflection, 1, pszFunction)) << "each kind counts alone";
+      }
+      EXPECT_EQ(outer.Taken(EKind::Panel), Budget::kMaxPanels);
+      EXPECT_TRUE(outer.IsSpent(EKind::Panel));
+      EXPECT_FALSE(outer.Spend(EKind::Panel, 0, pszFunction)) << "once refused, always refused";
+      // An amount that would pass the limit is refused whole, however close it comes.
+      EXPECT_TRUE(outer.Spend(EKind::ImageBytes, Budget::kMaxImageBytes - 1, pszFunction));
+      EXPECT_FALSE(outer.Spend(EKind::ImageBytes, 2, pszFunction));
+      EXPECT_EQ(outer.Taken(EKind::ImageBytes), Budget::kMaxImageBytes - 1);
+      EXPECT_FALSE(outer.Spend(EKind::ImageBytes, SIZE_MAX, pszFunction));
+    }
+    const auto records = Records(capture);
+    EXPECT_EQ(Count(records, "the load reads more than " + N(Budget::kMaxPanels) + " panels."), 1u);
+    EXPECT_EQ(Count(records, "the load decodes more than " + N(Budget::kMaxImageBytes) + " bytes of images."), 1u);
+    EXPECT_EQ(records.size(), 2u);
   }
 }
 

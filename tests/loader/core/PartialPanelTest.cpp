@@ -45,9 +45,10 @@ TEST_F(PartialPanel, ATwoFileCycleIsSkippedWhereItCloses) {
   EXPECT_EQ(Count(Records(capture), "\"" + Narrow(FixturePath("cycles/a.xml")) + "\" is already being read."), 1u);
 }
 
-TEST_F(PartialPanel, FilesNestedDeeperThanTheCapAreSkipped) {
+// Each file takes two levels of the panel tree: its element and its panel.
+TEST_F(PartialPanel, FilesNestedDeeperThanThePanelTreeAreSkipped) {
   CScratchFolder folder;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 140; ++i) {
     const std::string sNext = "<PartialPanel file-path=\"p" + std::to_string(i + 1) + ".xml\"/>";
     folder.Write("p" + std::to_string(i) + ".xml", "<KivUIPartialPanel><Panel name=\"p" + std::to_string(i) + "\">" +
                                                        sNext + "</Panel></KivUIPartialPanel>");
@@ -57,12 +58,10 @@ TEST_F(PartialPanel, FilesNestedDeeperThanTheCapAreSkipped) {
                               "<KivUI><WindowFramePanel><PartialPanel file-path=\"p0.xml\"/>"
                               "</WindowFramePanel></KivUI>")),
             S_OK);
-  std::string sExpected = "()";
-  for (int i = 15; i >= 0; --i) sExpected = "p" + std::to_string(i) + (i == 15 ? "" : "(" + sExpected + ")");
+  std::string sExpected = "p127";
+  for (int i = 126; i >= 0; --i) sExpected = "p" + std::to_string(i) + "(" + sExpected + ")";
   EXPECT_EQ(Tree(), "(" + sExpected + ")");
-  EXPECT_EQ(
-      Count(Records(capture), "\"" + Narrow(folder.Path("p16.xml")) + "\" lies deeper than 16 partial panel files."),
-      1u);
+  EXPECT_EQ(Count(Records(capture), "panels nest deeper than 256."), 1u);
 }
 
 TEST_F(PartialPanel, TheGuardIsReleasedWhenAFileIsDone) {

@@ -161,18 +161,19 @@ TEST_F(PanelTemplates, ATemplateThatReflectsIntoItselfTerminates) {
   }
 }
 
-TEST_F(PanelTemplates, NestedReflectionsStopAtThirtyTwo) {
+// Each reflection takes two levels of the panel tree: the panel and the body's.
+TEST_F(PanelTemplates, NestedReflectionsStopAtThePanelTreesDepth) {
   std::string sTemplates;
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 140; ++i)
     sTemplates += "<PanelTemplate name='t" + std::to_string(i) + "'><Panel><Panel name='n" + std::to_string(i + 1) +
                   "' template-name='t" + std::to_string(i + 1) + "'/></Panel></PanelTemplate>";
   CLogCapture capture;
   ASSERT_EQ(Load(sTemplates, "<Panel name='n0' template-name='t0'/>"), S_OK);
   std::string sExpected;
-  for (int i = 0; i <= 32; ++i) sExpected += "n" + std::to_string(i) + (i < 32 ? "(" : "");
-  EXPECT_EQ(Tree(), "(" + sExpected + std::string(32, ')') + ")");
+  for (int i = 0; i <= 127; ++i) sExpected += "n" + std::to_string(i) + (i < 127 ? "(" : "");
+  EXPECT_EQ(Tree(), "(" + sExpected + std::string(127, ')') + ")");
   bool bCapped = false;
-  for (const auto& record : Records(capture)) bCapped |= record.sMessage == "templates nest deeper than 32.";
+  for (const auto& record : Records(capture)) bCapped |= record.sMessage == "panels nest deeper than 256.";
   EXPECT_TRUE(bCapped);
 }
 
