@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The lint stage, cheap and first: the committed formatter, the include
-# directions between layers, every header compiling on its own, and no word of
-# the documents the system was built from. Prints each finding; exits non-zero
-# when there is one. Run by hand, the formatter and the header pass check only
-# what changed since their last clean run (scripts/lint/cache.sh); CI checks
-# everything.
+# directions between layers, the sub-folder headers a layer may take from
+# another (the README's table), every header compiling on its own, no word of
+# the documents the system was built from, and the length of commit subjects.
+# Prints each finding; exits non-zero when there is one. Run by hand, the
+# formatter and the header pass check only what changed since their last
+# clean run (scripts/lint/cache.sh); CI checks everything.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -20,9 +21,12 @@ pass() {
 
 pass format bash scripts/lint/format.sh
 pass "include directions" bash scripts/lint/includes.sh
+pass "the sub-folder rule's checks" bash scripts/lint/subfolders.sh --self-test
+pass "other layers' sub-folder headers" bash scripts/lint/subfolders.sh
 pass "headers on their own" bash scripts/lint/headers.sh
 pass "the document-name patterns" bash scripts/lint/docnames.sh --self-test
 pass "no mention of the source documents" bash scripts/lint/docnames.sh
+pass "commit subjects" bash scripts/lint/subjects.sh
 
 [ $status = 0 ] && echo "lint: clean [$((SECONDS - start)) s]"
 exit $status
