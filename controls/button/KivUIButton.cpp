@@ -39,19 +39,26 @@ HRESULT CKivUIButton::Initialize() {
     KIV_ASSERT_HR(m_pClientPanel->SetHasOffscreenImage(false),
                   u"m_pClientPanel->SetHasOffscreenImage() failed.[0x%08X]");
     KIV_ASSERT_HR(CKivUIPanelT::Add(m_pClientPanel), u"Add( m_pClientPanel ) failed.[0x%08X]");
-    m_pLabel = std::make_shared<CKivUILabel>(pSystemObject, 0);
-    KIV_ASSERT_HR(m_pLabel->SetAdjustOwnerPanel(true), u"m_pLabel->SetAdjustOwnerPanel() failed.[0x%08X]");
-    const DWORD nTransparent = 0;
-    KIV_ASSERT_HR(m_pLabel->SetBackgroundColor(&nTransparent), u"m_pLabel->SetBackgroundColor() failed.[0x%08X]");
-    KIV_ASSERT_HR(m_pLabel->SetTextColorName("button.background.color.default"),
-                  u"m_pLabel->SetTextColorName() failed.[0x%08X]");
-    const Bitmap::BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
-    KIV_ASSERT_HR(m_pLabel->SetBlendInfo(&layer), u"m_pLabel->SetBlendInfo() failed.[0x%08X]");
+    m_pLabel = CreateCaption(pSystemObject, kivFunction_);
     KIV_ASSERT_HR(m_pClientPanel->Add(m_pLabel), u"m_pClientPanel->Add() failed.[0x%08X]");
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+std::shared_ptr<IKivUILabel> CKivUIButton::CreateCaption(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
+                                                         const WCHAR* pszFunction) {
+  KIV_REPORTS_AS(pszFunction);
+  auto pLabel = std::make_shared<CKivUILabel>(pSystemObject, 0);
+  KIV_ASSERT_HR(pLabel->SetAdjustOwnerPanel(true), u"m_pLabel->SetAdjustOwnerPanel() failed.[0x%08X]");
+  const DWORD nTransparent = 0;
+  KIV_ASSERT_HR(pLabel->SetBackgroundColor(&nTransparent), u"m_pLabel->SetBackgroundColor() failed.[0x%08X]");
+  KIV_ASSERT_HR(pLabel->SetTextColorName("button.background.color.default"),
+                u"m_pLabel->SetTextColorName() failed.[0x%08X]");
+  const Bitmap::BlendInfo layer = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
+  KIV_ASSERT_HR(pLabel->SetBlendInfo(&layer), u"m_pLabel->SetBlendInfo() failed.[0x%08X]");
+  return pLabel;
 }
 
 // ---- the caption -------------------------------------------------------------

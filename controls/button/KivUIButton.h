@@ -109,6 +109,10 @@ class CKivUIButton : public CKivUIPanelT<IKivUIButton>, public IKivUIPanelToolTi
   // set, the focus image and the client panel; hands out the system object.
   void PrepareMenuItem(const char* psHotImage, const WCHAR* pszFunction,
                        std::shared_ptr<IKivUIPanelSystemObject>* ppSystemObject);
+  // The caption every kind of button starts with: transparent, in the
+  // buttons' default text colour, blended into the client panel as a layer.
+  static std::shared_ptr<IKivUILabel> CreateCaption(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
+                                                    const WCHAR* pszFunction);
 
   std::shared_ptr<IKivUIPanel> m_pClientPanel;
   std::shared_ptr<IKivUILabel> m_pLabel;

@@ -7,7 +7,6 @@
 #include "bitmap/KivBlendInfo.h"
 #include "controls/IKivUILayoutStackPanel.h"
 #include "controls/button/KivUIButton.h"
-#include "controls/label/KivUILabel.h"
 #include "diagnostics/KivMethod.h"
 #include "layout/KivLayoutTypes.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -23,19 +22,11 @@ constexpr UINT kPopupItemTextFormat = 0x5040;  // left, single line, vertical ce
 constexpr DWORD kTransparent = 0;
 constexpr Bitmap::BlendInfo kLayerBlend = {Bitmap::BLENDOP_ALPHABLEND_LAYER, 255, 0};
 
-// The caption of either kind, drawn in the menu items' own font.
-std::shared_ptr<IKivUILabel> MakeCaption(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
-                                         UINT nTextFormat, const WCHAR* pszFunction) {
+// The caption of either kind, in the menu items' own font.
+void StyleCaption(IKivUILabel* pLabel, UINT nTextFormat, const WCHAR* pszFunction) {
   KIV_REPORTS_AS(pszFunction);
-  auto pLabel = std::make_shared<CKivUILabel>(pSystemObject, 0);
-  KIV_ASSERT_HR(pLabel->SetAdjustOwnerPanel(true), u"m_pLabel->SetAdjustOwnerPanel() failed.[0x%08X]");
-  KIV_ASSERT_HR(pLabel->SetBackgroundColor(&kTransparent), u"m_pLabel->SetBackgroundColor() failed.[0x%08X]");
-  KIV_ASSERT_HR(pLabel->SetTextColorName("button.background.color.default"),
-                u"m_pLabel->SetTextColorName() failed.[0x%08X]");
   KIV_ASSERT_HR(pLabel->SetFontName("menu.item.font.default"), u"m_pLabel->SetFontName() failed.[0x%08X]");
-  KIV_ASSERT_HR(pLabel->SetBlendInfo(&kLayerBlend), u"m_pLabel->SetBlendInfo() failed.[0x%08X]");
   KIV_ASSERT_HR(pLabel->SetTextFormat(nTextFormat), u"m_pLabel->SetTextFormat() failed.[0x%08X]");
-  return pLabel;
 }
 
 // An empty, transparent area that the menu bar may put an image into.
@@ -88,7 +79,8 @@ HRESULT CKivUIButton::InitializeForMenuRootItem() {
   try {
     std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
     PrepareMenuItem("menu.item.focus", kivFunction_, &pSystemObject);
-    m_pLabel = MakeCaption(pSystemObject, kRootItemTextFormat, kivFunction_);
+    m_pLabel = CreateCaption(pSystemObject, kivFunction_);
+    StyleCaption(m_pLabel.get(), kRootItemTextFormat, kivFunction_);
     KIV_ASSERT_HR(m_pClientPanel->Add(m_pLabel), u"m_pClientPanel->Add( m_pLabel ) failed.[0x%08X]");
     hr = S_OK;
   }
@@ -117,7 +109,8 @@ HRESULT CKivUIButton::InitializeForMenuItem() {
     KIV_ASSERT_HR(pStackPanel->Add(pIconArea, &rcNoMargin, Layout::PANEL_TYPE_FIXED),
                   u"pStackPanel->Add() failed.[0x%08X]");
 
-    m_pLabel = MakeCaption(pSystemObject, kPopupItemTextFormat, kivFunction_);
+    m_pLabel = CreateCaption(pSystemObject, kivFunction_);
+    StyleCaption(m_pLabel.get(), kPopupItemTextFormat, kivFunction_);
     const RECT rcCaptionMargin = {4, 0, 4, 0};
     KIV_ASSERT_HR(pStackPanel->Add(m_pLabel, &rcCaptionMargin, Layout::PANEL_TYPE_RELATIVE),
                   u"pStackPanel->Add() failed.[0x%08X]");
