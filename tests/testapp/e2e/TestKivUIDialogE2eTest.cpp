@@ -5,14 +5,11 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/e2e_support/XvfbTest.h"
-#include "tests/e2e_support/XwdImage.h"
-#include "tests/testapp/support/TestAppSupport.h"
+#include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
 namespace kiv::test {
 namespace {
@@ -22,8 +19,6 @@ using e2e::Eventually;
 using xi::Geometry;
 using xi::SGeometry;
 
-constexpr int kClientWidth = 640, kClientHeight = 464;  // the showcase's size
-
 // The program's windows other than the main one.
 std::vector<unsigned long> OtherWindows(unsigned long nMain) {
   std::vector<unsigned long> others;
@@ -32,59 +27,27 @@ std::vector<unsigned long> OtherWindows(unsigned long nMain) {
   return others;
 }
 
-class TestKivUIDialogE2e : public e2e::XvfbTest {
+class TestKivUIDialogE2e : public TestKivUIProgramE2e {
  protected:
-  void TearDown() override {
-    m_App.Stop();
-    e2e::XvfbTest::TearDown();
-  }
-
-  void ShowShowcase() {
-    ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI, ShowcaseFolder() + "/showcase.xml"}));
-    ASSERT_TRUE(Eventually([&]() {
-      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
-      m_nMain = windows.empty() ? 0 : windows.front();
-      return m_nMain != 0;
-    })) << "no TestKivUI window";
-    ASSERT_TRUE(Eventually([&]() {
-      m_Main = Geometry(m_nMain);
-      return m_Main.cx == kClientWidth && m_Main.cy == kClientHeight;
-    })) << m_Main.cx
-        << "x" << m_Main.cy;
-    ASSERT_TRUE(Eventually([&]() { return Capture() && Light(m_Image.At(m_Main.x + 560, m_Main.y + 444)); }))
-        << m_sError;
-  }
-
-  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
-  static bool Light(uint32_t xrgb) {
-    return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200;
-  }
-
   // The check box's mark and its first letters.
   std::vector<uint32_t> CheckBox() const {
     std::vector<uint32_t> pixels;
-    for (int y = m_Main.y + 170; y < m_Main.y + 194; ++y)
-      for (int x = m_Main.x + 8; x < m_Main.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
+    for (int y = m_Geometry.y + 170; y < m_Geometry.y + 194; ++y)
+      for (int x = m_Geometry.x + 8; x < m_Geometry.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
     return pixels;
   }
   // dx keeps a second click from asking the pointer to where it is already.
-  bool ClickCheckBox(int dx) { return xi::MoveMouse(m_Main.x + 18 + dx, m_Main.y + 182) && xi::Click(1); }
+  bool ClickCheckBox(int dx) { return xi::MoveMouse(m_Geometry.x + 18 + dx, m_Geometry.y + 182) && xi::Click(1); }
 
   // A grid over the "page" panel (client y 24 and below) where no other
   // window covers the main one.
   std::vector<std::pair<int, int>> PagePoints(const SGeometry& cover) const {
     std::vector<std::pair<int, int>> points;
-    for (int y = m_Main.y + 30; y < m_Main.y + kClientHeight; y += 8)
-      for (int x = m_Main.x; x < m_Main.x + kClientWidth; x += 8)
+    for (int y = m_Geometry.y + 30; y < m_Geometry.y + kShowcaseHeight; y += 8)
+      for (int x = m_Geometry.x; x < m_Geometry.x + kShowcaseWidth; x += 8)
         if (!cover.Holds(x, y)) points.emplace_back(x, y);
     return points;
   }
-
-  e2e::BackgroundProcess m_App;
-  unsigned long m_nMain = 0;
-  SGeometry m_Main;
-  e2e::XwdImage m_Image;
-  std::string m_sError;
 };
 
 TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnTheScreen) {
@@ -92,23 +55,23 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
   const std::vector<uint32_t> unchecked = CheckBox();
 
   // Help > about, through the definition's menu bar.
-  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 160, m_Main.y + 12));
+  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 160, m_Geometry.y + 12));
   ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 180, m_Main.y + 36));
+  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 180, m_Geometry.y + 36));
   ASSERT_TRUE(xi::Click(1));
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
-      if (w != m_nMain) nAbout = w;
+      if (w != m_nWindow) nAbout = w;
     return nAbout != 0 && Geometry(nAbout).cx > 0;
   })) << "no about box";
   // Its template places it at the main window's client origin: its own
   // client area starts one frame and caption further in.
   const SGeometry about = Geometry(nAbout);
-  EXPECT_GE(about.x, m_Main.x);
-  EXPECT_LT(about.x, m_Main.x + 16);
-  EXPECT_GE(about.y, m_Main.y);
-  EXPECT_LT(about.y, m_Main.y + 48);
+  EXPECT_GE(about.x, m_Geometry.x);
+  EXPECT_LT(about.x, m_Geometry.x + 16);
+  EXPECT_GE(about.y, m_Geometry.y);
+  EXPECT_LT(about.y, m_Geometry.y + 48);
 
   // The main window is disabled: a real click on its check box is dropped.
   // The about box goes aside first so that the click lands on the main one.
@@ -128,13 +91,13 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
 
   // View > panel inspector; select "page" and choose the highlight from the
   // tree's context menu.
-  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 100, m_Main.y + 12));
+  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 100, m_Geometry.y + 12));
   ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(xi::MoveMouse(m_Main.x + 120, m_Main.y + 72));
+  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 120, m_Geometry.y + 72));
   ASSERT_TRUE(xi::Click(1));
   unsigned long nInspector = 0;
   ASSERT_TRUE(Eventually([&]() {
-    for (unsigned long w : OtherWindows(m_nMain))
+    for (unsigned long w : OtherWindows(m_nWindow))
       if (Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
     return nInspector != 0;
   })) << "no panel inspector";

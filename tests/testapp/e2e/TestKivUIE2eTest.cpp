@@ -3,16 +3,11 @@
 // keyboard reloads the definition as it was, and the menu bar opens the about
 // box and the panel inspector, whose tree expands under the pointer.
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/e2e_support/XvfbTest.h"
-#include "tests/e2e_support/XwdImage.h"
-#include "tests/testapp/support/TestAppSupport.h"
+#include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
 namespace kiv::test {
 namespace {
@@ -22,51 +17,8 @@ using e2e::Eventually;
 using xi::Geometry;
 using xi::SGeometry;
 
-bool Dark(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) < 80 && ((xrgb >> 8) & 0xFF) < 80 && (xrgb & 0xFF) < 110; }
-bool Light(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200; }
-
-class TestKivUIE2e : public e2e::XvfbTest {
+class TestKivUIE2e : public TestKivUIProgramE2e {
  protected:
-  void TearDown() override {
-    m_App.Stop();
-    e2e::XvfbTest::TearDown();
-  }
-
-  unsigned long StartOnShowcase() {
-    const std::string sPath = ShowcaseFolder() + "/showcase.xml";
-    if (!m_App.Start({KIV_TESTKIVUI, sPath})) return 0;
-    unsigned long nWindow = 0;
-    Eventually([&]() {
-      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
-      nWindow = windows.empty() ? 0 : windows.front();
-      return nWindow != 0;
-    });
-    return nWindow;
-  }
-
-  // Starts the program on the showcase and waits until its window, at the
-  // definition's size, shows it.
-  void ShowShowcase() {
-    m_nWindow = StartOnShowcase();
-    ASSERT_NE(m_nWindow, 0u) << "no TestKivUI window";
-    ASSERT_TRUE(Eventually([&]() {
-      m_Geometry = Geometry(m_nWindow);
-      return m_Geometry.cx == 640 && m_Geometry.cy == 464;
-    })) << m_Geometry.cx
-        << "x" << m_Geometry.cy;
-    ASSERT_TRUE(Eventually([&]() {
-      return e2e::CaptureScreen(&m_Image, &m_sError) && ShowsTheShowcase(m_Image, Geometry(m_nWindow));
-    })) << m_sError;
-  }
-
-  // The definition's header (dark) below its menu bar, above its gallery (light).
-  static bool ShowsTheShowcase(const e2e::XwdImage& img, const SGeometry& g) {
-    const int nClientTop = g.y + g.cy - 464;
-    const int x = g.x + 560, yHeader = nClientTop + 54, yGallery = nClientTop + 444;
-    if (x >= img.nWidth || yGallery >= img.nHeight || nClientTop < 0) return false;
-    return Dark(img.At(x, yHeader)) && Light(img.At(x, yGallery));
-  }
-
   // The check box's mark and its first letters, left in the client area.
   static std::vector<uint32_t> CheckBoxPixels(const e2e::XwdImage& img, int nClientLeft, int nClientTop) {
     std::vector<uint32_t> pixels;
@@ -75,12 +27,6 @@ class TestKivUIE2e : public e2e::XvfbTest {
         pixels.push_back(x < img.nWidth && y < img.nHeight ? img.At(x, y) : 0);
     return pixels;
   }
-
-  e2e::BackgroundProcess m_App;
-  unsigned long m_nWindow = 0;
-  SGeometry m_Geometry;
-  e2e::XwdImage m_Image;
-  std::string m_sError;
 };
 
 TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
@@ -91,7 +37,7 @@ TEST_F(TestKivUIE2e, ShowsTheShowcaseAndF5ReloadsItFromTheKeyboard) {
 
   // A click checks the check box; the reload brings the definition back as it was.
   const SGeometry at = Geometry(nWindow);
-  const int nClientTop = at.y + at.cy - 464;
+  const int nClientTop = at.y + at.cy - kShowcaseHeight;
   const std::vector<uint32_t> unchecked = CheckBoxPixels(img, at.x, nClientTop);
   ASSERT_TRUE(xi::MoveMouse(at.x + 18, nClientTop + 182));
   ASSERT_TRUE(xi::Click(1));

@@ -10,10 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/e2e_support/XvfbTest.h"
-#include "tests/e2e_support/XwdImage.h"
+#include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
 namespace kiv::test {
@@ -55,22 +53,12 @@ std::set<unsigned long> NamedWindows() {
   return std::set<unsigned long>(all.begin(), all.end());
 }
 
-class TestKivUIMenuE2e : public e2e::XvfbTest {
+class TestKivUIMenuE2e : public TestKivUIProgramE2e {
  protected:
-  void TearDown() override {
-    m_App.Stop();
-    e2e::XvfbTest::TearDown();
-  }
   // Starts TestKivUI and waits for its window and menu bar; the popups'
   // frames then on the screen are m_nBaseEdges.
   void StartWithItsMenuBar() {
-    ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI}));
-    ASSERT_TRUE(Eventually([&]() {
-      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
-      m_nWindow = windows.empty() ? 0 : windows.front();
-      return m_nWindow != 0 && Geometry(m_nWindow).cx > 0;
-    })) << "no TestKivUI window";
-    m_Geometry = Geometry(m_nWindow);
+    ASSERT_NO_FATAL_FAILURE(Start({}));
     const SGeometry& g = m_Geometry;
     // The bar: the file menu's text in the strip at the top of the window.
     ASSERT_TRUE(Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
@@ -93,7 +81,6 @@ class TestKivUIMenuE2e : public e2e::XvfbTest {
         ASSERT_TRUE(xi::MoveWindow(w, m_Geometry.x + m_Geometry.cx + 20, m_Geometry.y + 60 * n));
       }
   }
-  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
   // Waits until the popups' frames on the screen pass the count.
   bool EdgesAbove(int nEdges) {
     return Eventually([&]() { return Capture() && PopupEdges(m_Image) > nEdges; });
@@ -120,12 +107,7 @@ class TestKivUIMenuE2e : public e2e::XvfbTest {
     }
   }
 
-  e2e::BackgroundProcess m_App;
-  unsigned long m_nWindow = 0;
-  SGeometry m_Geometry;
   int m_nBaseEdges = 0;
-  e2e::XwdImage m_Image;
-  std::string m_sError;
 };
 
 TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFile) {
@@ -178,7 +160,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   // definition's size without the strip.
   EXPECT_TRUE(Eventually([&]() {
     g = Geometry(nWindow);
-    return g.cx == 640 && g.cy == 464;
+    return g.cx == kShowcaseWidth && g.cy == kShowcaseHeight;
   })) << g.cx
       << "x" << g.cy;
 }

@@ -1,0 +1,50 @@
+#include "tests/testapp/e2e/TestKivUIProgramE2e.h"
+
+#include "tests/testapp/support/TestAppSupport.h"
+
+namespace kiv::test {
+
+namespace xi = e2e::xinput;
+using e2e::Eventually;
+
+bool TestKivUIProgramE2e::Dark(uint32_t xrgb) {
+  return ((xrgb >> 16) & 0xFF) < 80 && ((xrgb >> 8) & 0xFF) < 80 && (xrgb & 0xFF) < 110;
+}
+bool TestKivUIProgramE2e::Light(uint32_t xrgb) {
+  return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200;
+}
+
+void TestKivUIProgramE2e::TearDown() {
+  m_App.Stop();
+  e2e::XvfbTest::TearDown();
+}
+
+void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
+  std::vector<std::string> command{KIV_TESTKIVUI};
+  command.insert(command.end(), args.begin(), args.end());
+  ASSERT_TRUE(m_App.Start(command));
+  ASSERT_TRUE(Eventually([&]() {
+    const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
+    m_nWindow = windows.empty() ? 0 : windows.front();
+    return m_nWindow != 0 && xi::Geometry(m_nWindow).cx > 0;
+  })) << "no TestKivUI window";
+  m_Geometry = xi::Geometry(m_nWindow);
+}
+
+void TestKivUIProgramE2e::ShowShowcase() {
+  ASSERT_NO_FATAL_FAILURE(Start({ShowcaseFolder() + "/showcase.xml"}));
+  ASSERT_TRUE(Eventually([&]() {
+    m_Geometry = xi::Geometry(m_nWindow);
+    return m_Geometry.cx == kShowcaseWidth && m_Geometry.cy == kShowcaseHeight;
+  })) << m_Geometry.cx
+      << "x" << m_Geometry.cy;
+  const e2e::xinput::SGeometry& g = m_Geometry;
+  const int x = g.x + 560, yHeader = g.y + 54, yGallery = g.y + 444;
+  ASSERT_TRUE(Eventually([&]() {
+    return Capture() && g.y >= 0 && x < m_Image.nWidth && yGallery < m_Image.nHeight && Dark(m_Image.At(x, yHeader)) &&
+           Light(m_Image.At(x, yGallery));
+  })) << "the showcase did not show "
+      << m_sError;
+}
+
+}  // namespace kiv::test

@@ -1,0 +1,43 @@
+#pragma once
+// What TestKivUI's end-to-end tests share: the program started in the test's
+// X server with the arguments a test gives, its main window found and shown
+// as the test expects it, captures of the screen, and the program ended
+// after each test.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XvfbTest.h"
+#include "tests/e2e_support/XwdImage.h"
+
+namespace kiv::test {
+
+class TestKivUIProgramE2e : public e2e::XvfbTest {
+ protected:
+  static constexpr int kShowcaseWidth = 640, kShowcaseHeight = 464;  // the showcase's client size
+
+  void TearDown() override;
+
+  static bool Dark(uint32_t xrgb);  // text and the showcase's header
+  static bool Light(uint32_t xrgb);
+
+  // Starts TestKivUI with the arguments after the program's path and waits
+  // for its main window to map.
+  void Start(const std::vector<std::string>& args);
+  // Starts it on the showcase and waits until its window, at the
+  // definition's size, shows its header (dark) below the menu bar and its
+  // gallery (light).
+  void ShowShowcase();
+  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
+
+  e2e::BackgroundProcess m_App;
+  unsigned long m_nWindow = 0;
+  e2e::xinput::SGeometry m_Geometry;
+  e2e::XwdImage m_Image;
+  std::string m_sError;
+};
+
+}  // namespace kiv::test
