@@ -99,13 +99,12 @@ bool SdlBackend::StrokeModifier(SDL_Scancode eModifier, bool bDown) {
   return true;
 }
 
-// With the server's key events, SDL's own events of the modifier keys are
-// all passed over. Without them, SDL's release of the held modifiers before
-// the focus goes, and its pressing them again when it comes back, are told by
-// their order among SDL's events. A modifier let go meanwhile is released
-// when a focus comes back.
+// Where the server's key events are not read (every driver but X: Wayland),
+// SDL's release of the held modifiers before the focus goes, and its
+// pressing them again when it comes back, are told by their order among
+// SDL's events. A modifier let go meanwhile is released when a focus comes
+// back.
 bool SdlBackend::IsFocusEcho(const SDL_KeyboardEvent& ev) {
-  if (m_bXKeys) return IsModifierKey(ev.keysym);
   int i = ModifierIndex(ev.keysym.scancode);
   if (i < 0) return false;
   const auto bit = static_cast<uint8_t>(1u << i);
@@ -222,7 +221,8 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
 
 bool SdlBackend::HandleKey(const SDL_KeyboardEvent& ev) {
   m_nKeyMods = ModsOf(ev.keysym);
-  if (IsFocusEcho(ev)) return false;
+  // With the server's key events, SDL's own of the modifier keys are all passed over.
+  if (m_bXKeys ? IsModifierKey(ev.keysym) : IsFocusEcho(ev)) return false;
   InputEvent in = KeyInput(ev.keysym, ev.type == SDL_KEYDOWN);
   if (!in.nVirtualKey) return false;
   Deliver(in);
