@@ -1,6 +1,6 @@
 #pragma once
-// An attribute that the panels take as an unsigned number (a width, a page
-// size, a time). A negative number would wrap to four billion; it is
+// An attribute that the panels take as an unsigned number (a width, a step,
+// a time). A negative number would wrap to four billion; it is
 // refused with a warning, and the caller keeps its default.
 
 #include <tinyxml.h>

@@ -24,7 +24,6 @@
 
 #include "diagnostics/KivErrorCodes.h"
 #include "diagnostics/KivMethod.h"
-#include "loader/element/KivUIUnsignedAttribute.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/factory/KivUIControlCreator.h"
 #include "panel/IKivUIPanel.h"
@@ -52,9 +51,11 @@ void ReadRange(TiXmlElement* pPanelElement, I* pPanel, const SRangeAttributes& n
   if (psMin || psMax)
     KIV_ASSERT_HR(pPanel->SetMinMax(psMin ? KivAtoi(psMin) : 0, psMax ? KivAtoi(psMax) : 0),
                   u"pPanel->SetMinMax() failed.[0x%08X]");
-  UINT nPageSize = 0;
-  if (CKivUIUnsignedAttribute::Read(pPanelElement, names.psPageSize, &nPageSize, psFunction))
-    KIV_ASSERT_HR(pPanel->SetPageSize(nPageSize), u"pPanel->SetPageSize() failed.[0x%08X]");
+  // A negative page wraps past every range and is refused as any page too
+  // large is: a page that does not fit fails the creation.
+  if (const char* psPageSize = pPanelElement->Attribute(names.psPageSize))
+    KIV_ASSERT_HR(pPanel->SetPageSize(static_cast<UINT>(KivAtoi(psPageSize))),
+                  u"pPanel->SetPageSize() failed.[0x%08X]");
 }
 
 template <class TTraits, bool bVertical>

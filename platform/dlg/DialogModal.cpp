@@ -51,7 +51,10 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDialogTemp
   HWND hDlg = dlg::CreateFromTemplate(hInstance, hDialogTemplate, owner, lpDialogFunc, dwInitParam, true);
   if (!hDlg) return -1;
   bool bOwnerWasEnabled = owner && IsWindowEnabled(owner);
-  if (bOwnerWasEnabled) EnableWindow(owner, FALSE);
+  if (bOwnerWasEnabled) {
+    EnableWindow(owner, FALSE);
+    if (dlg::DialogState* st = dlg::FindDialog(hDlg)) st->hwndDisabledOwner = owner;  // EndDialog enables it
+  }
   if (!Ended(hDlg)) {
     ShowWindow(hDlg, SW_SHOWNORMAL);
     SetForegroundWindow(hDlg);
@@ -59,7 +62,12 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDialogTemp
   bool bFinished = RunLoop(hDlg, owner);
   dlg::DialogState* st = dlg::FindDialog(hDlg);
   INT_PTR result = bFinished && st ? st->nResult : -1;
-  if (bOwnerWasEnabled) EnableWindow(owner, TRUE);
+  // A loop that stopped without EndDialog (WM_QUIT, the dialog destroyed)
+  // leaves the owner to enable here.
+  if (bOwnerWasEnabled && (!st || st->hwndDisabledOwner)) {
+    if (st) st->hwndDisabledOwner = nullptr;
+    EnableWindow(owner, TRUE);
+  }
   if (owner && IsWindow(owner) && IsWindowVisible(owner)) SetForegroundWindow(owner);
   if (IsWindow(hDlg)) DestroyWindow(hDlg);
   return result;

@@ -1,6 +1,8 @@
 // The dialog window class: DefDlgProcW asks the dialog procedure first and
 // otherwise gives the dialog manager's default handling.
 
+#include <utility>
+
 #include "platform/base/Errors.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/dlg/DialogApi.h"
@@ -126,6 +128,10 @@ BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
   }
   st->bEnded = true;
   st->nResult = nResult;
+  // The owner is enabled before the dialog hides, so that it inherits the
+  // activation; still disabled, it would be skipped for the next top-level
+  // window (an inspector beside it, say).
+  if (HWND owner = std::exchange(st->hwndDisabledOwner, nullptr)) EnableWindow(owner, TRUE);
   ShowWindow(hDlg, SW_HIDE);
   return TRUE;
 }

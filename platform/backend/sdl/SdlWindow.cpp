@@ -181,12 +181,17 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 
 // Showing never takes the keyboard by itself (without a window manager SDL
 // focuses every window it maps); the layer activates the window if it should.
+// A window the layer activated while it was hidden (a dialog focusing its
+// first control before it shows) takes the keyboard now.
 void SdlWindow::Show() {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
   ApplySizeLimits();
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
-  if (pFocus && pFocus != m_pWindow) m_backend.GiveFocus(pFocus);
+  if (IWindowingHost* host = Host(); host && host->ActiveWindow() == m_hwnd)
+    m_backend.GiveFocus(m_pWindow);
+  else if (pFocus && pFocus != m_pWindow)
+    m_backend.GiveFocus(pFocus);
 }
 
 void SdlWindow::Activate() {

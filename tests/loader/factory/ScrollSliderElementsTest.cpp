@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/IKivUIScrollBar.h"
 #include "controls/IKivUISlider.h"
@@ -110,40 +111,50 @@ TEST_F(ScrollSliderElements, TheRangeAndPageAttributes) {
   EXPECT_EQ(nScale, 7u);
 }
 
-TEST_F(ScrollSliderElements, NegativePageSizesAndScalesKeepTheDefaultWithARecord) {
-  struct SCase {
-    const char* psXml;
-    const char* psRecord;
+// A page size that wraps to four billion ("-1") does not fit any range: it
+// fails the creation as an oversized one does, with the control's record.
+TEST_F(ScrollSliderElements, PageSizesBeyondTheRangeFailTheCreation) {
+  const struct {
+    const char* psShape;
+    std::vector<const char*> values;
+  } rows[] = {
+      {"<HScrollBarPanel scroll-max=\"50\" scroll-page-size=\"$V\"/>",
+       {"-1", "-2147483648", "4294967295", "99999999999999999999"}},
+      {"<HSliderPanel slider-max=\"50\" slider-page-size=\"$V\"/>",
+       {"-1", "-2147483648", "4294967295", "99999999999999999999"}},
+      // The widest range holds every page up to INT_MAX: only the wrapped ones fail.
+      {"<VScrollBarPanel scroll-min=\"-2147483648\" scroll-max=\"2147483647\" scroll-page-size=\"$V\"/>",
+       {"-1", "-2147483648"}},
+      {"<VSliderPanel slider-min=\"-2147483648\" slider-max=\"2147483647\" slider-page-size=\"$V\"/>",
+       {"-1", "-2147483648"}},
   };
-  const SCase cases[] = {
-      {"<HScrollBarPanel scroll-max=\"50\" scroll-page-size=\"-1\"/>",
-       "\"scroll-page-size\" is negative (-1); the default is kept."},
-      {"<VSliderPanel slider-max=\"50\" slider-page-size=\"-2147483648\"/>",
-       "\"slider-page-size\" is negative (-2147483648); the default is kept."},
-      {"<HScrollBarPanel scroll-move-scale=\"-7\"/>", "\"scroll-move-scale\" is negative (-7); the default is kept."},
-  };
-  UINT nDefaultPage = 0, nDefaultScale = 0;
-  const auto pPlain = Load<IKivUIScrollBar>("<HScrollBarPanel scroll-max=\"50\"/>");
-  pPlain->GetPageSize(&nDefaultPage);
-  pPlain->GetMoveScale(&nDefaultScale);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.psXml);
-    CLogCapture capture;
-    const auto pPanel = Load<IKivUIPanel>(c.psXml);
-    ASSERT_TRUE(pPanel);
-    UINT nPage = 99, nScale = 0;
-    if (auto pBar = std::dynamic_pointer_cast<IKivUIScrollBar>(pPanel)) {
-      pBar->GetPageSize(&nPage);
-      pBar->GetMoveScale(&nScale);
-      EXPECT_EQ(nScale, nDefaultScale);
-    } else if (auto pSlider = std::dynamic_pointer_cast<IKivUISlider>(pPanel)) {
-      pSlider->GetPageSize(&nPage);
+  for (const auto& row : rows) {
+    for (const char* psValue : row.values) {
+      std::string sXml = row.psShape;
+      sXml.replace(sXml.find("$V"), 2, psValue);
+      SCOPED_TRACE(sXml);
+      CLogCapture capture;
+      EXPECT_FALSE(Load<IKivUIPanel>(sXml.c_str(), E_INVALIDARG));
+      bool bPageRecord = false;
+      for (const auto& record : Records(capture))
+        bPageRecord |= record.sMessage == "pPanel->SetPageSize() failed.[0x80070057]";
+      EXPECT_TRUE(bPageRecord);
     }
-    EXPECT_EQ(nPage, nDefaultPage);
-    const auto records = Records(capture);
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].sMessage, c.psRecord);
   }
+}
+
+TEST_F(ScrollSliderElements, ANegativeMoveScaleKeepsTheDefaultWithARecord) {
+  UINT nDefaultScale = 0;
+  Load<IKivUIScrollBar>("<HScrollBarPanel/>")->GetMoveScale(&nDefaultScale);
+  CLogCapture capture;
+  const auto pBar = Load<IKivUIScrollBar>("<HScrollBarPanel scroll-move-scale=\"-7\"/>");
+  ASSERT_TRUE(pBar);
+  UINT nScale = 0;
+  pBar->GetMoveScale(&nScale);
+  EXPECT_EQ(nScale, nDefaultScale);
+  const auto records = Records(capture);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].sMessage, "\"scroll-move-scale\" is negative (-7); the default is kept.");
 }
 
 TEST_F(ScrollSliderElements, DetailChildrenReplaceTheParts) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Dlg.h"
 #include "tests/platform/support/TempDir.h"
@@ -90,6 +92,7 @@ struct Observed {
   bool bMainEnabledAfter = false;
   bool bMainActiveAfter = false;
   int nStartsAfter = -1;
+  std::vector<std::string> inspectorActivations;  // while the box was up and as it went
 };
 
 class ModalOwner : public WinTest {
@@ -102,9 +105,10 @@ class ModalOwner : public WinTest {
     hl::SetIdleHandler(nullptr);
     WinTest::TearDown();
   }
-  // Runs the application's main dialog, opens the box from it, clicks the
-  // main window's button while the box is up (moved off the button, as a
-  // user could), closes the box with Escape and clicks the button again.
+  // Runs the application's main dialog with a visible window of its own
+  // beside it (an inspector), opens the box from it, clicks the main
+  // window's button while the box is up (moved off the button, as a user
+  // could), closes the box with Escape and clicks the button again.
   Observed Run(std::function<void(CMainDlg&)> openBox) {
     CWinApp app;
     CMainDlg main;
@@ -112,11 +116,17 @@ class ModalOwner : public WinTest {
     main.openBox = std::move(openBox);
     Observed seen;
     int step = 0;
+    HWND inspector = nullptr;
     hl::SetIdleHandler([&]() {
       HWND box = GetActiveWindow();
       switch (step++) {
-        case 0: main.PostMessage(WM_COMMAND, kOpenBox, 0); return true;
+        case 0:
+          inspector = Top("Inspector", {500, 0, 800, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, kTestClass, main.m_hWnd);
+          SetForegroundWindow(main.m_hWnd);
+          main.PostMessage(WM_COMMAND, kOpenBox, 0);
+          return true;
         case 1:
+          Log().Clear();
           seen.bOwnedByMain = GetWindow(box, GW_OWNER) == main.m_hWnd;
           seen.bMainEnabledDuring = IsWindowEnabled(main.m_hWnd) != FALSE;
           SetWindowPos(box, nullptr, 1200, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -128,12 +138,15 @@ class ModalOwner : public WinTest {
           hl::KeyUp(VK_ESCAPE);
           return true;
         case 3:
+          for (const std::string& row : Table({WM_NCACTIVATE, WM_ACTIVATE}))
+            if (row.rfind("Inspector:", 0) == 0) seen.inspectorActivations.push_back(row);
           seen.bMainEnabledAfter = IsWindowEnabled(main.m_hWnd) != FALSE;
           seen.bMainActiveAfter = GetActiveWindow() == main.m_hWnd;
           ClickCentre(GetDlgItem(main.m_hWnd, kStart));
           return true;
         case 4:
           seen.nStartsAfter = main.starts;
+          DestroyWindow(inspector);
           main.EndDialog(IDCANCEL);
           return true;
         default: return false;
@@ -146,7 +159,8 @@ class ModalOwner : public WinTest {
 };
 
 // Every kind of modal box: the owner takes no click while it is up and is
-// enabled and active again once it is gone.
+// enabled and active again once it is gone, with the activation passed
+// straight back to it, never to the other window beside it.
 TEST_F(ModalOwner, TheOwnerTakesNoClicksWhileAModalBoxIsUp) {
   CTempDir dir;
   const std::u16string folder = Wide(dir.Path());
@@ -183,7 +197,58 @@ TEST_F(ModalOwner, TheOwnerTakesNoClicksWhileAModalBoxIsUp) {
     EXPECT_TRUE(seen.bMainEnabledAfter);
     EXPECT_TRUE(seen.bMainActiveAfter);
     EXPECT_EQ(seen.nStartsAfter, 1);
+    EXPECT_EQ(seen.inspectorActivations, std::vector<std::string>{});
   }
+}
+
+// Names the box "Box" in the message log and records what its procedure
+// hears; OK and Cancel end it.
+INT_PTR CALLBACK RecordingBox(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) MessageLog::Get().Name(hDlg, "Box");
+  MessageLog::Get().Add({hDlg, msg, wParam, lParam});
+  if (msg != WM_COMMAND || (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)) return FALSE;
+  EndDialog(hDlg, LOWORD(wParam));
+  return TRUE;
+}
+
+// The owner is enabled before the box hides, so that hiding the active box
+// activates the owner itself and not the next enabled window.
+TEST_F(ModalOwner, TheOwnerIsEnabledBeforeTheBoxHidesAndInheritsTheActivation) {
+  HWND main = Top("Main", {0, 0, 400, 300});
+  Top("Inspector", {500, 0, 800, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, kTestClass, main);
+  SetForegroundWindow(main);
+  Script({[&] {
+    Log().Clear();
+    hl::KeyDown(VK_RETURN);
+    hl::KeyUp(VK_RETURN);
+  }});
+  EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main, RecordingBox, 0), IDOK);
+  EXPECT_EQ(Table({WM_ENABLE, WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE}),
+            (std::vector<std::string>{"Main:WM_ENABLE", "Box:WM_SHOWWINDOW", "Box:WM_NCACTIVATE", "Box:WM_ACTIVATE",
+                                      "Main:WM_NCACTIVATE", "Main:WM_ACTIVATE"}));
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(GetFocus(), main);
+  Log().Clear();
+  hl::KeyDown(VK_F5);
+  Pump();
+  EXPECT_EQ(Table({WM_KEYDOWN}), (std::vector<std::string>{"Main:WM_KEYDOWN"}));
+}
+
+// A box ended while it initialises never disables its owner for good, nor
+// does one whose loop stops without EndDialog.
+TEST_F(ModalOwner, TheOwnerIsEnabledHoweverTheLoopEnds) {
+  HWND main = Top("Main", {0, 0, 400, 300});
+  auto endAtOnce = [](HWND hDlg, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+    if (msg == WM_INITDIALOG) EndDialog(hDlg, 7);
+    return msg == WM_INITDIALOG;
+  };
+  EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main, endAtOnce, 0), 7);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  Script({[] { PostQuitMessage(3); }});
+  EXPECT_EQ(DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main, RecordingBox, 0), -1);
+  EXPECT_TRUE(IsWindowEnabled(main));
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // posted again for the loop outside
 }
 
 // A disabled window hears nothing of a click on it or its children.
