@@ -11,10 +11,10 @@ struct DialogState {
   bool bEnded = false;
   INT_PTR nResult = 0;
   HWND hwndDisabledOwner = nullptr;  // the owner a modal loop disabled, until the dialog ends
-  HWND hwndFocus = nullptr;  // the control that had the focus when the dialog was left
-  WORD nDefId = 0;           // DM_SETDEFID; 0: the first default push button, else IDOK
-  HFONT hFont = nullptr;     // made from the template, deleted with the dialog
-  SIZE base{8, 16};          // dialog base units in pixels
+  HWND hwndFocus = nullptr;          // the control that had the focus when the dialog was left
+  WORD nDefId = 0;                   // DM_SETDEFID; 0: the first default push button, else IDOK
+  HFONT hFont = nullptr;             // made from the template, deleted with the dialog
+  SIZE base{8, 16};                  // dialog base units in pixels
 };
 
 // Null for a window that is no dialog.

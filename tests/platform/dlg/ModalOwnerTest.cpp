@@ -121,7 +121,8 @@ class ModalOwner : public WinTest {
       HWND box = GetActiveWindow();
       switch (step++) {
         case 0:
-          inspector = Top("Inspector", {500, 0, 800, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, kTestClass, main.m_hWnd);
+          inspector =
+              Top("Inspector", {500, 0, 800, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, kTestClass, main.m_hWnd);
           SetForegroundWindow(main.m_hWnd);
           main.PostMessage(WM_COMMAND, kOpenBox, 0);
           return true;
