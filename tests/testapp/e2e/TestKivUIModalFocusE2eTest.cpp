@@ -2,14 +2,11 @@
 // the main window, the about box closed from the keyboard hands the
 // keyboard back to the main window, so the next F5 reloads the definition.
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
-#include "tests/e2e_support/XvfbTest.h"
-#include "tests/e2e_support/XwdImage.h"
-#include "tests/testapp/support/TestAppSupport.h"
+#include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
 namespace kiv::test {
 namespace {
@@ -17,51 +14,18 @@ namespace {
 namespace xi = e2e::xinput;
 using e2e::Eventually;
 using xi::Geometry;
-using xi::SGeometry;
 
-constexpr int kClientWidth = 640, kClientHeight = 464;  // the showcase's size
-
-bool Light(uint32_t xrgb) { return ((xrgb >> 16) & 0xFF) > 200 && ((xrgb >> 8) & 0xFF) > 200 && (xrgb & 0xFF) > 200; }
-
-class TestKivUIModalFocusE2e : public e2e::XvfbTest {
+class TestKivUIModalFocusE2e : public TestKivUIProgramE2e {
  protected:
-  void TearDown() override {
-    m_App.Stop();
-    e2e::XvfbTest::TearDown();
-  }
-
-  void ShowShowcase() {
-    ASSERT_TRUE(m_App.Start({KIV_TESTKIVUI, ShowcaseFolder() + "/showcase.xml"}));
-    ASSERT_TRUE(Eventually([&]() {
-      const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
-      m_nMain = windows.empty() ? 0 : windows.front();
-      return m_nMain != 0;
-    })) << "no TestKivUI window";
-    ASSERT_TRUE(Eventually([&]() {
-      m_Main = Geometry(m_nMain);
-      return m_Main.cx == kClientWidth && m_Main.cy == kClientHeight;
-    })) << m_Main.cx
-        << "x" << m_Main.cy;
-    ASSERT_TRUE(Eventually([&]() { return Capture() && Light(m_Image.At(m_Main.x + 560, m_Main.y + 444)); }))
-        << m_sError;
-  }
-
-  bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
-  bool Click(int x, int y) { return xi::MoveMouse(m_Main.x + x, m_Main.y + y) && xi::Click(1); }
+  bool Click(int x, int y) { return xi::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && xi::Click(1); }
 
   // The check box's mark and its first letters.
   std::vector<uint32_t> CheckBox() const {
     std::vector<uint32_t> pixels;
-    for (int y = m_Main.y + 170; y < m_Main.y + 194; ++y)
-      for (int x = m_Main.x + 8; x < m_Main.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
+    for (int y = m_Geometry.y + 170; y < m_Geometry.y + 194; ++y)
+      for (int x = m_Geometry.x + 8; x < m_Geometry.x + 40; ++x) pixels.push_back(m_Image.At(x, y));
     return pixels;
   }
-
-  e2e::BackgroundProcess m_App;
-  unsigned long m_nMain = 0;
-  SGeometry m_Main;
-  e2e::XwdImage m_Image;
-  std::string m_sError;
 };
 
 TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesideAnInspector) {
@@ -77,7 +41,7 @@ TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesid
   unsigned long nInspector = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("."))
-      if (w != m_nMain && Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
+      if (w != m_nWindow && Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
     return nInspector != 0;
   })) << "no panel inspector";
   ASSERT_TRUE(xi::MoveWindow(nInspector, 980, 20));
@@ -89,13 +53,13 @@ TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesid
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
-      if (w != m_nMain) nAbout = w;
+      if (w != m_nWindow) nAbout = w;
     return nAbout != 0 && xi::FocusedWindow() == nAbout;
   })) << "no about box with the keyboard";
   ASSERT_TRUE(xi::Key("Return"));
   ASSERT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 1; })) << "the about box stayed";
 
-  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nMain; }))
+  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
       << "the keyboard went to window " << xi::FocusedWindow() << " (the inspector is " << nInspector << ")";
   ASSERT_TRUE(xi::Key("F5"));
   EXPECT_TRUE(Eventually([&]() { return Capture() && CheckBox() == unchecked; })) << "F5 did not reload the definition";
