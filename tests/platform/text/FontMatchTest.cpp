@@ -46,13 +46,17 @@ TEST(FontMatch, LogFontVariantsChooseFaces) {
   }
 }
 
-TEST(FontMatch, ItalicUsesTheItalicFileOrSlantsTheOutlines) {
+// The faces the test programs' font configuration offers (fonts-dejavu-core,
+// fonts-ipafont-gothic) have no italic file: an italic request slants the
+// outlines, and a bold one without a bold file thickens them.
+TEST(FontMatch, ItalicWithoutAnItalicFileSlantsTheOutlines) {
   LOGFONTW lf = MakeLogFont(-12, u"DejaVu Sans");
   lf.lfItalic = TRUE;
   auto latin = FontObject::Create(lf);
   ASSERT_TRUE(latin);
-  EXPECT_EQ(FaceFileName(*latin), "DejaVuSans-Oblique.ttf");
-  EXPECT_EQ(latin->Face().fShear, 0.0);
+  EXPECT_EQ(FaceFileName(*latin), "DejaVuSans.ttf");
+  EXPECT_GT(latin->Face().fShear, 0.0);
+  EXPECT_FALSE(latin->Face().bEmbolden);
 
   lf = MakeLogFont(-12, u"", SHIFTJIS_CHARSET);
   lf.lfItalic = TRUE;
@@ -62,6 +66,47 @@ TEST(FontMatch, ItalicUsesTheItalicFileOrSlantsTheOutlines) {
   EXPECT_EQ(FaceFileName(*japanese), "ipag.ttf");
   EXPECT_GT(japanese->Face().fShear, 0.0);
   EXPECT_TRUE(japanese->Face().bEmbolden);
+}
+
+// What the mapping guarantees whatever faces a configuration offers, checked
+// on the face itself rather than by its file name: a fixed-pitch or modern
+// request gets a face whose Latin letters all advance alike, a proportional
+// one a face where they differ, and a Japanese charset a face that has the
+// ideographs itself. Run with FONTCONFIG_FILE set, the test programs read
+// that configuration instead of the project's, so this can be tried against
+// a machine's own (FONTCONFIG_FILE=/etc/fonts/fonts.conf).
+TEST(FontMatch, RequestsGetFacesOfTheKindTheyAskFor) {
+  using namespace kiv::platform::text;
+  struct Case {
+    const char* name;
+    LOGFONTW lf;
+    bool bFixed;
+    bool bJapanese;
+  } cases[] = {
+      {"fixed pitch", MakeLogFont(-16, u"", ANSI_CHARSET, FIXED_PITCH), true, false},
+      {"modern family", MakeLogFont(-16, u"", ANSI_CHARSET, FF_MODERN), true, false},
+      {"unknown face, fixed modern", MakeLogFont(-16, u"No Such Face", ANSI_CHARSET, FIXED_PITCH | FF_MODERN), true,
+       false},
+      {"swiss family", MakeLogFont(-16, u"", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS), false, false},
+      {"roman family", MakeLogFont(-16, u"", ANSI_CHARSET, VARIABLE_PITCH | FF_ROMAN), false, false},
+      {"shift-jis", MakeLogFont(-16, u"", SHIFTJIS_CHARSET), false, true},
+      {"shift-jis fixed modern", MakeLogFont(-16, u"", SHIFTJIS_CHARSET, FIXED_PITCH | FF_MODERN), false, true},
+  };
+  std::lock_guard<std::recursive_mutex> guard(TextLock());
+  for (const auto& c : cases) {
+    const auto request = MatchFace(c.lf);
+    ASSERT_TRUE(request) << c.name;
+    const auto face = FaceInstance::Get(*request, 16, false);
+    ASSERT_TRUE(face) << c.name << ": " << request->sPath;
+    if (!c.bJapanese) {
+      const int nNarrow = face->Glyph(U'i').nAdvance, nWide = face->Glyph(U'W').nAdvance;
+      EXPECT_GT(nNarrow, 0) << c.name;
+      EXPECT_EQ(nNarrow == nWide, c.bFixed) << c.name << ": " << request->sPath;
+    }
+    if (c.bJapanese) {
+      EXPECT_TRUE(face->HasChar(U'\u6F22') && face->HasChar(U'\u3042')) << c.name << ": " << request->sPath;
+    }
+  }
 }
 
 std::vector<std::string> Paths(const std::vector<kiv::platform::text::FaceRequest>& faces) {
@@ -81,7 +126,7 @@ TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
   lf.lfItalic = TRUE;
   const auto italic = MatchFace(lf);
   ASSERT_TRUE(italic);
-  EXPECT_NE(plain->sPath, italic->sPath);
+  EXPECT_NE(plain->Tie(), italic->Tie());
   lf.lfItalic = FALSE;
   EXPECT_EQ(MatchFace(lf)->Tie(), plain->Tie());
   lf.lfWeight = FW_BOLD;
