@@ -80,8 +80,7 @@ function(kiv_test_suite folder)
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS
-      PROPERTIES RUN_SERIAL TRUE
-                 ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+      PROPERTIES RUN_SERIAL TRUE)
     # gtest_discover_tests flattens list values, so the two labels are set
     # once CTest knows the discovered tests.
     set(labels ${CMAKE_CURRENT_BINARY_DIR}/test_${tname}_e2e_labels.cmake)
