@@ -21,6 +21,8 @@
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
+#include "platform/Gdi.h"
+#include "platform/Text.h"
 #include "platform/base/Utf.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,9 +57,23 @@ void LoadDefinition(const std::u16string& sPath) {
   if (SUCCEEDED(hr) != static_cast<bool>(pFrame)) std::abort();  // a frame exactly on success
 }
 
+// Reads the font configuration and opens a face, as the first text
+// measured would. Read while an input runs (a control measuring its text,
+// or on a thread the platform starts), the configuration can be half built
+// when that input's leak check looks, and fontconfig keeps some of its
+// pointers as offsets, which the check cannot follow: read here, before the
+// first input, it is whole from the start.
+void ReadFonts() {
+  const HDC hDc = CreateCompatibleDC(nullptr);
+  RECT rc{0, 0, 100, 20};
+  if (!hDc || !DrawTextW(hDc, u"Kiv \u6F22", -1, &rc, DT_CALCRECT | DT_SINGLELINE)) std::abort();
+  DeleteDC(hDc);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  ReadFonts();
   // Removed when the process ends.
   static const kiv::test::CTempFolder scratch("kiv_fuzz_definition");
   const std::string sFolder = scratch.Path().string();
