@@ -9,7 +9,6 @@
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "platform/text/Fonts.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -49,9 +48,6 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
   try {
     KIV_ASSERT_POINTER(pcsXml);
     KIV_ASSERT_POINTER(pWindowFramePanel);
-    // The first load of a process draws text once the frame is built: the
-    // font configuration is read meanwhile.
-    KivPrepareFonts();
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
     TiXmlDocument document;
     CStringW sError;

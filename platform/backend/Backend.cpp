@@ -10,6 +10,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/base/NeverDestroyed.h"
+#include "platform/text/Fonts.h"
 
 namespace kiv::platform::backend {
 namespace {
@@ -71,6 +72,8 @@ IWindowingHost* WindowingHost() {
 
 IBackend& CurrentBackend() {
   static IBackend* backend = [] {
+    // The platform starts here; the fonts are read while the backend starts.
+    text::ReadFontsAhead();
     IBackend* be = Choose().release();  // lives as long as the process: windows may outlive main
     Meeting& m = TheMeeting();
     std::lock_guard<std::mutex> guard(m.lock);

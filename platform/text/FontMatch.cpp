@@ -1,8 +1,6 @@
 #include "platform/text/FontMatch.h"
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <atomic>
 #include <map>
@@ -16,10 +14,10 @@
 namespace kiv::platform::text {
 namespace {
 
-// Loaded once, on first use or ahead of it on a thread of its own (reading
-// the configuration files takes milliseconds), and released at exit:
-// fontconfig keeps some of its pointers as offsets, so a config left alive
-// reads as a leak to checkers.
+// Loaded once, at the first match or ahead of it on a thread of its own
+// (reading the configuration files takes milliseconds), and released at
+// exit: fontconfig keeps some of its pointers as offsets, so a config left
+// alive reads as a leak to checkers.
 class ConfigHolder {
  public:
   ~ConfigHolder() {
@@ -37,27 +35,14 @@ class ConfigHolder {
 
   bool IsRead() const { return m_bRead.load(std::memory_order_acquire); }
 
-  // Read already (a window's fonts were made first, say): no thread for it.
-  // The thread keeps off the caller's processor: sharing it, the two would
-  // take turns of a scheduler slice each and the caller would wait for the
-  // read it meant to hide. On a single processor there is nothing to hide
-  // it behind.
-  void LoadAhead() {
-    if (IsRead()) return;
+  void ReadAhead() {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    if (m_bAhead) return;
+    if (m_bAhead || IsRead()) return;
     m_bAhead = true;
-    cpu_set_t others;
-    CPU_ZERO(&others);
-    const bool bKnown = sched_getaffinity(0, sizeof others, &others) == 0;
-    if (bKnown && !ProcessorsBesides(sched_getcpu(), &others)) return;
     try {
-      m_Thread = std::thread([this, bKnown, others] {
-        if (bKnown) pthread_setaffinity_np(pthread_self(), sizeof others, &others);  // a hint only
-        Get();
-      });
+      m_Thread = std::thread([this] { Get(); });
     } catch (const std::system_error&) {
-      // No thread to spare: the first use loads it.
+      // No thread to spare: the first match reads it.
     }
   }
 
@@ -219,12 +204,7 @@ std::vector<FaceRequest> SortUncached(const LOGFONTW& lf) {
 
 }  // namespace
 
-bool ProcessorsBesides(int nProcessor, cpu_set_t* pSet) {
-  if (nProcessor >= 0 && nProcessor < CPU_SETSIZE) CPU_CLR(nProcessor, pSet);
-  return CPU_COUNT(pSet) > 0;
-}
-
-void LoadConfigurationAhead() { Holder().LoadAhead(); }
+void ReadConfigurationAhead() { Holder().ReadAhead(); }
 
 bool IsConfigurationRead() { return Holder().IsRead(); }
 

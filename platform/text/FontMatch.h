@@ -3,8 +3,6 @@
 // (its language), pitch and family (its generic family), weight and italic.
 // Call with TextLock held.
 
-#include <sched.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,14 +24,10 @@ const char* CharsetLanguage(BYTE nCharSet);
 // Starts reading the font configuration on a thread of its own unless it is
 // read or being read; the first match then waits only for what is left.
 // Needs no lock.
-void LoadConfigurationAhead();
+void ReadConfigurationAhead();
 
 // Whether the font configuration is read. Needs no lock.
 bool IsConfigurationRead();
-
-// Removes nProcessor (unknown when negative) from *pSet: the processors a
-// read-ahead may run on beside its caller's; false when none is left.
-bool ProcessorsBesides(int nProcessor, cpu_set_t* pSet);
 
 // The best installed face; nullopt when fontconfig knows no scalable font.
 std::optional<FaceRequest> MatchFace(const LOGFONTW& lf);

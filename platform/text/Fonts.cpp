@@ -23,9 +23,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* lplf) {
   return static_cast<HFONT>(RegisterGdiObject(text::FontObject::CreateUnmatched(*lplf)));
 }
 
-void KivPrepareFonts() { kiv::platform::text::LoadConfigurationAhead(); }
-
 namespace kiv::platform::text {
+
+void ReadFontsAhead() { ReadConfigurationAhead(); }
 
 bool StockFontLogFont(int nStockIndex, LOGFONTW* pLogFont) {
   LOGFONTW lf{};

@@ -12,12 +12,6 @@
 // null description.
 HFONT CreateFontIndirectW(const LOGFONTW* lplf);
 
-// Starts reading the system's font configuration on a thread of its own, for
-// a caller that is about to draw text after work of its own (a definition
-// loader before it parses): the first font use then waits only for what is
-// left. Later calls do nothing.
-void KivPrepareFonts();
-
 namespace kiv::platform {
 class CGdiFont;
 }
@@ -25,6 +19,12 @@ class CGdiFont;
 namespace kiv::platform::text {
 
 class FontObject;
+
+// Starts reading the system's font configuration on a thread of its own, for
+// the platform's start-up, which has work of its own to do before the first
+// text is drawn: that drawing then waits only for what is left. Later calls
+// do nothing.
+void ReadFontsAhead();
 
 // What a device context draws its text with, matched: the selected font
 // itself, the face a stock font stands for, or the system font when none is

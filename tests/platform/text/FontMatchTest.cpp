@@ -143,7 +143,7 @@ TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
 // only test reads it first there): every creation waits for it and matches
 // as always.
 TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
-  KivPrepareFonts();
+  kiv::platform::text::ReadFontsAhead();
   const LOGFONTW cases[] = {MakeLogFont(-12, u"DejaVu Sans"), MakeLogFont(-12, u"", SHIFTJIS_CHARSET),
                             MakeLogFont(-12, u"", ANSI_CHARSET, FIXED_PITCH)};
   const char* const files[] = {"DejaVuSans.ttf", "ipag.ttf", "DejaVuSansMono.ttf"};
@@ -151,7 +151,7 @@ TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
   std::vector<std::thread> threads;
   for (size_t i = 0; i < std::size(cases); ++i) {
     threads.emplace_back([&, i] {
-      KivPrepareFonts();  // a second call does nothing
+      kiv::platform::text::ReadFontsAhead();  // a second call does nothing
       const HFONT hFont = CreateFontIndirectW(&cases[i]);
       if (!hFont) return;
       LOGFONTW lf{};
@@ -224,32 +224,6 @@ TEST(FontMatchedAtFirstUse, CreationWaitsForNoConfiguration) {
   EXPECT_EQ(FaceFileName(*kiv::platform::FindGdiObjectAs<FontObject>(hFont)), "DejaVuSans.ttf");
   DeleteObject(hMatched);
   DeleteObject(hFont);
-}
-
-// The read-ahead's processors: all the caller may use but its own.
-TEST(FontMatch, ReadAheadKeepsOffTheCallersProcessor) {
-  struct Case {
-    const char* name;
-    std::vector<int> allowed;
-    int current;
-    std::vector<int> left;
-  } cases[] = {
-      {"several", {0, 1, 2, 3}, 1, {0, 2, 3}},
-      {"only the caller's", {3}, 3, {}},
-      {"caller's unknown", {0, 1}, -1, {0, 1}},
-      {"caller's not allowed", {2}, 5, {2}},
-      {"caller's beyond the set", {0}, CPU_SETSIZE, {0}},
-  };
-  for (const auto& c : cases) {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int n : c.allowed) CPU_SET(n, &set);
-    EXPECT_EQ(kiv::platform::text::ProcessorsBesides(c.current, &set), !c.left.empty()) << c.name;
-    std::vector<int> left;
-    for (int n = 0; n < CPU_SETSIZE; ++n)
-      if (CPU_ISSET(n, &set)) left.push_back(n);
-    EXPECT_EQ(left, c.left) << c.name;
-  }
 }
 
 }  // namespace
