@@ -9,12 +9,6 @@ namespace {
 
 constexpr size_t kBucketsFrom = 24;  // shorter lists are scanned
 
-// The overlap of the lists' invariant, for any rectangles (an empty or
-// inverted one can satisfy it too, so those are never left to the buckets).
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
-}
-
 bool Holds(const RECT& s, const RECT& rc) {
   return s.left <= rc.left && s.top <= rc.top && s.right >= rc.right && s.bottom >= rc.bottom;
 }
@@ -73,7 +67,7 @@ inline uint32_t CKivDisjointRects::FirstOverlapping(const RECT& rc) const {
   // The first in list order, as a scan from the start would meet it.
   uint32_t nFound = UINT32_MAX;
   ForEachCandidate(rc, [&](uint32_t i) {
-    if (Overlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
+    if (RectsOverlap(m_Rects[i], rc)) nFound = std::min(nFound, i);
     return false;
   });
   return nFound;
@@ -140,7 +134,7 @@ void CKivDisjointRects::AssignDisjoint(const RECT* pRects, size_t nCount) {
 }
 
 bool CKivDisjointRects::AnyOverlaps(const RECT& rc) const {
-  return ForEachCandidate(rc, [&](uint32_t i) { return Overlap(m_Rects[i], rc); });
+  return ForEachCandidate(rc, [&](uint32_t i) { return RectsOverlap(m_Rects[i], rc); });
 }
 
 bool CKivDisjointRects::AnyContains(const RECT& rc) const {
@@ -151,7 +145,7 @@ void CKivDisjointRects::Overlapping(const RECT& rc, std::vector<int>* pIndices) 
   pIndices->clear();
   if (m_nDead != 0) MakeLive();  // slots are list positions only without dead ones
   ForEachCandidate(rc, [&](uint32_t i) {
-    if (Overlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(m_nDead == 0 ? i : m_Position[i]));
+    if (RectsOverlap(m_Rects[i], rc)) pIndices->push_back(static_cast<int>(m_nDead == 0 ? i : m_Position[i]));
     return false;
   });
   // A scan meets the slots in list order already; the buckets do not.

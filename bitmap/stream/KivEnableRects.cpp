@@ -7,7 +7,7 @@ namespace Kiv::UX::UI::Bitmap {
 
 void MergeEnableRect(std::vector<RECT>& vecRect, RECT rc) {
   for (;;) {
-    const auto overlaps = [&rc](const RECT& entry) { return EnableRectsOverlap(entry, rc); };
+    const auto overlaps = [&rc](const RECT& entry) { return RectsOverlap(entry, rc); };
     const auto it = std::find_if(vecRect.begin(), vecRect.end(), overlaps);
     if (it == vecRect.end()) break;
     const RECT rcEntry = *it;

@@ -32,11 +32,6 @@ inline RECT MoveAndClampEnableRect(const RECT& rc, int64_t dx, int64_t dy, LONG 
               SaturateToLong(std::min<int64_t>(rc.bottom + dy, nHeight))};
 }
 
-// Strict overlap: rectangles that only touch do not overlap.
-inline bool EnableRectsOverlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
-}
-
 // Adds rc to a list of rectangles that do not overlap each other: while an
 // entry overlaps it, that entry is removed and rc grows to their union
 // (an empty rectangle adds nothing); then rc is appended.

@@ -398,7 +398,7 @@ void CKivImageStream::IndicesNear(const RECT& rcLogical, std::vector<int>* pIndi
     return;
   }
   for (size_t i = 0; i < rects.size(); ++i)
-    if (EnableRectsOverlap(rects[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
+    if (RectsOverlap(rects[i], rcBuffer)) pIndices->push_back(static_cast<int>(i));
 }
 
 HRESULT CKivImageStream::GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) {

@@ -32,9 +32,6 @@ class CUpdateRectList {
   // Whether one stored rectangle contains rc.
   bool Contains(const RECT& rc) const;
 
-  static bool Overlaps(const RECT& a, const RECT& b) {
-    return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
-  }
   // Inline: every invalidation asks it.
   static bool IsEmptyRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
 

@@ -34,6 +34,12 @@ inline bool operator==(const SIZE& a, const SIZE& b) { return a.cx == b.cx && a.
 inline bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
+// Strict overlap: rectangles that only touch do not overlap. Inline: every
+// merge and every query of the rectangle lists asks it. An empty or inverted
+// rectangle can pass it too, so the lists keep those out of what they test.
+inline bool RectsOverlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
+}
 
 BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 BOOL SetRectEmpty(LPRECT lprc);

@@ -9,10 +9,6 @@ namespace {
 constexpr size_t kBucketsFrom = 32;  // smaller regions are scanned
 constexpr size_t kCompactFrom = 64;  // dead slots tolerated before compacting
 
-bool Overlaps(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
 
 // a minus b as up to four disjoint rectangles.
@@ -88,7 +84,7 @@ void UpdateArea::Add(const RECT& rc) {
   std::vector<uint32_t>& near = m_Near;
   near.clear();
   ForEachNear(rc, [&](uint32_t i) {
-    if (Overlaps(m_Slots[i], rc)) near.push_back(i);
+    if (RectsOverlap(m_Slots[i], rc)) near.push_back(i);
   });
   if (near.empty()) {  // the common case of scattered invalidations
     Append(rc);
@@ -120,7 +116,7 @@ void UpdateArea::Subtract(const RECT& rc) {
   std::vector<uint32_t>& near = m_Near;
   near.clear();
   ForEachNear(rc, [&](uint32_t i) {
-    if (Overlaps(m_Slots[i], rc)) near.push_back(i);
+    if (RectsOverlap(m_Slots[i], rc)) near.push_back(i);
   });
   std::vector<RECT> rest;
   for (uint32_t i : near) {
