@@ -47,6 +47,10 @@ class IKivImageStream {
   virtual HRESULT ReleaseDC(HDC hDC) = 0;
   // A new plain stream with a copy of the pixels, origin (0, 0), no enable rectangles.
   virtual HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) = 0;
+  // SetEnableRectList for a list of which no two rectangles overlap, as a
+  // merged pending list keeps them (the caller vouches for it): the same
+  // result, without merging what needs no merging.
+  virtual HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount) = 0;
 
  protected:
   // Streams are released through the shared pointer that created them.

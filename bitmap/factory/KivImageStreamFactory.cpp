@@ -4,6 +4,7 @@
 
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/factory/KivResourceTypeKeyword.h"
+#include "bitmap/stream/KivImageStream.h"
 #include "diagnostics/KivMethod.h"
 #include "platform/Res.h"
 

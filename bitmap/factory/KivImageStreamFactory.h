@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "bitmap/IKivImageStreamFactory.h"
-#include "bitmap/stream/KivImageStream.h"
 
 namespace Kiv::UX::UI::Bitmap {
+
+class CKivImageStream;
 
 class CKivImageStreamFactory final : public IKivImageStreamFactory,
                                      public std::enable_shared_from_this<IKivImageStreamFactory> {

@@ -200,6 +200,15 @@ HRESULT CKivClippedImageStream::GetEnableRect(RECT* pRect) {
 }
 
 HRESULT CKivClippedImageStream::SetEnableRectList(const RECT* pRects, int nCount) {
+  return SetEnableRects(pRects, nCount, false);
+}
+
+HRESULT CKivClippedImageStream::SetDisjointEnableRectList(const RECT* pRects, int nCount) {
+  return SetEnableRects(pRects, nCount, true);
+}
+
+// A move saturates monotonically, so rectangles that were apart stay apart.
+HRESULT CKivClippedImageStream::SetEnableRects(const RECT* pRects, int nCount, bool bDisjoint) {
   KIV_METHOD(CKivClippedImageStream, SetEnableRectList);
   try {
     CKivSectionLock lock(m_CriticalSection);
@@ -210,7 +219,9 @@ HRESULT CKivClippedImageStream::SetEnableRectList(const RECT* pRects, int nCount
       const SOffset offset = ParentOffset();
       std::vector<RECT> vecRect(pRects, pRects + nCount);
       for (RECT& rc : vecRect) rc = ToParent(rc, offset);
-      KIV_ASSERT_HR(m_pImageStream->SetEnableRectList(vecRect.data(), nCount), u"SetEnableRectList() failed.[0x%08X]");
+      const HRESULT hrSet = bDisjoint ? m_pImageStream->SetDisjointEnableRectList(vecRect.data(), nCount)
+                                      : m_pImageStream->SetEnableRectList(vecRect.data(), nCount);
+      KIV_ASSERT_HR(hrSet, u"SetEnableRectList() failed.[0x%08X]");
     }
     hr = S_OK;
   }

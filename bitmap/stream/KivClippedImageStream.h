@@ -59,6 +59,8 @@ class CKivClippedImageStream : public IKivImageStream,
   HRESULT ReleaseDC(HDC hDC) override;
   // A plain stream of the clipped size; what lies outside the parent stays 0.
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
+  // Moved to the parent, rectangles stay apart: the parent's own.
+  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount) override;
   // The parent's answer for the part of the rectangle inside the clipped
   // size; every index when the parent cannot answer.
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
@@ -77,6 +79,8 @@ class CKivClippedImageStream : public IKivImageStream,
   // one, or the parent's near *prcParent (then *ppParentIndex is set).
   EParentQuery ParentQuery(const RECT& rcLogical, IKivEnableRectIndex** ppParentIndex, RECT* prcParent);
   RECT ToParent(const RECT& rc, const SOffset& offset) const;
+  // Both ways of setting the list, traced as SetEnableRectList.
+  HRESULT SetEnableRects(const RECT* pRects, int nCount, bool bDisjoint);
   RECT FromParent(const RECT& rc, const SOffset& offset) const;
   // The device position of the parent's buffer point (0, 0) in the parent's
   // context, whose viewport origin is ptParentDC.

@@ -42,13 +42,10 @@ class CKivImageStream final : public IKivImageStream,
   HRESULT GetDC(HDC* phDC) override;
   HRESULT ReleaseDC(HDC hDC) override;
   HRESULT Clone(std::shared_ptr<IKivImageStream>* ppImageStream) override;
+  // Those the origin moves inside the image need no merging.
+  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount) override;
   HRESULT GetEnableRectIndicesNear(const RECT& rcLogical, std::vector<int>* pIndices) override;
   HRESULT GetEnableRectsNear(const RECT& rcLogical, std::vector<RECT>* pRects) override;
-
-  // SetEnableRectList for rectangles of which no two overlap, as a merged
-  // pending list keeps them (the caller vouches for it): those the origin
-  // moves inside the image need no merging. The same result.
-  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount);
 
   // Creates the DIB section. On a stream that already holds pixels the new
   // section replaces them (and the enable rectangles) once it exists; a

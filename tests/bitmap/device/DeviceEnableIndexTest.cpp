@@ -33,6 +33,9 @@ class CPlainStream final : public IKivImageStream {
   HRESULT GetDC(HDC* phDC) override { return m_p->GetDC(phDC); }
   HRESULT ReleaseDC(HDC hDC) override { return m_p->ReleaseDC(hDC); }
   HRESULT Clone(std::shared_ptr<IKivImageStream>* pp) override { return m_p->Clone(pp); }
+  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount) override {
+    return m_p->SetDisjointEnableRectList(pRects, nCount);
+  }
 
  private:
   std::shared_ptr<IKivImageStream> m_p;

@@ -38,6 +38,7 @@ class CFailingStream : public IKivImageStream {
   KIV_PASS(GetDC, (HDC * p), (p))
   KIV_PASS(ReleaseDC, (HDC h), (h))
   KIV_PASS(Clone, (std::shared_ptr<IKivImageStream> * p), (p))
+  KIV_PASS(SetDisjointEnableRectList, (const RECT* p, int n), (p, n))
 #undef KIV_PASS
 
  private:

@@ -2,6 +2,9 @@
 // and the lock pointer to the parent, clipped streams over clipped streams
 // and over parents with an origin, and the shared lock.
 
+#include <string>
+#include <vector>
+
 #include "tests/bitmap/support/StreamTestUtil.h"
 
 namespace kiv::test {
@@ -113,6 +116,44 @@ TEST(ClippedImageStream, EnableRectanglesAreTheParentsTranslated) {
   ASSERT_EQ(pClipped->SetEnableRectList(rcs, -1), S_OK);
   ASSERT_EQ(pParent->GetEnableRect(&rcRead), S_OK);
   EXPECT_EQ(Str(rcRead), "(0, 0, 100, 50)") << "a negative count clears as well";
+}
+
+// A disjoint list set through a clipped stream reaches the parent moved and
+// clamped as a plain list does, and reads back the same through both.
+TEST(ClippedImageStream, ADisjointListReachesTheParentAsAPlainOne) {
+  const auto listOf = [](IKivImageStream& stream) {
+    int nCount = 0;
+    EXPECT_EQ(stream.GetEnableRectCount(&nCount), S_OK);
+    std::string s = std::to_string(nCount) + ":";
+    for (int i = 0; i < nCount; ++i) {
+      RECT rc{};
+      EXPECT_EQ(stream.GetEnableRectByIndex(i, &rc), S_OK);
+      s += " " + Str(rc);
+    }
+    return s;
+  };
+  struct Case {
+    const char* name;
+    RECT rcClip;
+    POINT ptOrigin;
+    std::vector<RECT> list;
+  } cases[] = {
+      {"inside", {5, 7, 40, 40}, {0, 0}, {{0, 0, 4, 4}, {4, 0, 8, 4}, {10, 10, 12, 12}}},
+      {"moved by the own origin", {5, 7, 40, 40}, {3, -2}, {{0, 0, 4, 4}, {10, 10, 12, 12}}},
+      {"over the parent's edge", {90, 40, 120, 60}, {0, 0}, {{0, 0, 4, 4}, {8, 8, 20, 20}}},
+      {"none", {5, 7, 40, 40}, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pPlainParent = MakeStream(100, 50, 32), pDisjointParent = MakeStream(100, 50, 32);
+    auto pPlain = MakeClipped(pPlainParent, c.rcClip), pDisjoint = MakeClipped(pDisjointParent, c.rcClip);
+    for (auto* pStream : {pPlain.get(), pDisjoint.get()}) ASSERT_EQ(pStream->SetViewportOrg(&c.ptOrigin), S_OK);
+    const int nCount = static_cast<int>(c.list.size());
+    ASSERT_EQ(pPlain->SetEnableRectList(c.list.data(), nCount), S_OK);
+    ASSERT_EQ(pDisjoint->SetDisjointEnableRectList(c.list.data(), nCount), S_OK);
+    EXPECT_EQ(listOf(*pDisjointParent), listOf(*pPlainParent));
+    EXPECT_EQ(listOf(*pDisjoint), listOf(*pPlain));
+  }
 }
 
 // Left of the parent, only the parent's enable area (here the whole parent)

@@ -44,6 +44,7 @@ class CDCStream : public IKivImageStream {
   KIV_NOT_HERE(SetViewportOrg, (const POINT*))
   KIV_NOT_HERE(GetViewportOrg, (POINT*))
   KIV_NOT_HERE(Clone, (std::shared_ptr<IKivImageStream>*))
+  KIV_NOT_HERE(SetDisjointEnableRectList, (const RECT*, int))
 #undef KIV_NOT_HERE
 
   HDC m_hDC = reinterpret_cast<HDC>(0x1234);

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "bitmap/stream/KivImageStream.h"
+#include "bitmap/factory/KivImageStreamFactory.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/helper/KivUIPanelHelper.h"
 #include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
 using namespace kiv::test;
-using Kiv::UX::UI::Bitmap::CKivImageStream;
 using Kiv::UX::UI::Bitmap::IKivImageStream;
 
 std::shared_ptr<IKivImageStream> MakeImage(LONG nWidth, LONG nHeight) {
-  auto pImage = std::make_shared<CKivImageStream>();
-  EXPECT_EQ(pImage->CreateDIB(nWidth, nHeight, 32), S_OK);
+  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pFactory;
+  EXPECT_EQ(Kiv::UX::UI::Bitmap::CreateKivImageFactory(&pFactory), S_OK);
+  std::shared_ptr<IKivImageStream> pImage;
+  EXPECT_EQ(pFactory->CreateImage(nWidth, nHeight, 32, &pImage), S_OK);
   return pImage;
 }
 

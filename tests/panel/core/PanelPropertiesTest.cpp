@@ -2,14 +2,13 @@
 
 #include <climits>
 
-#include "bitmap/stream/KivImageStream.h"
+#include "bitmap/IKivImageStreamFactory.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/core/KivUIPanel.h"
 #include "tests/panel/support/StateFakes.h"
 
 namespace {
 using namespace kiv::test;
-using Kiv::UX::UI::Bitmap::CKivImageStream;
 using Records_ = std::vector<SErrorRecord>;
 
 SErrorRecord Applied(const char* psMessage) { return {"KivUIPanel", "CKivUIPanel::SetProperties", psMessage}; }
@@ -28,8 +27,10 @@ class PanelProperties : public ::testing::Test {
     const DWORD accent = 0x80336699u;
     pManager->SetColor("accent", &accent);
     pManager->SetString("greeting", u"hello");
-    auto pImage = std::make_shared<CKivImageStream>();
-    ASSERT_EQ(pImage->CreateDIB(60, 40, 32), S_OK);
+    std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pFactory;
+    ASSERT_EQ(m_pSystemObject->GetImageStreamFactory(&pFactory), S_OK);
+    std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStream> pImage;
+    ASSERT_EQ(pFactory->CreateImage(60, 40, 32, &pImage), S_OK);
     const RECT rcImage = {0, 0, 30, 40}, rcClient = {4, 5, 26, 35};
     pManager->SetImageInfo(
         "face", std::make_shared<IKivUIPanelResourceManager::FrameImageInfo>(std::move(pImage), &rcImage, &rcClient));
