@@ -153,13 +153,15 @@ class CKivUIPanel : public IKivUIPanel,
   // The rectangles waiting to be recomposed into the offscreen image, client
   // coordinates: what the next UpdateOffscreenImage draws.
   const CUpdateRectList& GetPendingRects() const { return m_UpdateRect; }
-  // Where UpdateOffscreenImage leaves the rectangles it recomposed, merged
-  // into what *pSink holds, instead of dropping them; null for nowhere. The
-  // window frame draws its overlapped panels over them, without merging
-  // each invalidation a second time. Not owned.
-  void SetRecomposedSink(CUpdateRectList* pSink) { m_pRecomposedSink = pSink; }
-  // Sets a pending list as the image's enable rectangles.
-  static HRESULT SetPendingAsEnableRects(Bitmap::IKivImageStream* pImage, const CUpdateRectList& pending);
+  // UpdateOffscreenImage that hands back in *pRecomposed (emptied first, its
+  // storage then kept for the pending list) the rectangles it recomposed:
+  // those pending when it began. What is invalidated while it draws stays
+  // pending for the next pass. The window frame draws its overlapped panels
+  // over exactly that area, without merging each invalidation again.
+  HRESULT UpdateOffscreenImage(CUpdateRectList* pRecomposed);
+  // Makes the rectangles pending again, merged with what is pending now,
+  // after a composition that took them failed; *pRects is left empty.
+  void KeepPending(CUpdateRectList* pRects);
   HRESULT DrawChildPanels(Bitmap::IKivImageStream* pTarget);
   HRESULT OnStateChange(const char* pcState);
   HRESULT OnGlobalStateChange(const char* pcStateName, const char* pcState);
@@ -206,8 +208,8 @@ class CKivUIPanel : public IKivUIPanel,
   bool FillsClientWhenDrawn() const;
   // Zeroes the offscreen image outside pKept (all of it without one).
   void ZeroOffscreenImage(const RECT* pKept);
-  // Empties the pending list once it is recomposed, into the sink if any.
-  void HandOverRecomposed();
+  // Recomposes the area into the offscreen image; throws after its record.
+  void RecomposeArea(Bitmap::IKivImageStream* pImage, const CUpdateRectList& area);
 
   std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
   IKivUIPanel* m_pOuter = nullptr;
@@ -226,7 +228,10 @@ class CKivUIPanel : public IKivUIPanel,
   UINT m_bClientUnfilled : 1 = 0;
   RECT m_rcRect = {0, 0, 1, 1};
   CUpdateRectList m_UpdateRect;
-  CUpdateRectList* m_pRecomposedSink = nullptr;
+  // While the offscreen image is recomposed: the area it is recomposed in,
+  // which the children are drawn in (m_UpdateRect collects what arrives
+  // meanwhile). Not owned.
+  const CUpdateRectList* m_pComposing = nullptr;
   SIZE m_szMinSize = {0, 0};
   SIZE m_szMaxSize = {INT_MAX, INT_MAX};
   std::shared_ptr<Bitmap::IKivImageStream> m_pOffscreenImage;

@@ -62,6 +62,7 @@ HRESULT CKivUIPanel::Draw(IKivImageStream* pTarget) {
     KIV_ASSERT_POINTER(pTarget);
     if (!m_bDrawable) {
       KIV_ASSERT_HR(DrawChildPanels(pTarget), u"DrawChildPanels() failed.[0x%08X]");
+      m_UpdateRect.Clear();  // the parent draws what was pending here, reported to it
     } else {
       KIV_ASSERT_MEMBER(m_pSystemObject);
       std::shared_ptr<IKivImageStreamDevice> pDevice;
@@ -82,6 +83,8 @@ HRESULT CKivUIPanel::Draw(IKivImageStream* pTarget) {
         const auto pImage = m_pOffscreenImage;  // a blend may not outlive the image it reads
         KIV_ASSERT_HR(pDevice->ImageStreamBlend(pTarget, &rcClient, pImage.get(), &rcClient, &blendInfo),
                       u"pImageStreamDevice->ImageStreamBlend() failed.[0x%08X]");
+        // What is pending now arrived while the image was recomposed: it
+        // stays for the next pass.
       } else {
         m_pOffscreenImage.reset();
         if (m_pOuter)
@@ -89,9 +92,9 @@ HRESULT CKivUIPanel::Draw(IKivImageStream* pTarget) {
         else
           KIV_ASSERT_HR(DrawPanel(pTarget), u"DrawPanel() failed.[0x%08X]");
         KIV_ASSERT_HR(DrawChildPanels(pTarget), u"DrawChildPanels() failed.[0x%08X]");
+        m_UpdateRect.Clear();
       }
     }
-    m_UpdateRect.Clear();
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -158,7 +161,7 @@ HRESULT CKivUIPanel::DrawChildPanels(IKivImageStream* pTarget) {
     if (!m_bHasOffscreenImage) {
       hr = DrawChildrenIn(pTarget, nullptr);
     } else if (pTarget == m_pOffscreenImage.get()) {
-      hr = DrawChildrenIn(pTarget, &m_UpdateRect);
+      hr = DrawChildrenIn(pTarget, m_pComposing ? m_pComposing : &m_UpdateRect);
     } else {
       // A stream of the parent's (the panel is not drawable): what is being
       // drawn there is its enable area, which holds more than the own

@@ -8,7 +8,6 @@
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/pixels/KivFillRoutines.h"
 #include "bitmap/stream/KivImageLockGuard.h"
-#include "bitmap/stream/KivImageStream.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/core/KivUIPanel.h"
@@ -23,8 +22,20 @@ namespace Kiv::UX::UI::Panel {
 using Bitmap::IKivImageStream;
 
 HRESULT CKivUIPanel::UpdateOffscreenImage() {
+  CUpdateRectList recomposed;
+  const HRESULT hr = UpdateOffscreenImage(&recomposed);
+  if (!recomposed.IsEmpty() && m_UpdateRect.IsEmpty()) {
+    recomposed.Clear();
+    std::swap(recomposed, m_UpdateRect);  // nothing arrived meanwhile: the list keeps its buckets
+  }
+  return hr;
+}
+
+HRESULT CKivUIPanel::UpdateOffscreenImage(CUpdateRectList* pRecomposed) {
   KIV_METHOD(CKivUIPanel, UpdateOffscreenImage);
   try {
+    KIV_ASSERT_POINTER(pRecomposed);
+    pRecomposed->Clear();
     if (!m_bHasOffscreenImage) return hr = S_OK;
     std::shared_ptr<IKivImageStream> pImage;
     m_bCreatingToDraw = true;
@@ -37,50 +48,61 @@ HRESULT CKivUIPanel::UpdateOffscreenImage() {
       m_bClientUnfilled = false;
     }
     if (m_UpdateRect.IsEmpty()) return hr = S_OK;
-    // Every pixel operation below, the children's included (their clipped
-    // streams share the list), touches only pending pixels.
-    KIV_ASSERT_HR(SetPendingAsEnableRects(pImage.get(), m_UpdateRect),
-                  u"m_pOffscreenImage->SetEnableRectList() failed.[0x%08X]");
+    // Drawing may invalidate again: a panel's DrawPanel may change another
+    // panel, one drawn already or one outside this area. Only what is
+    // pending now is recomposed and cleared; what arrives meanwhile collects
+    // in the emptied list and stays pending for the next pass.
+    std::swap(*pRecomposed, m_UpdateRect);
     try {
-      if (m_pOuter)
-        KIV_ASSERT_HR(m_pOuter->DrawPanel(pImage.get()), u"m_pOuter->DrawPanel() failed.[0x%08X]");
-      else
-        KIV_ASSERT_HR(DrawPanel(pImage.get()), u"DrawPanel() failed.[0x%08X]");
-      KIV_ASSERT_HR(DrawChildPanels(pImage.get()), u"DrawChildPanels() failed.[0x%08X]");
+      RecomposeArea(pImage.get(), *pRecomposed);
     } catch (...) {
-      pImage->SetEnableRect(nullptr);  // the image must not stay clipped to a list nobody clears
-      if (m_bClientUnfilled) {
-        m_bClientUnfilled = false;
-        try {
-          ZeroOffscreenImage(nullptr);  // a new image holds zeros where nothing drew
-        } catch (...) {
-        }
-      }
+      KeepPending(pRecomposed);
       throw;
     }
-    m_bClientUnfilled = false;
-    KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
-    HandOverRecomposed();
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
 }
 
-HRESULT CKivUIPanel::SetPendingAsEnableRects(IKivImageStream* pImage, const CUpdateRectList& pending) {
-  // A pending list is merged already: a plain image takes it without merging it again.
-  if (auto* pPlain = dynamic_cast<Bitmap::CKivImageStream*>(pImage))
-    return pPlain->SetDisjointEnableRectList(pending.GetData(), pending.GetCount());
-  return pImage->SetEnableRectList(pending.GetData(), pending.GetCount());
+void CKivUIPanel::RecomposeArea(IKivImageStream* pImage, const CUpdateRectList& area) {
+  KIV_FUNCTION(CKivUIPanel, UpdateOffscreenImage);
+  // Every pixel operation below, the children's included (their clipped
+  // streams share the list), touches only pixels of the area.
+  KIV_ASSERT_HR(pImage->SetDisjointEnableRectList(area.GetData(), area.GetCount()),
+                u"m_pOffscreenImage->SetEnableRectList() failed.[0x%08X]");
+  const CUpdateRectList* pOuterArea = m_pComposing;
+  m_pComposing = &area;
+  try {
+    if (m_pOuter)
+      KIV_ASSERT_HR(m_pOuter->DrawPanel(pImage), u"m_pOuter->DrawPanel() failed.[0x%08X]");
+    else
+      KIV_ASSERT_HR(DrawPanel(pImage), u"DrawPanel() failed.[0x%08X]");
+    KIV_ASSERT_HR(DrawChildPanels(pImage), u"DrawChildPanels() failed.[0x%08X]");
+  } catch (...) {
+    m_pComposing = pOuterArea;
+    pImage->SetEnableRect(nullptr);  // the image must not stay clipped to a list nobody clears
+    if (m_bClientUnfilled) {
+      m_bClientUnfilled = false;
+      try {
+        ZeroOffscreenImage(nullptr);  // a new image holds zeros where nothing drew
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+  m_pComposing = pOuterArea;
+  m_bClientUnfilled = false;
+  KIV_ASSERT_HR(pImage->SetEnableRect(nullptr), u"m_pOffscreenImage->SetEnableRect() failed.[0x%08X]");
 }
 
-void CKivUIPanel::HandOverRecomposed() {
-  if (m_pRecomposedSink && m_pRecomposedSink->IsEmpty()) {
-    std::swap(*m_pRecomposedSink, m_UpdateRect);  // the usual case: the list moves, its buckets with it
-  } else if (m_pRecomposedSink) {
-    for (int i = 0; i < m_UpdateRect.GetCount(); ++i) m_pRecomposedSink->Add(m_UpdateRect.GetData()[i]);
+void CKivUIPanel::KeepPending(CUpdateRectList* pRects) {
+  if (m_UpdateRect.IsEmpty()) {
+    std::swap(m_UpdateRect, *pRects);
+  } else {
+    for (int i = 0; i < pRects->GetCount(); ++i) m_UpdateRect.Add(pRects->GetData()[i]);
   }
-  m_UpdateRect.Clear();
+  pRects->Clear();
 }
 
 HRESULT CKivUIPanel::GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) {

@@ -22,13 +22,9 @@ CKivUIWindowFramePanel::CKivUIWindowFramePanel(std::shared_ptr<IKivUIPanelSystem
     : CKivUIPanelT<IKivUIWindowFramePanel>(CreateChildSystemObject(std::move(pSystemObject)), 0), m_DropTarget(this) {
   (void)m_pInner->SetHasOffscreenImage(true);
   m_pInnerPanel = dynamic_cast<CKivUIPanel*>(m_pInner.get());
-  if (m_pInnerPanel) m_pInnerPanel->SetRecomposedSink(&m_Recomposed);
 }
 
-CKivUIWindowFramePanel::~CKivUIWindowFramePanel() {
-  DetachWindow();
-  if (m_pInnerPanel) m_pInnerPanel->SetRecomposedSink(nullptr);  // the inner panel may outlive the frame
-}
+CKivUIWindowFramePanel::~CKivUIWindowFramePanel() { DetachWindow(); }
 
 const char* CKivUIWindowFramePanel::GetClassName() { return "CKivUIWindowFramePanel"; }
 

@@ -269,10 +269,10 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
  protected:
   CDropTarget m_DropTarget;
   // The inner panel keeps the pending rectangles (window client coordinates)
-  // and leaves what it recomposed here, for the overlapped panels to be drawn
+  // and hands back what it recomposed, for the overlapped panels to be drawn
   // over: each invalidation is merged once.
   CKivUIPanel* m_pInnerPanel = nullptr;  // m_pInner, not owned
-  CUpdateRectList m_Recomposed;
+  CUpdateRectList m_Recomposed;          // empty between passes; its storage serves the next one
   HMENU m_hMenu = nullptr;
   std::shared_ptr<IKivUIPanel> m_pMouseCapturePanel;
   std::shared_ptr<IKivUIPanel> m_pMouseHoverPanel;

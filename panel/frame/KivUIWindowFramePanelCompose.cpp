@@ -43,22 +43,29 @@ HRESULT CKivUIWindowFramePanel::UpdateOffscreenImage() {
   KIV_METHOD(CKivUIWindowFramePanel, UpdateOffscreenImage);
   try {
     KIV_ASSERT_MEMBER(m_pInnerPanel);
-    if (m_pInnerPanel->GetPendingRects().IsEmpty() && m_Recomposed.IsEmpty()) return hr = S_OK;
-    // Composing can invalidate again (an overlapped panel that creates its
-    // image invalidates itself): what arrives after the inner panel is
-    // composed stays pending in it for the next pass.
-    KIV_ASSERT_HR(m_pInner->UpdateOffscreenImage(), u"__super::UpdateOffscreenImage() failed.[0x%08X]");
+    if (m_pInnerPanel->GetPendingRects().IsEmpty()) return hr = S_OK;
+    // The inner panel recomposes what is pending now; what the tree
+    // invalidates meanwhile (a panel's drawing that changes another, an
+    // overlapped panel's new image) stays pending in it for the next pass,
+    // and the overlapped panels go over what was recomposed, nowhere else.
     CUpdateRectList recomposed;
-    std::swap(recomposed, m_Recomposed);
-    if (recomposed.IsEmpty()) return hr = S_OK;
-    std::shared_ptr<Bitmap::IKivImageStream> pImageStream;
-    KIV_ASSERT_HR(GetOffscreenImage(&pImageStream), u"GetOffscreenImage() failed.[0x%08X]");
-    KIV_ASSERT_POINTER(pImageStream);
-    KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get(), recomposed));
-    if (m_Recomposed.IsEmpty()) {
-      recomposed.Clear();
-      std::swap(recomposed, m_Recomposed);  // its buckets serve the next pass
+    std::swap(recomposed, m_Recomposed);  // the storage of the last pass
+    KIV_ASSERT_HR(m_pInnerPanel->UpdateOffscreenImage(&recomposed), u"__super::UpdateOffscreenImage() failed.[0x%08X]");
+    try {
+      if (!recomposed.IsEmpty()) {
+        std::shared_ptr<Bitmap::IKivImageStream> pImageStream;
+        KIV_ASSERT_HR(GetOffscreenImage(&pImageStream), u"GetOffscreenImage() failed.[0x%08X]");
+        KIV_ASSERT_POINTER(pImageStream);
+        KIV_JUDGE_HR(DrawOverlappedPanels(pImageStream.get(), recomposed));
+      }
+    } catch (...) {
+      // Some overlapped panels may be drawn there already: the next paint
+      // recomposes the tree under them too.
+      m_pInnerPanel->KeepPending(&recomposed);
+      throw;
     }
+    recomposed.Clear();
+    std::swap(recomposed, m_Recomposed);
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -78,7 +85,7 @@ HRESULT CKivUIWindowFramePanel::DrawOverlappedPanels(Bitmap::IKivImageStream* pI
     POINT ptOrigin = {0, 0};
     (void)CKivUIPanelHelper::ClientToScreen(&ptClient, &ptOrigin, *it);
     CImageClipRestore restore(pImageStream);
-    KIV_ASSERT_HR(CKivUIPanel::SetPendingAsEnableRects(pImageStream, recomposed),
+    KIV_ASSERT_HR(pImageStream->SetDisjointEnableRectList(recomposed.GetData(), recomposed.GetCount()),
                   u"pImageStream->SetEnableRectList() failed.[0x%08X]");
     KIV_ASSERT_HR(pImageStream->SetViewportOrg(&ptOrigin), u"pImageStream->SetViewportOrg() failed.[0x%08X]");
     KIV_WARNING_HR((*it)->Draw(pImageStream), u"(*it)->Draw() failed.[0x%08X]");

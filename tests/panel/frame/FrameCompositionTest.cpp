@@ -3,7 +3,9 @@
 // the window receives only the painted rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "platform/Gdi.h"
 #include "tests/panel/support/FrameTestSupport.h"
@@ -17,6 +19,8 @@ constexpr DWORD kBackground = 0xFF102030u;
 constexpr DWORD kRed = 0xFFFF0000u;
 constexpr DWORD kGreen = 0xFF00FF00u;
 constexpr DWORD kBlue = 0xFF0000FFu;
+constexpr DWORD kWhite = 0xFFFFFFFFu;
+constexpr DWORD kBlack = 0xFF000000u;
 
 class FrameComposition : public FrameTest {
  protected:
@@ -206,6 +210,117 @@ TEST_F(FrameComposition, AFailingOverlappedPanelIsLoggedAndTheImageKeepsNoClip) 
   const RECT rcWhole = {0, 0, 320, 240};
   EXPECT_TRUE(EqualRect(&rcEnable, &rcWhole));
   EXPECT_EQ(m_pFrame->PendingCount(), 0);
+}
+
+// A panel whose drawing recolours another panel and invalidates it: once
+// the messages are pumped the window shows what a whole recomposition shows,
+// whichever of the two is drawn first and with or without a translucent
+// overlapped panel over the changed one, and so does a later invalidation.
+TEST_F(FrameComposition, AnInvalidationMadeWhileComposingShowsAfterThePump) {
+  struct Case {
+    const char* name;
+    bool bChangedDrawnFirst;
+    bool bOverlapped;
+  } cases[] = {
+      {"changed panel drawn first", true, false},
+      {"changed panel drawn last", false, false},
+      {"changed panel drawn first, under a translucent panel", true, true},
+      {"changed panel drawn last, under a translucent panel", false, true},
+  };
+  Attach();
+  Paint();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProbePtr pChanged, pChanging;
+    if (c.bChangedDrawnFirst) pChanged = AddProbe(m_pFramePanel, "b", {200, 0, 300, 100});
+    pChanging = AddProbe(m_pFramePanel, "a", {0, 0, 100, 100});
+    if (!c.bChangedDrawnFirst) pChanged = AddProbe(m_pFramePanel, "b", {200, 0, 300, 100});
+    pChanged->m_nColor = kWhite;
+    pChanging->m_nColor = kRed;
+    ProbePtr pOverlapped;
+    if (c.bOverlapped) {
+      pOverlapped = AddProbe(m_pFramePanel, "o", {180, 0, 320, 120}, true);
+      pOverlapped->m_nColor = kBlack;
+      const Kiv::UX::UI::Bitmap::BlendInfo blend = {Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL, 128, 0};
+      pOverlapped->SetBlendInfo(&blend);
+    }
+    m_pFrame->Invalidate();
+    Paint();
+    const DWORD nWhiteShown = WindowPixel(250, 50);
+
+    pChanging->m_OnNextDrawPanel = [&] {
+      pChanged->m_nColor = kGreen;
+      pChanged->Invalidate();
+    };
+    pChanging->Invalidate();
+    Paint();
+    const DWORD nShown = WindowPixel(250, 50);
+    pChanged->m_nColor = kBlue;
+    pChanged->Invalidate();
+    Paint();
+    const DWORD nLater = WindowPixel(250, 50);
+
+    const auto wholeShows = [&](DWORD nColor) {
+      pChanged->m_nColor = nColor;
+      pChanged->Invalidate();
+      m_pFrame->Invalidate();
+      Paint();
+      return WindowPixel(250, 50);
+    };
+    EXPECT_EQ(nShown, wholeShows(kGreen));
+    EXPECT_EQ(nLater, wholeShows(kBlue));
+    EXPECT_NE(nShown, nWhiteShown);
+    EXPECT_NE(nLater, nShown);
+
+    for (const ProbePtr& pPanel : {pChanged, pChanging, pOverlapped})
+      if (pPanel) m_pFramePanel->Remove(pPanel.get());
+  }
+}
+
+// A failure while the overlapped panels are drawn leaves the area pending:
+// the next paint recomposes the tree there and draws them over it.
+TEST_F(FrameComposition, AFailureDrawingTheOverlappedPanelsKeepsTheAreaPending) {
+  auto pUnder = AddProbe(m_pFramePanel, "under", {20, 20, 120, 120});
+  pUnder->m_nColor = kRed;
+  auto pOverlapped = AddProbe(m_pFramePanel, "o", {0, 0, 160, 160}, true);
+  pOverlapped->m_nColor = kBlue;
+  const Kiv::UX::UI::Bitmap::BlendInfo blend = {Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL, 128, 0};
+  pOverlapped->SetBlendInfo(&blend);
+  struct Case {
+    const char* name;
+    HRESULT* phrFault;
+    std::string sMessage;
+  } cases[] = {
+      {"the overlapped panels cannot be listed", &pUnder->m_hrChildItems,
+       "CKivUIPanelHelper::EnumOverlappedPanel() failed.[0x80004005]"},
+      {"the enable rectangles cannot be set", &m_pFrame->m_hrEnableRects,
+       "pImageStream->SetEnableRectList() failed.[0x80004005]"},
+  };
+  Attach();
+  Paint();
+  DWORD nColor = kGreen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pUnder->m_nColor = nColor;
+    nColor = kWhite;
+    pUnder->Invalidate();
+    {
+      CLogCapture capture;
+      *c.phrFault = E_FAIL;
+      Paint();
+      *c.phrFault = S_OK;
+      const auto records = Records(capture);
+      EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                              [&](const SErrorRecord& record) { return record.sMessage == c.sMessage; }));
+    }
+    EXPECT_GT(m_pFrame->PendingCount(), 0);
+    InvalidateRect(m_hWnd, nullptr, FALSE);  // a paint of the window alone
+    Paint();
+    const DWORD nShown = WindowPixel(70, 70);
+    m_pFrame->Invalidate();
+    Paint();
+    EXPECT_EQ(nShown, WindowPixel(70, 70));
+  }
 }
 
 TEST_F(FrameComposition, TheWindowReceivesOnlyThePaintedRectangle) {

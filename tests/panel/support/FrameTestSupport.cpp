@@ -1,6 +1,7 @@
 #include "tests/panel/support/FrameTestSupport.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bitmap/IKivImageStreamDevice.h"
 
@@ -59,16 +60,63 @@ std::vector<IKivUIPanel*> CFrameProbe::MouseOverPanels() const {
 }
 
 HRESULT CProbeControl::DrawPanel(IKivImageStream* pTarget) {
-  const HRESULT hr = CKivUIPanelT::DrawPanel(pTarget);
-  if (FAILED(hr) || m_nColor == 0) return hr;
-  std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
-  std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pDevice;
-  RECT rc;
-  if (FAILED(GetSystemObject(&pSystemObject)) || FAILED(pSystemObject->GetImageStreamDevice(&pDevice)) ||
-      FAILED(GetClientRect(&rc)))
-    return E_FAIL;
-  const Kiv::UX::UI::Bitmap::BlendInfo copy = {Kiv::UX::UI::Bitmap::BLENDOP_COPY, 255, 0};
-  return pDevice->ImageStreamRegionFill(pTarget, &rc, &m_nColor, &copy);
+  HRESULT hr = CKivUIPanelT::DrawPanel(pTarget);
+  if (SUCCEEDED(hr) && m_nColor != 0) {
+    std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
+    std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamDevice> pDevice;
+    RECT rc;
+    if (FAILED(GetSystemObject(&pSystemObject)) || FAILED(pSystemObject->GetImageStreamDevice(&pDevice)) ||
+        FAILED(GetClientRect(&rc)))
+      return E_FAIL;
+    const Kiv::UX::UI::Bitmap::BlendInfo copy = {Kiv::UX::UI::Bitmap::BLENDOP_COPY, 255, 0};
+    hr = pDevice->ImageStreamRegionFill(pTarget, &rc, &m_nColor, &copy);
+  }
+  if (m_OnNextDrawPanel) std::exchange(m_OnNextDrawPanel, nullptr)();
+  return hr;
+}
+
+HRESULT CProbeControl::GetChildItems(PanelList* pChildItems) {
+  return FAILED(m_hrChildItems) ? m_hrChildItems : CKivUIPanelT::GetChildItems(pChildItems);
+}
+
+namespace {
+
+// Passes every call on to the frame's image, except that enable rectangle
+// lists fail with the frame's m_hrEnableRects.
+class CEnableListRefusingImage final : public IKivImageStream {
+ public:
+  CEnableListRefusingImage(ImagePtr pImage, HRESULT hr) : m_p(std::move(pImage)), m_hr(hr) {}
+  HRESULT GetImageInfo(Kiv::UX::UI::Bitmap::SImageStreamInfo* pInfo) override { return m_p->GetImageInfo(pInfo); }
+  HRESULT LockImage(BYTE** ppPixel, Kiv::UX::UI::Bitmap::HIMAGELOCK* phLock) override {
+    return m_p->LockImage(ppPixel, phLock);
+  }
+  HRESULT UnlockImage(Kiv::UX::UI::Bitmap::HIMAGELOCK hLock) override { return m_p->UnlockImage(hLock); }
+  HRESULT GetPixel(int x, int y, DWORD* pColor) override { return m_p->GetPixel(x, y, pColor); }
+  HRESULT SetPixel(int x, int y, const DWORD* pColor) override { return m_p->SetPixel(x, y, pColor); }
+  HRESULT SetEnableRect(const RECT* pRect) override { return m_p->SetEnableRect(pRect); }
+  HRESULT GetEnableRect(RECT* pRect) override { return m_p->GetEnableRect(pRect); }
+  HRESULT SetEnableRectList(const RECT*, int) override { return m_hr; }
+  HRESULT GetEnableRectCount(int* pnCount) override { return m_p->GetEnableRectCount(pnCount); }
+  HRESULT GetEnableRectByIndex(int nIndex, RECT* pRect) override { return m_p->GetEnableRectByIndex(nIndex, pRect); }
+  HRESULT SetViewportOrg(const POINT* pptOrg) override { return m_p->SetViewportOrg(pptOrg); }
+  HRESULT GetViewportOrg(POINT* pptOrg) override { return m_p->GetViewportOrg(pptOrg); }
+  HRESULT GetDC(HDC* phDC) override { return m_p->GetDC(phDC); }
+  HRESULT ReleaseDC(HDC hDC) override { return m_p->ReleaseDC(hDC); }
+  HRESULT Clone(ImagePtr* ppImage) override { return m_p->Clone(ppImage); }
+  HRESULT SetDisjointEnableRectList(const RECT*, int) override { return m_hr; }
+
+ private:
+  ImagePtr m_p;
+  HRESULT m_hr;
+};
+
+}  // namespace
+
+HRESULT CFrameProbe::GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) {
+  const HRESULT hr = CKivUIWindowFramePanel::GetOffscreenImage(ppImage);
+  if (SUCCEEDED(hr) && FAILED(m_hrEnableRects))
+    *ppImage = std::make_shared<CEnableListRefusingImage>(*ppImage, m_hrEnableRects);
+  return hr;
 }
 
 bool CProbeControl::Handles(const char* psCall) const {

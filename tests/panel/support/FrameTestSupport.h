@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +38,14 @@ std::shared_ptr<CRecordingCallback> AddEventRecorder(const PanelPtr& pPanel, con
 // Creates a top-level host window of the spy class.
 HWND CreateHostWindow(DWORD dwStyle, RECT rcWindow, HMENU hMenu = nullptr);
 
-// The frame with its pending list (its inner panel's) in view.
+// The frame with its pending list (its inner panel's) in view. While
+// m_hrEnableRects is a failure, the image it hands out refuses enable
+// rectangle lists with it.
 class CFrameProbe : public CKivUIWindowFramePanel {
  public:
   using CKivUIWindowFramePanel::CKivUIWindowFramePanel;
+  HRESULT GetOffscreenImage(std::shared_ptr<IKivImageStream>* ppImage) override;
+  HRESULT m_hrEnableRects = S_OK;
   int PendingCount() const { return m_pInnerPanel ? m_pInnerPanel->GetPendingRects().GetCount() : 0; }
   const std::shared_ptr<IKivUIPanel>& HoverPanel() const { return m_pMouseHoverPanel; }
   const std::shared_ptr<IKivUIPanel>& CapturePanel() const { return m_pMouseCapturePanel; }
@@ -50,7 +55,8 @@ class CFrameProbe : public CKivUIWindowFramePanel {
 
 // Records "<name>:<call>" for every receiver call, with points in its own
 // coordinates; handles the calls named in m_Handles. DrawPanel fills the
-// client rectangle with m_nColor (when not 0) after the base panel's drawing.
+// client rectangle with m_nColor (when not 0) after the base panel's drawing,
+// then runs m_OnNextDrawPanel once. GetChildItems fails with m_hrChildItems.
 class CProbeControl : public CKivUIPanelT<ITestControl> {
  public:
   CProbeControl(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId, Journal journal,
@@ -60,6 +66,7 @@ class CProbeControl : public CKivUIPanelT<ITestControl> {
   const char* GetClassName() override { return "CProbeControl"; }
   int GetControlValue() override { return 0; }
   HRESULT DrawPanel(IKivImageStream* pTarget) override;
+  HRESULT GetChildItems(PanelList* pChildItems) override;
 
   HRESULT OnMouseOver() override;
   HRESULT OnMouseOut() override;
@@ -76,6 +83,8 @@ class CProbeControl : public CKivUIPanelT<ITestControl> {
 
   std::vector<std::string> m_Handles;  // "move", "down", "up", "wheel", "keydown"
   DWORD m_nColor = 0;
+  std::function<void()> m_OnNextDrawPanel;
+  HRESULT m_hrChildItems = S_OK;
 
  private:
   bool Handles(const char* psCall) const;
