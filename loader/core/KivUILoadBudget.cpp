@@ -29,6 +29,9 @@ constexpr SLimit kLimits[] = {
 };
 static_assert(std::size(kLimits) == static_cast<size_t>(CKivUILoadBudget::EKind::Count));
 
+// The limits in force on this thread; zero where the table's holds.
+thread_local size_t t_nOverride[std::size(kLimits)] = {};
+
 }  // namespace
 
 CKivUILoadBudget::CKivUILoadBudget()
@@ -44,7 +47,8 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
   KIV_REPORTS_AS(pszFunction);
   const auto i = static_cast<size_t>(eKind);
   size_t& nTaken = m_pCounters->nTaken[i];
-  if (!m_pCounters->bRefused[i] && nAmount <= kLimits[i].nLimit - nTaken) {
+  const size_t nLimit = Limit(eKind);
+  if (!m_pCounters->bRefused[i] && nTaken <= nLimit && nAmount <= nLimit - nTaken) {
     nTaken += nAmount;
     return true;
   }
@@ -54,7 +58,7 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
   m_pCounters->bRefused[i] = true;
   try {  // the record every refusal of the loader writes, without the throw
 
-    KIV_ASSERT(false, E_FAIL, kLimits[i].pszRecord, static_cast<unsigned>(kLimits[i].nLimit));
+    KIV_ASSERT(false, E_FAIL, kLimits[i].pszRecord, static_cast<unsigned>(nLimit));
   } catch (const CKivException&) {
   }
   return false;
@@ -62,7 +66,17 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
 
 bool CKivUILoadBudget::IsSpent(EKind eKind) const { return m_pCounters->bRefused[static_cast<size_t>(eKind)]; }
 
-size_t CKivUILoadBudget::Limit(EKind eKind) { return kLimits[static_cast<size_t>(eKind)].nLimit; }
+size_t CKivUILoadBudget::Limit(EKind eKind) {
+  const auto i = static_cast<size_t>(eKind);
+  return t_nOverride[i] ? t_nOverride[i] : kLimits[i].nLimit;
+}
+
+CKivUILoadBudget::CLimitOverride::CLimitOverride(EKind eKind, size_t nLimit)
+    : m_eKind(eKind), m_nPrevious(t_nOverride[static_cast<size_t>(eKind)]) {
+  t_nOverride[static_cast<size_t>(eKind)] = nLimit;
+}
+
+CKivUILoadBudget::CLimitOverride::~CLimitOverride() { t_nOverride[static_cast<size_t>(m_eKind)] = m_nPrevious; }
 
 size_t CKivUILoadBudget::Taken(EKind eKind) const { return m_pCounters->nTaken[static_cast<size_t>(eKind)]; }
 

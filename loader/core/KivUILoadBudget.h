@@ -61,9 +61,25 @@ class CKivUILoadBudget {
   bool Spend(EKind eKind, size_t nAmount, const WCHAR* pszFunction);
   // True once the kind has been refused in this load.
   bool IsSpent(EKind eKind) const;
+  // The limit of the kind on this thread: the one above, unless a
+  // CLimitOverride lowers it.
   static size_t Limit(EKind eKind);
   // How much of the kind the load has taken so far.
   size_t Taken(EKind eKind) const;
+
+  // Sets one kind's limit (not zero) for the loads on this thread while it
+  // lives, so that tests reach a byte limit with kilobytes, not megabytes.
+  class CLimitOverride {
+   public:
+    CLimitOverride(EKind eKind, size_t nLimit);
+    ~CLimitOverride();
+    CLimitOverride(const CLimitOverride&) = delete;
+    CLimitOverride& operator=(const CLimitOverride&) = delete;
+
+   private:
+    EKind m_eKind;
+    size_t m_nPrevious;
+  };
 
   // The stream a file decoded earlier in this load, or null.
   std::shared_ptr<Bitmap::IKivImageStream> DecodedImage(const CStringW& sCanonicalPath) const;

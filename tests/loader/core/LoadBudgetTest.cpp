@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,36 +173,34 @@ std::string Repeat(const std::string& sText, size_t n) {
   return s;
 }
 
-const std::string kMiB(size_t{1} << 20, 'x');
-
 // A template body of a long text, reflected by four thousand panels.
-Files LongTemplateBody() {
-  return {{"host.xml", Host("<PanelTemplate name='t'><Panel text='" + kMiB + "'/></PanelTemplate>",
+Files LongTemplateBody(const std::string& sLong) {
+  return {{"host.xml", Host("<PanelTemplate name='t'><Panel text='" + sLong + "'/></PanelTemplate>",
                             Repeat("<Panel template-name='t'/>", Budget::kMaxTemplateReflections))}};
 }
 
 // A partial file of a long text, named by as many elements as the load may read partial files.
-Files LongPartialFile() {
+Files LongPartialFile(const std::string& sLong) {
   return {{"host.xml", Host("", Repeat("<PartialPanel file-path='long.xml'/>", Budget::kMaxPartialFiles))},
-          {"long.xml", "<KivUIPartialPanel><Panel text='" + kMiB + "'/></KivUIPartialPanel>"}};
+          {"long.xml", "<KivUIPartialPanel><Panel text='" + sLong + "'/></KivUIPartialPanel>"}};
 }
 
-// A resource file of a megabyte, included a thousand times.
-Files LargeResourceFile() {
+// A large resource file, included a thousand times.
+Files LargeResourceFile(const std::string& sLong) {
   return {{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='colors.xml'/>", 1000) + "</KivUI>"},
           {"colors.xml",
-           "<KivUIResource><ColorList><Color name='c' red='1' note='" + kMiB + "'/></ColorList></KivUIResource>"}};
+           "<KivUIResource><ColorList><Color name='c' red='1' note='" + sLong + "'/></ColorList></KivUIResource>"}};
 }
 
-// A scenario list of a megabyte, included a hundred times.
-Files LargeScenarioList() {
+// A large scenario list, included a hundred times.
+Files LargeScenarioList(const std::string& sLong) {
   return {{"host.xml", "<KivUI>" + Repeat("<AnimationScenarioListFile file-path='list.xml'/>", 100) + "</KivUI>"},
-          {"list.xml", "<KivUIAnimationScenarioList><AnimationScenario name='a' note='" + kMiB +
+          {"list.xml", "<KivUIAnimationScenarioList><AnimationScenario name='a' note='" + sLong +
                            "'/></KivUIAnimationScenarioList>"}};
 }
 
 // A small resource file, included once more than the load may include files.
-Files ManyIncludes() {
+Files ManyIncludes(const std::string&) {
   return {{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='r.xml'/>", Budget::kMaxIncludedFiles + 1) +
                            "<WindowFramePanel/></KivUI>"},
           {"r.xml", "<KivUIResource/>"}};
@@ -211,36 +210,47 @@ Files ManyIncludes() {
 // at its budget with one record instead of reading, converting and copying
 // the body every time. A failing include fails the load; a refused
 // reflection or partial file leaves its element out and the load goes on.
+// The text's limit is lowered so that the bodies take kilobytes; one row
+// holds at the real limit with a body of a megabyte.
 TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
-  const std::string sText =
-      "the load reads again or reflects more than " + N(Budget::kMaxRepeatedTextBytes) + " bytes of text.";
+  using EKind = Budget::EKind;
   struct SCase {
     const char* psName;
-    Files (*make)();
+    Files (*make)(const std::string&);
     HRESULT hrLoad;
-    std::string sRecord;
+    size_t nTextLimit;  // 0: the real one
   };
+  constexpr size_t kLowered = size_t{64} << 10;
   const SCase cases[] = {
-      {"template body", LongTemplateBody, S_OK, sText},
-      {"partial file", LongPartialFile, S_OK, sText},
-      {"resource file", LargeResourceFile, E_FAIL, sText},
-      {"scenario list file", LargeScenarioList, E_FAIL, sText},
-      {"included files", ManyIncludes, E_FAIL,
-       "the load includes more than " + N(Budget::kMaxIncludedFiles) + " resource and scenario list files."},
+      {"template body", LongTemplateBody, S_OK, kLowered},
+      {"template body at the real limit", LongTemplateBody, S_OK, 0},
+      {"partial file", LongPartialFile, S_OK, kLowered},
+      {"resource file", LargeResourceFile, E_FAIL, kLowered},
+      {"scenario list file", LargeScenarioList, E_FAIL, kLowered},
+      {"included files", ManyIncludes, E_FAIL, 0},
   };
   for (const SCase& c : cases) {
+    std::optional<Budget::CLimitOverride> lowered;
+    if (c.nTextLimit) lowered.emplace(EKind::RepeatedText, c.nTextLimit);
+    const size_t nTextLimit = Budget::Limit(EKind::RepeatedText);
+    // Sixteen bodies reach the limit.
+    const std::string sLong(nTextLimit / 16, 'x');
+    const std::string sRecord =
+        c.make == ManyIncludes
+            ? "the load includes more than " + N(Budget::kMaxIncludedFiles) + " resource and scenario list files."
+            : "the load reads again or reflects more than " + N(nTextLimit) + " bytes of text.";
     FreshFrame();
     CScratchFolder folder;
-    const Files files = c.make();
+    const Files files = c.make(sLong);
     for (const auto& [sName, sText] : files) folder.Write(sName, sText);
     CLogCapture capture;
     EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Path("host.xml"), m_pFrame.get()), c.hrLoad) << c.psName;
     const auto records = Records(capture);
-    EXPECT_EQ(Count(records, c.sRecord), 1u) << c.psName;
+    EXPECT_EQ(Count(records, sRecord), 1u) << c.psName;
     // The refusals after the first leave no records of their own.
     EXPECT_LE(records.size(), 4u) << c.psName;
     if (c.hrLoad == S_OK) {
-      EXPECT_LE(DepthAndCount(m_pFramePanel).second, Budget::kMaxRepeatedTextBytes / kMiB.size() + 1) << c.psName;
+      EXPECT_LE(DepthAndCount(m_pFramePanel).second, nTextLimit / sLong.size() + 1) << c.psName;
     }
   }
 }
@@ -300,11 +310,13 @@ std::string BlackPng(uint32_t nSide) {
 }
 
 // Image entries name files: one file named by many entries is decoded once,
-// and what the load decodes has a total.
+// and what the load decodes has a total (lowered, so that a few kilobytes of
+// pixels reach it).
 TEST_F(LoadBudget, ImageFilesAreDecodedOnceWithinATotal) {
-  constexpr uint32_t kSide = 2048;
+  const Budget::CLimitOverride lowered(Budget::EKind::ImageBytes, size_t{1} << 20);
+  constexpr uint32_t kSide = 128;
   constexpr size_t kImageBytes = size_t{4} * kSide * kSide;
-  constexpr size_t kFitting = Budget::kMaxImageBytes / kImageBytes;
+  const size_t kFitting = Budget::Limit(Budget::EKind::ImageBytes) / kImageBytes;
   const std::string sPng = BlackPng(kSide);
   struct SCase {
     const char* psName;
@@ -329,7 +341,8 @@ TEST_F(LoadBudget, ImageFilesAreDecodedOnceWithinATotal) {
     folder.Write("host.xml", "<KivUI><Resource><ImageList>" + sImages + "</ImageList></Resource></KivUI>");
     CLogCapture capture;
     EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Path("host.xml"), m_pFrame.get()), c.hrLoad) << c.psName;
-    const std::string sRecord = "the load decodes more than " + N(Budget::kMaxImageBytes) + " bytes of images.";
+    const std::string sRecord =
+        "the load decodes more than " + N(Budget::Limit(Budget::EKind::ImageBytes)) + " bytes of images.";
     EXPECT_EQ(Count(Records(capture), sRecord), c.hrLoad == S_OK ? 0u : 1u) << c.psName;
   }
 }
@@ -363,6 +376,25 @@ TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
     EXPECT_EQ(Count(records, "the load decodes more than " + N(Budget::kMaxImageBytes) + " bytes of images."), 1u);
     EXPECT_EQ(records.size(), 2u);
   }
+}
+
+// The lowered limits the cases above use hold while they live, record the
+// lowered figure, and give the real limit back.
+TEST(LoadBudgetCounters, ALoweredLimitHoldsWhileItLives) {
+  using EKind = Budget::EKind;
+  const WCHAR* const pszFunction = u"Kiv::UX::UI::Panel::CKivUIPanelLoader::Load";
+  CLogCapture capture;
+  {
+    const Budget::CLimitOverride lowered(EKind::RepeatedText, 10);
+    Budget budget;
+    EXPECT_TRUE(budget.Spend(EKind::RepeatedText, 10, pszFunction));
+    EXPECT_FALSE(budget.Spend(EKind::RepeatedText, 1, pszFunction));
+    EXPECT_TRUE(budget.Spend(EKind::ImageBytes, 11, pszFunction)) << "the other kinds keep theirs";
+  }
+  EXPECT_EQ(Budget::Limit(EKind::RepeatedText), Budget::kMaxRepeatedTextBytes);
+  const auto records = Records(capture);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].sMessage, "the load reads again or reflects more than 10 bytes of text.");
 }
 
 }  // namespace
