@@ -1,5 +1,7 @@
 #include "loader/core/KivUILoadBudget.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -87,6 +89,15 @@ std::shared_ptr<Bitmap::IKivImageStream> CKivUILoadBudget::DecodedImage(const CS
 
 void CKivUILoadBudget::RememberImage(const CStringW& sCanonicalPath, std::shared_ptr<Bitmap::IKivImageStream> pImage) {
   m_pCounters->mapImages[sCanonicalPath] = std::move(pImage);
+}
+
+CKivUILoadBudget::SParsedFile CKivUILoadBudget::ParsedFile(const CStringW& sCanonicalPath) const {
+  const auto it = m_pCounters->mapFiles.find(sCanonicalPath);
+  return it == m_pCounters->mapFiles.end() ? SParsedFile{} : it->second;
+}
+
+void CKivUILoadBudget::RememberFile(const CStringW& sCanonicalPath, SParsedFile file) {
+  m_pCounters->mapFiles[sCanonicalPath] = std::move(file);
 }
 
 CKivUILoadBudget::CPanelLevel::CPanelLevel(CKivUILoadBudget& budget)

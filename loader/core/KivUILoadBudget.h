@@ -19,6 +19,8 @@
 #include "platform/str/StringT.h"
 #include "platform/xml/XmlDepth.h"
 
+class TiXmlDocument;
+
 namespace Kiv::UX::UI::Bitmap {
 class IKivImageStream;
 }  // namespace Kiv::UX::UI::Bitmap
@@ -85,6 +87,15 @@ class CKivUILoadBudget {
   std::shared_ptr<Bitmap::IKivImageStream> DecodedImage(const CStringW& sCanonicalPath) const;
   void RememberImage(const CStringW& sCanonicalPath, std::shared_ptr<Bitmap::IKivImageStream> pImage);
 
+  // A file parsed earlier in this load and the bytes it was parsed from, or
+  // null: an included or partial file named again is read and parsed once.
+  struct SParsedFile {
+    std::shared_ptr<TiXmlDocument> pDocument;
+    size_t nTextBytes = 0;
+  };
+  SParsedFile ParsedFile(const CStringW& sCanonicalPath) const;
+  void RememberFile(const CStringW& sCanonicalPath, SParsedFile file);
+
   // One level of the panel tree while it is being read; refused (and not
   // entered) at kMaxPanelDepth.
   class CPanelLevel {
@@ -126,6 +137,7 @@ class CKivUILoadBudget {
     std::vector<const void*> vecReading;
     std::set<CStringW> setFiles;  // the partial files read, for their identities
     std::map<CStringW, std::shared_ptr<Bitmap::IKivImageStream>> mapImages;  // canonical path to stream
+    std::map<CStringW, SParsedFile> mapFiles;                                // canonical path to document
   };
 
   SCounters m_Own;

@@ -84,8 +84,10 @@ class CKivUIPanelLoader : public IKivUIPanelLoader {
   HRESULT IncludeAnimationScenarioFile(TiXmlElement* pElement, IKivUIWindowFramePanel* pWindowFramePanel);
   // The element's "file-path", relative to this loader's folder.
   CStringW ResolveFilePath(TiXmlElement* pElement) const;
-  // Reads and parses an included file (throws on failure); its root of that name or null.
-  TiXmlElement* ReadIncludedFile(const WCHAR* pcsXmlFilePath, TiXmlDocument* pDocument, const char* psRootName);
+  // Reads and parses an included file (throws on failure), once a load; its
+  // root of that name or null, in *ppDocument.
+  TiXmlElement* ReadIncludedFile(const WCHAR* pcsXmlFilePath, std::shared_ptr<TiXmlDocument>* ppDocument,
+                                 const char* psRootName);
   static HRESULT LoadResourceFile(const WCHAR* pcsXmlFilePath, CKivUIPanelLoader* pLoader,
                                   IKivUIWindowFramePanel* pWindowFramePanel,
                                   IKivUIPanelResourceManager* pResourceManager);

@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <cstring>
+#include <memory>
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionDocument.h"
@@ -42,20 +43,33 @@ HRESULT CKivUIPanelLoader::IncludeAnimationScenarioFile(TiXmlElement* pElement,
 }
 
 // Reads the included file into the document and returns its root, or throws.
-TiXmlElement* CKivUIPanelLoader::ReadIncludedFile(const WCHAR* pcsXmlFilePath, TiXmlDocument* pDocument,
-                                                  const char* psRootName) {
+// A file the load has parsed before is not read again, but its bytes count
+// again: every element naming it converts its contents afresh.
+TiXmlElement* CKivUIPanelLoader::ReadIncludedFile(const WCHAR* pcsXmlFilePath,
+                                                  std::shared_ptr<TiXmlDocument>* ppDocument, const char* psRootName) {
   KIV_FUNCTION(CKivUIPanelLoader, ReadIncludedFile);
-  XmlBuffer buffer;
-  const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
-  KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
-  // Every included and partial file is read once for each element naming it.
   CKivUILoadBudget budget;
-  if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, std::strlen(buffer.get()), kivFunction_))
-    throw CKivException(E_FAIL);
-  CStringW sError;
-  const HRESULT hrParse = CKivUIDefinitionDocument::Parse(buffer.get(), pDocument, &sError);
-  KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());
-  return pDocument->FirstChildElement(psRootName);
+  const CStringW sCanonicalPath = CKivUIDefinitionPath::Canonical(pcsXmlFilePath);
+  CKivUILoadBudget::SParsedFile file = budget.ParsedFile(sCanonicalPath);
+  XmlBuffer buffer;
+  if (file.pDocument) {
+    m_sCurrectDirectory = CKivUIDefinitionPath::FolderOf(pcsXmlFilePath);
+  } else {
+    const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
+    KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
+    file.nTextBytes = std::strlen(buffer.get());
+  }
+  // Counted before a file is parsed, so that a spent budget parses nothing.
+  if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, file.nTextBytes, kivFunction_)) throw CKivException(E_FAIL);
+  if (!file.pDocument) {
+    file.pDocument = std::make_shared<TiXmlDocument>();
+    CStringW sError;
+    const HRESULT hrParse = CKivUIDefinitionDocument::Parse(buffer.get(), file.pDocument.get(), &sError);
+    KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());
+    budget.RememberFile(sCanonicalPath, file);
+  }
+  *ppDocument = std::move(file.pDocument);
+  return (*ppDocument)->FirstChildElement(psRootName);
 }
 
 HRESULT CKivUIPanelLoader::LoadResourceFile(const WCHAR* pcsXmlFilePath, CKivUIPanelLoader* pLoader,
@@ -67,8 +81,8 @@ HRESULT CKivUIPanelLoader::LoadResourceFile(const WCHAR* pcsXmlFilePath, CKivUIP
     KIV_ASSERT_POINTER(pResourceManager);
     KIV_ASSERT_POINTER(pLoader);
     if (pWindowFramePanel) pLoader->m_pWindowFramePanel = WeakReference(pWindowFramePanel);
-    TiXmlDocument document;
-    TiXmlElement* pResourceElement = pLoader->ReadIncludedFile(pcsXmlFilePath, &document, "KivUIResource");
+    std::shared_ptr<TiXmlDocument> pDocument;
+    TiXmlElement* pResourceElement = pLoader->ReadIncludedFile(pcsXmlFilePath, &pDocument, "KivUIResource");
     KIV_ASSERT(pResourceElement, E_FAIL, u"pResourceElement element was not found.");
     KIV_ASSERT_HR(pLoader->LoadResource(pResourceElement, pResourceManager), u"LoadResource() failed.[0x%08X]");
     hr = S_OK;
@@ -84,9 +98,9 @@ HRESULT CKivUIPanelLoader::LoadAnimationScenarioFile(CKivUIPanelLoader* pLoader,
     KIV_ASSERT_POINTER(pcsXmlFilePath);
     KIV_ASSERT_POINTER(pWindowFramePanel);
     KIV_ASSERT_POINTER(pLoader);
-    TiXmlDocument document;
+    std::shared_ptr<TiXmlDocument> pDocument;
     TiXmlElement* pAnimationScenarioElement =
-        pLoader->ReadIncludedFile(pcsXmlFilePath, &document, "KivUIAnimationScenarioList");
+        pLoader->ReadIncludedFile(pcsXmlFilePath, &pDocument, "KivUIAnimationScenarioList");
     KIV_ASSERT(pAnimationScenarioElement, E_FAIL, u"pAnimationScenarioElement element was not found.");
     KIV_ASSERT_HR(pLoader->LoadAnimationScenarioList(pAnimationScenarioElement, pWindowFramePanel),
                   u"LoadAnimationScenarioList() failed.[0x%08X]");

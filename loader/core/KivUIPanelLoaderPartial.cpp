@@ -27,8 +27,8 @@ HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKi
     KIV_ASSERT(reading.IsEntered(), E_FAIL, u"\"%s\" is already being read.", sCanonicalPath.GetString());
     if (!budget.Spend(CKivUILoadBudget::EKind::PartialFile, 1, kivFunction_)) return hr = E_FAIL;
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
-    TiXmlDocument document;
-    TiXmlElement* pRootElement = ReadIncludedFile(pcsXmlFilePath, &document, "KivUIPartialPanel");
+    std::shared_ptr<TiXmlDocument> pDocument;
+    TiXmlElement* pRootElement = ReadIncludedFile(pcsXmlFilePath, &pDocument, "KivUIPartialPanel");
     KIV_ASSERT(pRootElement, E_FAIL, u"pRootElement element was not found.");
     std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
     KIV_ASSERT_HR(pWindowFramePanel->GetSystemObject(&pSystemObject),
