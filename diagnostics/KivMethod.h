@@ -112,23 +112,37 @@ consteval auto SourceFileOf(const char16_t (&path)[N]) {
 
 }  // namespace Kiv
 
+// Each source file has a tag type of its own, which its declaration and its
+// operations name. A unity build compiles several files as one unit and
+// declares a tag per file, named by KIV_UNITY_ID; a file compiled alone has
+// the one below.
+#ifdef KIV_UNITY_ID
+#define KIV_FILE_TAG_ KIV_UNITY_ID
+#else
+#define KIV_FILE_TAG_ SKivThisFile_
+struct SKivThisFile_;
+#endif
+#define KIV_CONCAT2_(a, b) a##b
+#define KIV_CONCAT_(a, b) KIV_CONCAT2_(a, b)
+
 // The file's KIV_LOG_FILE declares a better match in its unnamed namespace.
 constexpr ::Kiv::SUndeclaredLogFile kivLogFileOf_(...) { return {}; }
 
 #define KIV_FIRST_(first, ...) first
-#define KIV_LOG_FILE(ns, ...)                                               \
-  namespace {                                                               \
-  struct SKivLogFile_ {                                                     \
-    [[maybe_unused]] static constexpr bool kDeclared = true;                \
-    [[maybe_unused]] static constexpr WCHAR kszNamespace[] = u"" #ns;       \
-    [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kSourceFile{   \
-        u"" KIV_FIRST_(__VA_ARGS__ __VA_OPT__(, ) __FILE__)};               \
-  };                                                                        \
-  [[maybe_unused]] constexpr SKivLogFile_ kivLogFileOf_(int) { return {}; } \
-  }                                                                         \
+#define KIV_LOG_FILE_TYPE_ KIV_CONCAT_(SKivLogFile_, KIV_FILE_TAG_)
+#define KIV_LOG_FILE(ns, ...)                                                                  \
+  namespace {                                                                                  \
+  struct KIV_LOG_FILE_TYPE_ {                                                                  \
+    [[maybe_unused]] static constexpr bool kDeclared = true;                                   \
+    [[maybe_unused]] static constexpr WCHAR kszNamespace[] = u"" #ns;                          \
+    [[maybe_unused]] static constexpr ::Kiv::CSourceFileName kSourceFile{                      \
+        u"" KIV_FIRST_(__VA_ARGS__ __VA_OPT__(, ) __FILE__)};                                  \
+  };                                                                                           \
+  [[maybe_unused]] constexpr KIV_LOG_FILE_TYPE_ kivLogFileOf_(::KIV_FILE_TAG_*) { return {}; } \
+  }                                                                                            \
   static_assert(true)
 
-#define KIV_LOG_FILE_OF_SCOPE_() using kivLogFile_ = decltype(kivLogFileOf_(0))
+#define KIV_LOG_FILE_OF_SCOPE_() using kivLogFile_ = decltype(kivLogFileOf_(static_cast<::KIV_FILE_TAG_*>(nullptr)))
 #define KIV_SOURCE_FILE_() \
   [[maybe_unused]] static constexpr auto kivSourceFile_ = ::Kiv::SourceFileOf<kivLogFile_>(u"" __FILE__)
 
