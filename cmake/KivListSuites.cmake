@@ -1,4 +1,4 @@
-# cmake -D EXE=<test program> -D OUT=<file> -D LABELS=<labels> -D ENVIRONMENT=<var=value>
+# cmake -D EXE=<test program> -D OUT=<file> -D LABELS=<label,...> -D ENVIRONMENT=<var=value>
 #       -P KivListSuites.cmake
 # Run after each build of a test program: asks it for its tests and writes
 # into <file> one CTest test per GoogleTest suite, "<Suite>.*", which runs
@@ -9,6 +9,7 @@ execute_process(COMMAND "${EXE}" --gtest_list_tests
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${result}):\n${listing}")
 endif()
+string(REPLACE "," ";" LABELS "${LABELS}")
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(script "")

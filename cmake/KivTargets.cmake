@@ -1,15 +1,62 @@
 # Helpers shared by every layer's CMakeLists.
 
-# kiv_layer_library(<name> <folder> [DEPS ...])
-# One static library per layer, built from every .cpp below <folder>.
+# Most of a source file's compile time goes to the headers it includes, so
+# the sources of one folder are compiled together, a few at a time, in
+# groups that adding a file elsewhere leaves as they are. Two files of a
+# group that define the same name in their unnamed namespaces no longer
+# compile; such a file is named ALONE where its target is made, and
+# compiles by itself.
+option(KIV_UNITY_BUILD "Compile the sources of a folder together" ON)
+set(KIV_UNITY_BATCH 8 CACHE STRING "At most this many sources in one unity group")
+
+# kiv_unity(<target> [ALONE <source>...]): groups <target>'s sources by
+# folder; the sources named ALONE (relative to the top of the tree) compile
+# by themselves.
+function(kiv_unity target)
+  if(NOT KIV_UNITY_BUILD)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE)
+    if(NOT path MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+    if(relative IN_LIST ARG_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(folder "${relative}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${KIV_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${key}_${batch})
+  endforeach()
+  # Every file names its own tag for its log-file declaration
+  # (diagnostics/KivMethod.h).
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE GROUP
+    UNITY_BUILD_UNIQUE_ID KIV_UNITY_ID
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "struct KIV_UNITY_ID;")
+endfunction()
+
+# kiv_layer_library(<name> <folder> [DEPS ...] [ALONE ...])
+# One static library per layer, built from every .cpp below <folder>; the
+# sources named ALONE are compiled each by itself (kiv_unity).
 function(kiv_layer_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    kiv_unity(${name} ALONE ${ARG_ALONE})
   else()
     # A layer whose code has not landed yet still takes part in the graph.
     add_library(${name} INTERFACE)
@@ -23,22 +70,33 @@ function(kiv_optimize_pixels target)
   target_compile_options(${target} PRIVATE -O3)
 endfunction()
 
-# kiv_test_suite(<folder> [LIBS ...])
+# kiv_test_suite(<folder> [LIBS ...] [THREADED ...] [ALONE ...])
 # Every .cpp below tests/<folder>/ forms the executable test_<folder>, except:
 # tests/<folder>/support/ (helpers and fakes) forms the library
 # test_support_<folder>, which suites of the layers above link as well;
-# tests/<folder>/e2e/ forms test_<folder>_e2e, labelled e2e as well; a
-# support/*_main.cpp is a helper program of its own. Every test case is
+# tests/<folder>/e2e/ forms test_<folder>_e2e, labelled e2e as well; the
+# files named THREADED (relative to tests/<folder>/), whose suites run
+# threads, form test_<folder>_threaded, labelled threaded as well, which the
+# ThreadSanitizer tree builds alone; a support/*_main.cpp is a helper program
+# of its own. The files named ALONE (relative to tests/<folder>/) are
+# compiled each by itself (kiv_unity). Every test case is
 # registered with CTest under the folder's label: a unit program as one CTest
 # test per GoogleTest suite, which runs the suite's cases in one process
 # (kiv_add_suite_tests), since a process per case costs more than the cases
 # themselves under the sanitizers; an e2e program case by case, one at a
 # time, since each case drives its own display.
 function(kiv_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;THREADED;ALONE" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  # A renamed file must not leave the threaded tests quietly.
+  foreach(f ${ARG_THREADED})
+    if(NOT EXISTS ${dir}/${f})
+      message(FATAL_ERROR "kiv_test_suite(${folder}): THREADED names ${f}, which does not exist")
+    endif()
+  endforeach()
   set(unit "")
+  set(threaded "")
   set(support "")
   set(e2e "")
   foreach(f ${all})
@@ -49,7 +107,12 @@ function(kiv_test_suite folder)
     elseif(f MATCHES "/tests/${folder}/support/")
       list(APPEND support ${f})
     else()
-      list(APPEND unit ${f})
+      file(RELATIVE_PATH relative ${dir} ${f})
+      if(relative IN_LIST ARG_THREADED)
+        list(APPEND threaded ${f})
+      else()
+        list(APPEND unit ${f})
+      endif()
     endif()
   endforeach()
   string(REPLACE "/" "_" tname ${folder})
@@ -57,19 +120,31 @@ function(kiv_test_suite folder)
   set(fonts ${CMAKE_SOURCE_DIR}/tests/support/TestFonts.cpp)
   set_source_files_properties(${fonts} PROPERTIES
     COMPILE_DEFINITIONS KIV_TEST_FONTS_CONF="${CMAKE_SOURCE_DIR}/tests/support/fonts.conf")
+  list(TRANSFORM ARG_ALONE PREPEND tests/${folder}/)
   set(libs ${ARG_LIBS})
   if(support)
     add_library(test_support_${tname} STATIC ${support})
     target_link_libraries(test_support_${tname} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
     target_include_directories(test_support_${tname} PUBLIC ${CMAKE_SOURCE_DIR})
+    kiv_unity(test_support_${tname} ALONE ${ARG_ALONE})
     list(APPEND libs test_support_${tname})
   endif()
-  if(unit)
-    add_executable(test_${tname} ${unit} ${fonts})
-    target_link_libraries(test_${tname} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-    target_include_directories(test_${tname} PRIVATE ${CMAKE_SOURCE_DIR})
-    kiv_add_suite_tests(test_${tname} ${folder} "KIV_PLATFORM=headless")
-  endif()
+  foreach(kind IN ITEMS unit threaded)
+    if(NOT ${kind})
+      continue()
+    endif()
+    set(target test_${tname})
+    set(label ${folder})
+    if(kind STREQUAL "threaded")
+      set(target test_${tname}_threaded)
+      set(label "${folder},threaded")
+    endif()
+    add_executable(${target} ${${kind}} ${fonts})
+    target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    kiv_add_suite_tests(${target} ${label} "KIV_PLATFORM=headless")
+    kiv_unity(${target} ALONE ${ARG_ALONE})
+  endforeach()
   if(e2e)
     add_executable(test_${tname}_e2e ${e2e} ${fonts})
     target_link_libraries(test_${tname}_e2e PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
@@ -77,6 +152,7 @@ function(kiv_test_suite folder)
     if(TARGET kiv_e2e_support)
       target_link_libraries(test_${tname}_e2e PRIVATE kiv_e2e_support)
     endif()
+    kiv_unity(test_${tname}_e2e ALONE ${ARG_ALONE})
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS
@@ -91,9 +167,10 @@ function(kiv_test_suite folder)
   endif()
 endfunction()
 
-# kiv_add_suite_tests(<target> <label> <environment>): after each build of the
+# kiv_add_suite_tests(<target> <labels> <environment>): after each build of the
 # test program <target>, registers one CTest test "<Suite>.*" per GoogleTest
-# suite in it (cmake/KivListSuites.cmake), labelled <label>. One case alone:
+# suite in it (cmake/KivListSuites.cmake), labelled <labels> (separated by
+# commas). One case alone:
 # the program itself with --gtest_filter=<Suite>.<Case>.
 function(kiv_add_suite_tests target label environment)
   set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
