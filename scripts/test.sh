@@ -32,18 +32,14 @@ run_tree build/release -DCMAKE_BUILD_TYPE=Release
 stage fuzz build/fuzz
 bash scripts/fuzz.sh || status=1
 
-# ThreadSanitizer over the tests that run threads: the platform's waits,
-# events, mutexes and threads, the logging from several threads and
-# processes, the worker pool and the split operations, by suite (CTest names
-# each unit suite <Suite>.*).
-threaded='^(Event|Thread|Wait|CriticalSectionTest|NamedMutexTest|Log|LogManager|FunctionTrace|ErrorLog|ErrorLogIO|WorkerPool|ImageBand[A-Za-z]*|DeviceSplit|ImageStreamLock|PixelMemory|FontConfigurationAhead|FontMatchedAtFirstUse)\.'
+# ThreadSanitizer over the tests that run threads (labelled threaded, listed
+# with the tests in tests/CMakeLists.txt): only their programs are built.
 stage build build/tsan "(threaded tests)"
 cmake -S . -B build/tsan -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_TSAN=ON -DKIV_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
-cmake --build build/tsan -j "$jobs" --target test_platform test_diagnostics test_bitmap diagnostics_error_log_writer
+cmake --build build/tsan -j "$jobs" --target test_platform_threaded test_diagnostics_threaded test_bitmap_threaded
 stage test build/tsan "(threaded tests)"
-(cd build/tsan && ctest -L "platform|diagnostics|bitmap" -LE e2e -R "$threaded" -j "$jobs" --output-on-failure --timeout 600) ||
-  status=1
+(cd build/tsan && ctest -L threaded -j "$jobs" --output-on-failure --timeout 600) || status=1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
