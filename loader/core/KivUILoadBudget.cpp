@@ -110,7 +110,7 @@ CKivUILoadBudget::CPanelLevel::~CPanelLevel() {
 }
 
 const void* CKivUILoadBudget::FileIdentity(const CStringW& sCanonicalPath) {
-  return &*m_pCounters->setFiles.insert(sCanonicalPath).first;
+  return &*m_pCounters->mapFiles.try_emplace(sCanonicalPath).first;
 }
 
 CKivUILoadBudget::CReading::CReading(CKivUILoadBudget& budget, const void* pIdentity) : m_Budget(budget) {

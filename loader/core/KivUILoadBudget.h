@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "platform/base/Types.h"
@@ -126,7 +125,8 @@ class CKivUILoadBudget {
     CKivUILoadBudget& m_Budget;
     bool m_bEntered;
   };
-  // The identity of a partial file, by its canonical path.
+  // The identity of a partial file, by its canonical path: its entry among
+  // the parsed files.
   const void* FileIdentity(const CStringW& sCanonicalPath);
 
  private:
@@ -135,9 +135,8 @@ class CKivUILoadBudget {
     bool bRefused[static_cast<size_t>(EKind::Count)] = {};
     size_t nDepth = 0;
     std::vector<const void*> vecReading;
-    std::set<CStringW> setFiles;  // the partial files read, for their identities
     std::map<CStringW, std::shared_ptr<Bitmap::IKivImageStream>> mapImages;  // canonical path to stream
-    std::map<CStringW, SParsedFile> mapFiles;                                // canonical path to document
+    std::map<CStringW, SParsedFile> mapFiles;  // canonical path to document (null until it is parsed)
   };
 
   SCounters m_Own;

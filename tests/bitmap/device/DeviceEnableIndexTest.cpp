@@ -10,36 +10,10 @@
 #include "bitmap/IKivEnableRectIndex.h"
 #include "bitmap/stream/KivClippedImageStream.h"
 #include "tests/bitmap/support/DeviceTestUtil.h"
+#include "tests/bitmap/support/ForwardingStream.h"
 
 namespace kiv::test {
 namespace {
-
-// Passes every call on; being no enable-rectangle index, it is walked whole.
-class CPlainStream final : public IKivImageStream {
- public:
-  explicit CPlainStream(std::shared_ptr<IKivImageStream> p) : m_p(std::move(p)) {}
-  HRESULT GetImageInfo(SImageStreamInfo* pInfo) override { return m_p->GetImageInfo(pInfo); }
-  HRESULT LockImage(BYTE** ppPixel, HIMAGELOCK* phLock) override { return m_p->LockImage(ppPixel, phLock); }
-  HRESULT UnlockImage(HIMAGELOCK hLock) override { return m_p->UnlockImage(hLock); }
-  HRESULT GetPixel(int x, int y, DWORD* pColor) override { return m_p->GetPixel(x, y, pColor); }
-  HRESULT SetPixel(int x, int y, const DWORD* pColor) override { return m_p->SetPixel(x, y, pColor); }
-  HRESULT SetEnableRect(const RECT* pRect) override { return m_p->SetEnableRect(pRect); }
-  HRESULT GetEnableRect(RECT* pRect) override { return m_p->GetEnableRect(pRect); }
-  HRESULT SetEnableRectList(const RECT* pRects, int nCount) override { return m_p->SetEnableRectList(pRects, nCount); }
-  HRESULT GetEnableRectCount(int* pnCount) override { return m_p->GetEnableRectCount(pnCount); }
-  HRESULT GetEnableRectByIndex(int nIndex, RECT* pRect) override { return m_p->GetEnableRectByIndex(nIndex, pRect); }
-  HRESULT SetViewportOrg(const POINT* pptOrg) override { return m_p->SetViewportOrg(pptOrg); }
-  HRESULT GetViewportOrg(POINT* pptOrg) override { return m_p->GetViewportOrg(pptOrg); }
-  HRESULT GetDC(HDC* phDC) override { return m_p->GetDC(phDC); }
-  HRESULT ReleaseDC(HDC hDC) override { return m_p->ReleaseDC(hDC); }
-  HRESULT Clone(std::shared_ptr<IKivImageStream>* pp) override { return m_p->Clone(pp); }
-  HRESULT SetDisjointEnableRectList(const RECT* pRects, int nCount) override {
-    return m_p->SetDisjointEnableRectList(pRects, nCount);
-  }
-
- private:
-  std::shared_ptr<IKivImageStream> m_p;
-};
 
 std::vector<RECT> ScatteredRects(unsigned nSeed) {
   std::mt19937 rng(nSeed);
@@ -56,7 +30,8 @@ enum class Target { kStream, kClipped, kClippedMoved };
 enum class Op { kCopy, kNormal, kStretch, kNinePart, kFrame, kFill };
 
 // Runs op into a fresh copy of the destination, seen as target, through a
-// stream that finds its rectangles (bIndexed) or one walked whole.
+// stream that finds its rectangles (bIndexed) or one walked whole (a
+// forwarding stream, which is no enable-rectangle index).
 ModelImage Draw(Target target, Op op, bool bIndexed) {
   auto pBase = MakeRandomStream(200, 150, 32, 11);
   const std::vector<RECT> rects = ScatteredRects(5);
@@ -72,7 +47,7 @@ ModelImage Draw(Target target, Op op, bool bIndexed) {
       EXPECT_EQ(pDes->SetViewportOrg(&ptOwn), S_OK);
     }
   }
-  std::shared_ptr<IKivImageStream> pSeen = bIndexed ? pDes : std::make_shared<CPlainStream>(pDes);
+  std::shared_ptr<IKivImageStream> pSeen = bIndexed ? pDes : std::make_shared<CForwardingStream>(pDes);
   const auto pSrc = MakeRandomStream(60, 50, 32, 12);
   auto pDevice = MakeDevice();
   const RECT rcDes = {-10, -5, 150, 120}, rcSrc = {0, 0, 60, 50}, rcSmall = {3, 4, 43, 37};

@@ -121,17 +121,6 @@ TEST(ClippedImageStream, EnableRectanglesAreTheParentsTranslated) {
 // A disjoint list set through a clipped stream reaches the parent moved and
 // clamped as a plain list does, and reads back the same through both.
 TEST(ClippedImageStream, ADisjointListReachesTheParentAsAPlainOne) {
-  const auto listOf = [](IKivImageStream& stream) {
-    int nCount = 0;
-    EXPECT_EQ(stream.GetEnableRectCount(&nCount), S_OK);
-    std::string s = std::to_string(nCount) + ":";
-    for (int i = 0; i < nCount; ++i) {
-      RECT rc{};
-      EXPECT_EQ(stream.GetEnableRectByIndex(i, &rc), S_OK);
-      s += " " + Str(rc);
-    }
-    return s;
-  };
   struct Case {
     const char* name;
     RECT rcClip;
@@ -151,8 +140,8 @@ TEST(ClippedImageStream, ADisjointListReachesTheParentAsAPlainOne) {
     const int nCount = static_cast<int>(c.list.size());
     ASSERT_EQ(pPlain->SetEnableRectList(c.list.data(), nCount), S_OK);
     ASSERT_EQ(pDisjoint->SetDisjointEnableRectList(c.list.data(), nCount), S_OK);
-    EXPECT_EQ(listOf(*pDisjointParent), listOf(*pPlainParent));
-    EXPECT_EQ(listOf(*pDisjoint), listOf(*pPlain));
+    EXPECT_EQ(ListOf(*pDisjointParent), ListOf(*pPlainParent));
+    EXPECT_EQ(ListOf(*pDisjoint), ListOf(*pPlain));
   }
 }
 

@@ -9,19 +9,6 @@
 namespace kiv::test {
 namespace {
 
-// The list as it reads back: "n: rect rect ..." with n the count.
-std::string ListOf(IKivImageStream& stream) {
-  int nCount = 0;
-  EXPECT_EQ(stream.GetEnableRectCount(&nCount), S_OK);
-  std::string s = std::to_string(nCount) + ":";
-  for (int i = 0; i < nCount; ++i) {
-    RECT rc{};
-    EXPECT_EQ(stream.GetEnableRectByIndex(i, &rc), S_OK);
-    s += " " + Str(rc);
-  }
-  return s;
-}
-
 std::string UnionOf(IKivImageStream& stream) {
   RECT rc{};
   EXPECT_EQ(stream.GetEnableRect(&rc), S_OK);

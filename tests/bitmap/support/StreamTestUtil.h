@@ -90,4 +90,18 @@ inline std::string Str(const RECT& rc) {
 }
 inline std::string Str(const POINT& pt) { return "(" + std::to_string(pt.x) + ", " + std::to_string(pt.y) + ")"; }
 
+// A stream's enable rectangles as they read back: "n: rect rect ..." with n
+// the count.
+inline std::string ListOf(IKivImageStream& stream) {
+  int nCount = 0;
+  EXPECT_EQ(stream.GetEnableRectCount(&nCount), S_OK);
+  std::string s = std::to_string(nCount) + ":";
+  for (int i = 0; i < nCount; ++i) {
+    RECT rc{};
+    EXPECT_EQ(stream.GetEnableRectByIndex(i, &rc), S_OK);
+    s += " " + Str(rc);
+  }
+  return s;
+}
+
 }  // namespace kiv::test

@@ -3,7 +3,6 @@
 // and the panels are counted for the whole load, so chains of files and
 // templates can neither exhaust the stack nor grow without end.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "loader/core/KivUILoadBudget.h"
 #include "platform/backend/Headless.h"
+#include "tests/bitmap/support/ImageFixtures.h"
 #include "tests/loader/support/LoaderTestSupport.h"
 #include "tests/panel/support/FrameTestSupport.h"
 
@@ -279,34 +279,12 @@ TEST_F(LoadBudget, RefusalsPastABudgetLeaveOneRecord) {
   }
 }
 
-void PutChunk(std::string* pPng, const char* psType, const std::string& sData) {
-  const auto putBigEndian = [pPng](uint32_t n) {
-    for (int nShift = 24; nShift >= 0; nShift -= 8) *pPng += static_cast<char>((n >> nShift) & 0xFF);
-  };
-  putBigEndian(static_cast<uint32_t>(sData.size()));
-  const std::string sTyped = psType + sData;
-  *pPng += sTyped;
-  putBigEndian(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(sTyped.data()), sTyped.size())));
-}
-
-// An opaque black RGBA PNG: a few kilobytes that decode to 4 * nSide * nSide bytes.
-std::string BlackPng(uint32_t nSide) {
-  const std::string sRows(static_cast<size_t>(nSide) * (4 * nSide + 1), '\0');
-  uLongf nCompressed = compressBound(sRows.size());
-  std::string sData(nCompressed, '\0');
-  EXPECT_EQ(compress(reinterpret_cast<Bytef*>(sData.data()), &nCompressed, reinterpret_cast<const Bytef*>(sRows.data()),
-                     sRows.size()),
-            Z_OK);
-  sData.resize(nCompressed);
-  std::string sHeader;
-  for (const uint32_t n : {nSide, nSide})
-    for (int nShift = 24; nShift >= 0; nShift -= 8) sHeader += static_cast<char>((n >> nShift) & 0xFF);
-  sHeader += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
-  std::string sPng = "\x89PNG\r\n\x1a\n";
-  PutChunk(&sPng, "IHDR", sHeader);
-  PutChunk(&sPng, "IDAT", sData);
-  PutChunk(&sPng, "IEND", "");
-  return sPng;
+// An opaque black RGBA PNG: a few hundred bytes that decode to 4 * nSide * nSide bytes.
+std::string BlackPng(int nSide) {
+  const PngLayout layout{nSide, nSide, 8, 6};  // RGBA
+  const Bytes pixels(static_cast<size_t>(4) * nSide * nSide, 0);
+  const Bytes png = MakePng(layout, pixels);
+  return std::string(png.begin(), png.end());
 }
 
 // Image entries name files: one file named by many entries is decoded once,
@@ -314,7 +292,7 @@ std::string BlackPng(uint32_t nSide) {
 // pixels reach it).
 TEST_F(LoadBudget, ImageFilesAreDecodedOnceWithinATotal) {
   const Budget::CLimitOverride lowered(Budget::EKind::ImageBytes, size_t{1} << 20);
-  constexpr uint32_t kSide = 128;
+  constexpr int kSide = 128;
   constexpr size_t kImageBytes = size_t{4} * kSide * kSide;
   const size_t kFitting = Budget::Limit(Budget::EKind::ImageBytes) / kImageBytes;
   const std::string sPng = BlackPng(kSide);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bitmap/IKivImageStreamDevice.h"
+#include "tests/bitmap/support/ForwardingStream.h"
 
 namespace kiv::test {
 
@@ -83,30 +84,13 @@ namespace {
 
 // Passes every call on to the frame's image, except that enable rectangle
 // lists fail with the frame's m_hrEnableRects.
-class CEnableListRefusingImage final : public IKivImageStream {
+class CEnableListRefusingImage final : public CForwardingStream {
  public:
-  CEnableListRefusingImage(ImagePtr pImage, HRESULT hr) : m_p(std::move(pImage)), m_hr(hr) {}
-  HRESULT GetImageInfo(Kiv::UX::UI::Bitmap::SImageStreamInfo* pInfo) override { return m_p->GetImageInfo(pInfo); }
-  HRESULT LockImage(BYTE** ppPixel, Kiv::UX::UI::Bitmap::HIMAGELOCK* phLock) override {
-    return m_p->LockImage(ppPixel, phLock);
-  }
-  HRESULT UnlockImage(Kiv::UX::UI::Bitmap::HIMAGELOCK hLock) override { return m_p->UnlockImage(hLock); }
-  HRESULT GetPixel(int x, int y, DWORD* pColor) override { return m_p->GetPixel(x, y, pColor); }
-  HRESULT SetPixel(int x, int y, const DWORD* pColor) override { return m_p->SetPixel(x, y, pColor); }
-  HRESULT SetEnableRect(const RECT* pRect) override { return m_p->SetEnableRect(pRect); }
-  HRESULT GetEnableRect(RECT* pRect) override { return m_p->GetEnableRect(pRect); }
+  CEnableListRefusingImage(ImagePtr pImage, HRESULT hr) : CForwardingStream(std::move(pImage)), m_hr(hr) {}
   HRESULT SetEnableRectList(const RECT*, int) override { return m_hr; }
-  HRESULT GetEnableRectCount(int* pnCount) override { return m_p->GetEnableRectCount(pnCount); }
-  HRESULT GetEnableRectByIndex(int nIndex, RECT* pRect) override { return m_p->GetEnableRectByIndex(nIndex, pRect); }
-  HRESULT SetViewportOrg(const POINT* pptOrg) override { return m_p->SetViewportOrg(pptOrg); }
-  HRESULT GetViewportOrg(POINT* pptOrg) override { return m_p->GetViewportOrg(pptOrg); }
-  HRESULT GetDC(HDC* phDC) override { return m_p->GetDC(phDC); }
-  HRESULT ReleaseDC(HDC hDC) override { return m_p->ReleaseDC(hDC); }
-  HRESULT Clone(ImagePtr* ppImage) override { return m_p->Clone(ppImage); }
   HRESULT SetDisjointEnableRectList(const RECT*, int) override { return m_hr; }
 
  private:
-  ImagePtr m_p;
   HRESULT m_hr;
 };
 
