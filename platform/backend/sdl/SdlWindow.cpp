@@ -181,14 +181,15 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 
 // Showing never takes the keyboard by itself (without a window manager SDL
 // focuses every window it maps); the layer activates the window if it should.
-// A window the layer activated while it was hidden (a dialog focusing its
-// first control before it shows) takes the keyboard now.
+// A window of a kind that takes the keyboard, which the layer activated
+// while it was hidden (a dialog focusing its first control before it shows),
+// takes it now; a popup the menu loop holds active does not.
 void SdlWindow::Show() {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
   ApplySizeLimits();
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
-  if (IWindowingHost* host = Host(); host && host->ActiveWindow() == m_hwnd)
+  if (IWindowingHost* host = Host(); TakesKeyboard() && host && host->ActiveWindow() == m_hwnd)
     m_backend.GiveFocus(m_pWindow);
   else if (pFocus && pFocus != m_pWindow)
     m_backend.GiveFocus(pFocus);
