@@ -31,14 +31,27 @@ class CNestingScan {
  public:
   // The parser stops at the first NUL, and so does the scan.
   CNestingScan(std::string_view text, const SXmlLimits& limits)
-      : m_text(text.substr(0, text.find('\0'))), m_nMax(limits.nMaxDepth), m_nMaxAttributes(limits.nMaxAttributes) {}
+      : m_text(text.substr(0, text.find('\0'))),
+        m_nMax(limits.nMaxDepth),
+        m_nMaxAttributes(limits.nMaxAttributes),
+        m_nMaxNodes(limits.nMaxNodes) {}
 
   EXmlExcess Exceeds() {
-    if (Walk())
-      return m_bExceeded ? EXmlExcess::Depth : m_bTooManyAttributes ? EXmlExcess::Attributes : EXmlExcess::None;
+    if (Walk()) {
+      if (m_bExceeded) return EXmlExcess::Depth;
+      if (m_bTooManyAttributes) return EXmlExcess::Attributes;
+      return m_bTooManyNodes ? EXmlExcess::Nodes : EXmlExcess::None;
+    }
     if (m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax) return EXmlExcess::Depth;
-    return AttributesFrom(m_nodeStart) > m_nMaxAttributes ? EXmlExcess::Attributes : EXmlExcess::None;
+    if (AttributesFrom(m_nodeStart) > m_nMaxAttributes) return EXmlExcess::Attributes;
+    if (m_bTooManyNodes) return EXmlExcess::Nodes;
+    // Unread, the rest may still hold a node at each '<' and '=', and a text before each '<'.
+    const size_t nRest = 2 * MarkupFrom(m_nodeStart, '<') + MarkupFrom(m_nodeStart, '=');
+    if (nRest > m_nMaxNodes - m_nNodes) return EXmlExcess::Nodes;
+    m_nNodes += nRest;
+    return EXmlExcess::None;
   }
+  size_t Nodes() const { return m_nNodes; }
 
  private:
   bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -62,15 +75,21 @@ class CNestingScan {
   bool Declaration();
   size_t ElementStartsFrom(size_t from) const;
   size_t AttributesFrom(size_t from) const;
+  size_t MarkupFrom(size_t from, char c) const;
+  // One more node; false past the limit, which ends the walk.
+  bool CountNode();
 
   std::string_view m_text;
   size_t m_nMax;
   size_t m_nMaxAttributes;
+  size_t m_nMaxNodes;
+  size_t m_nNodes = 0;
   size_t m_pos = 0;
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
   bool m_bExceeded = false;
   bool m_bTooManyAttributes = false;
+  bool m_bTooManyNodes = false;
   bool m_bOverrun = false;  // the parser would read past the end of the text
 };
 
@@ -152,7 +171,7 @@ bool CNestingScan::StepChar() {
 bool CNestingScan::Walk() {
   for (;;) {
     SkipSpace();
-    if (AtEnd() || m_bExceeded || m_bTooManyAttributes) return true;
+    if (AtEnd() || m_bExceeded || m_bTooManyAttributes || m_bTooManyNodes) return true;
     if (m_open.empty()) {
       if (At() != '<') return true;  // the parser stops at text outside the root
       if (!Node()) return false;
@@ -162,8 +181,14 @@ bool CNestingScan::Walk() {
   }
 }
 
+bool CNestingScan::CountNode() {
+  m_bTooManyNodes = ++m_nNodes > m_nMaxNodes;
+  return !m_bTooManyNodes;
+}
+
 bool CNestingScan::Content() {
   if (At() != '<') {  // text runs to the first '<' that a character starts at
+    if (!CountNode()) return true;
     while (!AtEnd() && At() != '<') {
       if (!StepChar()) return false;
     }
@@ -174,6 +199,7 @@ bool CNestingScan::Content() {
 
 bool CNestingScan::Node() {
   m_nodeStart = m_pos;
+  if (!CountNode()) return true;
   if (StartsWithNoCase("<?xml")) return Declaration();
   if (StartsWith("<!--")) {
     m_pos += 4;
@@ -214,6 +240,7 @@ bool CNestingScan::StartTag() {
       return true;
     }
     if (!Attribute()) return false;
+    if (m_bTooManyNodes) return true;
   }
 }
 
@@ -234,6 +261,7 @@ bool CNestingScan::EndTag() {
 bool CNestingScan::Attribute() {
   SkipSpace();
   if (ReadName().empty()) return false;
+  if (!CountNode()) return true;  // ends the walk, in StartTag
   SkipSpace();
   if (AtEnd() || At() != '=') return false;
   ++m_pos;
@@ -294,14 +322,21 @@ size_t CNestingScan::AttributesFrom(size_t from) const {
   return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(from), m_text.end(), '='));
 }
 
+size_t CNestingScan::MarkupFrom(size_t from, char c) const {
+  return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(from), m_text.end(), c));
+}
+
 }  // namespace
 
 bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth) {
-  return CNestingScan(text, {nMaxDepth, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
+  return CNestingScan(text, {nMaxDepth, SIZE_MAX, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
 }
 
-EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits) {
-  return CNestingScan(text, limits).Exceeds();
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits, size_t* pnNodes) {
+  CNestingScan scan(text, limits);
+  const EXmlExcess excess = scan.Exceeds();
+  if (pnNodes) *pnNodes = scan.Nodes();
+  return excess;
 }
 
 }  // namespace kiv::platform

@@ -29,15 +29,23 @@ bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth = kMaxXmlNestingD
 // real element comes near this many.
 constexpr size_t kMaxXmlAttributes = 256;
 
+// The parser builds a few hundred bytes of tree for every node and attribute,
+// so a 64 MiB text of four-byte elements would take gigabytes. Ten times the
+// largest real definition.
+constexpr size_t kMaxXmlNodes = size_t{1} << 20;
+
 struct SXmlLimits {
   size_t nMaxDepth = kMaxXmlNestingDepth;
   size_t nMaxAttributes = kMaxXmlAttributes;  // on one element
+  size_t nMaxNodes = kMaxXmlNodes;            // elements, attributes, texts and the rest, in the whole text
 };
-enum class EXmlExcess { None, Depth, Attributes };
+enum class EXmlExcess { None, Depth, Attributes, Nodes };
 
 // The first limit the text passes, read as XmlNestingExceeds reads it. Past a
 // point where the parser stops with an error, every '=' from the start of the
-// node there counts as an attribute of one element.
-EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {});
+// node there counts as an attribute of one element, and every '<' and '=' as
+// nodes (two for a '<', with the text before it). *pnNodes, when given,
+// receives the nodes counted (up to the limit, when it is passed).
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {}, size_t* pnNodes = nullptr);
 
 }  // namespace kiv::platform

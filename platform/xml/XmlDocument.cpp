@@ -55,7 +55,8 @@ HRESULT CXmlDocument::LoadText(std::string_view text) {
   if (!Utf8ToUtf16Strict(text)) return HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
   if (!xml_detail::HasOnlyWellFormedReferences(text)) return E_FAIL;
   switch (XmlLimitExceeded(text)) {
-    case EXmlExcess::Depth: return E_FAIL;
+    case EXmlExcess::Depth:
+    case EXmlExcess::Nodes: return E_FAIL;
     case EXmlExcess::Attributes: return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
     case EXmlExcess::None: break;
   }

@@ -39,6 +39,13 @@ TEST(XmlDepth, MeasuresElementsOnly) {
   for (const auto& c : cases) EXPECT_EQ(XmlNestingExceeds(c.text, c.limit), c.exceeds) << c.text;
 }
 
+std::string Repeated(const std::string& s, size_t n) {
+  std::string sText;
+  sText.reserve(s.size() * n);
+  for (size_t i = 0; i < n; ++i) sText += s;
+  return sText;
+}
+
 std::string Attributes(size_t n) {
   std::string s;
   for (size_t i = 0; i < n; ++i) s += " a" + std::to_string(i) + "='1'";
@@ -64,11 +71,42 @@ TEST(XmlDepth, ReportsTheLimitPassed) {
       {"<a x=\"1'><b/>" + Attributes(kMaxXmlAttributes - 1), EXmlExcess::None},
       {"<a" + Attributes(80000) + "/>", EXmlExcess::Attributes},
       {Nested(kiv::platform::kMaxXmlNestingDepth + 1), EXmlExcess::Depth},
+      // The nodes of the whole text: the root and one element more than the limit.
+      {"<r>" + Repeated("<a/>", kiv::platform::kMaxXmlNodes) + "</r>", EXmlExcess::Nodes},
   };
   for (const auto& c : cases) EXPECT_EQ(XmlLimitExceeded(c.text), c.excess) << c.text.substr(0, 60);
   CXmlDocument doc;
   EXPECT_EQ(doc.LoadText("<a" + Attributes(kMaxXmlAttributes + 1) + "/>"), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
   EXPECT_EQ(doc.DocumentElement(), nullptr);
+}
+
+// Elements, attributes, texts and the other nodes all count, and past a
+// point where the parser stops every '<' and '=' may still be one (a lowered
+// limit keeps the texts short).
+TEST(XmlDepth, CountsEveryNodeOfTheText) {
+  using kiv::platform::EXmlExcess;
+  using kiv::platform::XmlLimitExceeded;
+  struct Case {
+    std::string text;
+    size_t nodes;  // as counted, up to the limit and one
+    EXmlExcess excess;
+  } cases[] = {
+      {"<r><a/><a/><a/></r>", 4, EXmlExcess::None},
+      {"<r><a b='1' c='2'/>text<!-- c --><![CDATA[d]]></r>", 7, EXmlExcess::None},
+      {"<?xml version='1.0'?><r>" + Repeated("<a/>", 7) + "</r>", 9, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a b='1'/>", 4) + "</r>", 9, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a>b</a>", 4) + "</r>", 9, EXmlExcess::Nodes},
+      // Malformed: from the broken tag on, two for each '<' and one for each '='.
+      {"<r><a x=\"1'><b/>", 8, EXmlExcess::None},
+      {"<r><a x=\"1'>" + Repeated("<b/>", 3), 9, EXmlExcess::Nodes},
+  };
+  for (const auto& c : cases) {
+    size_t nNodes = 0;
+    EXPECT_EQ(XmlLimitExceeded(c.text, {.nMaxNodes = 8}, &nNodes), c.excess) << c.text;
+    if (c.excess == EXmlExcess::None) {
+      EXPECT_EQ(nNodes, c.nodes) << c.text;
+    }
+  }
 }
 
 TEST(XmlDepth, DeepDocumentsAreRefusedWithoutParsing) {
