@@ -10,6 +10,7 @@
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/resource/KivUIImageCell.h"
+#include "loader/resource/KivUIImageFileHeader.h"
 #include "loader/resource/KivUIResourceAttributes.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -27,7 +28,9 @@ using ImageStreamPtr = std::shared_ptr<IKivImageStream>;
 namespace {
 
 // A file that several entries of the load name is decoded once, and what the
-// load decodes has a total. Throws after a record in the name of pszFunction.
+// load decodes has a total, charged from the file's header before it is
+// decoded (after it, when the header says nothing the decoder accepts).
+// Throws after a record in the name of pszFunction.
 ImageStreamPtr OpenImageOnce(const CStringW& sPath, IKivImageStreamFactory* pImageStreamFactory,
                              const WCHAR* pszFunction) {
   KIV_REPORTS_AS(pszFunction);
@@ -36,12 +39,18 @@ ImageStreamPtr OpenImageOnce(const CStringW& sPath, IKivImageStreamFactory* pIma
   if (ImageStreamPtr pImage = budget.DecodedImage(sCanonicalPath)) return pImage;
   KIV_ASSERT(!budget.IsSpent(CKivUILoadBudget::EKind::ImageBytes), E_FAIL, u"\"%s\" is not decoded.",
              sPath.GetString());
+  size_t nCharged = 0;
+  if (CKivUIImageFileHeader::DecodedBytes(sPath, &nCharged) &&
+      !budget.Spend(CKivUILoadBudget::EKind::ImageBytes, nCharged, pszFunction))
+    throw CKivException(E_FAIL);
   ImageStreamPtr pImage;
   KIV_ASSERT_HR(pImageStreamFactory->OpenImage(sPath, &pImage), u"pImageStreamFactory->OpenImage() failed.[0x%08X]");
   Bitmap::SImageStreamInfo info{};
   KIV_ASSERT_HR(pImage->GetImageInfo(&info), u"pImage->GetImageInfo() failed.[0x%08X]");
   const size_t nBytes = static_cast<size_t>(info.m_nStride) * static_cast<size_t>(info.m_nHeight);
-  if (!budget.Spend(CKivUILoadBudget::EKind::ImageBytes, nBytes, pszFunction)) throw CKivException(E_FAIL);
+  // What the header did not announce is charged now.
+  if (nBytes > nCharged && !budget.Spend(CKivUILoadBudget::EKind::ImageBytes, nBytes - nCharged, pszFunction))
+    throw CKivException(E_FAIL);
   budget.RememberImage(sCanonicalPath, pImage);
   return pImage;
 }
