@@ -1,8 +1,11 @@
 #pragma once
 // Parses the text of a definition file. Text nested deeper than the platform
-// reader's limit, or with more attributes on one element, is refused before
-// the parser sees it, and a document the parser reports as malformed is
+// reader's limit, with more attributes on one element or more nodes than one
+// document may hold, is refused before the parser sees it, and so are nodes
+// past the load's own total; a document the parser reports as malformed is
 // refused as a whole, so a truncated file never loads half of its panels.
+
+#include <cstddef>
 
 #include "platform/base/Types.h"
 #include "platform/str/StringT.h"
@@ -15,8 +18,10 @@ class CKivUIDefinitionDocument {
  public:
   CKivUIDefinitionDocument() = delete;
 
-  // S_OK, or E_FAIL with the reason (and the parser's row and column) in *psError.
-  static HRESULT Parse(const char* pcsXml, TiXmlDocument* pDocument, CStringW* psError);
+  // Parses the text, or throws after one record with the reason (and the
+  // parser's row and column) in the name of pszFunction. The nodes of the
+  // text, counted against the load's budget, in *pnNodes.
+  static void Parse(const char* pcsXml, TiXmlDocument* pDocument, const WCHAR* pszFunction, size_t* pnNodes);
 };
 
 }  // namespace Kiv::UX::UI::Panel

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "bitmap/IKivImageStream.h"
 #include "diagnostics/KivMethod.h"
@@ -23,10 +24,12 @@ struct SLimit {
 
 constexpr SLimit kLimits[] = {
     {CKivUILoadBudget::kMaxPanels, u"the load reads more than %u panels."},
-    {CKivUILoadBudget::kMaxTemplateReflections, u"the load reflects more than %u templates."},
     {CKivUILoadBudget::kMaxPartialFiles, u"the load reads more than %u partial panel files."},
     {CKivUILoadBudget::kMaxIncludedFiles, u"the load includes more than %u resource and scenario list files."},
-    {CKivUILoadBudget::kMaxRepeatedTextBytes, u"the load reads again or reflects more than %u bytes of text."},
+    {CKivUILoadBudget::kMaxRepeatedTextBytes,
+     u"the load reads from other files or reflects more than %u bytes of text."},
+    {CKivUILoadBudget::kMaxParsedNodes, u"the load parses more than %u nodes."},
+    {CKivUILoadBudget::kMaxReappliedNodes, u"the load applies again more than %u nodes of files it has read."},
     {CKivUILoadBudget::kMaxImageBytes, u"the load decodes more than %u bytes of images."},
 };
 static_assert(std::size(kLimits) == static_cast<size_t>(CKivUILoadBudget::EKind::Count));
@@ -55,9 +58,9 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
     return true;
   }
   if (m_pCounters->bRefused[i]) return false;
-  // Once refused, always refused: what comes after it in the load is no
-  // more wanted than what was refused.
+  // Once refused, always refused: the load is refused as a whole.
   m_pCounters->bRefused[i] = true;
+  m_pCounters->bAnyRefused = true;
   try {  // the record every refusal of the loader writes, without the throw
 
     KIV_ASSERT(false, E_FAIL, kLimits[i].pszRecord, static_cast<unsigned>(nLimit));
@@ -67,6 +70,8 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
 }
 
 bool CKivUILoadBudget::IsSpent(EKind eKind) const { return m_pCounters->bRefused[static_cast<size_t>(eKind)]; }
+
+bool CKivUILoadBudget::IsSpent() const { return m_pCounters->bAnyRefused; }
 
 size_t CKivUILoadBudget::Limit(EKind eKind) {
   const auto i = static_cast<size_t>(eKind);
@@ -96,13 +101,32 @@ CKivUILoadBudget::SParsedFile CKivUILoadBudget::ParsedFile(const CStringW& sCano
   return it == m_pCounters->mapFiles.end() ? SParsedFile{} : it->second;
 }
 
+size_t CKivUILoadBudget::TextBytes(const TiXmlNode& node) {
+  size_t nBytes = 0;
+  std::vector<const TiXmlNode*> pending{&node};
+  while (!pending.empty()) {
+    const TiXmlNode* pNode = pending.back();
+    pending.pop_back();
+    nBytes += pNode->ValueStr().size();
+    if (const TiXmlElement* pElement = pNode->ToElement())
+      for (const TiXmlAttribute* pAttribute = pElement->FirstAttribute(); pAttribute; pAttribute = pAttribute->Next())
+        nBytes += pAttribute->NameTStr().size() + pAttribute->ValueStr().size();
+    for (const TiXmlNode* pChild = pNode->FirstChild(); pChild; pChild = pChild->NextSibling())
+      pending.push_back(pChild);
+  }
+  return nBytes;
+}
+
 void CKivUILoadBudget::RememberFile(const CStringW& sCanonicalPath, SParsedFile file) {
   m_pCounters->mapFiles[sCanonicalPath] = std::move(file);
 }
 
 CKivUILoadBudget::CPanelLevel::CPanelLevel(CKivUILoadBudget& budget)
     : m_Budget(budget), m_bEntered(budget.m_pCounters->nDepth < kMaxPanelDepth) {
-  if (m_bEntered) ++m_Budget.m_pCounters->nDepth;
+  if (m_bEntered)
+    ++m_Budget.m_pCounters->nDepth;
+  else
+    m_Budget.m_pCounters->bAnyRefused = true;
 }
 
 CKivUILoadBudget::CPanelLevel::~CPanelLevel() {

@@ -5,9 +5,17 @@
 // sixteen partial files of 250 levels would build a 4,000-deep tree
 // recursively, templates whose bodies hold two panels of the next grow
 // without end, and a small file that names one large file a thousand times
-// reads, decodes and copies it a thousand times. The outermost budget made on
-// a thread begins a load; every budget made while it lives joins it, so
-// nested loaders and reflections share one set of counters.
+// would read, decode and copy it a thousand times. The budget also holds what
+// the load has already read once, so that it is not read again: the parsed
+// included and partial files and the decoded images.
+//
+// A load is whole or refused: the first refusal of any limit writes the one
+// record naming it, nothing more is created, and the load fails.
+//
+// There is no budget argument to pass down: the outermost budget made on a
+// thread begins a load and is found through a thread_local; every budget made
+// while it lives joins it, so nested loaders and reflections share one set of
+// counters and caches, and they end with it.
 
 #include <cstddef>
 #include <map>
@@ -19,6 +27,7 @@
 #include "platform/xml/XmlDepth.h"
 
 class TiXmlDocument;
+class TiXmlNode;
 
 namespace Kiv::UX::UI::Bitmap {
 class IKivImageStream;
@@ -33,23 +42,35 @@ class CKivUILoadBudget {
   // release). Partial files and reflections nest inside it: each enters at
   // least one level, so this one depth bounds theirs too.
   static constexpr size_t kMaxPanelDepth = kiv::platform::kMaxXmlNestingDepth;
-  // Panel elements read (the 200,000 siblings of a large form fit).
+  // Panel elements read (the 200,000 siblings of a large form fit). Every
+  // reflection and partial file creates at least one, so this bounds them.
   static constexpr size_t kMaxPanels = 262144;
-  // Reflections and partial files multiply (a body or file may name the next
-  // twice); these end a doubling chain after a few thousand panels.
-  static constexpr size_t kMaxTemplateReflections = 4096;
-  static constexpr size_t kMaxPartialFiles = 256;
+  // Partial files read (a file named again counts again): each is a loader
+  // of its own, so a file naming the next twice is ended well before the
+  // panels are.
+  static constexpr size_t kMaxPartialFiles = 4096;
   // Resource and scenario list files included, also by partial files.
   static constexpr size_t kMaxIncludedFiles = 1024;
-  // Text the load reads again or copies: the bytes of its included and
-  // partial files and of every template body it reflects (the definition
-  // file itself has a cap of its own). Far above what real definitions
-  // repeat, far below what a few kilobytes naming a large body can make.
-  static constexpr size_t kMaxRepeatedTextBytes = size_t{16} << 20;
+  // Text the load copies beyond the definition: the bytes of each included
+  // and partial file once, however often it is named, and the names, values
+  // and texts that every later use of it and every reflected template body
+  // converts afresh (the definition file itself has a cap of its own).
+  static constexpr size_t kMaxRepeatedTextBytes = size_t{64} << 20;
+  // Nodes of one document, the definition or an included or partial file,
+  // refused by the scan in front of the parser.
+  static constexpr size_t kMaxDocumentNodes = kiv::platform::kMaxXmlNodes;
+  // Nodes the load parses, the definition's and every included and partial
+  // file's together: the parsed files are kept for the whole load, and the
+  // parser builds a few hundred bytes of tree for a four-byte element. A
+  // definition at its own limit fills it; no real one comes near.
+  static constexpr size_t kMaxParsedNodes = size_t{1} << 20;
+  // Nodes of files parsed earlier that are applied again: what the later
+  // uses of one file cost instead of its bytes.
+  static constexpr size_t kMaxReappliedNodes = size_t{8} << 20;
   // Pixels decoded from image files (each image file is decoded once a load).
   static constexpr size_t kMaxImageBytes = size_t{512} << 20;
 
-  enum class EKind { Panel, TemplateReflection, PartialFile, IncludedFile, RepeatedText, ImageBytes, Count };
+  enum class EKind { Panel, PartialFile, IncludedFile, RepeatedText, ParsedNodes, ReappliedNodes, ImageBytes, Count };
 
   CKivUILoadBudget();
   ~CKivUILoadBudget();
@@ -62,6 +83,12 @@ class CKivUILoadBudget {
   bool Spend(EKind eKind, size_t nAmount, const WCHAR* pszFunction);
   // True once the kind has been refused in this load.
   bool IsSpent(EKind eKind) const;
+  // True once any limit of the load has been refused, the panel depth among
+  // them: the load is then refused as a whole.
+  bool IsSpent() const;
+  // True for the budget that began the load: where a refusal nested loaders
+  // passed over turns into the load's failure.
+  bool BeginsTheLoad() const { return m_bOwner; }
   // The limit of the kind on this thread: the one above, unless a
   // CLimitOverride lowers it.
   static size_t Limit(EKind eKind);
@@ -86,17 +113,20 @@ class CKivUILoadBudget {
   std::shared_ptr<Bitmap::IKivImageStream> DecodedImage(const CStringW& sCanonicalPath) const;
   void RememberImage(const CStringW& sCanonicalPath, std::shared_ptr<Bitmap::IKivImageStream> pImage);
 
-  // A file parsed earlier in this load and the bytes it was parsed from, or
-  // null: an included or partial file named again is read and parsed once.
+  // A file parsed earlier in this load and the nodes it holds, or null: an
+  // included or partial file named again is read, parsed and counted once.
   struct SParsedFile {
     std::shared_ptr<TiXmlDocument> pDocument;
-    size_t nTextBytes = 0;
+    size_t nNodes = 0;
+    size_t nTextBytes = 0;  // of TextBytes(), what each later use converts again
   };
+  // The names, values and texts under the node, counted without recursion.
+  static size_t TextBytes(const TiXmlNode& node);
   SParsedFile ParsedFile(const CStringW& sCanonicalPath) const;
   void RememberFile(const CStringW& sCanonicalPath, SParsedFile file);
 
   // One level of the panel tree while it is being read; refused (and not
-  // entered) at kMaxPanelDepth.
+  // entered) at kMaxPanelDepth, which refuses the load.
   class CPanelLevel {
    public:
     explicit CPanelLevel(CKivUILoadBudget& budget);
@@ -133,6 +163,7 @@ class CKivUILoadBudget {
   struct SCounters {
     size_t nTaken[static_cast<size_t>(EKind::Count)] = {};
     bool bRefused[static_cast<size_t>(EKind::Count)] = {};
+    bool bAnyRefused = false;
     size_t nDepth = 0;
     std::vector<const void*> vecReading;
     std::map<CStringW, std::shared_ptr<Bitmap::IKivImageStream>> mapImages;  // canonical path to stream

@@ -43,29 +43,29 @@ HRESULT CKivUIPanelLoader::IncludeAnimationScenarioFile(TiXmlElement* pElement,
 }
 
 // Reads the included file into the document and returns its root, or throws.
-// A file the load has parsed before is not read again, but its bytes count
-// again: every element naming it converts its contents afresh.
+// A file the load has parsed before is not read, parsed or counted again:
+// what its later uses apply and convert again is counted instead.
 TiXmlElement* CKivUIPanelLoader::ReadIncludedFile(const WCHAR* pcsXmlFilePath,
                                                   std::shared_ptr<TiXmlDocument>* ppDocument, const char* psRootName) {
   KIV_FUNCTION(CKivUIPanelLoader, ReadIncludedFile);
   CKivUILoadBudget budget;
   const CStringW sCanonicalPath = CKivUIDefinitionPath::Canonical(pcsXmlFilePath);
   CKivUILoadBudget::SParsedFile file = budget.ParsedFile(sCanonicalPath);
-  XmlBuffer buffer;
   if (file.pDocument) {
     m_sCurrectDirectory = CKivUIDefinitionPath::FolderOf(pcsXmlFilePath);
+    if (!budget.Spend(CKivUILoadBudget::EKind::ReappliedNodes, file.nNodes, kivFunction_) ||
+        !budget.Spend(CKivUILoadBudget::EKind::RepeatedText, file.nTextBytes, kivFunction_))
+      throw CKivException(E_FAIL);
   } else {
+    XmlBuffer buffer;
     const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
     KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
-    file.nTextBytes = std::strlen(buffer.get());
-  }
-  // Counted before a file is parsed, so that a spent budget parses nothing.
-  if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, file.nTextBytes, kivFunction_)) throw CKivException(E_FAIL);
-  if (!file.pDocument) {
+    // Counted before the file is parsed, so that a spent budget parses nothing.
+    if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, std::strlen(buffer.get()), kivFunction_))
+      throw CKivException(E_FAIL);
     file.pDocument = std::make_shared<TiXmlDocument>();
-    CStringW sError;
-    const HRESULT hrParse = CKivUIDefinitionDocument::Parse(buffer.get(), file.pDocument.get(), &sError);
-    KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());
+    CKivUIDefinitionDocument::Parse(buffer.get(), file.pDocument.get(), kivFunction_, &file.nNodes);
+    file.nTextBytes = CKivUILoadBudget::TextBytes(*file.pDocument);
     budget.RememberFile(sCanonicalPath, file);
   }
   *ppDocument = std::move(file.pDocument);

@@ -37,6 +37,9 @@ HRESULT CKivUIPanelLoader::Load(const WCHAR* pcsXmlFilePath, IKivUIWindowFramePa
     const HRESULT hrRead = ReadFileAndFolder(pcsXmlFilePath, &buffer);
     KIV_ASSERT(SUCCEEDED(hrRead), hrRead, u"ReadXmlFile( \"%s\" ) failed.[0x%08X]", pcsXmlFilePath, hrRead);
     KIV_ASSERT_HR(LoadXML(buffer.get(), pWindowFramePanel), u"Load() failed.[0x%08X]");
+    // A refusal the elements passed over (a child left out, a reflection's
+    // warning) still refuses the load; its record is written.
+    if (budget.IsSpent()) return hr = E_FAIL;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -50,9 +53,8 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
     KIV_ASSERT_POINTER(pWindowFramePanel);
     m_pWindowFramePanel = WeakReference(pWindowFramePanel);
     TiXmlDocument document;
-    CStringW sError;
-    const HRESULT hrParse = CKivUIDefinitionDocument::Parse(pcsXml, &document, &sError);
-    KIV_ASSERT(SUCCEEDED(hrParse), hrParse, u"%s", sError.GetString());
+    size_t nNodes = 0;
+    CKivUIDefinitionDocument::Parse(pcsXml, &document, kivFunction_, &nNodes);
     TiXmlElement* pRootElement = document.FirstChildElement("KivUI");
     KIV_ASSERT(pRootElement, E_FAIL, u"root element was not found.");
     std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
@@ -63,6 +65,7 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
     KIV_ASSERT_HR(pSystemObject->GetResourceManager(&pResourceManager),
                   u"pSystemObject->GetResourceManager() failed.[0x%08X]");
     KIV_ASSERT_POINTER(pResourceManager);
+    const CKivUILoadBudget budget;
     IncludeFiles(pRootElement, pWindowFramePanel, pResourceManager.get());
     if (TiXmlElement* pElement = pRootElement->FirstChildElement("Resource"))
       KIV_ASSERT_HR(LoadResource(pElement, pResourceManager.get()), u"LoadResource() failed.[0x%08X]");
@@ -71,6 +74,7 @@ HRESULT CKivUIPanelLoader::LoadXML(const char* pcsXml, IKivUIWindowFramePanel* p
                     u"LoadTemplateList() failed.[0x%08X]");
     if (TiXmlElement* pElement = pRootElement->FirstChildElement("WindowFramePanel"))
       KIV_ASSERT_HR(LoadWindowFramePanel(pElement, pWindowFramePanel), u"LoadWindowFramePanel() failed.[0x%08X]");
+    if (budget.IsSpent()) throw CKivException(E_FAIL);  // the scenarios would name panels never made
     if (TiXmlElement* pElement = pRootElement->FirstChildElement("AnimationScenarioList"))
       KIV_ASSERT_HR(LoadAnimationScenarioList(pElement, pWindowFramePanel),
                     u"LoadAnimationScenarioList() failed.[0x%08X]");

@@ -48,7 +48,8 @@ HRESULT CKivUIPanelLoader::LoadPartialPanelFile(const WCHAR* pcsXmlFilePath, IKi
     if (TiXmlElement* pElement = pRootElement->FirstChildElement("AnimationScenarioList"))
       KIV_ASSERT_HR(LoadAnimationScenarioList(pElement, pWindowFramePanel),
                     u"LoadAnimationScenarioList() failed.[0x%08X]");
-    hr = S_OK;
+    // Inside a load, the load itself fails (without a record at every level between).
+    hr = budget.BeginsTheLoad() && budget.IsSpent() ? E_FAIL : S_OK;
   }
   KIV_CATCH(hr)
   return hr;

@@ -2,8 +2,6 @@
 // for an element or class name, the common properties and the child panels.
 #include <tinyxml.h>
 
-#include <cstring>
-
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
@@ -17,21 +15,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 
-namespace {
-
-// What a spent budget would refuse is not created at all: each refusal would
-// leave a record of its own (a refused reflection its warning, a refused
-// partial file its failed element), and a file of a few megabytes names
-// hundreds of thousands. Any panel may reflect a template, its own or one of
-// its parts'.
-bool IsRefusedBySpentBudget(TiXmlElement* pPanelElement, const CKivUILoadBudget& budget) {
-  using EKind = CKivUILoadBudget::EKind;
-  if (budget.IsSpent(EKind::TemplateReflection) || budget.IsSpent(EKind::RepeatedText)) return true;
-  return budget.IsSpent(EKind::PartialFile) && std::strcmp(pPanelElement->Value(), "PartialPanel") == 0;
-}
-
-}  // namespace
-
 HRESULT CKivUIPanelLoader::CreatePanelFromXml(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                                               std::shared_ptr<IKivUIPanel>* ppPanel) {
   KIV_METHOD(CKivUIPanelLoader, CreatePanelFromXml);
@@ -42,10 +25,12 @@ HRESULT CKivUIPanelLoader::CreatePanelFromXml(TiXmlElement* pPanelElement, IKivU
     // An element no factory serves is no error of its own.
     if (it == m_mapElementNameFactory.end()) return hr = E_FAIL;
     CKivUILoadBudget budget;
+    // Past a refused limit the load is refused: nothing more is made, and
+    // what is passed over leaves no record of its own.
+    if (budget.IsSpent()) return hr = E_FAIL;
     const CKivUILoadBudget::CPanelLevel level(budget);
     KIV_ASSERT(level.IsEntered(), E_FAIL, u"panels nest deeper than %u.",
                static_cast<unsigned>(CKivUILoadBudget::kMaxPanelDepth));
-    if (IsRefusedBySpentBudget(pPanelElement, budget)) return hr = E_FAIL;
     if (!budget.Spend(CKivUILoadBudget::EKind::Panel, 1, kivFunction_)) return hr = E_FAIL;
     KIV_ASSERT_HR(it->second->CreatePanelFromXml(pPanelElement, pSystemObject, ppPanel, this),
                   u"((*it).second)->CreatePanelFromXml() failed.[0x%08X]");
@@ -102,8 +87,11 @@ HRESULT CKivUIPanelLoader::LoadChildPanels(IKivUIPanel* pParentPanel, TiXmlEleme
     KIV_ASSERT_POINTER(pParentPanel);
     KIV_ASSERT_POINTER(pPanelElement);
     KIV_ASSERT_POINTER(pSystemObject);
-    // A child that no factory serves, or whose reading failed, is left out.
-    for (TiXmlElement* pChild = pPanelElement->FirstChildElement(); pChild; pChild = pChild->NextSiblingElement()) {
+    // A child that no factory serves, or whose reading failed, is left out;
+    // past a refused limit of the load the rest is not read.
+    const CKivUILoadBudget budget;
+    for (TiXmlElement* pChild = pPanelElement->FirstChildElement(); pChild && !budget.IsSpent();
+         pChild = pChild->NextSiblingElement()) {
       std::shared_ptr<IKivUIPanel> pPanel;
       if (SUCCEEDED(CreatePanelFromXml(pChild, pSystemObject, &pPanel)) && pPanel) pParentPanel->Add(pPanel);
     }

@@ -10,32 +10,11 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
 namespace Kiv::UX::UI::Panel {
 
-namespace {
-
-// The names, values and texts of the body, without recursion.
-size_t TextBytes(const TiXmlElement& body) {
-  size_t nBytes = 0;
-  std::vector<const TiXmlNode*> pending{&body};
-  while (!pending.empty()) {
-    const TiXmlNode* pNode = pending.back();
-    pending.pop_back();
-    nBytes += pNode->ValueStr().size();
-    if (const TiXmlElement* pElement = pNode->ToElement())
-      for (const TiXmlAttribute* pAttribute = pElement->FirstAttribute(); pAttribute; pAttribute = pAttribute->Next())
-        nBytes += pAttribute->NameTStr().size() + pAttribute->ValueStr().size();
-    for (const TiXmlNode* pChild = pNode->FirstChild(); pChild; pChild = pChild->NextSibling())
-      pending.push_back(pChild);
-  }
-  return nBytes;
-}
-
-}  // namespace
-
 CKivUIPanelLoader::CKivUIPanelTemplate::CKivUIPanelTemplate(
     TiXmlElement* pElement, const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject,
     const std::vector<std::shared_ptr<IKivUIPanelFactory>>& factories)
     : m_pElement(pElement->Clone()->ToElement()),
-      m_nTextBytes(TextBytes(*m_pElement)),
+      m_nTextBytes(CKivUILoadBudget::TextBytes(*m_pElement)),
       m_pSystemObject(pSystemObject),
       m_vecPanelFactory(factories) {}
 
@@ -48,8 +27,7 @@ HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPa
     KIV_ASSERT(reading.IsEntered(), KIV_E_INVALID_STATE, u"the template \"%hs\" is already being reflected.",
                m_pElement->Value());
     // Each reflection converts the body's text afresh.
-    if (!budget.Spend(CKivUILoadBudget::EKind::TemplateReflection, 1, kivFunction_) ||
-        !budget.Spend(CKivUILoadBudget::EKind::RepeatedText, m_nTextBytes, kivFunction_))
+    if (!budget.Spend(CKivUILoadBudget::EKind::RepeatedText, m_nTextBytes, kivFunction_))
       return hr = KIV_E_INVALID_STATE;
     const std::shared_ptr<IKivUIPanelSystemObject> pSystemObject = m_pSystemObject.lock();
     KIV_ASSERT(pSystemObject, E_UNEXPECTED, u"pSystemObject is null.");
@@ -59,7 +37,8 @@ HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPa
       KIV_ASSERT_HR(loader.RegisterPanelFactory(pFactory), u"loader.RegisterPanelFactory() failed.[0x%08X]");
     KIV_ASSERT_HR(loader.CreatePanelFromXml(m_pElement.get(), pSystemObject.get(), ppPanel),
                   u"loader.CreatePanelFromXml() failed.[0x%08X]");
-    hr = S_OK;
+    // Inside a load, the load itself fails (without a warning at every level between).
+    hr = budget.BeginsTheLoad() && budget.IsSpent() ? KIV_E_INVALID_STATE : S_OK;
   }
   KIV_CATCH(hr)
   return hr;

@@ -1,7 +1,9 @@
 // What one load may build, across partial panel files and template bodies:
-// the depth of the panel tree, the template reflections, the partial files
-// and the panels are counted for the whole load, so chains of files and
-// templates can neither exhaust the stack nor grow without end.
+// the depth of the panel tree, the panels, the partial and included files,
+// the text, the parsed nodes and the image bytes are counted for the whole
+// load, so chains of files and templates can neither exhaust the stack nor
+// grow without end. A load past any limit is refused as a whole, and large
+// but ordinary definitions meet none.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -101,6 +103,24 @@ size_t Count(const std::vector<SErrorRecord>& records, const std::string& sMessa
   return n;
 }
 
+// The record of a refused limit, with the limit in force.
+std::string Refusal(Budget::EKind eKind) {
+  using EKind = Budget::EKind;
+  const std::string sLimit = N(Budget::Limit(eKind));
+  switch (eKind) {
+    case EKind::Panel: return "the load reads more than " + sLimit + " panels.";
+    case EKind::PartialFile: return "the load reads more than " + sLimit + " partial panel files.";
+    case EKind::IncludedFile: return "the load includes more than " + sLimit + " resource and scenario list files.";
+    case EKind::RepeatedText:
+      return "the load reads from other files or reflects more than " + sLimit + " bytes of text.";
+    case EKind::ParsedNodes: return "the load parses more than " + sLimit + " nodes.";
+    case EKind::ReappliedNodes: return "the load applies again more than " + sLimit + " nodes of files it has read.";
+    case EKind::ImageBytes: return "the load decodes more than " + sLimit + " bytes of images.";
+    case EKind::Count: break;
+  }
+  return {};
+}
+
 class LoadBudget : public FrameTest {
  protected:
   // A frame of its own for each case, on the same host window.
@@ -127,8 +147,8 @@ TEST_F(LoadBudget, TheTreeDepthIsBoundedAcrossPartialFilesAndTemplateBodies) {
     FreshFrame();
     {
       CLogCapture capture;
-      ASSERT_EQ(Load(make()), S_OK) << psName;
-      EXPECT_GE(Count(Records(capture), sDeeper), 1u) << psName;
+      ASSERT_EQ(Load(make()), E_FAIL) << psName;
+      EXPECT_EQ(Count(Records(capture), sDeeper), 1u) << psName;
     }
     const auto [nDepth, nCount] = DepthAndCount(m_pFramePanel);
     // A partial file's panel, or a reflected template body, takes a level of the count as well.
@@ -140,29 +160,30 @@ TEST_F(LoadBudget, TheTreeDepthIsBoundedAcrossPartialFilesAndTemplateBodies) {
   }
 }
 
+// Doubling chains end at the load's panel or partial file limit (lowered, so
+// that they end after a few hundred), and the load is refused.
 TEST_F(LoadBudget, FanOutEndsAtTheLoadsBudget) {
+  using EKind = Budget::EKind;
   struct SCase {
     const char* psName;
     Files (*make)();
-    std::string sRecord;
-    size_t nMaxPanels;
+    EKind eKind;
+    size_t nLimit;
   };
   const SCase cases[] = {
-      {"templates", TwofoldTemplates,
-       "the load reflects more than " + N(Budget::kMaxTemplateReflections) + " templates.",
-       3 * Budget::kMaxTemplateReflections + 1},
-      {"partial files", TwofoldPartialFiles,
-       "the load reads more than " + N(Budget::kMaxPartialFiles) + " partial panel files.", Budget::kMaxPartialFiles},
+      {"templates", TwofoldTemplates, EKind::Panel, 1024},
+      {"partial files", TwofoldPartialFiles, EKind::PartialFile, 256},
   };
   for (const SCase& c : cases) {
+    const Budget::CLimitOverride lowered(c.eKind, c.nLimit);
     FreshFrame();
     CLogCapture capture;
-    ASSERT_EQ(Load(c.make()), S_OK) << c.psName;
-    // Refused once with a record; the refusals after it are silent.
-    EXPECT_EQ(Count(Records(capture), c.sRecord), 1u) << c.psName;
+    ASSERT_EQ(Load(c.make()), E_FAIL) << c.psName;
+    // Refused once with a record; nothing is made after it.
+    EXPECT_EQ(Count(Records(capture), Refusal(c.eKind)), 1u) << c.psName;
     const size_t nCount = DepthAndCount(m_pFramePanel).second;
-    EXPECT_LE(nCount, c.nMaxPanels) << c.psName;
-    EXPECT_GE(nCount, c.nMaxPanels / 4) << c.psName;
+    EXPECT_LE(nCount, c.nLimit) << c.psName;
+    EXPECT_GE(nCount, c.nLimit / 4) << c.psName;
   }
 }
 
@@ -173,10 +194,10 @@ std::string Repeat(const std::string& sText, size_t n) {
   return s;
 }
 
-// A template body of a long text, reflected by four thousand panels.
+// A template body of a long text, reflected by sixty-four panels.
 Files LongTemplateBody(const std::string& sLong) {
   return {{"host.xml", Host("<PanelTemplate name='t'><Panel text='" + sLong + "'/></PanelTemplate>",
-                            Repeat("<Panel template-name='t'/>", Budget::kMaxTemplateReflections))}};
+                            Repeat("<Panel template-name='t'/>", 64))}};
 }
 
 // A partial file of a long text, named by as many elements as the load may read partial files.
@@ -207,11 +228,11 @@ Files ManyIncludes(const std::string&) {
 }
 
 // Each of these names a large body many times from a small file; each ends
-// at its budget with one record instead of reading, converting and copying
-// the body every time. A failing include fails the load; a refused
-// reflection or partial file leaves its element out and the load goes on.
-// The text's limit is lowered so that the bodies take kilobytes; one row
-// holds at the real limit with a body of a megabyte.
+// at its budget with one record instead of converting and copying the body
+// every time (a file is read and parsed once, but each use converts its
+// text again), and the load is refused. The text's limit is lowered so that
+// the bodies take kilobytes; one row holds at the real limit with a body of
+// four megabytes.
 TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
   using EKind = Budget::EKind;
   struct SCase {
@@ -222,9 +243,9 @@ TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
   };
   constexpr size_t kLowered = size_t{64} << 10;
   const SCase cases[] = {
-      {"template body", LongTemplateBody, S_OK, kLowered},
-      {"template body at the real limit", LongTemplateBody, S_OK, 0},
-      {"partial file", LongPartialFile, S_OK, kLowered},
+      {"template body", LongTemplateBody, E_FAIL, kLowered},
+      {"template body at the real limit", LongTemplateBody, E_FAIL, 0},
+      {"partial file", LongPartialFile, E_FAIL, kLowered},
       {"resource file", LargeResourceFile, E_FAIL, kLowered},
       {"scenario list file", LargeScenarioList, E_FAIL, kLowered},
       {"included files", ManyIncludes, E_FAIL, 0},
@@ -238,7 +259,7 @@ TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
     const std::string sRecord =
         c.make == ManyIncludes
             ? "the load includes more than " + N(Budget::kMaxIncludedFiles) + " resource and scenario list files."
-            : "the load reads again or reflects more than " + N(nTextLimit) + " bytes of text.";
+            : "the load reads from other files or reflects more than " + N(nTextLimit) + " bytes of text.";
     FreshFrame();
     CScratchFolder folder;
     const Files files = c.make(sLong);
@@ -248,34 +269,42 @@ TEST_F(LoadBudget, RepeatedBodiesEndAtTheLoadsBudget) {
     const auto records = Records(capture);
     EXPECT_EQ(Count(records, sRecord), 1u) << c.psName;
     // The refusals after the first leave no records of their own.
-    EXPECT_LE(records.size(), 4u) << c.psName;
-    if (c.hrLoad == S_OK) {
-      EXPECT_LE(DepthAndCount(m_pFramePanel).second, nTextLimit / sLong.size() + 1) << c.psName;
-    }
+    EXPECT_LE(records.size(), 5u) << c.psName;
+    EXPECT_LE(DepthAndCount(m_pFramePanel).second, nTextLimit / sLong.size() + 1) << c.psName;
   }
 }
 
-// Past a budget, what it would refuse is not made at all, so the panels that
-// follow leave no warning each.
+// Past a budget nothing more is made, so the panels that follow leave no
+// warning each: the refusal's record, the chain of the one element that it
+// failed and the load's own. The limits are lowered to keep the rows small.
 TEST_F(LoadBudget, RefusalsPastABudgetLeaveOneRecord) {
+  using EKind = Budget::EKind;
   struct SCase {
     const char* psName;
+    EKind eKind;
+    size_t nLimit;
     Files files;
   };
   const SCase cases[] = {
       {"reflections",
-       {{"host.xml", Host("<PanelTemplate name='t'><Panel/></PanelTemplate>",
-                          Repeat("<Panel template-name='t'/>", 3 * Budget::kMaxTemplateReflections))}}},
+       EKind::Panel,
+       512,
+       {{"host.xml",
+         Host("<PanelTemplate name='t'><Panel/></PanelTemplate>", Repeat("<Panel template-name='t'/>", 3 * 512))}}},
       {"partial files",
-       {{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 3 * Budget::kMaxPartialFiles))},
+       EKind::PartialFile,
+       64,
+       {{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 3 * 64))},
         {"p.xml", "<KivUIPartialPanel><Panel/></KivUIPartialPanel>"}}},
   };
   for (const SCase& c : cases) {
+    const Budget::CLimitOverride lowered(c.eKind, c.nLimit);
     FreshFrame();
     CLogCapture capture;
-    ASSERT_EQ(Load(c.files), S_OK) << c.psName;
-    // The refusal's record, and the chain of the one element that it failed.
-    EXPECT_LE(Records(capture).size(), 4u) << c.psName;
+    ASSERT_EQ(Load(c.files), E_FAIL) << c.psName;
+    const auto records = Records(capture);
+    EXPECT_EQ(Count(records, Refusal(c.eKind)), 1u) << c.psName;
+    EXPECT_LE(records.size(), 5u) << c.psName;
   }
 }
 
@@ -325,6 +354,167 @@ TEST_F(LoadBudget, ImageFilesAreDecodedOnceWithinATotal) {
   }
 }
 
+// Partial files named p0.xml ... of the given text each, and the elements that name them.
+std::string PartialFiles(Files* pFiles, size_t nFiles, const std::string& sPanel) {
+  std::string sNames;
+  for (size_t i = 0; i < nFiles; ++i) {
+    (*pFiles)["p" + N(i) + ".xml"] = "<KivUIPartialPanel>" + sPanel + "</KivUIPartialPanel>";
+    sNames += "<PartialPanel file-path='p" + N(i) + ".xml'/>";
+  }
+  return sNames;
+}
+
+// Every limit, spent before a plain panel that follows: the load is refused
+// with the one record naming the limit, whatever the element that spent it
+// would make of its own failure. The limits are lowered to keep the rows small.
+TEST_F(LoadBudget, ASpentBudgetRefusesTheWholeLoad) {
+  using EKind = Budget::EKind;
+  const std::string sAfter = "<Panel name='after'/>";
+  const std::string sTwenty = "<Panel>" + Repeat("<Panel/>", 20) + "</Panel>";
+  struct SCase {
+    const char* psName;
+    std::optional<EKind> eKind;  // none: the depth
+    size_t nLimit;
+    std::function<Files()> make;
+  };
+  const SCase cases[] = {
+      {"panels", EKind::Panel, 64,
+       [&] {
+         return Files{{"host.xml", Host("", Repeat("<Panel/>", 100) + sAfter)}};
+       }},
+      {"partial files", EKind::PartialFile, 8,
+       [&] {
+         Files files;
+         files["host.xml"] = Host("", PartialFiles(&files, 10, "<Panel/>") + sAfter);
+         return files;
+       }},
+      {"included files", EKind::IncludedFile, 4,
+       [&] {
+         return Files{{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='r.xml'/>", 5) + "<WindowFramePanel>" +
+                                       sAfter + "</WindowFramePanel></KivUI>"},
+                      {"r.xml", "<KivUIResource/>"}};
+       }},
+      {"text of a reflected body", EKind::RepeatedText, 1024,
+       [&] {
+         return Files{
+             {"host.xml", Host("<PanelTemplate name='t'><Panel text='" + std::string(200, 'x') + "'/></PanelTemplate>",
+                               Repeat("<Panel template-name='t'/>", 10) + sAfter)}};
+       }},
+      {"parsed nodes", EKind::ParsedNodes, 256,
+       [&] {
+         Files files;
+         files["host.xml"] =
+             Host("", PartialFiles(&files, 4, "<Panel>" + Repeat("<Panel/>", 99) + "</Panel>") + sAfter);
+         return files;
+       }},
+      {"nodes applied again", EKind::ReappliedNodes, 64,
+       [&] {
+         return Files{{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 5) + sAfter)},
+                      {"p.xml", "<KivUIPartialPanel>" + sTwenty + "</KivUIPartialPanel>"}};
+       }},
+      {"image bytes", EKind::ImageBytes, size_t{64} << 10,
+       [&] {
+         const std::string sImage = "<Image type='File' file-path='%'><ImageInfo name='%' image-size='{4,4}'/></Image>";
+         std::string sImages;
+         for (const char* psName : {"a", "b"}) {
+           std::string sEntry = sImage;
+           for (size_t at; (at = sEntry.find('%')) != std::string::npos;) sEntry.replace(at, 1, psName);
+           sImages += sEntry;
+         }
+         const std::string sPng = BlackPng(128);  // 64 KiB once decoded
+         return Files{
+             {"host.xml", "<KivUI><Resource><ImageList>" + sImages + "</ImageList></Resource><WindowFramePanel>" +
+                              sAfter + "</WindowFramePanel></KivUI>"},
+             {"a", sPng},
+             {"b", sPng}};
+       }},
+      {"depth across partial files", std::nullopt, 0,
+       [&] {
+         return Files{{"host.xml", Host("", "<PartialPanel file-path='p0.xml'/>" + sAfter)},
+                      {"p0.xml", "<KivUIPartialPanel>" + Nested(200, "<PartialPanel file-path='p1.xml'/>") +
+                                     "</KivUIPartialPanel>"},
+                      {"p1.xml", "<KivUIPartialPanel>" + Nested(200, "") + "</KivUIPartialPanel>"}};
+       }},
+  };
+  for (const SCase& c : cases) {
+    std::optional<Budget::CLimitOverride> lowered;
+    if (c.eKind) lowered.emplace(*c.eKind, c.nLimit);
+    const std::string sRecord =
+        c.eKind ? Refusal(*c.eKind) : "panels nest deeper than " + N(Budget::kMaxPanelDepth) + ".";
+    FreshFrame();
+    CLogCapture capture;
+    EXPECT_EQ(Load(c.make()), E_FAIL) << c.psName;
+    EXPECT_EQ(Count(Records(capture), sRecord), 1u) << c.psName;
+  }
+}
+
+// Large but ordinary definitions meet no limit: they load whole, with the
+// plain panel after them.
+TEST_F(LoadBudget, LargeOrdinaryDefinitionsLoadWhole) {
+  const std::string sAfter = "<Panel name='after'/>";
+  struct SCase {
+    const char* psName;
+    std::function<Files()> make;
+    size_t nMinPanels;
+  };
+  const SCase cases[] = {
+      {"5,000 templated rows",
+       [&] {
+         return Files{{"host.xml", Host("<PanelTemplate name='row'><Panel><Panel/><Panel/></Panel></PanelTemplate>",
+                                        Repeat("<Panel template-name='row'/>", 5000) + sAfter)}};
+       },
+       3 * 5000 + 1},
+      {"a default template over 5,000 panels",
+       [&] {
+         return Files{{"host.xml", Host("<PanelTemplate name='default'><Panel size='{4,4}'/></PanelTemplate>",
+                                        Repeat("<Panel/>", 5000) + sAfter)}};
+       },
+       5000 + 1},
+      {"300 partial panels of one file",
+       [&] {
+         return Files{{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 300) + sAfter)},
+                      {"p.xml", "<KivUIPartialPanel><Panel><Panel/></Panel></KivUIPartialPanel>"}};
+       },
+       2 * 300 + 1},
+      {"300 partial panel files",
+       [&] {
+         Files files;
+         files["host.xml"] = Host("", PartialFiles(&files, 300, "<Panel><Panel/></Panel>") + sAfter);
+         return files;
+       },
+       2 * 300 + 1},
+      {"a 100 KB resource file included by 200 partial files",
+       [&] {
+         // A few hundred colours under a long comment.
+         std::string sColors;
+         for (size_t i = 0; i < 200; ++i) sColors += "<Color name='c" + N(i) + "' red='1' green='2' blue='3'/>";
+         const std::string sComment(size_t{100} << 10, 'x');
+         Files files{{"common.res.xml",
+                      "<KivUIResource><!--" + sComment + "--><ColorList>" + sColors + "</ColorList></KivUIResource>"}};
+         std::string sSections;
+         for (size_t i = 0; i < 200; ++i) {
+           files["p" + N(i) + ".xml"] =
+               "<KivUIPartialPanel><ResourceFile file-path='common.res.xml'/><Panel name='sec" + N(i) +
+               "'/></KivUIPartialPanel>";
+           sSections += "<PartialPanel file-path='p" + N(i) + ".xml'/>";
+         }
+         files["host.xml"] = "<KivUI><ResourceFile file-path='common.res.xml'/><WindowFramePanel size='{64,64}'>" +
+                             sSections + sAfter + "</WindowFramePanel></KivUI>";
+         return files;
+       },
+       200 + 1},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CLogCapture capture;
+    ASSERT_EQ(Load(c.make()), S_OK) << c.psName;
+    for (const auto& record : Records(capture)) EXPECT_NE(record.sMessage.rfind("the load ", 0), 0u) << c.psName;
+    EXPECT_GE(DepthAndCount(m_pFramePanel).second, c.nMinPanels) << c.psName;
+    PanelPtr pAfter;
+    EXPECT_TRUE(SUCCEEDED(m_pFramePanel->FindUIPanel("after", &pAfter)) && pAfter) << c.psName;
+  }
+}
+
 TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
   using EKind = Budget::EKind;
   const WCHAR* const pszFunction = u"Kiv::UX::UI::Panel::CKivUIPanelLoader::Load";
@@ -338,7 +528,7 @@ TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
         Budget inner;
         EXPECT_TRUE(inner.Spend(EKind::Panel, 1, pszFunction));
         EXPECT_FALSE(inner.Spend(EKind::Panel, 1, pszFunction));
-        EXPECT_TRUE(inner.Spend(EKind::TemplateReflection, 1, pszFunction)) << "each kind counts alone";
+        EXPECT_TRUE(inner.Spend(EKind::PartialFile, 1, pszFunction)) << "each kind counts alone";
       }
       EXPECT_EQ(outer.Taken(EKind::Panel), Budget::kMaxPanels);
       EXPECT_TRUE(outer.IsSpent(EKind::Panel));
@@ -372,7 +562,7 @@ TEST(LoadBudgetCounters, ALoweredLimitHoldsWhileItLives) {
   EXPECT_EQ(Budget::Limit(EKind::RepeatedText), Budget::kMaxRepeatedTextBytes);
   const auto records = Records(capture);
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].sMessage, "the load reads again or reflects more than 10 bytes of text.");
+  EXPECT_EQ(records[0].sMessage, "the load reads from other files or reflects more than 10 bytes of text.");
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST_F(PartialPanel, ATwoFileCycleIsSkippedWhereItCloses) {
 }
 
 // Each file takes two levels of the panel tree: its element and its panel.
-TEST_F(PartialPanel, FilesNestedDeeperThanThePanelTreeAreSkipped) {
+// The file past the depth refuses the load; what was read before it stays
+// in the frame the caller gave.
+TEST_F(PartialPanel, FilesNestedDeeperThanThePanelTreeRefuseTheLoad) {
   CScratchFolder folder;
   for (int i = 0; i < 140; ++i) {
     const std::string sNext = "<PartialPanel file-path=\"p" + std::to_string(i + 1) + ".xml\"/>";
@@ -57,7 +59,7 @@ TEST_F(PartialPanel, FilesNestedDeeperThanThePanelTreeAreSkipped) {
   ASSERT_EQ(Load(folder.Write("host.xml",
                               "<KivUI><WindowFramePanel><PartialPanel file-path=\"p0.xml\"/>"
                               "</WindowFramePanel></KivUI>")),
-            S_OK);
+            E_FAIL);
   std::string sExpected = "p127";
   for (int i = 126; i >= 0; --i) sExpected = "p" + std::to_string(i) + "(" + sExpected + ")";
   EXPECT_EQ(Tree(), "(" + sExpected + ")");

@@ -162,13 +162,14 @@ TEST_F(PanelTemplates, ATemplateThatReflectsIntoItselfTerminates) {
 }
 
 // Each reflection takes two levels of the panel tree: the panel and the body's.
+// The reflection past the depth refuses the load.
 TEST_F(PanelTemplates, NestedReflectionsStopAtThePanelTreesDepth) {
   std::string sTemplates;
   for (int i = 0; i < 140; ++i)
     sTemplates += "<PanelTemplate name='t" + std::to_string(i) + "'><Panel><Panel name='n" + std::to_string(i + 1) +
                   "' template-name='t" + std::to_string(i + 1) + "'/></Panel></PanelTemplate>";
   CLogCapture capture;
-  ASSERT_EQ(Load(sTemplates, "<Panel name='n0' template-name='t0'/>"), S_OK);
+  ASSERT_EQ(Load(sTemplates, "<Panel name='n0' template-name='t0'/>"), E_FAIL);
   std::string sExpected;
   for (int i = 0; i <= 127; ++i) sExpected += "n" + std::to_string(i) + (i < 127 ? "(" : "");
   EXPECT_EQ(Tree(), "(" + sExpected + std::string(127, ')') + ")");
