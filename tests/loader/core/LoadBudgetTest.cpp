@@ -515,6 +515,39 @@ TEST_F(LoadBudget, LargeOrdinaryDefinitionsLoadWhole) {
   }
 }
 
+// The image total is charged from the file's header before anything is
+// decoded: a BMP whose header claims 256 MiB (the decoder's own limit) is
+// refused by the total with no rows behind it, and a header the reader
+// cannot make sense of leaves the refusal to the decoder.
+TEST_F(LoadBudget, ImagesAreChargedFromTheirHeaderBeforeDecoding) {
+  const Budget::CLimitOverride lowered(Budget::EKind::ImageBytes, size_t{1} << 20);
+  const std::string sRecord = Refusal(Budget::EKind::ImageBytes);
+  const auto text = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  const Bytes bmpHeader = MakeBmp(BmpLayout{8192, 8192, 32}, Bytes(16, 0));  // the rows cut short
+  const std::string sPng = BlackPng(128);
+  struct SCase {
+    const char* psName;
+    std::string sFile;
+    size_t nRefusals;
+  };
+  const SCase cases[] = {
+      {"a BMP header past the total", text(bmpHeader), 1},
+      {"a PNG cut inside its header", sPng.substr(0, 20), 0},
+      {"a PNG whose header is garbage", sPng.substr(0, 12) + std::string(64, '\xFF'), 0},
+      {"a BMP cut inside its header", text(bmpHeader).substr(0, 20), 0},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CLogCapture capture;
+    const Files files{{"host.xml",
+                       "<KivUI><Resource><ImageList><Image type='File' file-path='i'><ImageInfo "
+                       "name='c' image-size='{4,4}'/></Image></ImageList></Resource></KivUI>"},
+                      {"i", c.sFile}};
+    EXPECT_EQ(Load(files), E_FAIL) << c.psName;
+    EXPECT_EQ(Count(Records(capture), sRecord), c.nRefusals) << c.psName;
+  }
+}
+
 TEST(LoadBudgetCounters, NestedBudgetsShareTheOutermostOnesCounters) {
   using EKind = Budget::EKind;
   const WCHAR* const pszFunction = u"Kiv::UX::UI::Panel::CKivUIPanelLoader::Load";
