@@ -39,7 +39,10 @@ struct InputEvent {
   bool bExtendedKey = false;
   WCHAR chCharacter = 0;  // KeyDown: what TranslateMessage makes of it (0: nothing, or kDeriveChar); Char: the unit
   bool bActive = false;   // AppActivate
-  HWND hwnd = nullptr;    // AppActivate: the window the system gave the foreground (null: the last active)
+  // AppActivate: the window the system gave the foreground (null: the last
+  // active); pointer events: the top-level window the system delivered the
+  // event to (null: the one the windowing module finds at pt).
+  HWND hwnd = nullptr;
 };
 
 // Where a backend delivers its input: the windowing module's raw input queue.

@@ -90,14 +90,26 @@ void Collect(const WindowPtr& w, POINT pt, std::vector<WindowPtr>& out) {
   out.push_back(w);
 }
 
-std::vector<WindowPtr> WindowsAt(POINT pt) {
+// A top-level window that holds pt, or null.
+WindowPtr TopLevelAt(HWND h, POINT pt) {
+  auto w = PeekWindow(h);
+  if (!w || w->bDead || w->IsChild() || !w->IsVisibleSelf()) return nullptr;
+  RECT rc = ScreenWindowRect(w);
+  return PtInRect(&rc, pt) ? w : nullptr;
+}
+
+// The window system knows where its windows are even when the windowing
+// module's rectangles lag behind a move made by another program; a window
+// it delivered the pointer to is searched alone. Outside that window (the
+// server's grab of a pressed button) the rectangles decide.
+std::vector<WindowPtr> WindowsAt(POINT pt, HWND hwndTop = nullptr) {
   std::vector<WindowPtr> out;
-  for (HWND h : Ui().topLevels) {
-    auto w = PeekWindow(h);
-    if (!w || w->bDead || !w->IsVisibleSelf()) continue;
-    RECT rc = ScreenWindowRect(w);
-    if (PtInRect(&rc, pt)) Collect(w, pt, out);
+  if (auto w = TopLevelAt(hwndTop, pt)) {
+    Collect(w, pt, out);
+    return out;
   }
+  for (HWND h : Ui().topLevels)
+    if (auto w = TopLevelAt(h, pt)) Collect(w, pt, out);
   return out;
 }
 
@@ -118,11 +130,11 @@ struct Target {
   int hit = HTNOWHERE;
 };
 
-Target FindTarget(POINT pt) {
+Target FindTarget(const InputEvent& ev) {
   auto& ui = Ui();
   if (auto cap = PeekWindow(ui.hwndCapture)) return Target{cap, HTCLIENT};
   int hit = HTNOWHERE;
-  HWND h = WindowFromScreenPoint(pt, &hit);
+  HWND h = WindowFromScreenPoint(ev.pt, &hit, ev.hwnd);
   return Target{PeekWindow(h), hit};
 }
 
@@ -205,7 +217,7 @@ void CookMove(const InputEvent& ev) {
     TrackSizing(ev.pt, false);
     return;
   }
-  Target t = FindTarget(ev.pt);
+  Target t = FindTarget(ev);
   PostLeaveIfOutside(t);
   if (!t.w || t.w->bDead) return;
   if (!Ui().hwndCapture) Send(t.w, WM_SETCURSOR, reinterpret_cast<WPARAM>(t.w->hwnd), MAKELPARAM(t.hit, WM_MOUSEMOVE));
@@ -251,7 +263,7 @@ void CookButton(const InputEvent& ev, bool down) {
     if (!down && ev.eButton == MouseButton::Left) TrackSizing(ev.pt, true);
     return;
   }
-  Target t = FindTarget(ev.pt);
+  Target t = FindTarget(ev);
   if (!t.w || t.w->bDead) return;
   bool client = t.hit == HTCLIENT;
   if (down && !Ui().hwndCapture) {
@@ -343,14 +355,17 @@ void CookLeave() {
   if (!Ui().sizing.hwnd) PostLeaveIfOutside(Target{});
 }
 
-}  // namespace
-
-HWND WindowFromScreenPoint(POINT pt, int* pHitCode) {
-  for (auto& w : WindowsAt(pt)) {
+// The first of the windows that answers the hit test; *pBlocked when a
+// disabled top-level window stopped the search.
+HWND FirstToAnswer(const std::vector<WindowPtr>& windows, POINT pt, int* pHitCode, bool* pBlocked) {
+  for (auto& w : windows) {
     if (w->bDead) continue;
     // A disabled top-level window takes no input, through none of its
     // children either, and the click does not fall through to what is behind.
-    if (auto root = RootOf(w); root && (root->dwStyle & WS_DISABLED)) break;
+    if (auto root = RootOf(w); root && (root->dwStyle & WS_DISABLED)) {
+      *pBlocked = true;
+      break;
+    }
     LRESULT hit = Send(w, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
     if (hit == HTTRANSPARENT || w->bDead) continue;
     if (pHitCode) *pHitCode = static_cast<int>(hit);
@@ -358,6 +373,17 @@ HWND WindowFromScreenPoint(POINT pt, int* pHitCode) {
   }
   if (pHitCode) *pHitCode = HTNOWHERE;
   return nullptr;
+}
+
+}  // namespace
+
+HWND WindowFromScreenPoint(POINT pt, int* pHitCode, HWND hwndTop) {
+  bool bBlocked = false;
+  HWND h = FirstToAnswer(WindowsAt(pt, hwndTop), pt, pHitCode, &bBlocked);
+  // A window transparent to the pointer (a tooltip) passes it on to what
+  // lies below it, which only the rectangles tell.
+  if (!h && !bBlocked && hwndTop) h = FirstToAnswer(WindowsAt(pt), pt, pHitCode, &bBlocked);
+  return h;
 }
 
 // Without asking the windows: the topmost window whose client area holds the point.

@@ -42,7 +42,9 @@ void InstallWindowDCProvider();
 BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int cx, int cy, UINT flags);
 
 // Input routing
-HWND WindowFromScreenPoint(POINT pt, int* pHitCode);
+// hwndTop: the top-level window the window system delivered the pointer to,
+// searched alone while it holds the point (null: every top-level window).
+HWND WindowFromScreenPoint(POINT pt, int* pHitCode, HWND hwndTop = nullptr);
 bool PointOverClient(HWND hwnd, POINT pt);
 void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen);
 

@@ -23,10 +23,11 @@ bool ButtonOf(Uint8 nButton, MouseButton* pOut) {
   }
 }
 
-InputEvent PointerEvent(InputKind kind, POINT pt) {
+InputEvent PointerEvent(InputKind kind, POINT pt, HWND hwndTop = nullptr) {
   InputEvent ev;
   ev.eKind = kind;
   ev.pt = pt;
+  ev.hwnd = hwndTop;
   return ev;
 }
 
@@ -192,7 +193,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
     case SDL_MOUSEMOTION: {
       SdlWindow* w = Find(ev.motion.windowID);
       if (!w) return false;
-      Deliver(PointerEvent(InputKind::MouseMove, w->ToScreen(ev.motion.x, ev.motion.y)));
+      Deliver(PointerEvent(InputKind::MouseMove, w->ToScreen(ev.motion.x, ev.motion.y), w->Hwnd()));
       return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -210,8 +211,8 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
       MouseButton button;
       if (!w || !ButtonOf(ev.button.button, &button)) return false;
       bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-      InputEvent in =
-          PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp, w->ToScreen(ev.button.x, ev.button.y));
+      InputEvent in = PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp,
+                                   w->ToScreen(ev.button.x, ev.button.y), w->Hwnd());
       in.eButton = button;
       Deliver(in);
       return true;
