@@ -58,6 +58,8 @@ class SdlBackend : public IBackend {
   // Moves the keyboard focus; the focus states on the way there are not
   // taken for the user's doing.
   void GiveFocus(SDL_Window* pWindow);
+  // Where the keyboard focus is, or goes while a move of GiveFocus is on its way.
+  SDL_Window* FocusWindow() const;
 
  private:
   bool Handle(const SDL_Event& ev);

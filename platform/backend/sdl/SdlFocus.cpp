@@ -21,6 +21,12 @@ void SdlBackend::GiveFocus(SDL_Window* pWindow) {
   m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
 }
 
+SDL_Window* SdlBackend::FocusWindow() const {
+  if (m_nExpectedId && SDL_GetTicks64() < m_nExpectedUntil)
+    if (SDL_Window* pGoing = SDL_GetWindowFromID(m_nExpectedId)) return pGoing;
+  return SDL_GetKeyboardFocus();
+}
+
 void SdlBackend::SettleFocus() {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
   SdlWindow* now = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr;

@@ -185,7 +185,7 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 // while it was hidden (a dialog focusing its first control before it shows),
 // takes it now; a popup the menu loop holds active does not.
 void SdlWindow::Show() {
-  SDL_Window* pFocus = SDL_GetKeyboardFocus();
+  SDL_Window* pFocus = m_backend.FocusWindow();
   ApplySizeLimits();
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
