@@ -1,5 +1,6 @@
 #include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
+#include "tests/e2e_support/WindowManager.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
 namespace kiv::test {
@@ -26,15 +27,15 @@ void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
   ASSERT_TRUE(Eventually([&]() {
     const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
     m_nWindow = windows.empty() ? 0 : windows.front();
-    return m_nWindow != 0 && xi::Geometry(m_nWindow).cx > 0;
+    return m_nWindow != 0 && e2e::xserver::ClientGeometry(m_nWindow).cx > 0;
   })) << "no TestKivUI window";
-  m_Geometry = xi::Geometry(m_nWindow);
+  m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
 }
 
 void TestKivUIProgramE2e::ShowShowcase() {
   ASSERT_NO_FATAL_FAILURE(Start({ShowcaseFolder() + "/showcase.xml"}));
   ASSERT_TRUE(Eventually([&]() {
-    m_Geometry = xi::Geometry(m_nWindow);
+    m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
     return m_Geometry.cx == kShowcaseWidth && m_Geometry.cy == kShowcaseHeight;
   })) << m_Geometry.cx
       << "x" << m_Geometry.cy;

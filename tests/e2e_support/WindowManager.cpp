@@ -1,0 +1,134 @@
+#include "tests/e2e_support/WindowManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "tests/e2e_support/XvfbTest.h"
+
+// Last: Xlib's macros (None, Bool, Status) clash with GoogleTest's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace kiv::test::e2e {
+namespace {
+
+struct CloseDisplay {
+  void operator()(Display* p) const { XCloseDisplay(p); }
+};
+using DisplayPtr = std::unique_ptr<Display, CloseDisplay>;
+
+DisplayPtr Open() { return DisplayPtr(XOpenDisplay(nullptr)); }
+
+// Windows of the program under test come and go while they are asked
+// about: an error for one that has gone must not end the test, whose
+// default handler would.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+class IgnoredXErrors {
+ public:
+  explicit IgnoredXErrors(Display* pDisplay) : m_pDisplay(pDisplay), m_pPrevious(XSetErrorHandler(IgnoreXError)) {}
+  ~IgnoredXErrors() {
+    XSync(m_pDisplay, False);
+    XSetErrorHandler(m_pPrevious);
+  }
+  IgnoredXErrors(const IgnoredXErrors&) = delete;
+  IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+
+ private:
+  Display* m_pDisplay;
+  XErrorHandler m_pPrevious;
+};
+
+// A window property of 32-bit items, as Xlib hands them out (longs).
+std::vector<unsigned long> Property(Display* pDisplay, Window w, const char* psName, Atom type) {
+  IgnoredXErrors ignored(pDisplay);
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* pData = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(pDisplay, w, XInternAtom(pDisplay, psName, False), 0, 4096, False, type, &actual, &format,
+                         &count, &after, &pData) == Success &&
+      pData && format == 32) {
+    const auto* pItems = reinterpret_cast<const unsigned long*>(pData);
+    items.assign(pItems, pItems + count);
+  }
+  if (pData) XFree(pData);
+  return items;
+}
+
+// The window manager announces itself on the root window once it runs.
+bool Manages(Display* pDisplay) {
+  return !Property(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+}  // namespace
+
+bool WindowManager::Start(std::string* pError) {
+  if (!m_Process.Start({"openbox", "--sm-disable"})) {
+    *pError = "openbox did not start (is the openbox package installed?)";
+    return false;
+  }
+  DisplayPtr display = Open();
+  if (!display || !Eventually([&]() { return Manages(display.get()); })) {
+    *pError = "openbox did not take the screen";
+    return false;
+  }
+  return true;
+}
+
+namespace xserver {
+
+std::vector<unsigned long> ClientStacking() {
+  DisplayPtr display = Open();
+  if (!display) return {};
+  return Property(display.get(), DefaultRootWindow(display.get()), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+bool StackedAbove(unsigned long a, unsigned long b) {
+  const std::vector<unsigned long> order = ClientStacking();
+  auto ia = std::find(order.begin(), order.end(), a), ib = std::find(order.begin(), order.end(), b);
+  return ia != order.end() && ib != order.end() && ia > ib;
+}
+
+unsigned long TransientFor(unsigned long nWindow) {
+  DisplayPtr display = Open();
+  if (!display) return 0;
+  const std::vector<unsigned long> owner = Property(display.get(), nWindow, "WM_TRANSIENT_FOR", XA_WINDOW);
+  return owner.empty() ? 0 : owner.front();
+}
+
+xinput::SGeometry ClientGeometry(unsigned long nWindow) {
+  xinput::SGeometry g;
+  DisplayPtr display = Open();
+  if (!display) return g;
+  IgnoredXErrors ignored(display.get());
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(display.get(), nWindow, &attrs)) return g;
+  Window child = 0;
+  XTranslateCoordinates(display.get(), nWindow, DefaultRootWindow(display.get()), 0, 0, &g.x, &g.y, &child);
+  g.cx = attrs.width;
+  g.cy = attrs.height;
+  return g;
+}
+
+int MappedPopups() {
+  DisplayPtr display = Open();
+  if (!display) return 0;
+  IgnoredXErrors ignored(display.get());
+  Window root = 0, parent = 0, *pChildren = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &pChildren, &count)) return 0;
+  int n = 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attrs;
+    if (XGetWindowAttributes(display.get(), pChildren[i], &attrs) && attrs.override_redirect &&
+        attrs.map_state == IsViewable)
+      ++n;
+  }
+  if (pChildren) XFree(pChildren);
+  return n;
+}
+
+}  // namespace xserver
+
+}  // namespace kiv::test::e2e
