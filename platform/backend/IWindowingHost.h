@@ -40,7 +40,8 @@ struct TopLevelInfo {
   bool bSizable = false;     // it has a sizing border
   bool bTopmost = false;     // it stays above the others
   bool bNoActivate = false;  // a click does not activate it
-  bool bOwned = false;       // another top-level window owns it
+  HWND hwndOwner = nullptr;  // the top-level window that owns it (null: none)
+  bool bDialog = false;      // a dialog's frame: the window manager shows it as a dialog
   bool bTooltip = false;     // the tooltip control's window
   int cyMenuBar = 0;         // the native menu bar's strip, just above the client area
 };

@@ -53,7 +53,9 @@ class WindowingHost : public backend::IWindowingHost {
     pInfo->bSizable = (w->dwStyle & WS_THICKFRAME) != 0;
     pInfo->bTopmost = (w->dwExStyle & WS_EX_TOPMOST) != 0;
     pInfo->bNoActivate = (w->dwExStyle & WS_EX_NOACTIVATE) != 0;
-    pInfo->bOwned = w->hwndOwner != nullptr;
+    auto owner = RootOf(PeekWindow(w->hwndOwner));
+    pInfo->hwndOwner = owner ? owner->hwnd : nullptr;
+    pInfo->bDialog = (w->dwExStyle & WS_EX_DLGMODALFRAME) != 0;
     pInfo->bTooltip = w->pClass && w->pClass->sName == kTooltipClass;
     const RECT strip = menu::MenuBarStrip(hwnd);
     pInfo->cyMenuBar = strip.bottom - strip.top;

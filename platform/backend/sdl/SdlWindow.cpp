@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlXOwner.h"
 #include "platform/base/Utf.h"
 #include "platform/gdi/PixelRows.h"
 
@@ -77,7 +78,7 @@ void CopyToTarget(const Surface& surface, const ShownTarget& t, const RECT& rc) 
 WindowKind KindOf(const TopLevelInfo& info) {
   if (info.bTooltip) return WindowKind::Tooltip;
   if (info.bCaption) return WindowKind::Framed;
-  if (info.bOwned || info.bNoActivate) return WindowKind::Popup;
+  if (info.hwndOwner || info.bNoActivate) return WindowKind::Popup;
   return WindowKind::Plain;
 }
 
@@ -187,12 +188,21 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 void SdlWindow::Show() {
   SDL_Window* pFocus = m_backend.FocusWindow();
   ApplySizeLimits();
+  TellOwner();
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
   if (IWindowingHost* host = Host(); TakesKeyboard() && host && host->ActiveWindow() == m_hwnd)
     m_backend.GiveFocus(m_pWindow);
   else if (pFocus && pFocus != m_pWindow)
     m_backend.GiveFocus(pFocus);
+}
+
+// Popups and tooltips are SDL's override-redirect windows, which the window
+// manager never sees.
+void SdlWindow::TellOwner() {
+  if (m_eKind != WindowKind::Framed && m_eKind != WindowKind::Plain) return;
+  SdlWindow* pOwner = m_backend.Find(m_info.hwndOwner);
+  if (pOwner || m_info.bDialog) sdl::TellOwner(m_pWindow, pOwner ? pOwner->Window() : nullptr, m_info.bDialog);
 }
 
 void SdlWindow::Activate() {

@@ -66,6 +66,7 @@ class SdlWindow : public IBackendWindow {
   void ApplyGeometry(const SDL_Rect& want);
   void Show();
   void ApplySizeLimits();
+  void TellOwner();
   bool IsOwnEcho(const SDL_Rect& rc);
   IWindowingHost* Host() const;
 

@@ -16,7 +16,7 @@ using platform::backend::sdl::WindowKind;
 TopLevelInfo Info(bool caption, bool owned, bool noActivate, bool tooltip) {
   TopLevelInfo info;
   info.bCaption = caption;
-  info.bOwned = owned;
+  info.hwndOwner = owned ? reinterpret_cast<HWND>(0x10010) : nullptr;
   info.bNoActivate = noActivate;
   info.bTooltip = tooltip;
   return info;

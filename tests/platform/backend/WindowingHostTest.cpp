@@ -41,16 +41,19 @@ TEST_F(WindowingHost, DescribesTopLevelWindows) {
   struct Case {
     const char* name;
     HWND hwnd;
-    bool caption, sizable, topmost, noActivate, owned, tooltip;
+    bool caption, sizable, topmost, noActivate, owned, tooltip, dialog;
   } cases[] = {
-      {"an overlapped window", owner, true, true, false, false, false, false},
-      {"a bare popup", Top("Popup", {0, 0, 50, 50}, WS_POPUP), false, false, false, false, false, false},
+      {"an overlapped window", owner, true, true, false, false, false, false, false},
+      {"a bare popup", Top("Popup", {0, 0, 50, 50}, WS_POPUP), false, false, false, false, false, false, false},
       {"a sizable topmost popup", Top("Topmost", {0, 0, 50, 50}, WS_POPUP | WS_THICKFRAME, WS_EX_TOPMOST), false, true,
-       true, false, false, false},
+       true, false, false, false, false},
       {"an owned window that is never activated",
        Top("Owned", {0, 0, 50, 50}, WS_POPUP, WS_EX_NOACTIVATE, kTestClass, owner), false, false, false, true, true,
-       false},
-      {"the tooltip control", tip, false, false, true, true, true, true},
+       false, false},
+      {"the tooltip control", tip, false, false, true, true, true, true, false},
+      {"an owned dialog frame",
+       Top("Dialog", {0, 0, 50, 50}, WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME, kTestClass, owner), true, false, false,
+       false, true, false, true},
   };
   for (const Case& c : cases) {
     TopLevelInfo info;
@@ -59,8 +62,9 @@ TEST_F(WindowingHost, DescribesTopLevelWindows) {
     EXPECT_EQ(info.bSizable, c.sizable) << c.name;
     EXPECT_EQ(info.bTopmost, c.topmost) << c.name;
     EXPECT_EQ(info.bNoActivate, c.noActivate) << c.name;
-    EXPECT_EQ(info.bOwned, c.owned) << c.name;
+    EXPECT_EQ(info.hwndOwner, c.owned ? owner : nullptr) << c.name;
     EXPECT_EQ(info.bTooltip, c.tooltip) << c.name;
+    EXPECT_EQ(info.bDialog, c.dialog) << c.name;
   }
 }
 
