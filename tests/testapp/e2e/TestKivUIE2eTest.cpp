@@ -92,6 +92,9 @@ TEST_F(TestKivUIE2e, TheViewMenuOpensAndClosesAgainAndAgain) {
     ASSERT_TRUE(xi::Click(1));
     ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) != header; }))
         << "the view menu did not open, round " << i;
+    // The popup takes the keyboard when it maps; the program gives it back.
+    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
+        << "the keyboard stayed on window " << xi::FocusedWindow() << ", round " << i;
     ASSERT_TRUE(xi::MoveMouse(g.x + 500, g.y + 450));
     ASSERT_TRUE(xi::Click(1));
     ASSERT_TRUE(Eventually([&]() { return e2e::CaptureScreen(&img, &sError) && img.At(xPopup, yPopup) == header; }))
