@@ -24,7 +24,10 @@ CKivUIWindowFramePanel::CKivUIWindowFramePanel(std::shared_ptr<IKivUIPanelSystem
   m_pInnerPanel = dynamic_cast<CKivUIPanel*>(m_pInner.get());
 }
 
-CKivUIWindowFramePanel::~CKivUIWindowFramePanel() { DetachWindow(); }
+CKivUIWindowFramePanel::~CKivUIWindowFramePanel() {
+  DetachWindow();
+  ReleaseToolTipWindow(nullptr);
+}
 
 const char* CKivUIWindowFramePanel::GetClassName() { return "CKivUIWindowFramePanel"; }
 
@@ -48,10 +51,12 @@ HRESULT CKivUIWindowFramePanel::SetWindow(HWND hWnd, bool bResize, bool bCenter)
 }
 
 // Capture, focus, hover, tooltip, timers, global states and posted events
-// stay as they are: a frame attached again goes on where it was.
+// stay as they are: a frame attached again goes on where it was. Only the
+// tip shown goes off the screen.
 void CKivUIWindowFramePanel::DetachWindow() {
   KIV_FUNCTION(CKivUIWindowFramePanel, SetWindow);
   if (!m_hWnd) return;
+  HideToolTipOnDetach();
   KIV_WARNING_HR(m_DropTarget.UnRegister(), u"m_DropTarget.UnRegister() failed.[0x%08X]");
   DropAnimationPlayers();
   CPanelEvent event(PANEL_EVENT_WINDOW_FRAME_UNINITIALIZED, PANEL_EVENT_ROUTE_BROADCAST, this);

@@ -214,6 +214,7 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
   // Detaching: the animation players go with the window.
   void DropAnimationPlayers();
   // Attaching to another window: what is left of the tooltip of the old one.
+  void HideToolTipOnDetach();
   void ReleaseToolTipWindow(HWND hWndNew);
 
   // Composition

@@ -63,8 +63,15 @@ void CKivUIWindowFramePanel::CreateToolTipWindow() {
   ::SendMessageW(m_hToolTipWnd, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&m_ToolInfo));
 }
 
+// A frame that leaves its window takes its tip off the screen: nothing
+// else would remove it. The tooltip window stays for the frame's return.
+void CKivUIWindowFramePanel::HideToolTipOnDetach() {
+  KIV_FUNCTION(CKivUIWindowFramePanel, SetWindow);
+  if (m_bToolTipActive) KIV_WARNING_HR(HideToolTip(), u"HideToolTip() failed.[0x%08X]");
+}
+
 // The tooltip window belongs to the window it was made for; a frame that
-// moves to another window starts without a tip.
+// moves to another window, or is released, leaves no tooltip window behind.
 void CKivUIWindowFramePanel::ReleaseToolTipWindow(HWND hWndNew) {
   if (!m_hToolTipWnd || ::GetWindow(m_hToolTipWnd, GW_OWNER) == hWndNew) return;
   if (::IsWindow(m_hToolTipWnd)) ::DestroyWindow(m_hToolTipWnd);

@@ -132,4 +132,36 @@ TEST_F(FrameToolTip, ShowingAndHidingNeedAWindow) {
   EXPECT_EQ(records[1].sMessage, "m_hWnd is null.");
 }
 
+// F5 drops the frame for a new one on the same window: a tip shown then must
+// not stay on the screen. Detaching hides it and keeps the tooltip window
+// for the frame's return; releasing the frame destroys the window as well.
+TEST_F(FrameToolTip, DetachingTheFrameHidesItsTip) {
+  MoveTo(60, 60);
+  Advance(500);
+  const HWND hTip = FindToolTipWindow();
+  ASSERT_TRUE(TipShown());
+  ASSERT_EQ(m_pFrame->SetWindow(nullptr, false, false), S_OK);
+  EXPECT_TRUE(IsWindow(hTip));
+  EXPECT_FALSE(IsWindowVisible(hTip));
+  ASSERT_EQ(m_pFrame->SetWindow(m_hWnd, false, false), S_OK);
+  EXPECT_EQ(FindToolTipWindow(), hTip);
+  MoveTo(250, 60);
+  MoveTo(60, 60);
+  Advance(500);
+  EXPECT_TRUE(TipShown());
+}
+
+TEST_F(FrameToolTip, ReleasingTheFrameTakesItsTipAway) {
+  MoveTo(60, 60);
+  Advance(500);
+  const HWND hTip = FindToolTipWindow();
+  ASSERT_TRUE(TipShown());
+  m_pFrame->Remove(m_pButton.get());
+  m_pButton.reset();
+  const std::weak_ptr<IKivUIWindowFramePanel> pGone = m_pFrame;
+  m_pFrame.reset();
+  ASSERT_TRUE(pGone.expired());
+  EXPECT_FALSE(IsWindow(hTip));
+}
+
 }  // namespace
