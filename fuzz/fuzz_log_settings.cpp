@@ -1,8 +1,6 @@
 // libFuzzer target: any bytes as a log settings file must leave a usable
 // setting, never a fault, a stack overflow, a leak or a hang.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,17 +9,15 @@
 
 #include "diagnostics/log/LogXMLSetting.h"
 #include "platform/base/Utf.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input.
+// One file per fuzzing process, rewritten for every input, in a scratch
+// folder removed when the process ends.
 const std::u16string& SettingsPath() {
-  static const std::u16string path = [] {
-    const char* dir = std::getenv("TMPDIR");
-    const std::string native = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_log_settings." +
-                               std::to_string(static_cast<long>(::getpid())) + ".xml";
-    return kiv::platform::Utf8ToUtf16(native);
-  }();
+  static const kiv::test::CTempFolder scratch("kiv_fuzz_log_settings");
+  static const std::u16string path = kiv::platform::Utf8ToUtf16((scratch / "settings.xml").string());
   return path;
 }
 
