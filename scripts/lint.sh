@@ -5,7 +5,8 @@
 # the documents the system was built from, and the length of commit subjects.
 # Prints each finding; exits non-zero when there is one. Run by hand, the
 # formatter and the header pass check only what changed since their last
-# clean run (scripts/lint/cache.sh); CI checks everything.
+# clean run (scripts/lint/cache.sh); CI checks everything. A pass whose tool
+# cannot run fails and names it (scripts/lint/tool.sh).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,6 +20,7 @@ pass() {
   echo "== lint: $title [$((SECONDS - begin)) s]"
 }
 
+pass "the formatter's checks" bash scripts/lint/format.sh --self-test
 pass format bash scripts/lint/format.sh
 pass "include directions" bash scripts/lint/includes.sh
 pass "the sub-folder rule's checks" bash scripts/lint/subfolders.sh --self-test

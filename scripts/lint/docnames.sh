@@ -28,8 +28,25 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-hits=$( (git grep -nIE "$sections"; git grep -nIiE "$others") | sort -u | head -n 20)
-files=$(git ls-files)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# search <git grep options...>: adds the hits; git grep finds (0), finds
+# nothing (1), or cannot search (anything else).
+search() {
+  local rc=0
+  git grep "$@" >>"$scratch/hits" || rc=$?
+  [ $rc -le 1 ] || {
+    echo "lint: git cannot search the tracked files (exit $rc)"
+    exit 1
+  }
+}
+search -nIE "$sections"
+search -nIiE "$others"
+hits=$(sort -u "$scratch/hits" | head -n 20)
+files=$(git ls-files) || {
+  echo "lint: git cannot list the tracked files"
+  exit 1
+}
 names=$( (grep -E "$sections" <<<"$files"; grep -iE "$others" <<<"$files") | sort -u | head -n 20)
 if [ -n "$hits$names" ]; then
   echo "lint: the source documents are named:"

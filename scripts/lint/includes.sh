@@ -18,8 +18,13 @@ rules=(
 for rule in "${rules[@]}"; do
   folder=${rule%% *}
   banned=${rule#* }
-  hits=$(git grep -nE "^\s*#\s*include\s+\"$banned" -- "$folder" 2>/dev/null)
-  if [ -n "$hits" ]; then
+  # git grep finds (0), finds nothing (1), or cannot search (anything else).
+  rc=0
+  hits=$(git grep -nE "^\s*#\s*include\s+\"$banned" -- "$folder") || rc=$?
+  if [ $rc -gt 1 ]; then
+    echo "lint: git cannot search $folder (exit $rc)"
+    status=1
+  elif [ -n "$hits" ]; then
     echo "lint: $folder includes what lies above or beside it:"
     echo "$hits"
     status=1

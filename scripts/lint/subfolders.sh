@@ -53,7 +53,10 @@ check() {
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-rules README.md >"$scratch/rules"
+rules README.md >"$scratch/rules" || {
+  echo "lint: awk cannot read README.md's table"
+  exit 1
+}
 if [ ! -s "$scratch/rules" ]; then
   echo "lint: README.md has no table of the headers a layer may include (| header | included by | why |)"
   exit 1
@@ -88,7 +91,12 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-git grep -nE '^\s*#\s*include\s+"[A-Za-z_]+/[^"]*/[^"]*"' -- "${layers[@]}" >"$scratch/includes"
+rc=0
+git grep -nE '^\s*#\s*include\s+"[A-Za-z_]+/[^"]*/[^"]*"' -- "${layers[@]}" >"$scratch/includes" || rc=$?
+if [ $rc -gt 1 ]; then
+  echo "lint: git cannot search the layers' includes (exit $rc)"
+  exit 1
+fi
 if ! check "$scratch/rules" "$scratch/includes" >"$scratch/bad"; then
   echo "lint: a sub-folder header of another layer that README.md's table does not give the file:"
   cat "$scratch/bad"

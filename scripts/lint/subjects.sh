@@ -8,10 +8,14 @@ since=1c965c5bf4bca3b39d8ad27df06541f0b7472076
 git rev-parse -q --verify "$since^{commit}" >/dev/null || exit 0
 # Counted in characters, not bytes.
 export LC_ALL=C.UTF-8
-long=$(git log --format='%h %s' "$since..HEAD" | while IFS= read -r line; do
+log=$(git log --format='%h %s' "$since..HEAD") || {
+  echo "lint: git cannot read the commits since $since"
+  exit 1
+}
+long=$(while IFS= read -r line; do
   subject=${line#* }
   [ ${#subject} -le 72 ] || echo "$line"
-done)
+done <<<"$log")
 if [ -n "$long" ]; then
   echo "lint: commit subjects longer than 72 characters:"
   echo "$long"
