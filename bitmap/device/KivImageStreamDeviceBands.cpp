@@ -20,16 +20,12 @@ bool IsNeverSplit(const RECT& rc) {
   return (static_cast<LONGLONG>(rc.right) - rc.left) * (static_cast<LONGLONG>(rc.bottom) - rc.top) <= kMaxUnsplitPixels;
 }
 
-bool IsSameSize(const RECT& a, const RECT& b) {
-  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
-
 }  // namespace
 
 HRESULT CKivImageStreamDevice::Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                                      const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                                      const BlendInfo* pBlendInfo) {
-  if (IsNeverSplit(*pDesRect) && IsSameSize(*pDesRect, *pSrcRect))
+  if (IsNeverSplit(*pDesRect) && RectsSameSize(*pDesRect, *pSrcRect))
     return BlendImageRect(pDesInfo, pDesPixel, pDesRect, pSrcInfo, pSrcPixel, pSrcRect, pBlendInfo);
   return BlendImageBands(ProcessBandContext(m_nProcessorCount, m_nMinBandPixels), *pDesInfo, pDesPixel, *pDesRect,
                          *pSrcInfo, pSrcPixel, *pSrcRect, *pBlendInfo);

@@ -18,10 +18,6 @@ namespace {
 
 using BlendCut = std::pair<RECT, RECT>;  // (destination, source) in pixel-buffer coordinates
 
-bool IsSameSize(const RECT& a, const RECT& b) {
-  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
-
 }  // namespace
 
 HRESULT CKivImageStreamDevice::ImageStreamBlend(IKivImageStream* pDesImageStream, const RECT* pDesRect,
@@ -90,7 +86,7 @@ HRESULT CKivImageStreamDevice::BlendCuts(const WCHAR* pszOperation, const SImage
       PrefetchRect(desInfo, pDesPixel, cuts[i + 1].first);
     }
     const RECT &rcDes = cuts[i].first, &rcSrc = cuts[i].second;
-    if (IsSameSize(rcDes, rcSrc)) {
+    if (RectsSameSize(rcDes, rcSrc)) {
       KIV_ASSERT_HR(Blend(&desInfo, pDesPixel, &rcDes, &srcInfo, pSrcPixel, &rcSrc, &blendInfo),
                     u"Blend() failed.[0x%08X]");
     } else {

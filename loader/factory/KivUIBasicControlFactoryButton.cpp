@@ -22,11 +22,6 @@ namespace {
 constexpr const WCHAR* kCreateButtonPanel = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateButtonPanel";
 
 // Absent attributes are empty names.
-const char* AttributeOrEmpty(TiXmlElement* pElement, const char* psName) {
-  const char* psValue = pElement->Attribute(psName);
-  return psValue ? psValue : "";
-}
-
 // Only the first "Detail" counts; its children named "ImageInfo" in any
 // letter case are the image sets, in document order.
 void ReadImageSets(TiXmlElement* pPanelElement, IKivUIButton* pPanel) {

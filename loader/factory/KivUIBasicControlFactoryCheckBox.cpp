@@ -15,7 +15,7 @@ namespace {
 
 constexpr const WCHAR* kCreateCheckBoxPanel = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateCheckBoxPanel";
 
-constexpr CheckMarkDetail::SImageRow<IKivUICheckBox> kImageRows[] = {
+constexpr CheckMarkDetail::SImageRow<IKivUICheckBox> kCheckBoxImageRows[] = {
     {"UnCheckedImage", &IKivUICheckBox::SetUnCheckedImage, u"pPanel->SetUnCheckedImage() failed.[0x%08X]"},
     {"CheckedImage", &IKivUICheckBox::SetCheckedImage, u"pPanel->SetCheckedImage() failed.[0x%08X]"},
     {"IndeterminateImage", &IKivUICheckBox::SetIndeterminateImage, u"pPanel->SetIndeterminateImage() failed.[0x%08X]"},
@@ -33,7 +33,7 @@ struct SCheckBoxCreator {
   static void ReadDetail(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject, IKivUICheckBox* pPanel,
                          IKivUIPanelLoader* pLoader) {
     KIV_FUNCTION_NAMED(u"CKivUIBasicControlFactory", kFunction);
-    CheckMarkDetail::ReadCheckMark(pPanelElement, pSystemObject, pPanel, pLoader, kImageRows, kFunction);
+    CheckMarkDetail::ReadCheckMark(pPanelElement, pSystemObject, pPanel, pLoader, kCheckBoxImageRows, kFunction);
   }
 };
 

@@ -21,11 +21,6 @@ namespace {
 
 constexpr const WCHAR* kCreateInputPanel = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateInputPanel";
 
-const char* AttributeOrEmpty(TiXmlElement* pElement, const char* psName) {
-  const char* psValue = pElement->Attribute(psName);
-  return psValue ? psValue : "";
-}
-
 // As the loader's resource texts, except that a string name the manager
 // does not know gives no text at all (null), which the input refuses.
 const WCHAR* ResolveHelpText(const char* psText, IKivUIPanelResourceManager* pResourceManager, CStringW* psHolder) {

@@ -14,11 +14,6 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
-const char* AttributeOrEmpty(TiXmlElement* pElement, const char* psName) {
-  const char* psValue = pElement->Attribute(psName);
-  return psValue ? psValue : "";
-}
-
 struct SMenuBarCreator {
   using Interface = IKivUIMenuBar;
   static constexpr const WCHAR* kFunction = u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateMenuBarPanel";

@@ -16,7 +16,7 @@ namespace {
 constexpr const WCHAR* kCreateRadioButtonPanel =
     u"Kiv::UX::UI::Panel::CKivUIBasicControlFactory::CreateRadioButtonPanel";
 
-constexpr CheckMarkDetail::SImageRow<IKivUIRadioButton> kImageRows[] = {
+constexpr CheckMarkDetail::SImageRow<IKivUIRadioButton> kRadioButtonImageRows[] = {
     {"UnCheckedImage", &IKivUIRadioButton::SetUnCheckedImage, u"pPanel->SetUnCheckedImage() failed.[0x%08X]"},
     {"CheckedImage", &IKivUIRadioButton::SetCheckedImage, u"pPanel->SetCheckedImage() failed.[0x%08X]"},
 };
@@ -33,7 +33,7 @@ struct SRadioButtonCreator {
   static void ReadDetail(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject, IKivUIRadioButton* pPanel,
                          IKivUIPanelLoader* pLoader) {
     KIV_FUNCTION_NAMED(u"CKivUIBasicControlFactory", kFunction);
-    CheckMarkDetail::ReadCheckMark(pPanelElement, pSystemObject, pPanel, pLoader, kImageRows, kFunction);
+    CheckMarkDetail::ReadCheckMark(pPanelElement, pSystemObject, pPanel, pLoader, kRadioButtonImageRows, kFunction);
     if (const char* psValue = pPanelElement->Attribute("group-name"))
       KIV_ASSERT_HR(pPanel->SetGroupName(psValue), u"pPanel->SetGroupName() failed.[0x%08X]");
   }

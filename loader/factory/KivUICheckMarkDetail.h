@@ -15,6 +15,7 @@
 #include "diagnostics/KivMethod.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/factory/KivUIBasicControlFactory.h"
+#include "loader/factory/KivUIControlCreator.h"
 #include "panel/IKivUIPanelLoader.h"
 #include "panel/IKivUIPanelSystemObject.h"
 
@@ -30,11 +31,6 @@ struct SImageRow {
   HRESULT (I::*pSetter)(const char*, const char*, const char*, const char*);
   const WCHAR* psFailed;
 };
-
-inline const char* AttributeOrEmpty(TiXmlElement* pElement, const char* psName) {
-  const char* psValue = pElement->Attribute(psName);
-  return psValue ? psValue : "";
-}
 
 // A nested element read by a creator of its own, as the interface T.
 template <class T>

@@ -77,8 +77,15 @@ HRESULT RunControlCreator(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* 
   return hr;
 }
 
+// The element's attribute, or an empty text where it has none.
+inline const char* AttributeOrEmpty(TiXmlElement* pElement, const char* psName) {
+  const char* psValue = pElement->Attribute(psName);
+  return psValue ? psValue : "";
+}
+
 }  // namespace ControlCreator
 
+using ControlCreator::AttributeOrEmpty;
 using ControlCreator::RunControlCreator;
 
 }  // namespace Kiv::UX::UI::Panel

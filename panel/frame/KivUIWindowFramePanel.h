@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "panel/IKivUIPanelKeyEventReceivable.h"
 #include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelDefines.h"
@@ -266,6 +267,8 @@ class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
  private:
   static std::shared_ptr<IKivUIPanelSystemObject> CreateChildSystemObject(
       std::shared_ptr<IKivUIPanelSystemObject> pSystemObject);
+  // The panel as a receiver of keys, or null.
+  static IKivUIPanelKeyEventReceivable* KeyReceiverOf(const std::shared_ptr<IKivUIPanel>& pPanel);
 
  protected:
   CDropTarget m_DropTarget;

@@ -8,13 +8,9 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 
-namespace {
-
-IKivUIPanelKeyEventReceivable* KeyReceiverOf(const std::shared_ptr<IKivUIPanel>& pPanel) {
+IKivUIPanelKeyEventReceivable* CKivUIWindowFramePanel::KeyReceiverOf(const std::shared_ptr<IKivUIPanel>& pPanel) {
   return dynamic_cast<IKivUIPanelKeyEventReceivable*>(pPanel.get());
 }
-
-}  // namespace
 
 HRESULT CKivUIWindowFramePanel::SetMouseCapture(std::shared_ptr<IKivUIPanel> pPanel) {
   KIV_METHOD(CKivUIWindowFramePanel, SetMouseCapture);

@@ -8,14 +8,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowFramePanel");
 
 namespace Kiv::UX::UI::Panel {
 
-namespace {
-
-IKivUIPanelKeyEventReceivable* KeyReceiverOf(const std::shared_ptr<IKivUIPanel>& pPanel) {
-  return dynamic_cast<IKivUIPanelKeyEventReceivable*>(pPanel.get());
-}
-
-}  // namespace
-
 // The window procedure sees every key as well.
 LRESULT CKivUIWindowFramePanel::OnKeyDown(UINT, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
   KIV_METHOD(CKivUIWindowFramePanel, OnKeyDown);

@@ -40,6 +40,10 @@ inline bool operator==(const RECT& a, const RECT& b) {
 inline bool RectsOverlap(const RECT& a, const RECT& b) {
   return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
 }
+// The same width and the same height, wherever they stand.
+inline bool RectsSameSize(const RECT& a, const RECT& b) {
+  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+}
 
 BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom);
 BOOL SetRectEmpty(LPRECT lprc);

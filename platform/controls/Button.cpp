@@ -1,18 +1,12 @@
 #include "platform/controls/Button.h"
 
 #include "platform/base/Errors.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ButtonPaint.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
 
 namespace kiv::platform::controls {
 namespace {
-
-ControlStates<ButtonState>& States() {
-  static kiv::platform::NeverDestroyed<ControlStates<ButtonState>> s;
-  return *s;
-}
 
 UINT Kind(HWND hwnd) { return StyleOf(hwnd) & BS_TYPEMASK; }
 bool IsRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
@@ -114,12 +108,14 @@ LRESULT Keys(HWND hwnd, ButtonState& st, UINT msg, WPARAM wParam) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) States().Make(hwnd);
-  ButtonState* st = States().Find(hwnd);
+  if (msg == WM_NCCREATE) TheRegistry<ControlStates<ButtonState>>().Make(hwnd);
+  ButtonState* st = TheRegistry<ControlStates<ButtonState>>().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= BM_GETCHECK && msg <= BM_CLICK) return ButtonMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: States().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY:
+      TheRegistry<ControlStates<ButtonState>>().Drop(hwnd);
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd);
     case WM_ERASEBKGND: return 1;

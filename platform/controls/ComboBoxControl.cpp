@@ -7,19 +7,14 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/ComboBoxState.h"
+#include "platform/controls/ControlState.h"
 #include "platform/str/CrtCompare.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
 namespace {
-
-CCommonControlStates<ComboBoxState>& States() {
-  static kiv::platform::NeverDestroyed<CCommonControlStates<ComboBoxState>> s;
-  return *s;
-}
 
 // The window keeps the field's height; any other height asked for is the
 // room of the drop-down list.
@@ -197,7 +192,7 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
       if (st.hPopup) DestroyWindow(st.hPopup);
       st.hPopup = nullptr;
       return 0;
-    case WM_NCDESTROY: States().Erase(hwnd); return 0;
+    case WM_NCDESTROY: TheRegistry<CCommonControlStates<ComboBoxState>>().Erase(hwnd); return 0;
     case WM_NCCALCSIZE: return 0;  // the border is drawn inside the client area
     case WM_WINDOWPOSCHANGING: KeepFieldHeight(st, reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
     case WM_PAINT: ComboBoxPaint(hwnd, st); return 0;
@@ -247,10 +242,11 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
 
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    States().Create(hwnd)->hwnd = hwnd;
+    TheRegistry<CCommonControlStates<ComboBoxState>>().Create(hwnd)->hwnd = hwnd;
     return TRUE;
   }
-  auto st = States().Find(hwnd);  // held: a notification may destroy the window
+  auto st =
+      TheRegistry<CCommonControlStates<ComboBoxState>>().Find(hwnd);  // held: a notification may destroy the window
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   LRESULT result = 0;
   if (EditMessage(hwnd, *st, msg, wParam, lParam, &result)) return result;
@@ -259,7 +255,9 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-std::shared_ptr<ComboBoxState> ComboBoxStateOf(HWND hwndCombo) { return States().Find(hwndCombo); }
+std::shared_ptr<ComboBoxState> ComboBoxStateOf(HWND hwndCombo) {
+  return TheRegistry<CCommonControlStates<ComboBoxState>>().Find(hwndCombo);
+}
 
 bool RegisterComboBoxClass() {
   WNDCLASSEXW wc{};

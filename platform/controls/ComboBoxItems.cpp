@@ -10,7 +10,7 @@
 namespace kiv::platform::controls {
 namespace {
 
-std::u16string TextIn(LPARAM lParam) {
+std::u16string ParamText(LPARAM lParam) {
   auto psz = reinterpret_cast<LPCWSTR>(lParam);
   return psz ? std::u16string(psz) : std::u16string();
 }
@@ -24,7 +24,7 @@ bool StartsWithNoCase(const std::u16string& s, const std::u16string& prefix) {
 // Searches after the start (-1: from the top), wrapping round once.
 LRESULT Find(const ComboBoxState& st, WPARAM wParam, LPARAM lParam, bool bExact) {
   if (!lParam || st.items.empty()) return CB_ERR;
-  std::u16string text = TextIn(lParam);
+  std::u16string text = ParamText(lParam);
   int n = static_cast<int>(st.items.size());
   int start = static_cast<int>(static_cast<INT_PTR>(wParam));
   if (start < -1 || start >= n) start = -1;
@@ -46,7 +46,7 @@ LRESULT Insert(HWND hwnd, ComboBoxState& st, size_t nAt, std::u16string sText) {
 }
 
 LRESULT Add(HWND hwnd, ComboBoxState& st, LPARAM lParam) {
-  std::u16string text = TextIn(lParam);
+  std::u16string text = ParamText(lParam);
   size_t at = st.items.size();
   if (GetWindowLongW(hwnd, GWL_STYLE) & CBS_SORT) {
     auto it = std::upper_bound(st.items.begin(), st.items.end(), text, [](const std::u16string& t, const auto& item) {
@@ -109,7 +109,7 @@ bool ComboBoxData(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPARAM 
       auto at = static_cast<INT_PTR>(wParam);
       *pResult = at < -1 || at > static_cast<INT_PTR>(st.items.size())
                      ? CB_ERR
-                     : Insert(hwnd, st, at < 0 ? st.items.size() : static_cast<size_t>(at), TextIn(lParam));
+                     : Insert(hwnd, st, at < 0 ? st.items.size() : static_cast<size_t>(at), ParamText(lParam));
       return true;
     }
     case CB_DELETESTRING: *pResult = Delete(hwnd, st, wParam); return true;

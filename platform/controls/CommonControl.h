@@ -37,6 +37,13 @@ LRESULT CommonControlNotify(HWND hwnd, NMHDR* pHeader, UINT nCode);
 // WM_COMMAND to the parent with the control's id and the code.
 void CommonControlCommand(HWND hwnd, WORD nCode);
 
+// An item's text as the caller gave it; none for a null pointer or for
+// LPSTR_TEXTCALLBACKW, which the controls do not ask back for.
+inline std::u16string CommonControlTextIn(LPCWSTR psz) {
+  if (!psz || psz == LPSTR_TEXTCALLBACKW) return {};
+  return std::u16string(psz);
+}
+
 HFONT CommonControlFont(HFONT hFont);
 // The height of a line of text in the font.
 int CommonControlLineHeight(HFONT hFont);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/base/Macros.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
@@ -24,6 +25,15 @@ class ControlStates {
  private:
   std::map<HWND, T> m_states;
 };
+
+// The one registry of a control class's records (TRegistry: their map by
+// window), built on first use and never destroyed: windows still go away
+// while the process exits.
+template <class TRegistry>
+TRegistry& TheRegistry() {
+  static NeverDestroyed<TRegistry> s;
+  return *s;
+}
 
 // WM_COMMAND (id, code) with the control as lParam, sent to the parent.
 inline void NotifyParent(HWND hwnd, WORD nCode) {

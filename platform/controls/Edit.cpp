@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/EditView.h"
@@ -11,11 +10,6 @@
 
 namespace kiv::platform::controls {
 namespace {
-
-ControlStates<EditState>& States() {
-  static kiv::platform::NeverDestroyed<ControlStates<EditState>> s;
-  return *s;
-}
 
 bool ReadOnly(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
 bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
@@ -167,7 +161,7 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
 }
 
 LRESULT Create(HWND hwnd, LPARAM lParam) {
-  EditState& st = States().Make(hwnd);
+  EditState& st = TheRegistry<ControlStates<EditState>>().Make(hwnd);
   auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
   if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) st.model.SetText(cs->lpszName);
   return DefWindowProcW(hwnd, WM_NCCREATE, 0, lParam);
@@ -175,11 +169,13 @@ LRESULT Create(HWND hwnd, LPARAM lParam) {
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) return Create(hwnd, lParam);
-  EditState* st = States().Find(hwnd);
+  EditState* st = TheRegistry<ControlStates<EditState>>().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: States().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY:
+      TheRegistry<ControlStates<EditState>>().Drop(hwnd);
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
     case WM_SETTEXT: return SetText(hwnd, *st, lParam);

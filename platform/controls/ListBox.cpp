@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
@@ -29,11 +28,6 @@ struct ListState {
   int nTop = 0;
   HFONT hFont = nullptr;
 };
-
-ControlStates<ListState>& States() {
-  static kiv::platform::NeverDestroyed<ControlStates<ListState>> s;
-  return *s;
-}
 
 constexpr int kInset = 2;
 
@@ -196,12 +190,14 @@ LRESULT Key(HWND hwnd, ListState& st, WPARAM vk) {
 }
 
 LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) States().Make(hwnd);
-  ListState* st = States().Find(hwnd);
+  if (msg == WM_NCCREATE) TheRegistry<ControlStates<ListState>>().Make(hwnd);
+  ListState* st = TheRegistry<ControlStates<ListState>>().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return ListMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: States().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY:
+      TheRegistry<ControlStates<ListState>>().Drop(hwnd);
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ERASEBKGND: return 1;

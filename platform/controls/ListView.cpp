@@ -6,19 +6,14 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CommonControlWindow.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/ListViewState.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
 namespace {
-
-CCommonControlStates<ListViewState>& States() {
-  static kiv::platform::NeverDestroyed<CCommonControlStates<ListViewState>> s;
-  return *s;
-}
 
 void Reveal(HWND hwnd, ListViewState& st, int nRow) {
   ListViewLayout(hwnd, st);
@@ -168,7 +163,7 @@ LRESULT Handle(HWND hwnd, ListViewState& st, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return CommonControlProc(States(), hwnd, msg, wParam, lParam,
+  return CommonControlProc(TheRegistry<CCommonControlStates<ListViewState>>(), hwnd, msg, wParam, lParam,
                            [hwnd](ListViewState& st, UINT m, WPARAM w, LPARAM l) { return Handle(hwnd, st, m, w, l); });
 }
 

@@ -18,11 +18,6 @@ struct Change {
 
 bool ValidRow(const ListViewState& st, WPARAM i) { return static_cast<size_t>(i) < st.rows.size(); }
 
-std::u16string TextIn(LPCWSTR psz) {
-  if (!psz || psz == LPSTR_TEXTCALLBACKW) return {};
-  return std::u16string(psz);
-}
-
 // Copies the text into the caller's buffer, cut to fit; the units copied.
 int CopyOut(const std::u16string& s, LPWSTR pBuffer, int cch) {
   if (!pBuffer || cch <= 0) return 0;
@@ -58,7 +53,7 @@ LRESULT InsertColumn(HWND hwnd, ListViewState& st, WPARAM wParam, const LVCOLUMN
   if (!pCol) return -1;
   size_t at = std::min(static_cast<size_t>(wParam), st.columns.size());
   ListViewColumn col;
-  if (pCol->mask & LVCF_TEXT) col.sText = TextIn(pCol->pszText);
+  if (pCol->mask & LVCF_TEXT) col.sText = CommonControlTextIn(pCol->pszText);
   if (pCol->mask & LVCF_WIDTH) col.cx = std::max(pCol->cx, 0);
   if (pCol->mask & LVCF_FMT) col.fmt = pCol->fmt;
   st.columns.insert(st.columns.begin() + static_cast<ptrdiff_t>(at), col);
@@ -81,7 +76,7 @@ LRESULT GetColumn(const ListViewState& st, WPARAM i, LVCOLUMNW* pCol) {
 LRESULT SetColumn(HWND hwnd, ListViewState& st, WPARAM i, const LVCOLUMNW* pCol) {
   if (!pCol || i >= st.columns.size()) return FALSE;
   ListViewColumn& c = st.columns[i];
-  if (pCol->mask & LVCF_TEXT) c.sText = TextIn(pCol->pszText);
+  if (pCol->mask & LVCF_TEXT) c.sText = CommonControlTextIn(pCol->pszText);
   if (pCol->mask & LVCF_WIDTH) c.cx = std::max(pCol->cx, 0);
   if (pCol->mask & LVCF_FMT) c.fmt = pCol->fmt;
   InvalidateRect(hwnd, nullptr, TRUE);
@@ -92,7 +87,7 @@ LRESULT InsertItem(HWND hwnd, ListViewState& st, const LVITEMW* pItem) {
   if (!pItem || pItem->iSubItem != 0 || pItem->iItem < 0) return -1;
   size_t at = std::min(static_cast<size_t>(pItem->iItem), st.rows.size());
   ListViewRow row;
-  row.texts.push_back((pItem->mask & LVIF_TEXT) ? TextIn(pItem->pszText) : std::u16string());
+  row.texts.push_back((pItem->mask & LVIF_TEXT) ? CommonControlTextIn(pItem->pszText) : std::u16string());
   if (pItem->mask & LVIF_PARAM) row.lParam = pItem->lParam;
   st.rows.insert(st.rows.begin() + static_cast<ptrdiff_t>(at), row);
   if ((pItem->mask & LVIF_STATE) && (pItem->stateMask & (LVIS_SELECTED | LVIS_FOCUSED)))
@@ -107,7 +102,7 @@ LRESULT SetItemText(HWND hwnd, ListViewState& st, WPARAM i, const LVITEMW* pItem
   if (sub > 0 && sub >= st.columns.size()) return FALSE;
   auto& texts = st.rows[i].texts;
   if (texts.size() <= sub) texts.resize(sub + 1);
-  texts[sub] = TextIn(pItem->pszText);
+  texts[sub] = CommonControlTextIn(pItem->pszText);
   InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;
 }

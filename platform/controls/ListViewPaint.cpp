@@ -13,7 +13,7 @@
 namespace kiv::platform::controls {
 namespace {
 
-constexpr int kMargin = 6;
+constexpr int kCellMargin = 6;
 
 UINT AlignOf(int fmt) {
   switch (fmt & 3) {
@@ -30,7 +30,7 @@ void PaintHeader(HDC hdc, const ListViewState& st, const RECT& rcHeader) {
   int x = rcHeader.left;
   for (const auto& c : st.columns) {
     int right = x + std::max(c.cx, 0);
-    RECT text{x + kMargin, rcHeader.top, right - kMargin, rcHeader.bottom - 1};
+    RECT text{x + kCellMargin, rcHeader.top, right - kCellMargin, rcHeader.bottom - 1};
     CommonControlText(hdc, st.hFont, c.sText, text, AlignOf(c.fmt) | DT_VCENTER | DT_END_ELLIPSIS, COLOR_BTNTEXT);
     CommonControlFill(hdc, RECT{right - 1, rcHeader.top + 2, right, rcHeader.bottom - 3}, COLOR_BTNSHADOW);
     x = right;
@@ -54,7 +54,7 @@ void PaintRow(HDC hdc, const ListViewState& st, const ListViewRow& row, RECT rc,
     int right = x + std::max(st.columns[i].cx, 0);
     if (i < row.texts.size()) {
       int color = (i == 0 || fullRow) ? textColor : COLOR_WINDOWTEXT;
-      RECT text{x + (i == 0 ? 2 : kMargin), rc.top, right - kMargin, rc.bottom};
+      RECT text{x + (i == 0 ? 2 : kCellMargin), rc.top, right - kCellMargin, rc.bottom};
       CommonControlText(hdc, st.hFont, row.texts[i], text, AlignOf(st.columns[i].fmt) | DT_VCENTER | DT_END_ELLIPSIS,
                         color);
     }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/base/Errors.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
 #include "platform/controls/ControlState.h"
@@ -19,11 +18,6 @@ struct StaticState {
   HFONT hFont = nullptr;
   HICON hIcon = nullptr;
 };
-
-ControlStates<StaticState>& States() {
-  static kiv::platform::NeverDestroyed<ControlStates<StaticState>> s;
-  return *s;
-}
 
 UINT TextFormat(DWORD dwStyle) {
   UINT fmt = (dwStyle & SS_NOPREFIX) ? DT_NOPREFIX : 0;
@@ -58,10 +52,10 @@ void Paint(HWND hwnd, const StaticState& st) {
 }
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  StaticState* st = States().Find(hwnd);
+  StaticState* st = TheRegistry<ControlStates<StaticState>>().Find(hwnd);
   switch (msg) {
-    case WM_NCCREATE: States().Make(hwnd); break;
-    case WM_NCDESTROY: States().Drop(hwnd); break;
+    case WM_NCCREATE: TheRegistry<ControlStates<StaticState>>().Make(hwnd); break;
+    case WM_NCDESTROY: TheRegistry<ControlStates<StaticState>>().Drop(hwnd); break;
     case WM_NCCALCSIZE: return 0;  // the whole window is the client area
     case WM_NCHITTEST: return (StyleOf(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;

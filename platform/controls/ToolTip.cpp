@@ -7,7 +7,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
+#include "platform/controls/ControlState.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/GdiTypes.h"
@@ -38,11 +38,6 @@ struct ToolTipState {
   HFONT hFont = nullptr;
 };
 
-std::map<HWND, ToolTipState>& States() {
-  static kiv::platform::NeverDestroyed<std::map<HWND, ToolTipState>> s;
-  return *s;
-}
-
 int FindTool(const ToolTipState& st, const TOOLINFOW* ti) {
   if (!ti) return -1;
   for (size_t i = 0; i < st.tools.size(); ++i)
@@ -55,7 +50,7 @@ std::u16string TextOf(const TOOLINFOW* ti) {
   return std::u16string(win::View(ti->lpszText));
 }
 
-constexpr int kBorder = 1, kMargin = 3;
+constexpr int kBorder = 1, kTipMargin = 3;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP;
 
 HFONT TipFont(const ToolTipState& st) {
@@ -72,7 +67,7 @@ SIZE TipSize(const ToolTipState& st, const std::u16string& text) {
     SelectObject(hdc, old);
     DeleteDC(hdc);
   }
-  int pad = 2 * (kBorder + kMargin);
+  int pad = 2 * (kBorder + kTipMargin);
   return SIZE{rc.right - rc.left + pad, rc.bottom - rc.top + pad};
 }
 
@@ -195,7 +190,7 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
   FillRect(hdc, &rc, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)));
   if (st.nTracking >= 0) {
     const std::u16string& text = st.tools[static_cast<size_t>(st.nTracking)].sText;
-    InflateRect(&rc, -kMargin, -kMargin);
+    InflateRect(&rc, -kTipMargin, -kTipMargin);
     HGDIOBJ old = SelectObject(hdc, TipFont(st));
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(COLOR_INFOTEXT));
@@ -207,31 +202,35 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
 
 LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) {
-    auto it = States().find(hwnd);
-    return it == States().end() ? 0 : ToolMessage(hwnd, it->second, msg, wParam, lParam);
+    auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
+    return it == TheRegistry<std::map<HWND, ToolTipState>>().end() ? 0
+                                                                   : ToolMessage(hwnd, it->second, msg, wParam, lParam);
   }
   switch (msg) {
     case WM_NCCREATE:
-      States()[hwnd] = ToolTipState{};
+      TheRegistry<std::map<HWND, ToolTipState>>()[hwnd] = ToolTipState{};
       SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
                         GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
       return TRUE;
-    case WM_NCDESTROY: States().erase(hwnd); return 0;
+    case WM_NCDESTROY: TheRegistry<std::map<HWND, ToolTipState>>().erase(hwnd); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_PAINT:
-      if (auto it = States().find(hwnd); it != States().end()) PaintTip(hwnd, it->second);
+      if (auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
+          it != TheRegistry<std::map<HWND, ToolTipState>>().end())
+        PaintTip(hwnd, it->second);
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_SETFONT:
-      if (auto it = States().find(hwnd); it != States().end()) {
+      if (auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
+          it != TheRegistry<std::map<HWND, ToolTipState>>().end()) {
         it->second.hFont = reinterpret_cast<HFONT>(wParam);
         Place(hwnd, it->second);
       }
       return 0;
     case WM_GETFONT: {
-      auto it = States().find(hwnd);
-      return it == States().end() ? 0 : reinterpret_cast<LRESULT>(it->second.hFont);
+      auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
+      return it == TheRegistry<std::map<HWND, ToolTipState>>().end() ? 0 : reinterpret_cast<LRESULT>(it->second.hFont);
     }
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }

@@ -6,19 +6,14 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/CommonControlWindow.h"
+#include "platform/controls/ControlState.h"
 #include "platform/controls/TreeViewState.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
 namespace {
-
-CCommonControlStates<TreeViewState>& States() {
-  static kiv::platform::NeverDestroyed<CCommonControlStates<TreeViewState>> s;
-  return *s;
-}
 
 void ScrollTo(HWND hwnd, TreeViewState& st, int nTop) {
   TreeViewLayout(hwnd, st, TreeViewRows(st));
@@ -144,7 +139,7 @@ LRESULT Handle(HWND hwnd, TreeViewState& st, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CALLBACK TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return CommonControlProc(States(), hwnd, msg, wParam, lParam,
+  return CommonControlProc(TheRegistry<CCommonControlStates<TreeViewState>>(), hwnd, msg, wParam, lParam,
                            [hwnd](TreeViewState& st, UINT m, WPARAM w, LPARAM l) { return Handle(hwnd, st, m, w, l); });
 }
 

@@ -38,11 +38,6 @@ LRESULT NotifyTree(HWND hwnd, UINT nCode, UINT nAction, const TVITEMW& itemOld, 
   return CommonControlNotify(hwnd, &nm.hdr, nCode);
 }
 
-std::u16string TextIn(LPCWSTR psz) {
-  if (!psz || psz == LPSTR_TEXTCALLBACKW) return {};
-  return std::u16string(psz);
-}
-
 bool IsWithin(TreeViewState& st, TreeItemId id, TreeItemId ancestor) {
   for (TreeViewItem* item = st.Find(id); item; id = item->parent, item = st.Find(id))
     if (id == ancestor) return true;
@@ -55,7 +50,7 @@ LRESULT Insert(HWND hwnd, TreeViewState& st, const TVINSERTSTRUCTW* pIns) {
   if (parent && !st.Find(parent)) return 0;
   TreeViewItem item;
   item.parent = parent;
-  if (pIns->item.mask & TVIF_TEXT) item.sText = TextIn(pIns->item.pszText);
+  if (pIns->item.mask & TVIF_TEXT) item.sText = CommonControlTextIn(pIns->item.pszText);
   if (pIns->item.mask & TVIF_PARAM) item.lParam = pIns->item.lParam;
   auto& siblings = st.SiblingsOf(parent);
   auto at = siblings.end();
@@ -182,7 +177,7 @@ LRESULT SetItem(HWND hwnd, TreeViewState& st, const TVITEMW* pItem) {
   TreeViewItem* item = st.Find(IdOf(pItem->hItem));
   if (!item) return FALSE;
   if (pItem->mask & TVIF_TEXT) {
-    item->sText = TextIn(pItem->pszText);
+    item->sText = CommonControlTextIn(pItem->pszText);
     item->nLabelWidth = -1;
   }
   if (pItem->mask & TVIF_PARAM) item->lParam = pItem->lParam;

@@ -69,7 +69,7 @@ bool StoreLimited(LPWSTR pszDest, const std::u16string& s) {
   return true;
 }
 
-std::u16string_view View(LPCWSTR psz) {
+std::u16string_view PathView(LPCWSTR psz) {
   return psz ? std::u16string_view(psz, WideLength(psz)) : std::u16string_view();
 }
 
@@ -86,7 +86,7 @@ std::u16string Combined(std::u16string_view dir, std::u16string_view file) {
 
 LPWSTR PathFindFileNameW(LPCWSTR pszPath) {
   if (!pszPath) return nullptr;
-  const size_t root = HasDrive(View(pszPath)) ? 2 : 0;
+  const size_t root = HasDrive(PathView(pszPath)) ? 2 : 0;
   LPCWSTR name = pszPath + root;
   for (LPCWSTR p = name; *p; ++p) {
     if (IsSep(*p) && p[1] && !IsSep(p[1])) name = p + 1;
@@ -117,7 +117,7 @@ LPWSTR PathCombineW(LPWSTR pszDest, LPCWSTR pszDir, LPCWSTR pszFile) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  const std::u16string result = Combined(View(pszDir), View(pszFile));
+  const std::u16string result = Combined(PathView(pszDir), PathView(pszFile));
   if (!StoreLimited(pszDest, result)) {
     pszDest[0] = 0;
     return nullptr;
@@ -130,16 +130,16 @@ BOOL PathAppendW(LPWSTR pszPath, LPCWSTR pszMore) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  auto more = View(pszMore);
+  auto more = PathView(pszMore);
   if (!HasDrive(more)) {
     while (!more.empty() && IsSep(more.front())) more.remove_prefix(1);  // appended, not absolute
   }
-  return StoreLimited(pszPath, Combined(View(pszPath), more)) ? TRUE : FALSE;
+  return StoreLimited(pszPath, Combined(PathView(pszPath), more)) ? TRUE : FALSE;
 }
 
 BOOL PathRemoveFileSpecW(LPWSTR pszPath) {
   if (!pszPath || !*pszPath) return FALSE;
-  const auto p = View(pszPath);
+  const auto p = PathView(pszPath);
   const size_t root = RootLength(p);
   size_t cut = p.size();
   while (cut > root && !IsSep(p[cut - 1])) --cut;
@@ -178,7 +178,7 @@ LPWSTR PathAddBackslashW(LPWSTR pszPath) {
   return pszPath + n + 1;
 }
 
-BOOL PathIsRelativeW(LPCWSTR pszPath) { return IsAbsolute(View(pszPath)) ? FALSE : TRUE; }
+BOOL PathIsRelativeW(LPCWSTR pszPath) { return IsAbsolute(PathView(pszPath)) ? FALSE : TRUE; }
 
 BOOL PathFileExistsW(LPCWSTR pszPath) {
   auto path = kiv::platform::ToNativePath(pszPath);
@@ -211,7 +211,7 @@ errno_t _wsplitpath_s(const WCHAR* path, WCHAR* drive, size_t driveNumberOfEleme
   for (const auto& part : parts) {
     if (!path || (part.buffer == nullptr) != (part.size == 0)) return EINVAL;
   }
-  auto rest = View(path);
+  auto rest = PathView(path);
   const size_t driveLen = HasDrive(rest) ? 2 : 0;
   parts[0].text = rest.substr(0, driveLen);
   rest.remove_prefix(driveLen);

@@ -20,7 +20,7 @@ std::string Narrow(const CStringW& s) {
 }
 CStringW W(const std::string& s) { return CStringW(kiv::platform::Utf8ToUtf16(s).c_str()); }
 
-std::string Pid() {
+std::string PaddedPid() {
   char sz[16];
   snprintf(sz, sizeof sz, "%08X", static_cast<unsigned>(GetCurrentProcessId()));
   return sz;
@@ -46,9 +46,9 @@ TEST_F(LogFileNameTest, SuffixExpansion) {
     std::string expanded;
   } cases[] = {
       {"[%DATETIME%]", 0, "[2014-09-02 13.05.07]"},
-      {"-%PID%", 0, "-" + Pid()},
-      {"-%PID%", 2, "-" + Pid() + "(2)"},
-      {"%PID%.%PID%", 0, Pid() + "." + Pid()},
+      {"-%PID%", 0, "-" + PaddedPid()},
+      {"-%PID%", 2, "-" + PaddedPid() + "(2)"},
+      {"%PID%.%PID%", 0, PaddedPid() + "." + PaddedPid()},
       {"", 0, ""},
       {"", 1, "(1)"},
       {"%datetime%", 1, "%datetime%(1)"},  // the keyword is case-sensitive
@@ -136,10 +136,10 @@ TEST_F(LogFileNameTest, TheFactoryCreatesItsFileWhenTheNameIsChosen) {
   CComPtr<CLogFactory> pFactory = new CLogFactory(false, Wide(m_Dir.Path()).c_str(), 0, u"-%PID%");
   CComPtr<Kiv::Log::ILogIO> pFirst = pFactory->CreateLogIO(u"Ctx");
   CComPtr<Kiv::Log::ILogIO> pSecond = pFactory->CreateLogIO(u"Ctx");
-  EXPECT_TRUE(fs::exists(m_Dir / ("Ctx-" + Pid() + ".log")));
-  EXPECT_TRUE(fs::exists(m_Dir / ("Ctx-" + Pid() + "(1).log")));
+  EXPECT_TRUE(fs::exists(m_Dir / ("Ctx-" + PaddedPid() + ".log")));
+  EXPECT_TRUE(fs::exists(m_Dir / ("Ctx-" + PaddedPid() + "(1).log")));
   pFirst->Write(u"line\r\n");
-  EXPECT_EQ(kiv::test::ReadFileBytes(m_Dir / ("Ctx-" + Pid() + ".log")), "line\r\n");
+  EXPECT_EQ(kiv::test::ReadFileBytes(m_Dir / ("Ctx-" + PaddedPid() + ".log")), "line\r\n");
 }
 
 TEST(ModulePath, BesideTheExecutable) {

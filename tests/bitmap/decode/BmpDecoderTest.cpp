@@ -10,6 +10,7 @@ namespace {
 using namespace Kiv::UX::UI::Bitmap;
 using kiv::test::BmpLayout;
 using kiv::test::Bytes;
+using kiv::test::WithField;
 
 // Reads a BMP file or a DIB as LoadImageOnMemory would route it.
 BmpResult Read(const Bytes& data, SBmpImage* pImage) {
@@ -23,7 +24,7 @@ BmpResult Read(const Bytes& data, SBmpImage* pImage) {
   return ReadBmpInfo(data.data(), data.size(), PackedDibPixelOffset(data.data()), pImage);
 }
 
-struct RefusalCase {
+struct BmpRefusalCase {
   const char* pszName;
   Bytes data;
   BmpResult expected;
@@ -34,17 +35,12 @@ Bytes Truncated(Bytes data, size_t nDrop) {
   return data;
 }
 
-Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
-  kiv::test::PutLittleEndian32(data, nOffset, nValue);
-  return data;
-}
-
 // Red, green and blue masks of a file whose masks start at offset 14 + 40.
 Bytes WithMasks(Bytes data, uint32_t dwRed, uint32_t dwGreen, uint32_t dwBlue) {
   return WithField(WithField(WithField(std::move(data), 54, dwRed), 58, dwGreen), 62, dwBlue);
 }
 
-std::vector<RefusalCase> RefusalCases() {
+std::vector<BmpRefusalCase> BmpRefusalCases() {
   const BmpLayout file{2, 2, 24};
   const Bytes good = kiv::test::MakeBmp(file, kiv::test::BmpPatternRows(file));
   const BmpLayout dib{2, 2, 24, 0, 40, 0, 0, false, false};
@@ -89,7 +85,7 @@ std::vector<RefusalCase> RefusalCases() {
 }
 
 TEST(BmpDecoderTest, MalformedHeadersAreRefused) {
-  for (const RefusalCase& c : RefusalCases()) {
+  for (const BmpRefusalCase& c : BmpRefusalCases()) {
     SBmpImage image{};
     EXPECT_EQ(Read(c.data, &image), c.expected) << c.pszName;
     EXPECT_EQ(image.pRows, nullptr) << c.pszName;

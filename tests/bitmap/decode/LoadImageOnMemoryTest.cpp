@@ -13,8 +13,13 @@ namespace {
 using namespace Kiv::UX::UI::Bitmap;
 using kiv::test::BmpLayout;
 using kiv::test::Bytes;
+using kiv::test::Cut;
+using kiv::test::Png;
 using kiv::test::PngLayout;
 using kiv::test::StreamImage;
+using kiv::test::WithField;
+using kiv::test::WithIdatByte;
+using kiv::test::WithIhdrSize;
 
 HRESULT Load(CKivImageStream& stream, const Bytes& data) {
   return stream.LoadImageOnMemory(data.data(), static_cast<int>(data.size()));
@@ -131,31 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Variants, LoadPngTest,
 
 // ---- refusals ----------------------------------------------------------------
 
-Bytes Cut(Bytes data, size_t nLength) {
-  data.resize(nLength);
-  return data;
-}
-
-Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
-  kiv::test::PutLittleEndian32(data, nOffset, nValue);
-  return data;
-}
-
-Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
-  const size_t nIdat = kiv::test::FindPngChunk(png, "IDAT");
-  png[nIdat + 8 + nIndex] = nValue;
-  if (bFixCrc) kiv::test::FixPngChunkCrc(png, nIdat);
-  return png;
-}
-
-Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
-  const size_t nIhdr = kiv::test::FindPngChunk(png, "IHDR");
-  kiv::test::PutBigEndian32(png, nIhdr + 8, nWidth);
-  kiv::test::PutBigEndian32(png, nIhdr + 12, nHeight);
-  kiv::test::FixPngChunkCrc(png, nIhdr);
-  return png;
-}
-
 Bytes Bmp(const BmpLayout& layout) { return kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout)); }
 
 // 5-5-5 masks in place of the 5-6-5 ones after a 40-byte header.
@@ -165,15 +145,13 @@ Bytes MaskedAs555(Bytes data) {
   kiv::test::PutLittleEndian32(data, 62, 0x001F);
   return data;
 }
-Bytes Png(const PngLayout& layout) { return kiv::test::MakePng(layout, kiv::test::PngPatternPixels(layout)); }
-
-struct RefusalCase {
+struct LoadRefusalCase {
   std::string sName;
   Bytes data;
   HRESULT hrExpected;
 };
 
-std::vector<RefusalCase> RefusalCases() {
+std::vector<LoadRefusalCase> LoadRefusalCases() {
   const Bytes bmp = Bmp({2, 2, 24});
   const Bytes dib = Bmp({2, 2, 24, 0, 40, 0, 0, false, false});
   const Bytes png = Png({4, 4, 8, PNG_COLOR_TYPE_RGB});
@@ -232,7 +210,7 @@ TEST(LoadImageOnMemoryTest, MalformedInputsAreRefused) {
     const BYTE one = 0;
     ASSERT_EQ(warmUp.LoadImageOnMemory(&one, 1), E_FAIL);
   }
-  for (const RefusalCase& c : RefusalCases()) {
+  for (const LoadRefusalCase& c : LoadRefusalCases()) {
     const size_t nLive = kiv::platform::LiveHandleCount();
     {
       CKivImageStream stream;

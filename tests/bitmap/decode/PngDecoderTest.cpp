@@ -8,7 +8,11 @@ namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
 using kiv::test::Bytes;
+using kiv::test::Cut;
+using kiv::test::Png;
 using kiv::test::PngLayout;
+using kiv::test::WithIdatByte;
+using kiv::test::WithIhdrSize;
 
 struct Decoded {
   PngResult result = PngResult::Ok;
@@ -33,29 +37,7 @@ Decoded Decode(const Bytes& data) {
   return d;
 }
 
-Bytes Png(const PngLayout& layout) { return kiv::test::MakePng(layout, kiv::test::PngPatternPixels(layout)); }
-
-Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
-  const size_t nIhdr = kiv::test::FindPngChunk(png, "IHDR");
-  kiv::test::PutBigEndian32(png, nIhdr + 8, nWidth);
-  kiv::test::PutBigEndian32(png, nIhdr + 12, nHeight);
-  kiv::test::FixPngChunkCrc(png, nIhdr);
-  return png;
-}
-
-Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
-  const size_t nIdat = kiv::test::FindPngChunk(png, "IDAT");
-  png[nIdat + 8 + nIndex] = nValue;
-  if (bFixCrc) kiv::test::FixPngChunkCrc(png, nIdat);
-  return png;
-}
-
-Bytes Cut(Bytes data, size_t nLength) {
-  data.resize(nLength);
-  return data;
-}
-
-struct RefusalCase {
+struct PngRefusalCase {
   const char* pszName;
   Bytes data;
   PngResult expected;
@@ -68,7 +50,7 @@ TEST(PngDecoderTest, MalformedAndUnsupportedImagesAreRefused) {
   badSignature[1] = 'Q';
   Bytes badIhdrCrc = rgb;
   badIhdrCrc[kiv::test::FindPngChunk(rgb, "IHDR") + 8] ^= 1;
-  const RefusalCase cases[] = {
+  const PngRefusalCase cases[] = {
       {"Empty", {}, PngResult::TooShort},
       {"OneByte", Cut(rgb, 1), PngResult::TooShort},
       {"SevenBytes", Cut(rgb, 7), PngResult::TooShort},
@@ -92,7 +74,7 @@ TEST(PngDecoderTest, MalformedAndUnsupportedImagesAreRefused) {
       {"Rgba16", Png({4, 4, 16, PNG_COLOR_TYPE_RGB_ALPHA}), PngResult::UnsupportedDepth},
       {"Grey1", Png({4, 4, 1, PNG_COLOR_TYPE_GRAY}), PngResult::UnsupportedDepth},
   };
-  for (const RefusalCase& c : cases) EXPECT_EQ(Decode(c.data).result, c.expected) << c.pszName;
+  for (const PngRefusalCase& c : cases) EXPECT_EQ(Decode(c.data).result, c.expected) << c.pszName;
 }
 
 TEST(PngDecoderTest, LibpngErrorTextIsKept) {

@@ -7,8 +7,6 @@
 namespace kiv::test {
 namespace {
 
-const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
-
 struct BlendCase {
   const char* name;
   LONG desBpp, srcBpp;

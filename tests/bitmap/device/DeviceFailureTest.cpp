@@ -47,7 +47,6 @@ class CFailingStream : public IKivImageStream {
 };
 
 const RECT kRect{0, 0, 8, 8};
-const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
 const DWORD kColor = 0xFF00FF00u;
 const POINT kStart{0, 0}, kEnd{7, 7};
 

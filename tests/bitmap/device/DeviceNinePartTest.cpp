@@ -7,8 +7,6 @@
 namespace kiv::test {
 namespace {
 
-const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
-
 // A 30 x 24 image with the client rectangle (8, 6, 22, 20): margins 8, 6, 8 and 4.
 const RECT kImage{0, 0, 30, 24};
 const RECT kClient{8, 6, 22, 20};

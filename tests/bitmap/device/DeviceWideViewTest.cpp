@@ -7,8 +7,6 @@
 namespace kiv::test {
 namespace {
 
-const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
-
 // Over a 10 x 4 parent, a view starting 3 columns left of it: view column x
 // is parent column x - 3, and the parent's columns [0, nParentRight) lie in it.
 struct WideView {

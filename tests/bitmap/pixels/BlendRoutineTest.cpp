@@ -10,27 +10,6 @@ namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
 
-struct PairCase {
-  PixelSimdLevel level;
-  Fmt des;
-  Fmt src;
-};
-
-std::vector<PairCase> AllPairs() {
-  std::vector<PairCase> cases;
-  for (PixelSimdLevel level : SupportedSimdLevels()) {
-    for (Fmt des : {Fmt::F16, Fmt::F24, Fmt::F32}) {
-      for (Fmt src : {Fmt::F16, Fmt::F24, Fmt::F32}) cases.push_back({level, des, src});
-    }
-  }
-  return cases;
-}
-
-std::string PairName(const ::testing::TestParamInfo<PairCase>& info) {
-  return SimdLevelName(info.param.level) + "_Des" + FmtName(info.param.des) + "_Src" + FmtName(info.param.src);
-}
-
-const int32_t kOperations[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 const BYTE kAlphas[] = {0, 1, 127, 128, 254, 255};
 // Mask colours: black, a grey every format can hold, and one with odd channels; their alpha must not matter.
 const DWORD kMaskColors[] = {0x00000000u, 0x12808080u, 0xFFFF01FEu};

@@ -12,26 +12,6 @@ namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
 
-struct PairCase {
-  PixelSimdLevel level;
-  Fmt des;
-  Fmt src;
-};
-
-std::vector<PairCase> AllPairs() {
-  std::vector<PairCase> cases;
-  for (PixelSimdLevel level : SupportedSimdLevels()) {
-    for (Fmt des : {Fmt::F16, Fmt::F24, Fmt::F32}) {
-      for (Fmt src : {Fmt::F16, Fmt::F24, Fmt::F32}) cases.push_back({level, des, src});
-    }
-  }
-  return cases;
-}
-
-std::string PairName(const ::testing::TestParamInfo<PairCase>& info) {
-  return SimdLevelName(info.param.level) + "_Des" + FmtName(info.param.des) + "_Src" + FmtName(info.param.src);
-}
-
 struct Shape {
   const char* name;
   RECT des;
@@ -45,8 +25,6 @@ const Shape kShapes[] = {
     {"uneven", {0, 0, 37, 11}, {5, 3, 18, 32}},    {"one-row", {1, 1, 45, 33}, {2, 7, 31, 8}},
     {"one-column", {3, 0, 4, 30}, {9, 4, 10, 11}}, {"wide", {0, 0, 300, 3}, {1, 0, 520, 2}},
 };
-
-const int32_t kOperations[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 class StretchRoutineTable : public ::testing::TestWithParam<PairCase> {
  protected:

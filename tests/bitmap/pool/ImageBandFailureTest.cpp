@@ -20,8 +20,6 @@ using namespace Kiv::UX::UI::Bitmap;
 
 constexpr LONG kWidth = 300;
 constexpr LONG kRows = 10;  // five bands of two rows on four processors
-// Every band worth its hand-out, so these small images are split.
-constexpr LONGLONG kAnyBand = 1;
 
 struct Images {
   std::mt19937 rng{4};

@@ -22,8 +22,6 @@ namespace {
 using namespace Kiv::UX::UI::Bitmap;
 
 const DWORD kProcessorCounts[] = {1, 2, 3, 4, 16, 64};
-// Every band worth its hand-out, so the band arithmetic is exercised on small images.
-constexpr LONGLONG kAnyBand = 1;
 
 // One operation: the band operation under a context, and the routine on the
 // whole rectangle it must match.

@@ -14,6 +14,10 @@
 
 namespace kiv::test {
 
+// A minimum band size that makes every band worth its hand-out, so that
+// small test images are split too.
+inline constexpr LONGLONG kAnyBand = 1;
+
 using Kiv::UX::UI::Bitmap::IKivImageBandExecuter;
 using CExecuter = Kiv::UX::UI::Bitmap::CKivImageStreamDevice::CAsyncExecuter::CExecuter;
 

@@ -18,6 +18,9 @@ namespace kiv::test {
 
 using namespace Kiv::UX::UI::Bitmap;
 
+// A plain copy: the source's pixels replace the destination's.
+inline const BlendInfo kCopy{BLENDOP_COPY, 255, 0};
+
 inline std::shared_ptr<CKivImageStreamDevice> MakeDevice() { return std::make_shared<CKivImageStreamDevice>(); }
 
 // Every byte of the buffer, row padding included, random.

@@ -167,4 +167,31 @@ void FixPngChunkCrc(Bytes& png, size_t nOffset) {
   PutBigEndian32(png, nOffset + 8 + nLength, static_cast<uint32_t>(crc));
 }
 
+Bytes Cut(Bytes data, size_t nLength) {
+  data.resize(nLength);
+  return data;
+}
+
+Bytes WithField(Bytes data, size_t nOffset, uint32_t nValue) {
+  PutLittleEndian32(data, nOffset, nValue);
+  return data;
+}
+
+Bytes WithIdatByte(Bytes png, size_t nIndex, uint8_t nValue, bool bFixCrc) {
+  const size_t nIdat = FindPngChunk(png, "IDAT");
+  png[nIdat + 8 + nIndex] = nValue;
+  if (bFixCrc) FixPngChunkCrc(png, nIdat);
+  return png;
+}
+
+Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
+  const size_t nIhdr = FindPngChunk(png, "IHDR");
+  PutBigEndian32(png, nIhdr + 8, nWidth);
+  PutBigEndian32(png, nIhdr + 12, nHeight);
+  FixPngChunkCrc(png, nIhdr);
+  return png;
+}
+
+Bytes Png(const PngLayout& layout) { return MakePng(layout, PngPatternPixels(layout)); }
+
 }  // namespace kiv::test

@@ -86,6 +86,20 @@ std::string SimdLevelName(PixelSimdLevel level) {
   return "Unknown";
 }
 
+std::vector<PairCase> AllPairs() {
+  std::vector<PairCase> cases;
+  for (PixelSimdLevel level : SupportedSimdLevels()) {
+    for (Fmt des : {Fmt::F16, Fmt::F24, Fmt::F32}) {
+      for (Fmt src : {Fmt::F16, Fmt::F24, Fmt::F32}) cases.push_back({level, des, src});
+    }
+  }
+  return cases;
+}
+
+std::string PairName(const ::testing::TestParamInfo<PairCase>& info) {
+  return SimdLevelName(info.param.level) + "_Des" + FmtName(info.param.des) + "_Src" + FmtName(info.param.src);
+}
+
 ScopedSimdLevel::ScopedSimdLevel(PixelSimdLevel level) : m_eSaved(GetPixelSimdLevel()) { SetPixelSimdLevel(level); }
 ScopedSimdLevel::~ScopedSimdLevel() { SetPixelSimdLevel(m_eSaved); }
 

@@ -37,6 +37,19 @@ void WriteEdgeGrid(ModelImage& image, LONG left, LONG top, bool asDestination);
 std::vector<Kiv::UX::UI::Bitmap::PixelSimdLevel> SupportedSimdLevels();
 std::string SimdLevelName(Kiv::UX::UI::Bitmap::PixelSimdLevel level);
 
+// A kernel level with a destination and a source format, for the tables
+// that run a routine over every pair; the cases and their test names.
+struct PairCase {
+  Kiv::UX::UI::Bitmap::PixelSimdLevel level;
+  Fmt des;
+  Fmt src;
+};
+std::vector<PairCase> AllPairs();
+std::string PairName(const ::testing::TestParamInfo<PairCase>& info);
+
+// Every blend operation code, with one out of range on either side.
+inline constexpr int32_t kOperations[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
 // Runs a test under one kernel level and restores the default afterwards.
 class ScopedSimdLevel {
  public:

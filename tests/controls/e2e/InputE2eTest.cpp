@@ -27,7 +27,7 @@ namespace xi = e2e::xinput;
 
 constexpr DWORD kBackground = 0xFF2040A0u;
 
-constexpr const char* kDefinition =
+constexpr const char* kInputDefinition =
     "<Panel name=\"form\" position=\"{0,0}\" size=\"{320,200}\">"
     "<InputPanel name=\"user\" position=\"{20,20}\" size=\"{200,28}\" help-text=\"Name\"/>"
     "<InputPanel name=\"secret\" position=\"{20,70}\" size=\"{200,28}\" password=\"true\"/>"
@@ -48,7 +48,7 @@ class InputE2e : public FrameHostE2e {
     EXPECT_EQ(m_pSystemObject->GetPanelFactory(&factories), S_OK);
     for (const auto& pFactory : factories) EXPECT_EQ(loader.RegisterPanelFactory(pFactory), S_OK);
     TiXmlDocument document;
-    document.Parse(kDefinition);
+    document.Parse(kInputDefinition);
     std::shared_ptr<IKivUIPanel> pPanel;
     EXPECT_EQ(loader.CreatePanelFromXml(document.RootElement(), m_pSystemObject.get(), &pPanel), S_OK);
     return pPanel;

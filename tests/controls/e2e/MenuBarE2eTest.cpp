@@ -31,7 +31,7 @@ namespace {
 using namespace Kiv::UX::UI::Panel;
 using MenuPanelWindow = CKivUIMenuBar::CMenuPanelWindow;
 
-constexpr const char* kDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
+constexpr const char* kMenuBarDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
 <KivUI>
   <WindowFramePanel size="{400,300}" background-color="{0,0,1,1}">
     <MenuBarPanel name="main.manu" position="{20,0}" size="{360,24}"/>
@@ -83,7 +83,7 @@ class MenuBarE2e : public FrameHostE2e {
     FrameHostE2e::SetUp();
     if (HasFatalFailure()) return;
     Commands().clear();
-    LoadFrameFromText(kDefinition);
+    LoadFrameFromText(kMenuBarDefinition);
     if (HasFatalFailure()) return;
     std::shared_ptr<IKivUIPanel> pPanel;
     ASSERT_EQ(m_pFrame->FindUIPanel("main.manu", &pPanel), S_OK);

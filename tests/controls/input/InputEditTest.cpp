@@ -18,7 +18,7 @@ namespace hl = kiv::platform::headless;
 using Kiv::UX::UI::Panel::CKivUIInput;
 using Kiv::UX::UI::Panel::IKivUIInput;
 
-constexpr DWORD kFocusColor = 0xFFC0C000u;
+constexpr DWORD kFramedFocusColor = 0xFFC0C000u;
 constexpr int kInset = 2;  // the frame of the inputs' images
 
 std::u16string WindowText(HWND hWnd) {
@@ -37,7 +37,7 @@ class InputEdit : public ScriptedInputTest {
     ScriptedInputTest::SetUp();
     AddFramedFrameImage(m_pRoot, "input.normal", kNormalColor, kInset);
     AddFramedFrameImage(m_pRoot, "input.hot", kHotColor, kInset);
-    AddFramedFrameImage(m_pRoot, "input.focus", kFocusColor, kInset);
+    AddFramedFrameImage(m_pRoot, "input.focus", kFramedFocusColor, kInset);
     AddFramedFrameImage(m_pRoot, "input.disable", kDisableColor, kInset);
     m_pFirst = AddInput(m_pFramePanel, "first", {20, 20, 120, 44}, u"alpha");
     m_pSecond = AddInput(m_pFramePanel, "second", {20, 60, 120, 84}, u"beta");

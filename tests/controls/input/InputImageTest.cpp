@@ -16,13 +16,13 @@ namespace hl = kiv::platform::headless;
 using Kiv::UX::UI::Panel::CKivUIInput;
 using Kiv::UX::UI::Panel::IKivUIInput;
 
-constexpr DWORD kFocusColor = 0xFFC0C000u;
+constexpr DWORD kSolidFocusColor = 0xFFC0C000u;
 
 class InputImages : public ScriptedInputTest {
  protected:
   void SetUp() override {
     ScriptedInputTest::SetUp();
-    AddSolidFrameImage(m_pRoot, "input.focus", kFocusColor);
+    AddSolidFrameImage(m_pRoot, "input.focus", kSolidFocusColor);
     m_pInput = CreateControl<IKivUIInput>(m_pRoot, "CKivUIInput", "input", {20, 20, 120, 44});
     ASSERT_TRUE(m_pInput);
     ASSERT_EQ(m_pInput->SetImage("solid.normal", "solid.hot", "input.focus", "solid.disable"), S_OK);
@@ -51,8 +51,8 @@ TEST_F(InputImages, EachStateShowsItsImageAndOnlyNormalAndHotFade) {
   const SStep steps[] = {
       {"enter fades to hot", step::At(70, 30), "solid.hot", kNormalColor, kHotColor},
       {"leave fades to normal", step::At(300, 200), "solid.normal", kHotColor, kNormalColor},
-      {"focus switches at once", step::Focus(), "input.focus", kFocusColor, kFocusColor},
-      {"escape fades back", step::Tap(VK_ESCAPE), "solid.normal", kFocusColor, kNormalColor},
+      {"focus switches at once", step::Focus(), "input.focus", kSolidFocusColor, kSolidFocusColor},
+      {"escape fades back", step::Tap(VK_ESCAPE), "solid.normal", kSolidFocusColor, kNormalColor},
       {"disable switches at once", step::Disable(), "solid.disable", kDisableColor, kDisableColor},
       {"enable fades", step::Enable(), "solid.normal", kDisableColor, kNormalColor},
   };

@@ -14,7 +14,7 @@
 
 namespace {
 using namespace kiv::test;
-using ScenarioPtr = std::shared_ptr<IKivUIPanelAnimationScenario>;
+using ScenarioInterfacePtr = std::shared_ptr<IKivUIPanelAnimationScenario>;
 
 struct SEntry {
   std::string sName;
@@ -106,8 +106,8 @@ TEST(AnimationScenario, StartsEmptyAndKeepsItsSettings) {
 
 TEST(AnimationManager, KeepsScenariosByNameInCharacterOrder) {
   CKivUIPanelAnimationManager manager;
-  const ScenarioPtr pFirst = std::make_shared<CKivUIPanelAnimationScenario>();
-  const ScenarioPtr pReplacement = std::make_shared<CKivUIPanelAnimationScenario>();
+  const ScenarioInterfacePtr pFirst = std::make_shared<CKivUIPanelAnimationScenario>();
+  const ScenarioInterfacePtr pReplacement = std::make_shared<CKivUIPanelAnimationScenario>();
   for (const char* psName : {"c", "a", "B", "b", "\xC3\xA9"}) ASSERT_EQ(manager.Add(psName, pFirst), S_OK);
   ASSERT_EQ(manager.Add("a", pReplacement), S_OK);
   std::vector<CStringA> names = {"stale"};
@@ -115,7 +115,7 @@ TEST(AnimationManager, KeepsScenariosByNameInCharacterOrder) {
   ASSERT_EQ(names.size(), 5u);
   const char* expected[] = {"B", "a", "b", "c", "\xC3\xA9"};
   for (size_t i = 0; i < names.size(); ++i) EXPECT_STREQ(names[i].GetString(), expected[i]) << i;
-  ScenarioPtr pGot;
+  ScenarioInterfacePtr pGot;
   ASSERT_EQ(manager.Get("a", &pGot), S_OK);
   EXPECT_EQ(pGot, pReplacement);  // the stored scenario itself
   ASSERT_EQ(manager.Get("c", &pGot), S_OK);
@@ -143,7 +143,7 @@ TEST(AnimationServices, TheSystemObjectMakesAnimationsScenariosAndOneManagerEach
   EXPECT_NE(dynamic_cast<IKivUIPanelFadeInOutAnimation*>(pAnimation.get()), nullptr);
   EXPECT_EQ(pAnimation->shared_from_this(), pAnimation);
 
-  ScenarioPtr pScenario, pOther;
+  ScenarioInterfacePtr pScenario, pOther;
   ASSERT_EQ(pRoot->CreateAnimationScenario(&pScenario), S_OK);
   ASSERT_EQ(pRoot->CreateAnimationScenario(&pOther), S_OK);
   ASSERT_NE(pScenario, nullptr);

@@ -9,7 +9,8 @@ namespace {
 using namespace kiv::test;
 using Kiv::UX::UI::Bitmap::IKivImageStream;
 
-std::shared_ptr<IKivImageStream> MakeImage(LONG nWidth, LONG nHeight) {
+// A 32-bit image from a factory of its own, without a system object.
+std::shared_ptr<IKivImageStream> MakeFactoryImage(LONG nWidth, LONG nHeight) {
   std::shared_ptr<Kiv::UX::UI::Bitmap::IKivImageStreamFactory> pFactory;
   EXPECT_EQ(Kiv::UX::UI::Bitmap::CreateKivImageFactory(&pFactory), S_OK);
   std::shared_ptr<IKivImageStream> pImage;
@@ -25,7 +26,7 @@ TEST(PanelAppearance, TheBackgroundImageIsACopyWithItsRectanglesAndARepaint) {
   pParent->Add(pPanel);
   pParent->m_InvalidRects.clear();
 
-  const auto pImage = MakeImage(60, 40);
+  const auto pImage = MakeFactoryImage(60, 40);
   const RECT rcImage = {30, 10, 60, 40}, rcClient = {35, 16, 55, 34};
   ASSERT_EQ(pPanel->SetBackgroundImage(pImage, &rcImage, &rcClient), S_OK);
   EXPECT_EQ(pParent->m_InvalidRects.size(), 1u);

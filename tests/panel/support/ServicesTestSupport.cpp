@@ -81,13 +81,13 @@ std::shared_ptr<CTestScenario> MakeScenario(const CallLog& log, const std::strin
 
 namespace {
 
-const WCHAR kHostClass[] = u"KivFrameServicesHost";
+const WCHAR kServicesHostClass[] = u"KivFrameServicesHost";
 
 void RegisterHostClass() {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = DefWindowProcW;
-  wc.lpszClassName = kHostClass;
+  wc.lpszClassName = kServicesHostClass;
   RegisterClassExW(&wc);  // already registered after the first test: harmless
 }
 
@@ -99,8 +99,8 @@ void FrameServicesTest::SetUp() {
   RegisterHostClass();
   RECT rc = {0, 0, nWidth, nHeight};
   AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  m_hWnd = CreateWindowExW(0, kHostClass, u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, rc.right - rc.left,
-                           rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
+  m_hWnd = CreateWindowExW(0, kServicesHostClass, u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                           rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(m_hWnd, nullptr);
   m_pSystemObject = MakeRootSystemObject();
   ASSERT_NE(m_pSystemObject, nullptr);

@@ -12,7 +12,7 @@ using platform::dlg::DialogTemplate;
 
 constexpr WORD kName = 1001, kWants = 1002, kRadio1 = 1003, kRadio2 = 1004, kOther = 1005;
 
-const DialogItemTemplate kItems[] = {
+const DialogItemTemplate kDialogItems[] = {
     {u"Static", u"Name:", 0xFFFF, 6, 6, 40, 8, SS_LEFT},
     {u"Edit", u"", kName, 50, 6, 100, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
     {u"Edit", u"", kWants, 50, 22, 100, 12, WS_TABSTOP | WS_BORDER},
@@ -33,10 +33,10 @@ const DialogTemplate kTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALF
                                   u"DejaVu Sans",
                                   9,
                                   0,
-                                  kItems,
-                                  std::size(kItems)};
+                                  kDialogItems,
+                                  std::size(kDialogItems)};
 
-const bool kRegistered = platform::dlg::RegisterDialogTemplate(u"main", 700, &kTemplate);
+const bool kDialogRegistered = platform::dlg::RegisterDialogTemplate(u"main", 700, &kTemplate);
 
 // What a dialog procedure saw, for the tables.
 struct Seen {
@@ -80,7 +80,7 @@ class Dialog : public WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
-    ASSERT_TRUE(kRegistered);
+    ASSERT_TRUE(kDialogRegistered);
     g_seen = &seen;
   }
   void TearDown() override {

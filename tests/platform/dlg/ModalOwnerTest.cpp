@@ -15,10 +15,10 @@ namespace hl = platform::headless;
 using platform::dlg::DialogItemTemplate;
 using platform::dlg::DialogTemplate;
 
-constexpr WORD kStart = 1005, kOpenBox = 32778;
+constexpr WORD kStartButton = 1005, kOpenBox = 32778;
 
 const DialogItemTemplate kMainItems[] = {
-    {u"Button", u"Start", kStart, 6, 6, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+    {u"Button", u"Start", kStartButton, 6, 6, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
 };
 const DialogTemplate kMain = {WS_POPUP | WS_CAPTION | WS_SYSMENU,
                               0,
@@ -47,8 +47,8 @@ const DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                              0,
                              kBoxItems,
                              std::size(kBoxItems)};
-const bool kRegistered = platform::dlg::RegisterDialogTemplate(u"main", 720, &kMain) &&
-                         platform::dlg::RegisterDialogTemplate(u"main", 721, &kBox);
+const bool kModalRegistered = platform::dlg::RegisterDialogTemplate(u"main", 720, &kMain) &&
+                              platform::dlg::RegisterDialogTemplate(u"main", 721, &kBox);
 
 class CBoxDlg : public CDialogEx {
  public:
@@ -57,18 +57,18 @@ class CBoxDlg : public CDialogEx {
 
 // The main window's "Start" counts its clicks; command kOpenBox runs the
 // modal box the test case chooses.
-class CMainDlg : public CDialogEx {
+class COwnerDlg : public CDialogEx {
  public:
-  CMainDlg() : CDialogEx(720) {}
+  COwnerDlg() : CDialogEx(720) {}
   void OnStart() { ++starts; }
   void OnOpenBox() { openBox(*this); }
   int starts = 0;
-  std::function<void(CMainDlg&)> openBox;
+  std::function<void(COwnerDlg&)> openBox;
   DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CMainDlg, CDialogEx)
-ON_BN_CLICKED(kStart, OnStart)
+BEGIN_MESSAGE_MAP(COwnerDlg, CDialogEx)
+ON_BN_CLICKED(kStartButton, OnStart)
 ON_COMMAND(kOpenBox, OnOpenBox)
 END_MESSAGE_MAP()
 
@@ -99,7 +99,7 @@ class ModalOwner : public WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
-    ASSERT_TRUE(kRegistered);
+    ASSERT_TRUE(kModalRegistered);
   }
   void TearDown() override {
     hl::SetIdleHandler(nullptr);
@@ -109,9 +109,9 @@ class ModalOwner : public WinTest {
   // beside it (an inspector), opens the box from it, clicks the main
   // window's button while the box is up (moved off the button, as a user
   // could), closes the box with Escape and clicks the button again.
-  Observed Run(std::function<void(CMainDlg&)> openBox) {
+  Observed Run(std::function<void(COwnerDlg&)> openBox) {
     CWinApp app;
-    CMainDlg main;
+    COwnerDlg main;
     app.m_pMainWnd = &main;
     main.openBox = std::move(openBox);
     Observed seen;
@@ -131,7 +131,7 @@ class ModalOwner : public WinTest {
           seen.bOwnedByMain = GetWindow(box, GW_OWNER) == main.m_hWnd;
           seen.bMainEnabledDuring = IsWindowEnabled(main.m_hWnd) != FALSE;
           SetWindowPos(box, nullptr, 1200, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-          ClickCentre(GetDlgItem(main.m_hWnd, kStart));
+          ClickCentre(GetDlgItem(main.m_hWnd, kStartButton));
           return true;
         case 2:
           seen.nStartsDuring = main.starts;
@@ -143,7 +143,7 @@ class ModalOwner : public WinTest {
             if (row.rfind("Inspector:", 0) == 0) seen.inspectorActivations.push_back(row);
           seen.bMainEnabledAfter = IsWindowEnabled(main.m_hWnd) != FALSE;
           seen.bMainActiveAfter = GetActiveWindow() == main.m_hWnd;
-          ClickCentre(GetDlgItem(main.m_hWnd, kStart));
+          ClickCentre(GetDlgItem(main.m_hWnd, kStartButton));
           return true;
         case 4:
           seen.nStartsAfter = main.starts;
@@ -167,18 +167,18 @@ TEST_F(ModalOwner, TheOwnerTakesNoClicksWhileAModalBoxIsUp) {
   const std::u16string folder = Wide(dir.Path());
   const struct {
     const char* name;
-    std::function<void(CMainDlg&)> open;
+    std::function<void(COwnerDlg&)> open;
   } cases[] = {
-      {"CDialog::DoModal without a parent: the main window", [](CMainDlg&) { CBoxDlg().DoModal(); }},
+      {"CDialog::DoModal without a parent: the main window", [](COwnerDlg&) { CBoxDlg().DoModal(); }},
       {"CDialog::DoModal with a parent",
-       [](CMainDlg& main) {
+       [](COwnerDlg& main) {
          CDialogEx box(721, &main);
          box.DoModal();
        }},
       {"DialogBoxParamW",
-       [](CMainDlg& main) { DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main.m_hWnd, EndOnCommand, 0); }},
+       [](COwnerDlg& main) { DialogBoxParamW(nullptr, MAKEINTRESOURCEW(721), main.m_hWnd, EndOnCommand, 0); }},
       {"the file-open dialog",
-       [&folder](CMainDlg& main) {
+       [&folder](COwnerDlg& main) {
          char16_t file[260] = {0};
          OPENFILENAMEW ofn{};
          ofn.lStructSize = sizeof(ofn);

@@ -13,23 +13,23 @@ namespace {
 
 using platform::win::UpdateArea;
 
-constexpr int kSide = 300;
+constexpr int kAreaSide = 300;
 
 struct PixelModel {
-  std::vector<uint8_t> on = std::vector<uint8_t>(kSide * kSide, 0);
+  std::vector<uint8_t> on = std::vector<uint8_t>(kAreaSide * kAreaSide, 0);
   void Set(const RECT& rc, uint8_t v) {
-    for (int y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, kSide); ++y)
-      for (int x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, kSide); ++x) on[y * kSide + x] = v;
+    for (int y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, kAreaSide); ++y)
+      for (int x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, kAreaSide); ++x) on[y * kAreaSide + x] = v;
   }
 };
 
 // Each pixel covered by at most one piece, and by one exactly where the model is on.
 void ExpectSameArea(const UpdateArea& area, const PixelModel& model, int nStep) {
-  std::vector<uint8_t> count(kSide * kSide, 0);
+  std::vector<uint8_t> count(kAreaSide * kAreaSide, 0);
   for (const RECT& rc : area.Pieces()) {
-    ASSERT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= kSide && rc.bottom <= kSide) << nStep;
+    ASSERT_TRUE(rc.left >= 0 && rc.top >= 0 && rc.right <= kAreaSide && rc.bottom <= kAreaSide) << nStep;
     for (int y = rc.top; y < rc.bottom; ++y)
-      for (int x = rc.left; x < rc.right; ++x) ++count[y * kSide + x];
+      for (int x = rc.left; x < rc.right; ++x) ++count[y * kAreaSide + x];
   }
   int nWrong = 0;
   for (size_t i = 0; i < count.size(); ++i) nWrong += count[i] != model.on[i];
@@ -49,9 +49,9 @@ TEST(UpdateArea, AddsAndCutsKeepTheExactDisjointArea) {
     // and cuts that reach outside the area.
     const bool bWide = next(20) == 0;
     const int w = bWide ? 60 + next(240) : 1 + next(12), h = bWide ? 60 + next(240) : 1 + next(12);
-    const int x = next(kSide) - 10, y = next(kSide) - 10;
+    const int x = next(kAreaSide) - 10, y = next(kAreaSide) - 10;
     RECT rc{x, y, x + w, y + h};
-    RECT bounds{0, 0, kSide, kSide};
+    RECT bounds{0, 0, kAreaSide, kAreaSide};
     if (next(4) == 0) {
       area.Subtract(rc);
       model.Set(rc, 0);
@@ -62,7 +62,7 @@ TEST(UpdateArea, AddsAndCutsKeepTheExactDisjointArea) {
     if (step % 500 == 499) ExpectSameArea(area, model, step);
   }
   ExpectSameArea(area, model, 3000);
-  RECT rcAll{0, 0, kSide, kSide};
+  RECT rcAll{0, 0, kAreaSide, kAreaSide};
   area.Subtract(rcAll);
   EXPECT_TRUE(area.Empty());
 }
@@ -88,14 +88,14 @@ TEST(UpdateArea, PiecesComeFromTheTopDown) {
     const char* name;
     int nSpread;  // rows the tops spread over
     int nCount;
-  } cases[] = {{"dense", kSide - 8, 2000}, {"tall and sparse", 1000000, 50}};
+  } cases[] = {{"dense", kAreaSide - 8, 2000}, {"tall and sparse", 1000000, 50}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UpdateArea area;
     unsigned seed = 11;
     for (int i = 0; i < c.nCount; ++i) {
       seed = seed * 1103515245u + 12345u;
-      const int x = static_cast<int>((seed >> 8) % (kSide - 8));
+      const int x = static_cast<int>((seed >> 8) % (kAreaSide - 8));
       seed = seed * 1103515245u + 12345u;
       const int y = static_cast<int>((seed >> 4) % static_cast<unsigned>(c.nSpread));
       area.Add(RECT{x, y, x + 8, y + 8});
