@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "platform/str/Formatter.h"
+#include "platform/str/StringTCase.h"
+#include "platform/str/StringTSearch.h"
 #include "platform/str/TextConvert.h"
 
 namespace {
@@ -209,5 +211,7 @@ void CStringT<B>::AppendFormatV(PCXSTR pszFormat, va_list args) {
   m_str.append(s);
 }
 
+// The one instantiation of the strings: every member defined out of line is
+// visible here (StringTCase.h, StringTSearch.h).
 template class CStringT<char>;
 template class CStringT<char16_t>;

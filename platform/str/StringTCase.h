@@ -1,14 +1,18 @@
-// Comparison and case.
+#pragma once
+// Comparison and case: members of CStringT, defined for the one explicit
+// instantiation of the strings in StringT.cpp, the only file that includes
+// this one.
+
 #include "platform/str/CharType.h"
 #include "platform/str/CrtCompare.h"
 #include "platform/str/StringT.h"
 
-namespace {
+namespace kiv::platform::strings {
 
-int CompareNoCaseOf(const char* a, const char* b) { return _stricmp(a, b); }
-int CompareNoCaseOf(const char16_t* a, const char16_t* b) { return _wcsicmp(a, b); }
+inline int CompareNoCaseOf(const char* a, const char* b) { return _stricmp(a, b); }
+inline int CompareNoCaseOf(const char16_t* a, const char16_t* b) { return _wcsicmp(a, b); }
 
-}  // namespace
+}  // namespace kiv::platform::strings
 
 template <typename B>
 int CStringT<B>::Compare(PCXSTR psz) const {
@@ -19,7 +23,7 @@ int CStringT<B>::Compare(PCXSTR psz) const {
 template <typename B>
 int CStringT<B>::CompareNoCase(PCXSTR psz) const {
   static const XCHAR kEmpty[1] = {};
-  return CompareNoCaseOf(m_str.c_str(), psz ? psz : kEmpty);
+  return kiv::platform::strings::CompareNoCaseOf(m_str.c_str(), psz ? psz : kEmpty);
 }
 
 template <typename B>
@@ -33,6 +37,3 @@ CStringT<B>& CStringT<B>::MakeUpper() {
   for (XCHAR& c : m_str) c = KivToUpper(c);
   return *this;
 }
-
-template class CStringT<char>;
-template class CStringT<char16_t>;

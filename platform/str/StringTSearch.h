@@ -1,10 +1,14 @@
-// Searching, extracting, replacing, tokenizing and trimming.
+#pragma once
+// Searching, extracting, replacing, tokenizing and trimming: members of CStringT, defined for the one explicit
+// instantiation of the strings in StringT.cpp, the only file that includes
+// this one.
+
 #include <algorithm>
 
 #include "platform/str/CharType.h"
 #include "platform/str/StringT.h"
 
-namespace {
+namespace kiv::platform::strings {
 
 template <typename C>
 bool InSet(C ch, const C* pszSet) {
@@ -28,7 +32,7 @@ bool IsSetTarget(C ch, const C* pszSet) {
   return pszSet && InSet(ch, pszSet);
 }
 
-}  // namespace
+}  // namespace kiv::platform::strings
 
 template <typename B>
 int CStringT<B>::Find(XCHAR ch, int iStart) const {
@@ -151,37 +155,37 @@ void CStringT<B>::TrimRightWhere(bool (*pred)(XCHAR, PCXSTR), PCXSTR pszTargets)
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimLeft() {
-  TrimLeftWhere(&IsSpaceTarget<XCHAR>, nullptr);
+  TrimLeftWhere(&kiv::platform::strings::IsSpaceTarget<XCHAR>, nullptr);
   return *this;
 }
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimLeft(XCHAR chTarget) {
-  TrimLeftWhere(&IsCharTarget<XCHAR>, &chTarget);
+  TrimLeftWhere(&kiv::platform::strings::IsCharTarget<XCHAR>, &chTarget);
   return *this;
 }
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimLeft(PCXSTR pszTargets) {
-  TrimLeftWhere(&IsSetTarget<XCHAR>, pszTargets);
+  TrimLeftWhere(&kiv::platform::strings::IsSetTarget<XCHAR>, pszTargets);
   return *this;
 }
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimRight() {
-  TrimRightWhere(&IsSpaceTarget<XCHAR>, nullptr);
+  TrimRightWhere(&kiv::platform::strings::IsSpaceTarget<XCHAR>, nullptr);
   return *this;
 }
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimRight(XCHAR chTarget) {
-  TrimRightWhere(&IsCharTarget<XCHAR>, &chTarget);
+  TrimRightWhere(&kiv::platform::strings::IsCharTarget<XCHAR>, &chTarget);
   return *this;
 }
 
 template <typename B>
 CStringT<B>& CStringT<B>::TrimRight(PCXSTR pszTargets) {
-  TrimRightWhere(&IsSetTarget<XCHAR>, pszTargets);
+  TrimRightWhere(&kiv::platform::strings::IsSetTarget<XCHAR>, pszTargets);
   return *this;
 }
 
@@ -199,6 +203,3 @@ template <typename B>
 CStringT<B>& CStringT<B>::Trim(PCXSTR pszTargets) {
   return TrimRight(pszTargets).TrimLeft(pszTargets);
 }
-
-template class CStringT<char>;
-template class CStringT<char16_t>;
