@@ -504,6 +504,8 @@ void InstallAvx2RowKernels(SRowKernelTable& table) {
 
 }  // namespace Kiv::UX::UI::Bitmap
 
+#undef KIV_AVX2
+
 #else
 
 namespace Kiv::UX::UI::Bitmap {

@@ -11,9 +11,6 @@
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIMenuBar");
 
-#define KIV_POPUP_METHOD(method) \
-  KIV_METHOD_NAMED(u"CKivUIMenuBar", u"Kiv::UX::UI::Panel::CKivUIMenuBar::CMenuPanelWindow::" #method)
-
 namespace Kiv::UX::UI::Panel {
 
 namespace {
@@ -22,7 +19,6 @@ constexpr int kPopupTextLength = 127;
 constexpr int kPopupWidthAllowance = 56;
 constexpr int kPopupHeightAllowance = 6;
 constexpr int kInitialExtent = 100;
-constexpr UINT kSubMenuId = 0xFFFFFFFFu;
 
 }  // namespace
 

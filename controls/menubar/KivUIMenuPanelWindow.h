@@ -16,7 +16,14 @@
 #include "panel/IKivUIWindowFramePanel.h"
 #include "platform/Atl.h"
 
+// The popup window's records name the menu bar's file and the popup's method.
+#define KIV_POPUP_NAME(method) u"Kiv::UX::UI::Panel::CKivUIMenuBar::CMenuPanelWindow::" #method
+#define KIV_POPUP_METHOD(method) KIV_METHOD_NAMED(u"CKivUIMenuBar", KIV_POPUP_NAME(method))
+
 namespace Kiv::UX::UI::Panel {
+
+// The command identifier of an item that opens a sub-menu.
+inline constexpr UINT kSubMenuId = 0xFFFFFFFFu;
 
 class CKivUIMenuBar::CMenuPanelWindow : public CWindowImpl<CKivUIMenuBar::CMenuPanelWindow, CWindow, CNullTraits> {
  public:

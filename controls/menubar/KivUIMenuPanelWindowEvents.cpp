@@ -10,12 +10,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIMenuBar");
 
 namespace Kiv::UX::UI::Panel {
 
-namespace {
-
-constexpr UINT kSubMenuId = 0xFFFFFFFFu;
-
-}  // namespace
-
 // A failure recorded with the item's index and the code.
 #define KIV_ASSERT_ITEM_HR(hrCall, pszFormat)                         \
   do {                                                                \
@@ -88,5 +82,7 @@ HRESULT CKivUIMenuBar::CMenuPanelWindow::PostCommand(UINT nID) {
   KIV_CATCH(hr)
   return hr;
 }
+
+#undef KIV_ASSERT_ITEM_HR
 
 }  // namespace Kiv::UX::UI::Panel

@@ -12,14 +12,9 @@
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIMenuBar");
 
-#define KIV_POPUP_NAME(method) u"Kiv::UX::UI::Panel::CKivUIMenuBar::CMenuPanelWindow::" #method
-#define KIV_POPUP_METHOD(method) KIV_METHOD_NAMED(u"CKivUIMenuBar", KIV_POPUP_NAME(method))
-
 namespace Kiv::UX::UI::Panel {
 
 namespace {
-
-constexpr UINT kSubMenuId = 0xFFFFFFFFu;
 
 // Puts the named resource image into the panel as its background.
 void SetResourceImage(IKivUIPanelSystemObject* pSystemObject, IKivUIPanel* pPanel, const char* psImage,

@@ -101,4 +101,7 @@ const std::vector<SPanelProperty>& PanelPropertyTable() {
   return table;
 }
 
+#undef KIV_FLAG_ROW
+#undef KIV_BOOL_ROW
+
 }  // namespace kiv::testapp

@@ -131,6 +131,8 @@ HRESULT CJournalPanel::SetCombinationGlobalStateProperties(const GlobalStateMap&
                  SetCombinationGlobalStateProperties(states, properties));
 }
 
+#undef JOURNAL_SETTER
+
 }  // namespace kiv::test
 
 namespace kiv::test {
