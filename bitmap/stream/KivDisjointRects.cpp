@@ -13,8 +13,6 @@ bool Holds(const RECT& s, const RECT& rc) {
   return s.left <= rc.left && s.top <= rc.top && s.right >= rc.right && s.bottom >= rc.bottom;
 }
 
-bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
-
 }  // namespace
 
 void CKivDisjointRects::BuildBuckets() {
@@ -88,7 +86,7 @@ bool CKivDisjointRects::MergeUncovered(RECT rc) {
   if (nFound != UINT32_MAX && Holds(m_Rects[nFound], rc)) return false;
   // An entry that holds a non-empty rc overlaps it; an empty or inverted
   // rc overlaps nothing, yet an entry may hold it.
-  if (nFound == UINT32_MAX && !IsNormal(rc) && AnyContains(rc)) return false;
+  if (nFound == UINT32_MAX && !RectHasArea(rc) && AnyContains(rc)) return false;
   if (nFound == UINT32_MAX) {
     m_bLiveMade = false;
     Append(rc);

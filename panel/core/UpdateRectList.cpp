@@ -5,13 +5,13 @@
 namespace Kiv::UX::UI::Panel {
 
 HRESULT CUpdateRectList::Add(const RECT& rc) {
-  if (IsEmptyRect(rc)) return S_OK;
+  if (!RectHasArea(rc)) return S_OK;
   m_Rects.Merge(rc);
   return S_OK;
 }
 
 bool CUpdateRectList::AddUncovered(const RECT& rc) {
-  if (IsEmptyRect(rc)) return !m_Rects.AnyContains(rc);
+  if (!RectHasArea(rc)) return !m_Rects.AnyContains(rc);
   return m_Rects.MergeUncovered(rc);
 }
 

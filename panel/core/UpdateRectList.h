@@ -32,9 +32,6 @@ class CUpdateRectList {
   // Whether one stored rectangle contains rc.
   bool Contains(const RECT& rc) const;
 
-  // Inline: every invalidation asks it.
-  static bool IsEmptyRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
  private:
   Bitmap::CKivDisjointRects m_Rects;
 };

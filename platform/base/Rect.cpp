@@ -19,10 +19,7 @@ BOOL CopyRect(LPRECT lprcDst, const RECT* lprcSrc) {
   return TRUE;
 }
 
-BOOL IsRectEmpty(const RECT* lprc) {
-  if (!lprc) return TRUE;
-  return (lprc->right <= lprc->left || lprc->bottom <= lprc->top) ? TRUE : FALSE;
-}
+BOOL IsRectEmpty(const RECT* lprc) { return lprc && RectHasArea(*lprc) ? FALSE : TRUE; }
 
 BOOL PtInRect(const RECT* lprc, POINT pt) {
   if (!lprc) return FALSE;

@@ -40,6 +40,9 @@ inline bool operator==(const RECT& a, const RECT& b) {
 inline bool RectsOverlap(const RECT& a, const RECT& b) {
   return a.left < b.right && a.top < b.bottom && b.left < a.right && b.top < a.bottom;
 }
+// Width and height above zero: the rectangles the lists keep. Inline for
+// the same reason; IsRectEmpty is its negation, with a null pointer empty.
+inline bool RectHasArea(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
 // The same width and the same height, wherever they stand.
 inline bool RectsSameSize(const RECT& a, const RECT& b) {
   return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;

@@ -33,7 +33,7 @@ void CRectGrid::Add(uint32_t nSlot, const RECT& rc) {
   // stays 0, which no query uses.
   if (nSlot >= m_Stamp.size()) m_Stamp.resize(std::max<size_t>(nSlot + 1, m_Stamp.size() * 2), 0);
   const SCells cells = CellsOf(rc);
-  if (!IsNormal(rc) || cells.Count() > kMaxIndexedCells) {
+  if (!RectHasArea(rc) || cells.Count() > kMaxIndexedCells) {
     m_Wide.push_back(nSlot);
     return;
   }

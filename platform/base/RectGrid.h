@@ -25,7 +25,9 @@ class CRectGrid {
   void Add(uint32_t nSlot, const RECT& rc);
   // Whether ForEachNear can answer for rc: the grid is built and rc is
   // non-empty and over few enough cells. Otherwise the list scans itself.
-  bool CanQuery(const RECT& rc) const { return IsBuilt() && IsNormal(rc) && CellsOf(rc).Count() <= kMaxQueriedCells; }
+  bool CanQuery(const RECT& rc) const {
+    return IsBuilt() && RectHasArea(rc) && CellsOf(rc).Count() <= kMaxQueriedCells;
+  }
   // Calls fn(slot) once for each slot filed near rc, until fn returns true;
   // true if it did.
   template <class Fn>
@@ -45,7 +47,6 @@ class CRectGrid {
     const auto x = static_cast<uint32_t>(cx), y = static_cast<uint32_t>(cy);
     return ((x * 73856093u) ^ (y * 19349663u)) & (kBucketCount - 1);
   }
-  static bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
 
   static constexpr int kCellShift = 6;              // cells of 64 x 64
   static constexpr uint32_t kBucketCount = 1024;    // a power of two

@@ -9,8 +9,6 @@ namespace {
 constexpr size_t kBucketsFrom = 32;  // smaller regions are scanned
 constexpr size_t kCompactFrom = 64;  // dead slots tolerated before compacting
 
-bool IsNormal(const RECT& rc) { return rc.left < rc.right && rc.top < rc.bottom; }
-
 // a minus b as up to four disjoint rectangles.
 void Cut(const RECT& a, const RECT& b, std::vector<RECT>& out) {
   RECT i;
@@ -45,18 +43,18 @@ template <class Fn>
 void UpdateArea::ForEachNear(const RECT& rc, Fn fn) const {
   if (!m_Grid.CanQuery(rc)) {
     for (uint32_t i = 0; i < m_Slots.size(); ++i)
-      if (IsNormal(m_Slots[i])) fn(i);
+      if (RectHasArea(m_Slots[i])) fn(i);
     return;
   }
   m_Grid.ForEachNear(rc, [&](uint32_t i) {
-    if (IsNormal(m_Slots[i])) fn(i);
+    if (RectHasArea(m_Slots[i])) fn(i);
     return false;
   });
 }
 
 // Drops the dead slots and files the live ones again (or none, for a small region).
 void UpdateArea::Rebuild() {
-  std::erase_if(m_Slots, [](const RECT& rc) { return !IsNormal(rc); });
+  std::erase_if(m_Slots, [](const RECT& rc) { return !RectHasArea(rc); });
   if (m_nLive < kBucketsFrom) {
     m_Grid.Drop();
     return;
@@ -80,7 +78,7 @@ void UpdateArea::Kill(uint32_t nSlot) {
 }
 
 void UpdateArea::Add(const RECT& rc) {
-  if (!IsNormal(rc)) return;
+  if (!RectHasArea(rc)) return;
   std::vector<uint32_t>& near = m_Near;
   near.clear();
   ForEachNear(rc, [&](uint32_t i) {
@@ -112,7 +110,7 @@ void UpdateArea::LimitPieces() {
 }
 
 void UpdateArea::Subtract(const RECT& rc) {
-  if (!IsNormal(rc)) return;
+  if (!RectHasArea(rc)) return;
   std::vector<uint32_t>& near = m_Near;
   near.clear();
   ForEachNear(rc, [&](uint32_t i) {
@@ -140,7 +138,7 @@ RECT UpdateArea::Bounds() const {
   constexpr LONG kMax = std::numeric_limits<LONG>::max(), kMin = std::numeric_limits<LONG>::min();
   RECT b{kMax, kMax, kMin, kMin};
   for (const RECT& r : m_Slots) {
-    if (!IsNormal(r)) continue;
+    if (!RectHasArea(r)) continue;
     b.left = std::min(b.left, r.left);
     b.top = std::min(b.top, r.top);
     b.right = std::max(b.right, r.right);
@@ -153,7 +151,7 @@ std::vector<RECT> UpdateArea::Pieces() const {
   std::vector<RECT> live;
   live.reserve(m_nLive);
   for (const RECT& r : m_Slots)
-    if (IsNormal(r)) live.push_back(r);
+    if (RectHasArea(r)) live.push_back(r);
   if (live.size() < 2) return live;
   const RECT b = Bounds();
   const auto rows = static_cast<uint64_t>(int64_t{b.bottom} - b.top);
