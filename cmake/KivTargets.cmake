@@ -1,13 +1,18 @@
 # Helpers shared by every layer's CMakeLists.
 
 # Most of a source file's compile time goes to the headers it includes, so
-# the sources of one folder are compiled together, a few at a time, in
-# groups that adding a file elsewhere leaves as they are. Two files of a
-# group that define the same name in their unnamed namespaces no longer
-# compile; such a file is named ALONE where its target is made, and
-# compiles by itself.
+# the sources of one folder are compiled together, the whole folder as one
+# group: a file's unnamed namespace, using-directives and macros reach the
+# rest of its folder whatever its place in it, so a name two files define
+# for themselves fails the build on the day the second one is written. Such
+# a helper is shared in the folder's header that holds its kind, or renamed
+# where the two differ. KIV_UNITY_BATCH above 0 splits each folder into
+# groups of at most that many sources instead; a plain build
+# (KIV_UNITY_BUILD=OFF) compiles each file by itself. Only the sources named
+# ALONE leave their group: the row kernels, which write the same names once
+# per instruction set.
 option(KIV_UNITY_BUILD "Compile the sources of a folder together" ON)
-set(KIV_UNITY_BATCH 8 CACHE STRING "At most this many sources in one unity group")
+set(KIV_UNITY_BATCH 0 CACHE STRING "At most this many sources in one unity group; 0: a whole folder")
 
 # kiv_unity(<target> [ALONE <source>...]): groups <target>'s sources by
 # folder; the sources named ALONE (relative to the top of the tree) compile
@@ -30,12 +35,16 @@ function(kiv_unity target)
     endif()
     get_filename_component(folder "${relative}" DIRECTORY)
     string(MAKE_C_IDENTIFIER "${folder}" key)
-    if(NOT DEFINED count_${key})
-      set(count_${key} 0)
+    set(group ${key})
+    if(KIV_UNITY_BATCH GREATER 0)
+      if(NOT DEFINED count_${key})
+        set(count_${key} 0)
+      endif()
+      math(EXPR batch "${count_${key}} / ${KIV_UNITY_BATCH}")
+      math(EXPR count_${key} "${count_${key}} + 1")
+      set(group ${key}_${batch})
     endif()
-    math(EXPR batch "${count_${key}} / ${KIV_UNITY_BATCH}")
-    math(EXPR count_${key} "${count_${key}} + 1")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${key}_${batch})
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
   endforeach()
   # Every file names its own tag for its log-file declaration
   # (diagnostics/KivMethod.h).
@@ -70,7 +79,7 @@ function(kiv_optimize_pixels target)
   target_compile_options(${target} PRIVATE -O3)
 endfunction()
 
-# kiv_test_suite(<folder> [LIBS ...] [THREADED ...] [ALONE ...])
+# kiv_test_suite(<folder> [LIBS ...] [THREADED ...])
 # Every .cpp below tests/<folder>/ forms the executable test_<folder>, except:
 # tests/<folder>/support/ (helpers and fakes) forms the library
 # test_support_<folder>, which suites of the layers above link as well;
@@ -78,15 +87,14 @@ endfunction()
 # files named THREADED (relative to tests/<folder>/), whose suites run
 # threads, form test_<folder>_threaded, labelled threaded as well, which the
 # ThreadSanitizer tree builds alone; a support/*_main.cpp is a helper program
-# of its own. The files named ALONE (relative to tests/<folder>/) are
-# compiled each by itself (kiv_unity). Every test case is
+# of its own. Every test case is
 # registered with CTest under the folder's label: a unit program as one CTest
 # test per GoogleTest suite, which runs the suite's cases in one process
 # (kiv_add_suite_tests), since a process per case costs more than the cases
 # themselves under the sanitizers; an e2e program case by case, one at a
 # time, since each case drives its own display.
 function(kiv_test_suite folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;THREADED;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;THREADED" ${ARGN})
   set(dir ${CMAKE_SOURCE_DIR}/tests/${folder})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
   # A renamed file must not leave the threaded tests quietly.
@@ -120,13 +128,12 @@ function(kiv_test_suite folder)
   set(fonts ${CMAKE_SOURCE_DIR}/tests/support/TestFonts.cpp)
   set_source_files_properties(${fonts} PROPERTIES
     COMPILE_DEFINITIONS KIV_TEST_FONTS_CONF="${CMAKE_SOURCE_DIR}/tests/support/fonts.conf")
-  list(TRANSFORM ARG_ALONE PREPEND tests/${folder}/)
   set(libs ${ARG_LIBS})
   if(support)
     add_library(test_support_${tname} STATIC ${support})
     target_link_libraries(test_support_${tname} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
     target_include_directories(test_support_${tname} PUBLIC ${CMAKE_SOURCE_DIR})
-    kiv_unity(test_support_${tname} ALONE ${ARG_ALONE})
+    kiv_unity(test_support_${tname})
     list(APPEND libs test_support_${tname})
   endif()
   foreach(kind IN ITEMS unit threaded)
@@ -143,7 +150,7 @@ function(kiv_test_suite folder)
     target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     kiv_add_suite_tests(${target} ${label} "KIV_PLATFORM=headless")
-    kiv_unity(${target} ALONE ${ARG_ALONE})
+    kiv_unity(${target})
   endforeach()
   if(e2e)
     add_executable(test_${tname}_e2e ${e2e} ${fonts})
@@ -152,7 +159,7 @@ function(kiv_test_suite folder)
     if(TARGET kiv_e2e_support)
       target_link_libraries(test_${tname}_e2e PRIVATE kiv_e2e_support)
     endif()
-    kiv_unity(test_${tname}_e2e ALONE ${ARG_ALONE})
+    kiv_unity(test_${tname}_e2e)
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS

@@ -26,7 +26,11 @@ run_tree() {
   (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
 }
 
-run_tree build/release -DCMAKE_BUILD_TYPE=Release
+# The packager's build keeps groups of eight sources: at -O2 the
+# whole-folder units built no cheaper and the deep-tree frame benchmark
+# leaned slower. The sanitizer tree below compiles every folder as one
+# group, so a helper two files define still fails CI the day it is written.
+run_tree build/release -DCMAKE_BUILD_TYPE=Release -DKIV_UNITY_BATCH=8
 
 # The fuzz targets (clang, ASan + UBSan); a crash, leak or timeout fails the run.
 stage fuzz build/fuzz
