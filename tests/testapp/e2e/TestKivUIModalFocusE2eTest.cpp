@@ -17,8 +17,6 @@ using xi::Geometry;
 
 class TestKivUIModalFocusE2e : public TestKivUIProgramE2e {
  protected:
-  bool Click(int x, int y) { return xi::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && xi::Click(1); }
-
   // The check box's mark and its first letters.
   std::vector<uint32_t> CheckBox() const {
     std::vector<uint32_t> pixels;

@@ -21,8 +21,6 @@ using e2e::Eventually;
 
 class TestKivUIMovedWindowsE2e : public TestKivUIProgramE2e {
  protected:
-  bool Click(int x, int y) { return xi::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && xi::Click(1); }
-
   // The inspector is the program's other large window.
   void FindTheInspector() {
     ASSERT_TRUE(Eventually([&]() {

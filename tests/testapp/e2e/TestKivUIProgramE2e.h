@@ -32,6 +32,10 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   // gallery (light).
   void ShowShowcase();
   bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
+  // A left click at (x, y) of the main window's client area.
+  bool Click(int x, int y) {
+    return e2e::xinput::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && e2e::xinput::Click(1);
+  }
 
   e2e::BackgroundProcess m_App;
   unsigned long m_nWindow = 0;

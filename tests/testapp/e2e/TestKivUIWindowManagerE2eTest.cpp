@@ -30,8 +30,6 @@ class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e {
     m_WindowManager.Stop();
   }
 
-  bool Click(int x, int y) { return xi::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && xi::Click(1); }
-
   // The program's window whose name matches, other than the main one; 0 while there is none.
   unsigned long Dialog(const std::string& sNamePattern) const {
     for (unsigned long w : xi::FindWindows(sNamePattern))
