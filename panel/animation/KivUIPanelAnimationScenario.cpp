@@ -1,6 +1,7 @@
 #include "panel/animation/KivUIPanelAnimationScenario.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "diagnostics/KivMethod.h"
@@ -52,13 +53,23 @@ HRESULT CKivUIPanelAnimationScenario::Register(std::shared_ptr<IKivUIPanelAnimat
   try {
     KIV_ASSERT_POINTER(pAnimation);
     m_AnimationEntries.push_back({std::move(pAnimation), nTargetPanelId, nStartTime, nDuration, nTransitionType});
-    // Stable, so an entry registered later follows those with its end time.
-    std::stable_sort(m_AnimationEntries.begin(), m_AnimationEntries.end(),
-                     [](const AnimationEntry& a, const AnimationEntry& b) { return a.EndTime() < b.EndTime(); });
     hr = S_OK;
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+// The entries registered since the last read go in at their places all at
+// once: sorted among themselves, stably, then merged after the entries of
+// the same end time that were there. That is the order one insertion after
+// another gives, without moving the array's tail once per entry.
+void CKivUIPanelAnimationScenario::PlaceRegisteredEntries() {
+  if (m_nPlacedEntries == m_AnimationEntries.size()) return;
+  const auto byEndTime = [](const AnimationEntry& a, const AnimationEntry& b) { return a.EndTime() < b.EndTime(); };
+  const auto itFirstNew = m_AnimationEntries.begin() + static_cast<std::ptrdiff_t>(m_nPlacedEntries);
+  std::stable_sort(itFirstNew, m_AnimationEntries.end(), byEndTime);
+  std::inplace_merge(m_AnimationEntries.begin(), itFirstNew, m_AnimationEntries.end(), byEndTime);
+  m_nPlacedEntries = m_AnimationEntries.size();
 }
 
 HRESULT CKivUIPanelAnimationScenario::GetCount(UINT* pnCount) {
@@ -83,6 +94,7 @@ HRESULT CKivUIPanelAnimationScenario::Get(UINT nIndex, std::shared_ptr<IKivUIPan
     KIV_ASSERT_POINTER(pnDuration);
     KIV_ASSERT_POINTER(pnTransitionType);
     KIV_ASSERT(nIndex < m_AnimationEntries.size(), E_INVALIDARG, u"nIndex is invalid.(%d)", nIndex);
+    PlaceRegisteredEntries();
     const AnimationEntry& rEntry = m_AnimationEntries[nIndex];
     rEntry.m_pAnimation->Clone(ppAnimation);
     *pnTargetPanelId = rEntry.m_nTargetPanelId;

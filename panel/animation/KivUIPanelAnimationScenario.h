@@ -1,8 +1,11 @@
 #pragma once
 // A timeline of configured animations, kept in ascending order of end time
 // (start + duration, modulo 2^32), which is the order in which a player
-// updates them within one step.
+// updates them within one step; an entry registered later follows those of
+// its end time. Entries are put in their places when the scenario is next
+// read, so that registering many costs no more than sorting them once.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -37,8 +40,11 @@ class CKivUIPanelAnimationScenario final : public IKivUIPanelAnimationScenario {
   HRESULT GetPriority(int* pnPriority) override;
 
  private:
+  void PlaceRegisteredEntries();
+
   int m_nDefaultTargetPanelId = 0;
   std::vector<AnimationEntry> m_AnimationEntries;
+  size_t m_nPlacedEntries = 0;  // the entries in order; those after them wait for a read
   bool m_bRepeat = false;
   int m_nPriority = 0;
 };
