@@ -68,6 +68,7 @@ HRESULT CKivLayoutPanelContainer::UpdateLayout() {
     KIV_ASSERT_HR(m_pInner->GetRect(&rcContainer), u"m_pInner->GetRect() failed.[0x%08X]");
     const std::list<PanelInfo> infos = m_PanelInfos;
     for (const auto& pi : infos) PlaceChild(pi, rcContainer);
+    m_bLayoutPending = false;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -103,6 +104,10 @@ HRESULT CKivLayoutPanelContainer::Add(const std::shared_ptr<IKivLayoutPanel>& rp
     rpPanel->SetParent(Outer()->weak_from_this().lock());
     m_PanelInfos.push_back(pi);
     CKivLayoutPassScope::Invalidate();
+    if (m_nBatchDepth > 0) {
+      m_bLayoutPending = true;
+      return hr = S_OK;
+    }
     const CKivLayoutPassScope pass;
     KIV_ASSERT_HR(UpdateLayout(), u"UpdateLayout() failed.[0x%08X]");
     hr = S_OK;
@@ -166,5 +171,29 @@ HRESULT CKivLayoutPanelContainer::FindLayoutPanel(void* pTargetObject, std::shar
 }
 
 void CKivLayoutPanelContainer::OnPropertyChange(UINT, IKivLayoutPanel*) {}
+
+HRESULT CKivLayoutPanelContainer::EndUpdate() {
+  KIV_METHOD(CKivLayoutPanelContainer, EndUpdate);
+  try {
+    KIV_ASSERT(m_nBatchDepth > 0, KIV_E_INVALID_STATE, u"no update batch runs.");
+    hr = S_OK;
+    if (--m_nBatchDepth > 0 || !m_bLayoutPending) return hr;
+    const CKivLayoutPassScope pass;
+    KIV_ASSERT_HR(UpdateLayout(), u"UpdateLayout() failed.[0x%08X]");
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
+
+HRESULT CKivLayoutPanelContainer::GetLargestMinSizeSince(size_t, SIZE* pMin) {
+  KIV_METHOD(CKivLayoutPanelContainer, GetLargestMinSizeSince);
+  try {
+    SIZE szMax = {};
+    KIV_ASSERT_HR(GetMinMaxSize(pMin, &szMax), u"GetMinMaxSize() failed.[0x%08X]");
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
+}
 
 }  // namespace Kiv::UX::UI::Layout

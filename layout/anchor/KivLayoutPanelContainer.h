@@ -2,13 +2,15 @@
 // The anchor container: each child keeps its distance to the container edges
 // it is anchored to, is centred, or stays where it was added, each axis on
 // its own. Used alone, or as the inner object of a wrapper that passes
-// itself as the outer.
+// itself as the outer. Within an update batch an Add waits for the batch's
+// end, which places the children once.
 
 #include <list>
 #include <memory>
 
 #include "layout/IKivLayoutPanelContainer.h"
 #include "layout/IKivLayoutPanelNotifyPropertyChange.h"
+#include "layout/IKivLayoutUpdateBatch.h"
 #include "layout/item/KivLayoutInnerForward.h"
 #include "layout/item/KivLayoutPanel.h"
 #include "layout/item/KivLayoutPassScope.h"
@@ -17,7 +19,8 @@ namespace Kiv::UX::UI::Layout {
 
 class CKivLayoutPanelContainer final
     : public CKivLayoutInnerForward<IKivLayoutPanelContainer, u"CKivLayoutPanelContainer", CKivLayoutPanel>,
-      public IKivLayoutPanelNotifyPropertyChange {
+      public IKivLayoutPanelNotifyPropertyChange,
+      public IKivLayoutUpdateBatch {
  public:
   CKivLayoutPanelContainer();
   explicit CKivLayoutPanelContainer(IKivLayoutPanel* pOuter);
@@ -32,6 +35,12 @@ class CKivLayoutPanelContainer final
 
   // A child's change lays out nothing here.
   void OnPropertyChange(UINT eProperty, IKivLayoutPanel* pSender) override;
+
+  void BeginUpdate() override { ++m_nBatchDepth; }
+  HRESULT EndUpdate() override;
+  size_t GetChildCount() const override { return m_PanelInfos.size(); }
+  // The largest of the children's minimums only grows as they are added.
+  HRESULT GetLargestMinSizeSince(size_t nFirst, SIZE* pMin) override;
 
  private:
   struct PanelInfo {
@@ -50,6 +59,8 @@ class CKivLayoutPanelContainer final
   // Passes walk a copy: a child's SetRect may run code that adds or removes children.
   std::list<PanelInfo> m_PanelInfos;
   CKivLayoutMinMaxCache m_MinMaxCache;
+  int m_nBatchDepth = 0;
+  bool m_bLayoutPending = false;  // an Add in the batch waits for a pass
 };
 
 }  // namespace Kiv::UX::UI::Layout

@@ -7,7 +7,9 @@
 // and takes the largest across it. The class built from it gives the axis,
 // the weight a child starts with and, while it drags, the lengths a pass
 // starts from. Passes, hit tests and minimums walk a snapshot of the
-// children: a child's SetRect may add or remove children.
+// children: a child's SetRect may add or remove children. Within an update
+// batch a change to the children waits for the batch's end, which lays them
+// out once.
 
 #include <algorithm>
 #include <list>
@@ -16,6 +18,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "layout/IKivLayoutPanelNotifyPropertyChange.h"
+#include "layout/IKivLayoutUpdateBatch.h"
 #include "layout/KivLayoutTypes.h"
 #include "layout/item/KivLayoutChildren.h"
 #include "layout/item/KivLayoutClassName.h"
@@ -31,7 +34,8 @@ KIV_LOG_FILE(Kiv::UX::UI::Layout, "KivLayoutLinePanel");
 
 template <class TInterface, SLayoutClassName kName>
 class CKivLayoutLinePanel : public CKivLayoutInnerForward<TInterface, kName>,
-                            public IKivLayoutPanelNotifyPropertyChange {
+                            public IKivLayoutPanelNotifyPropertyChange,
+                            public IKivLayoutUpdateBatch {
  public:
   HRESULT SetRect(const RECT* prc) override;
   HRESULT GetMinMaxSize(SIZE* pMin, SIZE* pMax) override;
@@ -45,6 +49,11 @@ class CKivLayoutLinePanel : public CKivLayoutInnerForward<TInterface, kName>,
 
   // A child's Visible lays the children out again; its Rect does nothing.
   void OnPropertyChange(UINT eProperty, IKivLayoutPanel* pSender) override;
+
+  void BeginUpdate() override { ++m_nBatchDepth; }
+  HRESULT EndUpdate() override;
+  size_t GetChildCount() const override { return m_PanelInfos.size(); }
+  HRESULT GetLargestMinSizeSince(size_t nFirst, SIZE* pMin) override;
 
  protected:
   struct PanelInfo {
@@ -73,7 +82,8 @@ class CKivLayoutLinePanel : public CKivLayoutInnerForward<TInterface, kName>,
   virtual int64_t PassLengthOf(const PanelInfo& info) const { return Axis().MainOf(info.m_Rect); }
 
   HRESULT UpdateLayoutPanel();
-  // The limits remembered in the running pass no longer hold.
+  // The limits remembered in the running pass no longer hold; within a
+  // batch the pass waits for its end.
   HRESULT RunLayoutAfterChange();
   std::vector<PanelInfoPtr> GetDisplayedPanelInfos();
   WorkPanelInfos GetDisplayedWorkPanelInfos();
@@ -87,9 +97,19 @@ class CKivLayoutLinePanel : public CKivLayoutInnerForward<TInterface, kName>,
   void CheckPanelTypes(const WorkPanelInfos& work);
   int64_t BordersOf(size_t nDisplayed) const;
   void ComputeMinMaxSize(SIZE* pMin, SIZE* pMax);
+  // The sums the minimum is made of, one displayed child added at a time.
+  struct SMinimumSums {
+    size_t nDisplayed = 0;
+    int64_t nMain = 0;  // the children's minimums and margins, borders left out
+    int64_t nCross = 0;
+  };
+  void AddToMinimum(const PanelInfo& info, SMinimumSums* pSums);
+  SIZE MinimumOf(const SMinimumSums& sums, const SIZE& szOwnMin) const;
 
   const ELayoutLineShare m_eShare;
   CKivLayoutMinMaxCache m_MinMaxCache;
+  int m_nBatchDepth = 0;
+  bool m_bLayoutPending = false;  // a change in the batch waits for a pass
 };
 
 // ---- the item operations and the children -----------------------------------
@@ -204,7 +224,23 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::Remove(IKivLayoutPanel* pPanel) 
 
 template <class TInterface, SLayoutClassName kName>
 void CKivLayoutLinePanel<TInterface, kName>::OnPropertyChange(UINT eProperty, IKivLayoutPanel*) {
-  if (eProperty == LAYOUT_PROPERTY_VISIBLE) UpdateLayoutPanel();
+  if (eProperty != LAYOUT_PROPERTY_VISIBLE) return;
+  if (m_nBatchDepth > 0)
+    m_bLayoutPending = true;
+  else
+    UpdateLayoutPanel();
+}
+
+template <class TInterface, SLayoutClassName kName>
+HRESULT CKivLayoutLinePanel<TInterface, kName>::EndUpdate() {
+  KIV_LAYOUT_METHOD(kName, EndUpdate);
+  try {
+    KIV_ASSERT(m_nBatchDepth > 0, KIV_E_INVALID_STATE, u"no update batch runs.");
+    hr = S_OK;
+    if (--m_nBatchDepth == 0 && m_bLayoutPending) hr = RunLayoutAfterChange();
+  }
+  KIV_CATCH(hr)
+  return hr;
 }
 
 template <class TInterface, SLayoutClassName kName>
@@ -218,6 +254,10 @@ auto CKivLayoutLinePanel<TInterface, kName>::FindPanelInfo(IKivLayoutPanel* pPan
 template <class TInterface, SLayoutClassName kName>
 HRESULT CKivLayoutLinePanel<TInterface, kName>::RunLayoutAfterChange() {
   CKivLayoutPassScope::Invalidate();
+  if (m_nBatchDepth > 0) {
+    m_bLayoutPending = true;
+    return S_OK;
+  }
   const CKivLayoutPassScope pass;
   return UpdateLayoutPanel();
 }
@@ -241,6 +281,7 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::UpdateLayoutPanel() {
     CheckPanelTypes(work);
     ShareLayoutLine(&work.m_Lengths, Axis().MainOf(rcOwn), BordersOf(work.m_Lengths.size()), m_eShare);
     PlacePanels(work);
+    m_bLayoutPending = false;
     hr = S_OK;
   }
   KIV_CATCH(hr)
@@ -330,26 +371,62 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::GetMinMaxSize(SIZE* pMin, SIZE* 
 template <class TInterface, SLayoutClassName kName>
 void CKivLayoutLinePanel<TInterface, kName>::ComputeMinMaxSize(SIZE* pMin, SIZE* pMax) {
   KIV_LAYOUT_FUNCTION(kName, GetMinMaxSize);
-  const SLayoutLineAxis axis = Axis();
-  const std::vector<PanelInfoPtr> displayed = GetDisplayedPanelInfos();
-  int64_t nMain = BordersOf(displayed.size());
-  int64_t nCross = 0;
-  for (const auto& pi : displayed) {
-    SIZE szMin = {}, szMax = {};
-    const HRESULT hrChild = pi->m_pPanel->GetMinMaxSize(&szMin, &szMax);
-    if (FAILED(hrChild)) {
-      ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), u"pi.m_pPanel->GetMinMaxSize() faild.[0x%08X]",
-                           hrChild);
-      continue;
-    }
-    nMain += axis.MainOf(szMin) + axis.MainMargins(pi->m_Margin);
-    nCross = std::max(nCross, axis.CrossOf(szMin) + axis.CrossMargins(pi->m_Margin));
+  SMinimumSums sums;
+  for (const auto& pi : GetDisplayedPanelInfos()) AddToMinimum(*pi, &sums);
+  SIZE szOwnMin = {};
+  KIV_ASSERT_HR(this->m_pInner->GetMinMaxSize(&szOwnMin, pMax), u"m_pInner->GetMinMaxSize() failed.[0x%08X]");
+  *pMin = MinimumOf(sums, szOwnMin);
+}
+
+// A displayed child whose minimum cannot be read takes its border and nothing more.
+template <class TInterface, SLayoutClassName kName>
+void CKivLayoutLinePanel<TInterface, kName>::AddToMinimum(const PanelInfo& info, SMinimumSums* pSums) {
+  KIV_LAYOUT_FUNCTION(kName, GetMinMaxSize);
+  ++pSums->nDisplayed;
+  SIZE szMin = {}, szMax = {};
+  const HRESULT hrChild = info.m_pPanel->GetMinMaxSize(&szMin, &szMax);
+  if (FAILED(hrChild)) {
+    ::Kiv::WriteErrorLog(KIV_LOCATION_(u"Assert", 1, nullptr), u"pi.m_pPanel->GetMinMaxSize() faild.[0x%08X]", hrChild);
+    return;
   }
-  SIZE szOwnMin = {}, szOwnMax = {};
-  KIV_ASSERT_HR(this->m_pInner->GetMinMaxSize(&szOwnMin, &szOwnMax), u"m_pInner->GetMinMaxSize() failed.[0x%08X]");
-  const SIZE szNeeded = axis.MakeSize(nMain, nCross);
-  *pMin = {std::max(szNeeded.cx, szOwnMin.cx), std::max(szNeeded.cy, szOwnMin.cy)};
-  *pMax = szOwnMax;
+  const SLayoutLineAxis axis = Axis();
+  pSums->nMain += axis.MainOf(szMin) + axis.MainMargins(info.m_Margin);
+  pSums->nCross = std::max(pSums->nCross, axis.CrossOf(szMin) + axis.CrossMargins(info.m_Margin));
+}
+
+template <class TInterface, SLayoutClassName kName>
+SIZE CKivLayoutLinePanel<TInterface, kName>::MinimumOf(const SMinimumSums& sums, const SIZE& szOwnMin) const {
+  const SIZE szNeeded = Axis().MakeSize(sums.nMain + BordersOf(sums.nDisplayed), sums.nCross);
+  return {std::max(szNeeded.cx, szOwnMin.cx), std::max(szNeeded.cy, szOwnMin.cy)};
+}
+
+// The minimum after each Add is the one over the children up to it: hidden
+// ones take nothing, as in the minimum itself.
+template <class TInterface, SLayoutClassName kName>
+HRESULT CKivLayoutLinePanel<TInterface, kName>::GetLargestMinSizeSince(size_t nFirst, SIZE* pMin) {
+  KIV_LAYOUT_METHOD(kName, GetLargestMinSizeSince);
+  try {
+    KIV_ASSERT_POINTER(pMin);
+    SIZE szOwnMin = {}, szOwnMax = {};
+    KIV_ASSERT_HR(this->m_pInner->GetMinMaxSize(&szOwnMin, &szOwnMax), u"m_pInner->GetMinMaxSize() failed.[0x%08X]");
+    const std::list<PanelInfoPtr> infos = m_PanelInfos;
+    SMinimumSums sums;
+    bool bAny = false;
+    size_t nIndex = 0;
+    for (const auto& pi : infos) {
+      bool bVisible = false;
+      if (SUCCEEDED(pi->m_pPanel->IsVisible(&bVisible)) && bVisible) AddToMinimum(*pi, &sums);
+      if (nIndex++ < nFirst) continue;
+      const SIZE szMin = MinimumOf(sums, szOwnMin);
+      *pMin = bAny ? SIZE{std::max(pMin->cx, szMin.cx), std::max(pMin->cy, szMin.cy)} : szMin;
+      bAny = true;
+    }
+    // Without a child from nFirst on: the minimum now.
+    if (!bAny) *pMin = MinimumOf(sums, szOwnMin);
+    hr = S_OK;
+  }
+  KIV_CATCH(hr)
+  return hr;
 }
 
 }  // namespace Kiv::UX::UI::Layout::LinePanel
