@@ -2,14 +2,18 @@
 // CKivUILayoutPanelT: what the UI layout panels share. Each child panel is
 // added to the panel tree and, in an adapter, to a layout object of the
 // interface ILayout, which lies at the origin of the client area and sets
-// the children's rectangles. The panel itself draws nothing.
+// the children's rectangles. The panel itself draws nothing. Within an
+// update batch its Adds wait for the batch's end, which grows the panel once
+// and lays the children out once.
 
 #include <memory>
 #include <utility>
 
+#include "controls/IKivUILayoutUpdateBatch.h"
 #include "controls/layout/KivUILayoutGeometry.h"
 #include "diagnostics/KivMethod.h"
 #include "layout/IKivLayoutPanel.h"
+#include "layout/IKivLayoutUpdateBatch.h"
 #include "layout/panel/KivLayoutPanelForUIPanel.h"
 #include "panel/core/KivUIPanelT.h"
 
@@ -19,7 +23,7 @@ namespace UILayout {
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUILayoutPanel");
 
 template <class I, class ILayout>
-class CKivUILayoutPanelT : public CKivUIPanelT<I> {
+class CKivUILayoutPanelT : public CKivUIPanelT<I>, public IKivUILayoutUpdateBatch {
  public:
   CKivUILayoutPanelT(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, int nPanelId,
                      std::shared_ptr<ILayout> pLayout)
@@ -63,6 +67,35 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I> {
     return hr;
   }
 
+  // A layout that takes no batches makes the batch change nothing.
+  void BeginUpdate() override {
+    auto* pBatch = dynamic_cast<Layout::IKivLayoutUpdateBatch*>(m_pLayout.get());
+    if (!pBatch) return;
+    if (m_nBatchDepth++ == 0) {
+      m_nBatchFirst = pBatch->GetChildCount();
+      m_bBatchAdded = false;
+    }
+    pBatch->BeginUpdate();
+  }
+
+  HRESULT EndUpdate() override {
+    KIV_METHOD(CKivUILayoutPanelT, EndUpdate);
+    try {
+      auto* pBatch = dynamic_cast<Layout::IKivLayoutUpdateBatch*>(m_pLayout.get());
+      if (!pBatch) return hr = S_OK;
+      KIV_ASSERT(m_nBatchDepth > 0, KIV_E_INVALID_STATE, u"no update batch runs.");
+      // Grown while the layout still waits, so that its SetRect lays out once.
+      const HRESULT hrGrow =
+          m_nBatchDepth == 1 && m_bBatchAdded ? GrowToLargestMinimumSince(*pBatch, m_nBatchFirst) : S_OK;
+      --m_nBatchDepth;
+      KIV_ASSERT_HR(pBatch->EndUpdate(), u"m_pLayout->EndUpdate() failed.[0x%08X].");
+      KIV_ASSERT_HR(hrGrow, u"GrowToLargestMinimumSince() failed.[0x%08X].");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
   HRESULT Remove(IKivUIPanel* pPanel) override {
     KIV_METHOD(CKivUILayoutPanelT, Remove);
     try {
@@ -85,7 +118,10 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I> {
       KIV_ASSERT_HR(this->m_pInner->Add(pPanel), u"__super::Add() failed.[0x%08X].");
       KIV_ASSERT_HR(m_pLayout->Add(MakeItem(std::move(pPanel)), prcMargin, ePanelType),
                     u"m_pLayout->Add() failed.[0x%08X].");
-      GrowToLayoutMinimum();
+      if (m_nBatchDepth > 0)
+        m_bBatchAdded = true;
+      else
+        GrowToLayoutMinimum();
       hr = S_OK;
     }
     KIV_CATCH(hr)
@@ -133,6 +169,26 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I> {
     KIV_ASSERT_HR(this->GetRect(&rc), u"GetRect() failed.[0x%08X]");
     if (GrowToMinimum(&rc, szMin)) KIV_ASSERT_HR(this->SetRect(&rc), u"SetRect() failed.[0x%08X]");
   }
+
+  // What growing after each Add from child nFirst on would have reached.
+  HRESULT GrowToLargestMinimumSince(Layout::IKivLayoutUpdateBatch& rBatch, size_t nFirst) {
+    KIV_METHOD(CKivUILayoutPanelT, GrowToLargestMinimumSince);
+    try {
+      SIZE szMin = {};
+      KIV_ASSERT_HR(rBatch.GetLargestMinSizeSince(nFirst, &szMin),
+                    u"m_pLayout->GetLargestMinSizeSince() failed.[0x%08X]");
+      RECT rc = {};
+      KIV_ASSERT_HR(this->GetRect(&rc), u"GetRect() failed.[0x%08X]");
+      if (GrowToMinimum(&rc, szMin)) KIV_ASSERT_HR(this->SetRect(&rc), u"SetRect() failed.[0x%08X]");
+      hr = S_OK;
+    }
+    KIV_CATCH(hr)
+    return hr;
+  }
+
+  int m_nBatchDepth = 0;
+  size_t m_nBatchFirst = 0;    // the layout's first child added in the batch
+  bool m_bBatchAdded = false;  // an Add in the batch waits to grow the panel
 };
 
 }  // namespace UILayout
