@@ -30,12 +30,14 @@ struct SLayoutPanelCreator {
                          IKivUILayoutContainerPanel* pLayoutPanel, IKivUIPanelLoader* pLoader) {
     KIV_FUNCTION_NAMED(u"CKivUIBasicControlFactory", kFunction);
     KIV_ASSERT_HR(pLayoutPanel->SetHasOffscreenImage(false), u"pLayoutPanel->SetHasOffscreenImage() failed.[0x%08X]");
+    CKivUILayoutFillBatch batch(pLayoutPanel);
     for (TiXmlElement* pChild = pPanelElement->FirstChildElement(); pChild; pChild = pChild->NextSiblingElement()) {
       if (_stricmp(pChild->Value(), "LayoutItem") == 0)
         ReadItem(pChild, pSystemObject, pLayoutPanel, pLoader, kivFunction_);
       else
         ReadPlainChild(pChild, pSystemObject, pLayoutPanel, pLoader);
     }
+    KIV_ASSERT_HR(batch.End(), u"pLayoutPanel->EndUpdate() failed.[0x%08X]");
   }
 
   static void ReadItem(TiXmlElement* pItem, IKivUIPanelSystemObject* pSystemObject,

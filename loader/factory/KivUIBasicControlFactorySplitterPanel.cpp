@@ -35,8 +35,10 @@ struct SSplitterPanelCreator {
     UINT nBorderWidth = 0;
     if (CKivUIUnsignedAttribute::Read(pPanelElement, "border-width", &nBorderWidth, kivFunction_))
       KIV_ASSERT_HR(pPanel->SetBorderWidth(nBorderWidth), u"pPanel->SetBorderWidth() failed.[0x%08X]");
+    CKivUILayoutFillBatch batch(pPanel);
     CKivUILayoutItemReader::AddMarginItems(pPanelElement, pSystemObject, pLoader, CKivUILayoutItemReader::AddTo(pPanel),
                                            kivFunction_);
+    KIV_ASSERT_HR(batch.End(), u"pPanel->EndUpdate() failed.[0x%08X]");
   }
 };
 

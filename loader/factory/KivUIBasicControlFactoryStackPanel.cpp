@@ -36,8 +36,10 @@ struct SStackPanelCreator {
     KIV_ASSERT_HR(pPanel->SetHasOffscreenImage(false), u"pPanel->SetHasOffscreenImage() failed.[0x%08X]");
     if (const char* psAdjustType = pPanelElement->Attribute("adjust-type"))
       KIV_ASSERT_HR(pPanel->SetAdjustType(AdjustTypeOf(psAdjustType)), u"pPanel->SetAdjustType() failed.[0x%08X]");
+    CKivUILayoutFillBatch batch(pPanel);
     CKivUILayoutItemReader::AddMarginItems(pPanelElement, pSystemObject, pLoader, CKivUILayoutItemReader::AddTo(pPanel),
                                            kivFunction_);
+    KIV_ASSERT_HR(batch.End(), u"pPanel->EndUpdate() failed.[0x%08X]");
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the readers of "LayoutPanel", "StackPanel" and "SplitterPanel" share:
-// the attributes of a "LayoutItem" element, the panel it wraps, and how a
-// stack or splitter takes its items.
+// the attributes of a "LayoutItem" element, the panel it wraps, how a
+// stack or splitter takes its items, and the batch in which a layout panel
+// takes all of them before it lays them out once.
 
 #include <tinyxml.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "controls/IKivUILayoutUpdateBatch.h"
 #include "panel/IKivUIPanel.h"
 #include "panel/IKivUIPanelLoader.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -43,6 +45,30 @@ struct CKivUILayoutItemReader {
   // margin and type; other children are skipped. Throws after a record.
   static void AddMarginItems(TiXmlElement* pPanelElement, IKivUIPanelSystemObject* pSystemObject,
                              IKivUIPanelLoader* pLoader, const AddItemFunc& add, const WCHAR* pszFunction);
+};
+
+// The update batch of one layout panel while the loader adds its items; a
+// panel that takes no batches is filled one Add after another. An early
+// exit (a failing item) ends the batch unchecked.
+class CKivUILayoutFillBatch {
+ public:
+  explicit CKivUILayoutFillBatch(IKivUIPanel* pPanel) : m_pBatch(dynamic_cast<IKivUILayoutUpdateBatch*>(pPanel)) {
+    if (m_pBatch) m_pBatch->BeginUpdate();
+  }
+  ~CKivUILayoutFillBatch() {
+    if (m_pBatch) m_pBatch->EndUpdate();
+  }
+  CKivUILayoutFillBatch(const CKivUILayoutFillBatch&) = delete;
+  CKivUILayoutFillBatch& operator=(const CKivUILayoutFillBatch&) = delete;
+
+  // Lays the items out; what that gives.
+  HRESULT End() {
+    IKivUILayoutUpdateBatch* pBatch = std::exchange(m_pBatch, nullptr);
+    return pBatch ? pBatch->EndUpdate() : S_OK;
+  }
+
+ private:
+  IKivUILayoutUpdateBatch* m_pBatch;
 };
 
 }  // namespace Kiv::UX::UI::Panel
