@@ -12,12 +12,12 @@ namespace {
 
 struct SLineState {
   std::vector<SLayoutLineLength>& lengths;
-  std::vector<size_t> relative;  // R, in list order
-  std::deque<size_t> fixed;      // F, in list order
-  int64_t nWeights = 0;          // W
-  int64_t nRelativeMin = 0;      // Rmin
-  int64_t nFixed = 0;            // Fcur
-  int64_t nPinned = 0;           // S
+  std::vector<size_t> relative;  // the children that share the free length, in list order
+  std::deque<size_t> fixed;      // the fixed children that still keep their length, in list order
+  int64_t nWeights = 0;          // the weights of the relative children not pinned
+  int64_t nRelativeMin = 0;      // the minimums of the relative children not pinned
+  int64_t nFixed = 0;            // the lengths of the fixed children that still keep theirs
+  int64_t nPinned = 0;           // the minimums of the children pinned at their minimum
 };
 
 void PinAtMinimum(SLineState& s, size_t i) {
