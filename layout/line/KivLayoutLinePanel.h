@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "diagnostics/KivMethod.h"
@@ -92,6 +93,9 @@ class CKivLayoutLinePanel : public CKivLayoutInnerForward<TInterface, kName>,
 
   UINT m_nBorderWidth;
   std::list<PanelInfoPtr> m_PanelInfos;
+  // The same children by item, so that an Add's check for the item stays
+  // constant in the children's number.
+  std::unordered_map<IKivLayoutPanel*, PanelInfoPtr> m_PanelIndex;
 
  private:
   void CheckPanelTypes(const WorkPanelInfos& work);
@@ -199,6 +203,7 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::Add(const std::shared_ptr<IKivLa
     pInfo->m_nWeight = WeightAtAdd(*pInfo);
     // A child added while a drag runs starts that drag from its length now.
     pInfo->m_nDragLength = Axis().MainOf(pInfo->m_Rect);
+    m_PanelIndex.emplace(rpPanel.get(), pInfo);
     m_PanelInfos.push_back(std::move(pInfo));
     hr = RunLayoutAfterChange();
   }
@@ -216,6 +221,7 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::Remove(IKivLayoutPanel* pPanel) 
     const PanelInfoPtr pInfo = *it;
     pInfo->m_pPanel->SetParent(nullptr);
     m_PanelInfos.erase(it);
+    m_PanelIndex.erase(pPanel);
     hr = RunLayoutAfterChange();
   }
   KIV_CATCH(hr)
@@ -245,10 +251,8 @@ HRESULT CKivLayoutLinePanel<TInterface, kName>::EndUpdate() {
 
 template <class TInterface, SLayoutClassName kName>
 auto CKivLayoutLinePanel<TInterface, kName>::FindPanelInfo(IKivLayoutPanel* pPanel) const -> PanelInfoPtr {
-  if (!pPanel) return nullptr;
-  for (const auto& pi : m_PanelInfos)
-    if (pi->m_pPanel.get() == pPanel) return pi;
-  return nullptr;
+  const auto it = m_PanelIndex.find(pPanel);
+  return it == m_PanelIndex.end() ? nullptr : it->second;
 }
 
 template <class TInterface, SLayoutClassName kName>
