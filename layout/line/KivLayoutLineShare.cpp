@@ -1,6 +1,7 @@
 // The shortage cycles and the sharing walk of a splitter's or a stack's pass.
 #include "layout/line/KivLayoutLineShare.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 
@@ -89,7 +90,8 @@ struct SShare {
   }
 };
 
-// Pins the first child below its minimum; false when none is.
+// Pins the first child below its minimum; false when none is. Each call
+// walks the children from the first again: the walk for any weights.
 bool PinFirstBelowMinimum(SLineState& s, const SShare& share) {
   for (auto it = s.relative.begin(); it != s.relative.end(); ++it) {
     if (!share.BelowMinimum(s.lengths[*it])) {
@@ -101,6 +103,84 @@ bool PinFirstBelowMinimum(SLineState& s, const SShare& share) {
     return true;
   }
   return false;
+}
+
+// A fraction with a positive denominator, or an end of the line of them.
+struct SFraction {
+  enum EKind { kBelowAll, kFinite, kAboveAll } eKind = kBelowAll;
+  __int128 nNumerator = 0;
+  __int128 nDenominator = 1;
+
+  bool Exceeds(const SFraction& o) const {
+    if (eKind != kFinite || o.eKind != kFinite) return eKind > o.eKind;
+    return nNumerator * o.nDenominator > o.nNumerator * nDenominator;
+  }
+};
+
+// With no negative weight, a child is below its minimum exactly when its
+// minimum over its weight exceeds the share of one unit of weight (a child
+// of weight 0 whenever its minimum is above 0). The children's fractions
+// sit in a tree of maximums in list order, so that the first child below
+// its minimum is found, and pinned, in a logarithmic number of steps
+// however the share moves between two pins.
+class CBelowMinimumTree {
+ public:
+  explicit CBelowMinimumTree(const SLineState& s) : m_nLeaves(1) {
+    while (m_nLeaves < s.relative.size()) m_nLeaves *= 2;
+    m_Nodes.resize(2 * m_nLeaves);
+    for (size_t i = 0; i < s.relative.size(); ++i) m_Nodes[m_nLeaves + i] = ThresholdOf(s.lengths[s.relative[i]]);
+    for (size_t n = m_nLeaves - 1; n > 0; --n) m_Nodes[n] = Larger(m_Nodes[2 * n], m_Nodes[2 * n + 1]);
+  }
+
+  // The first position in the relative list below its minimum at the share; false when none is.
+  bool FindFirst(const SFraction& share, size_t* pnPosition) const {
+    if (!m_Nodes[1].Exceeds(share)) return false;
+    size_t n = 1;
+    while (n < m_nLeaves) n = m_Nodes[2 * n].Exceeds(share) ? 2 * n : 2 * n + 1;
+    *pnPosition = n - m_nLeaves;
+    return true;
+  }
+
+  void Remove(size_t nPosition) {
+    size_t n = m_nLeaves + nPosition;
+    m_Nodes[n] = SFraction{};
+    for (n /= 2; n > 0; n /= 2) m_Nodes[n] = Larger(m_Nodes[2 * n], m_Nodes[2 * n + 1]);
+  }
+
+ private:
+  static SFraction ThresholdOf(const SLayoutLineLength& l) {
+    if (l.nWeight == 0) return {l.nMinLength > 0 ? SFraction::kAboveAll : SFraction::kBelowAll};
+    return {SFraction::kFinite, l.nMinLength, l.nWeight};
+  }
+  static const SFraction& Larger(const SFraction& a, const SFraction& b) { return b.Exceeds(a) ? b : a; }
+
+  size_t m_nLeaves;
+  std::vector<SFraction> m_Nodes;
+};
+
+// The share of one unit of weight as BelowMinimum reads it.
+SFraction ShareOf(const SShare& share) {
+  if (share.eShare == ELayoutLineShare::Unit) return {SFraction::kFinite, share.nUnit, 1};
+  if (share.nWeights == 0) return {SFraction::kFinite, 0, 1};
+  if (share.nWeights < 0)
+    return {SFraction::kFinite, -static_cast<__int128>(share.nFree), -static_cast<__int128>(share.nWeights)};
+  return {SFraction::kFinite, share.nFree, share.nWeights};
+}
+
+// The children pinned one after another as PinFirstBelowMinimum pins them,
+// then every other relative child at the share that is left.
+void PinBelowMinimum(SLineState& s, SShare& share, int64_t nTotal, int64_t nBorders) {
+  CBelowMinimumTree tree(s);
+  std::vector<bool> pinned(s.relative.size(), false);
+  share.Recompute(s, nTotal, nBorders);
+  for (size_t nPosition = 0; tree.FindFirst(ShareOf(share), &nPosition);) {
+    PinAtMinimum(s, s.relative[nPosition]);
+    pinned[nPosition] = true;
+    tree.Remove(nPosition);
+    share.Recompute(s, nTotal, nBorders);
+  }
+  for (size_t i = 0; i < s.relative.size(); ++i)
+    if (!pinned[i]) s.lengths[s.relative[i]].nNewLength = share.LengthOf(s.lengths[s.relative[i]]);
 }
 
 }  // namespace
@@ -122,6 +202,10 @@ void ShareLayoutLine(std::vector<SLayoutLineLength>* pLengths, int64_t nTotal, i
   }
   RunShortage(s, nTotal, nBorders);
   SShare share{eShare};
+  if (std::all_of(s.relative.begin(), s.relative.end(), [&s](size_t i) { return s.lengths[i].nWeight >= 0; })) {
+    PinBelowMinimum(s, share, nTotal, nBorders);
+    return;
+  }
   do share.Recompute(s, nTotal, nBorders);
   while (PinFirstBelowMinimum(s, share));
 }
