@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "panel/IKivUIPanelAnimationManager.h"
 #include "panel/IKivUIPanelFadeInOutAnimation.h"
@@ -50,6 +53,32 @@ TEST(AnimationScenario, EntriesAreKeptInOrderOfTheirEndTime) {
               S_OK);
   EXPECT_EQ(NamesInOrder(scenario, log),
             (std::vector<std::string>{"ends-0", "wraps-to-10", "ends-50", "ends-300", "ends-300-later"}));
+}
+
+// Every new entry lands after those of its end time (compared unsigned),
+// whether it goes in at the front, between others or at the back, and
+// whether the scenario was read in between or not.
+TEST(AnimationScenario, EntriesOfOneEndTimeKeepTheOrderOfTheirRegistration) {
+  const auto log = std::make_shared<std::vector<SAnimationCall>>();
+  CKivUIPanelAnimationScenario scenario;
+  // Start and duration pairs of the end times 0, 5 (wrapped), 10, 40 and 0xFFFFFFFF.
+  const SEntry kinds[] = {{"", 0, 0}, {"", 0xFFFFFFFBu, 10}, {"", 4, 6}, {"", 40, 0}, {"", 0xFFFFFFFFu, 0}};
+  std::vector<SEntry> registered;
+  for (int i = 0; i < 60; ++i) {
+    SEntry e = kinds[(i * 7 + i / 5) % 5];
+    e.sName = "e" + std::to_string(i);
+    registered.push_back(e);
+    ASSERT_EQ(scenario.Register(std::make_shared<CRecordingAnimation>(log, e.sName), 0, e.nStartTime, e.nDuration, 0),
+              S_OK);
+    if (i != 0 && i != 1 && i != 23 && i != 59) continue;
+    std::vector<SEntry> sorted = registered;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const SEntry& a, const SEntry& b) {
+      return a.nStartTime + a.nDuration < b.nStartTime + b.nDuration;
+    });
+    std::vector<std::string> expected;
+    for (const SEntry& s : sorted) expected.push_back(s.sName);
+    EXPECT_EQ(NamesInOrder(scenario, log), expected) << "after " << i + 1;
+  }
 }
 
 TEST(AnimationScenario, GetHandsOutAFreshCloneAndTheEntrysValues) {
