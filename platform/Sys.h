@@ -10,6 +10,7 @@
 #include "platform/sys/FileMapping.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/FormatMessage.h"
+#include "platform/sys/GlobalMemory.h"
 #include "platform/sys/KernelHandle.h"
 #include "platform/sys/LargeInteger.h"
 #include "platform/sys/Module.h"

@@ -5,6 +5,7 @@
 // real windows.
 
 #include <memory>
+#include <string>
 
 #include "platform/backend/IBackendWindow.h"
 #include "platform/backend/IWindowingHost.h"
@@ -55,6 +56,14 @@ class IBackend {
   // Let the backend move or resize the window natively (nHitCode HTCAPTION,
   // HTLEFT ...); false: the windowing module tracks the drag itself.
   virtual bool BeginNativeMoveSize(HWND hwnd, int nHitCode) = 0;
+
+  // The machine's clipboard, as text. SetClipboardText makes the program
+  // its owner with sText (empty: it holds nothing), and the program serves
+  // it to other programs until one of them takes the clipboard over;
+  // GetClipboardText is false when the clipboard holds no text. Both belong
+  // to the GUI thread; elsewhere they fail.
+  virtual bool SetClipboardText(const std::u16string& sText) = 0;
+  virtual bool GetClipboardText(std::u16string* psText) = 0;
 };
 
 }  // namespace kiv::platform::backend

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/backend/IBackend.h"
@@ -39,6 +40,8 @@ class HeadlessBackend : public IBackend {
   UINT Dpi() const override { return m_nDpi; }
   void SetCursorShape(UINT nCursorId) override { m_nCursorId = nCursorId; }
   bool BeginNativeMoveSize(HWND, int) override { return false; }
+  bool SetClipboardText(const std::u16string& sText) override;  // HeadlessClipboard.cpp
+  bool GetClipboardText(std::u16string* psText) override;
 
   CVirtualClock& VirtualClock() { return m_Clock; }
   IInputSink* Sink() const { return m_pSink; }
@@ -68,6 +71,7 @@ class HeadlessBackend : public IBackend {
   UINT m_nCursorId = 32512;
   std::function<bool()> m_Idle;
   std::map<HWND, const HeadlessShown*> m_Shown;
+  std::u16string m_sClipboard;  // the clipboard of the machine the tests pretend to run on
 };
 
 }  // namespace kiv::platform::backend

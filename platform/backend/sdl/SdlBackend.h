@@ -48,6 +48,8 @@ class SdlBackend : public IBackend {
   // Native moves go through the hit test before the press reaches the
   // layer; a move the layer starts itself is tracked by the layer.
   bool BeginNativeMoveSize(HWND, int) override { return false; }
+  bool SetClipboardText(const std::u16string& sText) override;  // SdlClipboard.cpp
+  bool GetClipboardText(std::u16string* psText) override;
 
   // For the windows.
   IWindowingHost* Host() const { return m_pHost; }

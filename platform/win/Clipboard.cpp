@@ -1,0 +1,144 @@
+#include "platform/win/Clipboard.h"
+
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/backend/Backend.h"
+#include "platform/base/Errors.h"
+#include "platform/base/NeverDestroyed.h"
+#include "platform/sys/GlobalMemory.h"
+#include "platform/win/WinApi.h"
+
+namespace kiv::platform::win {
+namespace {
+
+struct ClipboardState {
+  std::mutex lock;
+  bool bOpen = false;
+  std::thread::id opener;
+  // The block SetClipboardData handed over, and the clipboard's own
+  // terminated copy of its text that GetClipboardData hands out (a given
+  // block need not end with a NUL); both go when the text changes.
+  HGLOBAL hGiven = nullptr;
+  HGLOBAL hText = nullptr;
+};
+
+ClipboardState& TheClipboard() {
+  static NeverDestroyed<ClipboardState> s;  // used until the process ends
+  return *s;
+}
+
+// Whether the calling thread has the clipboard open; ERROR_CLIPBOARD_NOT_OPEN if not.
+bool OpenHere(const ClipboardState& s) {
+  if (s.bOpen && s.opener == std::this_thread::get_id()) return true;
+  SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+  return false;
+}
+
+void DropText(ClipboardState& s) {
+  for (HGLOBAL* p : {&s.hGiven, &s.hText}) {
+    if (*p) GlobalFree(*p);
+    *p = nullptr;
+  }
+}
+
+// The text of a block up to its first NUL; nullopt for a dead block.
+std::optional<std::u16string> TextOf(HGLOBAL hMem) {
+  const void* p = GlobalLock(hMem);
+  if (!p) return std::nullopt;
+  std::u16string text(GlobalSize(hMem) / sizeof(char16_t), u'\0');
+  std::memcpy(text.data(), p, text.size() * sizeof(char16_t));
+  GlobalUnlock(hMem);
+  size_t end = text.find(u'\0');
+  if (end != std::u16string::npos) text.resize(end);
+  return text;
+}
+
+HGLOBAL BlockOf(const std::u16string& text) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+  if (!h) return nullptr;
+  auto* p = static_cast<char16_t*>(GlobalLock(h));
+  std::memcpy(p, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+  GlobalUnlock(h);
+  return h;
+}
+
+}  // namespace
+}  // namespace kiv::platform::win
+
+BOOL OpenClipboard(HWND hWndNewOwner) {
+  if (hWndNewOwner && !IsWindow(hWndNewOwner)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (s.bOpen && s.opener != std::this_thread::get_id()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  s.bOpen = true;
+  s.opener = std::this_thread::get_id();
+  return TRUE;
+}
+
+BOOL CloseClipboard() {
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!kiv::platform::win::OpenHere(s)) return FALSE;
+  s.bOpen = false;
+  return TRUE;
+}
+
+BOOL EmptyClipboard() {
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!kiv::platform::win::OpenHere(s)) return FALSE;
+  if (!kiv::platform::backend::CurrentBackend().SetClipboardText(u"")) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  kiv::platform::win::DropText(s);
+  return TRUE;
+}
+
+HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!kiv::platform::win::OpenHere(s)) return nullptr;
+  if (uFormat != CF_UNICODETEXT || !hMem) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return nullptr;
+  }
+  std::optional<std::u16string> text = kiv::platform::win::TextOf(hMem);
+  if (!text) return nullptr;
+  if (!kiv::platform::backend::CurrentBackend().SetClipboardText(*text)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  if (s.hGiven == hMem) s.hGiven = nullptr;  // given again: kept, not freed
+  kiv::platform::win::DropText(s);
+  s.hGiven = hMem;
+  return hMem;
+}
+
+HANDLE GetClipboardData(UINT uFormat) {
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!kiv::platform::win::OpenHere(s)) return nullptr;
+  std::u16string text;
+  if (uFormat != CF_UNICODETEXT || !kiv::platform::backend::CurrentBackend().GetClipboardText(&text)) return nullptr;
+  if (s.hText && kiv::platform::win::TextOf(s.hText) == text) return s.hText;
+  HGLOBAL h = kiv::platform::win::BlockOf(text);
+  if (!h) return nullptr;
+  if (s.hText) GlobalFree(s.hText);
+  s.hText = h;
+  return h;
+}
+
+BOOL IsClipboardFormatAvailable(UINT format) {
+  return format == CF_UNICODETEXT && kiv::platform::backend::CurrentBackend().GetClipboardText(nullptr);
+}
