@@ -5,6 +5,7 @@
 #include "platform/base/Errors.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
+#include "platform/controls/EditCommands.h"
 #include "platform/controls/EditView.h"
 #include "platform/win/Structs.h"
 
@@ -15,51 +16,59 @@ bool ReadOnly(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
 bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
 bool Control() { return GetKeyState(VK_CONTROL) < 0; }
 
-void Refresh(HWND hwnd, EditState& st) {
-  ScrollToCaret(hwnd, st);
-  InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-// After a change of the text: the parent hears EN_UPDATE, then EN_CHANGE.
-void Changed(HWND hwnd, EditState& st) {
-  st.bModified = true;
-  Refresh(hwnd, st);
-  NotifyParent(hwnd, EN_UPDATE);
-  NotifyParent(hwnd, EN_CHANGE);
-}
-
+// Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts; Ctrl moves
+// the caret by words.
 LRESULT KeyDown(HWND hwnd, EditState& st, WPARAM vk) {
   EditModel& m = st.model;
-  bool shift = Shift();
+  bool shift = Shift(), control = Control();
   switch (vk) {
-    case VK_LEFT: m.Left(shift); break;
-    case VK_RIGHT: m.Right(shift); break;
+    case VK_LEFT: control ? m.WordLeft(shift) : m.Left(shift); break;
+    case VK_RIGHT: control ? m.WordRight(shift) : m.Right(shift); break;
     case VK_HOME: m.Home(shift); break;
     case VK_END: m.End(shift); break;
-    case VK_DELETE:
-      if (!ReadOnly(hwnd) && m.DeleteForward()) Changed(hwnd, st);
+    case VK_INSERT:
+      if (control) EditCopy(hwnd, st);
+      if (shift && !control) EditPaste(hwnd, st);
       return 0;
+    case VK_DELETE:
+      if (shift)
+        EditCut(hwnd, st);
+      else if (!ReadOnly(hwnd) && m.DeleteForward())
+        EditChanged(hwnd, st);
+      return 0;
+    case VK_APPS: SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1); return 0;
     default: return 0;
   }
-  Refresh(hwnd, st);
+  EditRefresh(hwnd, st);
   return 0;
 }
 
-LRESULT Char(HWND hwnd, EditState& st, WPARAM ch) {
-  if (ch == 0x01) {  // Ctrl+A
-    st.model.SetSel(0, -1);
-    Refresh(hwnd, st);
-    return 0;
+// What Ctrl and a letter type: the clipboard and undo commands.
+bool ControlChar(HWND hwnd, EditState& st, WPARAM ch) {
+  switch (ch) {
+    case 0x01:  // Ctrl+A
+      st.model.SetSel(0, -1);
+      EditRefresh(hwnd, st);
+      return true;
+    case 0x03: EditCopy(hwnd, st); return true;   // Ctrl+C
+    case 0x16: EditPaste(hwnd, st); return true;  // Ctrl+V
+    case 0x18: EditCut(hwnd, st); return true;    // Ctrl+X
+    case 0x1A: EditUndo(hwnd, st); return true;   // Ctrl+Z
+    default: return false;
   }
+}
+
+LRESULT Char(HWND hwnd, EditState& st, WPARAM ch) {
+  if (ControlChar(hwnd, st, ch)) return 0;
   if (ReadOnly(hwnd) || Control()) return 0;
   if (ch == 0x08) {
-    if (st.model.DeleteBack()) Changed(hwnd, st);
+    if (st.model.DeleteBack()) EditChanged(hwnd, st);
     return 0;
   }
   if (ch < 0x20) return 0;  // Tab, Return, Escape and the other controls are not text
   char16_t c = static_cast<char16_t>(ch);
-  if (st.model.ReplaceSel(std::u16string_view(&c, 1)))
-    Changed(hwnd, st);
+  if (st.model.ReplaceSel(std::u16string_view(&c, 1), EditKind::Typing))
+    EditChanged(hwnd, st);
   else
     NotifyParent(hwnd, EN_MAXTEXT);
   return 0;
@@ -86,7 +95,7 @@ LRESULT Mouse(HWND hwnd, EditState& st, UINT msg, LPARAM lParam) {
       return 0;
     default: return 0;
   }
-  Refresh(hwnd, st);
+  EditRefresh(hwnd, st);
   return 0;
 }
 
@@ -105,7 +114,7 @@ LRESULT SetText(HWND hwnd, EditState& st, LPARAM lParam) {
   st.nScroll = 0;
   st.bModified = false;
   DefWindowProcW(hwnd, WM_SETTEXT, 0, lParam);  // the window text follows for the layer's own readers
-  Refresh(hwnd, st);
+  EditRefresh(hwnd, st);
   NotifyParent(hwnd, EN_UPDATE);
   NotifyParent(hwnd, EN_CHANGE);
   return TRUE;
@@ -129,13 +138,19 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
     }
     case EM_SETSEL:
       st.model.SetSel(static_cast<long>(static_cast<INT_PTR>(wParam)), static_cast<long>(lParam));
-      Refresh(hwnd, st);
+      EditRefresh(hwnd, st);
       return 0;
     case EM_REPLACESEL: {
       auto* psz = reinterpret_cast<const char16_t*>(lParam);
-      if (psz && st.model.ReplaceSel(psz)) Changed(hwnd, st);
+      if (psz && st.model.ReplaceSel(psz)) {
+        if (!wParam) st.model.EmptyUndo();  // the caller said it cannot be undone
+        EditChanged(hwnd, st);
+      }
       return 0;
     }
+    case EM_CANUNDO: return st.model.CanUndo();
+    case EM_UNDO: EditUndo(hwnd, st); return TRUE;
+    case EM_EMPTYUNDOBUFFER: st.model.EmptyUndo(); return 0;
     case EM_GETMODIFY: return st.bModified;
     case EM_SETMODIFY: st.bModified = wParam != 0; return 0;
     case EM_GETLINECOUNT: return 1;
@@ -144,7 +159,7 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
     case EM_GETLIMITTEXT: return static_cast<LRESULT>(st.model.Limit());
     case EM_SETPASSWORDCHAR:
       st.chPassword = static_cast<char16_t>(wParam);
-      Refresh(hwnd, st);
+      EditRefresh(hwnd, st);
       return 0;
     case EM_GETPASSWORDCHAR: return st.chPassword;
     case EM_SETREADONLY: {
@@ -194,6 +209,25 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP: return Mouse(hwnd, *st, msg, lParam);
     case WM_CAPTURECHANGED: st->bDragging = false; return 0;
+    case WM_COPY: EditCopy(hwnd, *st); return 0;
+    case WM_CUT: EditCut(hwnd, *st); return 0;
+    case WM_PASTE: EditPaste(hwnd, *st); return 0;
+    case WM_CLEAR: EditClear(hwnd, *st); return 0;
+    case WM_UNDO: EditUndo(hwnd, *st); return TRUE;
+    case WM_RBUTTONUP: {
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &pt);
+      SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU: EditContextMenu(hwnd, *st, lParam); return 0;
+    case WM_SYSKEYDOWN:
+      // Shift+F10 asks for the context menu, as the menu key does.
+      if (wParam == VK_F10 && Shift()) {
+        SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
+        return 0;
+      }
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(hwnd, nullptr, FALSE);
@@ -207,7 +241,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintEdit(hwnd, *st); return 0;
-    case WM_SIZE: Refresh(hwnd, *st); return 0;
+    case WM_SIZE: EditRefresh(hwnd, *st); return 0;
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
 }
