@@ -1,5 +1,5 @@
 #pragma once
 // The xml module: a small reader over TinyXML for the framework's settings files.
-#include "platform/xml/XmlDepth.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlElement.h"
+#include "platform/xml/XmlLimits.h"

@@ -24,7 +24,7 @@
 
 #include "platform/base/Types.h"
 #include "platform/str/StringT.h"
-#include "platform/xml/XmlDepth.h"
+#include "platform/xml/XmlLimits.h"
 
 class TiXmlDocument;
 class TiXmlNode;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/base/Utf.h"
-#include "platform/xml/XmlDepth.h"
+#include "platform/xml/XmlLimits.h"
 #include "platform/xml/XmlReferences.h"
 
 namespace kiv::platform {

@@ -23,7 +23,7 @@ std::string Nested(size_t depth) {
   return s;
 }
 
-TEST(XmlDepth, MeasuresElementsOnly) {
+TEST(XmlLimits, MeasuresElementsOnly) {
   struct Case {
     std::string text;
     size_t limit;
@@ -54,7 +54,7 @@ std::string Attributes(size_t n) {
 
 // The first limit a text passes, with the attribute count of one element
 // beside the depth.
-TEST(XmlDepth, ReportsTheLimitPassed) {
+TEST(XmlLimits, ReportsTheLimitPassed) {
   using kiv::platform::EXmlExcess;
   using kiv::platform::kMaxXmlAttributes;
   using kiv::platform::XmlLimitExceeded;
@@ -83,7 +83,7 @@ TEST(XmlDepth, ReportsTheLimitPassed) {
 // Elements, attributes, texts and the other nodes all count, and past a
 // point where the parser stops every '<' and '=' may still be one (a lowered
 // limit keeps the texts short).
-TEST(XmlDepth, CountsEveryNodeOfTheText) {
+TEST(XmlLimits, CountsEveryNodeOfTheText) {
   using kiv::platform::EXmlExcess;
   using kiv::platform::XmlLimitExceeded;
   struct Case {
@@ -109,7 +109,7 @@ TEST(XmlDepth, CountsEveryNodeOfTheText) {
   }
 }
 
-TEST(XmlDepth, DeepDocumentsAreRefusedWithoutParsing) {
+TEST(XmlLimits, DeepDocumentsAreRefusedWithoutParsing) {
   CXmlDocument doc;
   EXPECT_EQ(doc.LoadText(Nested(200)), S_OK);
   // Deep enough to exhaust the stack in a recursive parser.
@@ -142,7 +142,7 @@ std::string Open(size_t depth) {
   return s;
 }
 
-TEST(XmlDepth, EveryNodeKindIsMeasuredAfterItEnds) {
+TEST(XmlLimits, EveryNodeKindIsMeasuredAfterItEnds) {
   for (const auto& b : kBypasses) {
     EXPECT_TRUE(XmlNestingExceeds(b.prefix + Nested(20000))) << b.name;
     EXPECT_TRUE(XmlNestingExceeds("<r>" + b.prefix + Nested(20000) + "</r>")) << b.name;
@@ -151,7 +151,7 @@ TEST(XmlDepth, EveryNodeKindIsMeasuredAfterItEnds) {
   }
 }
 
-TEST(XmlDepth, BypassShapesAreRefusedWithoutCrashing) {
+TEST(XmlLimits, BypassShapesAreRefusedWithoutCrashing) {
   CXmlDocument doc;
   for (const auto& b : kBypasses) {
     EXPECT_EQ(doc.LoadText(b.prefix + Nested(20000)), E_FAIL) << b.name;
@@ -160,7 +160,7 @@ TEST(XmlDepth, BypassShapesAreRefusedWithoutCrashing) {
   }
 }
 
-TEST(XmlDepth, LegalDocumentAtTheLimitPasses) {
+TEST(XmlLimits, LegalDocumentAtTheLimitPasses) {
   const std::string nodes = "<?pi x?><!-- c --><![CDATA[ <b> ]]><!-- ' -->";
   std::string text = "<?xml version='1.0' encoding='utf-8'?><?pi x?><!-- ' -->";
   for (size_t i = 0; i < kiv::platform::kMaxXmlNestingDepth; ++i) text += "<a x='>' y=\"<b>\">" + nodes + "t";
@@ -170,7 +170,7 @@ TEST(XmlDepth, LegalDocumentAtTheLimitPasses) {
   EXPECT_EQ(doc.LoadText("<r>" + text.substr(text.find("<a")) + "</r>"), E_FAIL);  // one level more
 }
 
-TEST(XmlDepth, AnErrorStopsTrustingTheReading) {
+TEST(XmlLimits, AnErrorStopsTrustingTheReading) {
   // After a malformed tag every possible element counts, wherever it is.
   EXPECT_TRUE(XmlNestingExceeds("<a x=\"1'><!-- -->" + std::string(300, ' ') + "<b/>" + Nested(3), 3));
   EXPECT_FALSE(XmlNestingExceeds("<a x=\"1\"><b/>" + Nested(2) + "</a>", 3));
@@ -196,13 +196,13 @@ const Bypass kSwallowed[] = {
     {"reference swallows the closing quote", "<e a=\"&#x\"><!--x2;\">"},
 };
 
-TEST(XmlDepth, MarkupSwallowedByACharacterIsNotTrusted) {
+TEST(XmlLimits, MarkupSwallowedByACharacterIsNotTrusted) {
   for (const auto& b : kSwallowed) {
     EXPECT_TRUE(XmlNestingExceeds("<KivUI><WindowFramePanel>" + b.prefix + Open(100000))) << b.name;
   }
 }
 
-TEST(XmlDepth, ACharacterReachingPastTheEndIsRefused) {
+TEST(XmlLimits, ACharacterReachingPastTheEndIsRefused) {
   const std::string_view cases[] = {"<r>x\xF0", "<r>\xC2", "<r a='\xE0x", "<r>\xF0\0<a><a><a>"sv};
   for (const auto text : cases) EXPECT_TRUE(XmlNestingExceeds(text, 100)) << text;
   EXPECT_FALSE(XmlNestingExceeds("<r>x\xF0yzw", 100));  // ends exactly at the end
@@ -243,7 +243,7 @@ std::string GeneratedDocument(std::mt19937& rng) {
   return text;
 }
 
-TEST(XmlDepth, ScanBoundsTheTreeTheParserBuilds) {
+TEST(XmlLimits, ScanBoundsTheTreeTheParserBuilds) {
   std::mt19937 rng(36);
   for (int round = 0; round < 400; ++round) {
     const std::string text = GeneratedDocument(rng);

@@ -1,4 +1,4 @@
-#include "platform/xml/XmlDepth.h"
+#include "platform/xml/XmlLimits.h"
 
 #include <tinyxml.h>
 
@@ -27,10 +27,10 @@ bool IsNameChar(char c) {
 // of text and quoted values reaches. Each step returns false where the parser
 // would stop with an error; the rest is then bounded without trusting the
 // walk (see Exceeds).
-class CNestingScan {
+class CXmlLimitScan {
  public:
   // The parser stops at the first NUL, and so does the scan.
-  CNestingScan(std::string_view text, const SXmlLimits& limits)
+  CXmlLimitScan(std::string_view text, const SXmlLimits& limits)
       : m_text(text.substr(0, text.find('\0'))),
         m_nMax(limits.nMaxDepth),
         m_nMaxAttributes(limits.nMaxAttributes),
@@ -93,7 +93,7 @@ class CNestingScan {
   bool m_bOverrun = false;  // the parser would read past the end of the text
 };
 
-bool CNestingScan::StartsWithNoCase(std::string_view s) const {
+bool CXmlLimitScan::StartsWithNoCase(std::string_view s) const {
   if (m_text.size() - m_pos < s.size()) return false;
   for (size_t i = 0; i < s.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(m_text[m_pos + i])) != s[i]) return false;
@@ -102,7 +102,7 @@ bool CNestingScan::StartsWithNoCase(std::string_view s) const {
 }
 
 // The parser also skips the byte-order mark and U+FFFE / U+FFFF as white space.
-void CNestingScan::SkipSpace() {
+void CXmlLimitScan::SkipSpace() {
   while (!AtEnd()) {
     if (StartsWith("\xEF\xBB\xBF") || StartsWith("\xEF\xBF\xBE") || StartsWith("\xEF\xBF\xBF")) {
       m_pos += 3;
@@ -114,13 +114,13 @@ void CNestingScan::SkipSpace() {
   }
 }
 
-bool CNestingScan::SkipPast(std::string_view terminator) {
+bool CXmlLimitScan::SkipPast(std::string_view terminator) {
   const size_t at = m_text.find(terminator, m_pos);
   m_pos = at == std::string_view::npos ? m_text.size() : at + terminator.size();
   return at != std::string_view::npos;
 }
 
-std::string_view CNestingScan::ReadName() {
+std::string_view CXmlLimitScan::ReadName() {
   const size_t start = m_pos;
   if (!AtEnd() && IsNameStart(At())) {
     while (!AtEnd() && IsNameChar(At())) ++m_pos;
@@ -131,7 +131,7 @@ std::string_view CNestingScan::ReadName() {
 // In UTF-8 a lead byte takes as many bytes as the parser's own table gives,
 // whatever they are: "\xF0<!-" is one character to it, not the start of a
 // comment. A length of zero is an error to the parser.
-size_t CNestingScan::CharEnd(size_t pos) const {
+size_t CXmlLimitScan::CharEnd(size_t pos) const {
   if (m_text[pos] == '&') return ReferenceEnd(pos);
   const int length = TiXmlBase::utf8ByteTable[static_cast<unsigned char>(m_text[pos])];
   return length > 0 ? pos + static_cast<size_t>(length) : std::string_view::npos;
@@ -141,7 +141,7 @@ size_t CNestingScan::CharEnd(size_t pos) const {
 // checks the digits between that ';' and the last 'x' (or '#') before it, so
 // "&#x<a>x1;" is one character. Named references hold no markup, so they can
 // be read byte by byte. npos where the parser stops with an error.
-size_t CNestingScan::ReferenceEnd(size_t pos) const {
+size_t CXmlLimitScan::ReferenceEnd(size_t pos) const {
   constexpr size_t npos = std::string_view::npos;
   if (pos + 2 >= m_text.size() || m_text[pos + 1] != '#') return pos + 1;
   const bool bHex = m_text[pos + 2] == 'x';
@@ -157,7 +157,7 @@ size_t CNestingScan::ReferenceEnd(size_t pos) const {
 }
 
 // One character of text or of a quoted value, as the parser steps over it.
-bool CNestingScan::StepChar() {
+bool CXmlLimitScan::StepChar() {
   const size_t end = CharEnd(m_pos);
   if (end == std::string_view::npos) return false;
   if (end > m_text.size()) {  // it would step over the terminator and read on
@@ -168,7 +168,7 @@ bool CNestingScan::StepChar() {
   return true;
 }
 
-bool CNestingScan::Walk() {
+bool CXmlLimitScan::Walk() {
   for (;;) {
     SkipSpace();
     if (AtEnd() || m_bExceeded || m_bTooManyAttributes || m_bTooManyNodes) return true;
@@ -181,12 +181,12 @@ bool CNestingScan::Walk() {
   }
 }
 
-bool CNestingScan::CountNode() {
+bool CXmlLimitScan::CountNode() {
   m_bTooManyNodes = ++m_nNodes > m_nMaxNodes;
   return !m_bTooManyNodes;
 }
 
-bool CNestingScan::Content() {
+bool CXmlLimitScan::Content() {
   if (At() != '<') {  // text runs to the first '<' that a character starts at
     if (!CountNode()) return true;
     while (!AtEnd() && At() != '<') {
@@ -197,7 +197,7 @@ bool CNestingScan::Content() {
   return StartsWith("</") ? EndTag() : Node();
 }
 
-bool CNestingScan::Node() {
+bool CXmlLimitScan::Node() {
   m_nodeStart = m_pos;
   if (!CountNode()) return true;
   if (StartsWithNoCase("<?xml")) return Declaration();
@@ -217,7 +217,7 @@ bool CNestingScan::Node() {
   return true;
 }
 
-bool CNestingScan::StartTag() {
+bool CXmlLimitScan::StartTag() {
   ++m_pos;
   m_open.push_back(ReadName());
   for (size_t nAttributes = 0;; ++nAttributes) {
@@ -244,7 +244,7 @@ bool CNestingScan::StartTag() {
   }
 }
 
-bool CNestingScan::EndTag() {
+bool CXmlLimitScan::EndTag() {
   m_nodeStart = m_pos;
   m_pos += 2;
   if (!StartsWith(m_open.back())) return false;
@@ -258,7 +258,7 @@ bool CNestingScan::EndTag() {
 
 // name = value, the value in single or double quotes or, unquoted, up to white
 // space, '/' or '>'.
-bool CNestingScan::Attribute() {
+bool CXmlLimitScan::Attribute() {
   SkipSpace();
   if (ReadName().empty()) return false;
   if (!CountNode()) return true;  // ends the walk, in StartTag
@@ -276,7 +276,7 @@ bool CNestingScan::Attribute() {
 }
 
 // The closing quote counts only where a character starts.
-bool CNestingScan::QuotedValue(char quote) {
+bool CXmlLimitScan::QuotedValue(char quote) {
   ++m_pos;
   while (!AtEnd() && At() != quote) {
     if (!StepChar()) return false;
@@ -289,7 +289,7 @@ bool CNestingScan::QuotedValue(char quote) {
 // "<?xml" ends at the first '>' outside the quoted values of its version,
 // encoding and standalone attributes; any other word is read up to white
 // space or '>'.
-bool CNestingScan::Declaration() {
+bool CXmlLimitScan::Declaration() {
   m_pos += 5;
   while (!AtEnd()) {
     if (At() == '>') {
@@ -309,7 +309,7 @@ bool CNestingScan::Declaration() {
 // Past a point where the parser stops with an error the walk may have read
 // the text differently from it; every '<' that could open an element then
 // counts as one more level.
-size_t CNestingScan::ElementStartsFrom(size_t from) const {
+size_t CXmlLimitScan::ElementStartsFrom(size_t from) const {
   size_t count = 0;
   for (size_t i = m_text.find('<', from); i != std::string_view::npos; i = m_text.find('<', i + 1)) {
     if (i + 1 < m_text.size() && IsNameStart(m_text[i + 1])) ++count;
@@ -318,22 +318,22 @@ size_t CNestingScan::ElementStartsFrom(size_t from) const {
 }
 
 // The parser reads no attribute without its '='.
-size_t CNestingScan::AttributesFrom(size_t from) const {
+size_t CXmlLimitScan::AttributesFrom(size_t from) const {
   return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(from), m_text.end(), '='));
 }
 
-size_t CNestingScan::MarkupFrom(size_t from, char c) const {
+size_t CXmlLimitScan::MarkupFrom(size_t from, char c) const {
   return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(from), m_text.end(), c));
 }
 
 }  // namespace
 
 bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth) {
-  return CNestingScan(text, {nMaxDepth, SIZE_MAX, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
+  return CXmlLimitScan(text, {nMaxDepth, SIZE_MAX, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
 }
 
 EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits, size_t* pnNodes) {
-  CNestingScan scan(text, limits);
+  CXmlLimitScan scan(text, limits);
   const EXmlExcess excess = scan.Exceeds();
   if (pnNodes) *pnNodes = scan.Nodes();
   return excess;

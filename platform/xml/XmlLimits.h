@@ -1,7 +1,9 @@
 #pragma once
-// The parser below the reader descends recursively into nested elements, so a
-// hostile file with deeply nested elements could exhaust the stack. Every
-// caller that hands text to it checks the nesting depth first.
+// The limits a text must keep before it is handed to the parser: its nesting
+// depth (the parser descends recursively into nested elements, so a hostile
+// file could exhaust the stack), the attributes of one element and the nodes
+// of the whole text. Every caller that hands text to the parser checks them
+// first.
 
 #include <cstddef>
 #include <cstdint>
