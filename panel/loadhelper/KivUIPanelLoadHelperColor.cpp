@@ -1,5 +1,6 @@
 // CKivUIPanelLoadHelper: colours as "{r,g,b,a}" fractions, as "r,g,b" bytes
 // and as "@name" references to the resource manager.
+#include <algorithm>
 #include <cmath>
 
 #include "diagnostics/KivMethod.h"
@@ -31,11 +32,13 @@ void SplitChannels(const char* psText, CStringA (&channels)[N]) {
   }
 }
 
-// A fraction of full intensity; NaN and infinities read as 0.
+// A fraction of full intensity, held to 0..1 so that a component written as
+// a byte ("{40,120,200,255}") gives full intensity instead of wrapping; NaN
+// reads as 0.
 BYTE FractionChannel(const CStringA& sField) {
   const double dValue = LoadHelper::ParseDouble(sField);
-  if (!std::isfinite(dValue)) return 0;
-  return LowByte(LoadHelper::TruncateSaturated(dValue * 255.0));
+  if (std::isnan(dValue)) return 0;
+  return static_cast<BYTE>(std::clamp(dValue, 0.0, 1.0) * 255.0);
 }
 
 DWORD MakeColor(BYTE byRed, BYTE byGreen, BYTE byBlue, BYTE byAlpha) {
