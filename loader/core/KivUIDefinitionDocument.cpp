@@ -4,7 +4,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
-#include "platform/xml/XmlDepth.h"
+#include "platform/xml/XmlLimits.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -27,6 +27,30 @@ void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pn
   if (!budget.Spend(CKivUILoadBudget::EKind::ParsedNodes, *pnNodes, pszFunction)) throw CKivException(E_FAIL);
 }
 
+struct STextPlace {
+  int nRow;
+  int nColumn;
+};
+
+// The row and column just past the last character, counted as the parser
+// counts its own places: from 1, a line ends at "\r\n", "\r" or "\n", a
+// UTF-8 sequence is one column and a tab reaches the next tab stop.
+STextPlace EndOfText(const char* pcsXml, int nTabSize) {
+  STextPlace place{1, 1};
+  for (const char* p = pcsXml; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '\n' || (c == '\r' && p[1] != '\n')) {
+      ++place.nRow;
+      place.nColumn = 1;
+    } else if (c == '\t' && nTabSize > 0) {
+      place.nColumn = (place.nColumn - 1) / nTabSize * nTabSize + nTabSize + 1;
+    } else if (c != '\r' && (c & 0xC0) != 0x80) {
+      ++place.nColumn;
+    }
+  }
+  return place;
+}
+
 }  // namespace
 
 void CKivUIDefinitionDocument::Parse(const char* pcsXml, TiXmlDocument* pDocument, const WCHAR* pszFunction,
@@ -37,8 +61,13 @@ void CKivUIDefinitionDocument::Parse(const char* pcsXml, TiXmlDocument* pDocumen
   KIV_ASSERT_POINTER(pnNodes);
   CheckBeforeParsing(pcsXml, pszFunction, pnNodes);
   pDocument->Parse(pcsXml, nullptr, TIXML_ENCODING_UTF8);
-  KIV_ASSERT(!pDocument->Error(), E_FAIL, u"TiXmlDocument::Parse() failed: %hs (row %d, column %d).",
-             pDocument->ErrorDesc(), pDocument->ErrorRow(), pDocument->ErrorCol());
+  if (!pDocument->Error()) return;
+  // The parser names no place when the text ends inside a node; the end of
+  // the text is where it ran out.
+  STextPlace place{pDocument->ErrorRow(), pDocument->ErrorCol()};
+  if (place.nRow <= 0) place = EndOfText(pcsXml, pDocument->TabSize());
+  KIV_ASSERT(false, E_FAIL, u"TiXmlDocument::Parse() failed: %hs (row %d, column %d).", pDocument->ErrorDesc(),
+             place.nRow, place.nColumn);
 }
 
 }  // namespace Kiv::UX::UI::Panel

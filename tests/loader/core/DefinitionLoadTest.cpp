@@ -68,16 +68,38 @@ TEST_F(DefinitionLoad, OnlyTheExactRootIsADefinition) {
   }
 }
 
-TEST_F(DefinitionLoad, ATruncatedFileFailsWithTheParsersPlace) {
-  CLogCapture capture;
-  EXPECT_EQ(LoadFixture("truncated.xml"), E_FAIL);
-  // Nothing of the half document was loaded.
-  EXPECT_EQ(Tree(), "");
-  const auto records = Records(capture);
-  ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records[0].sFunction, "CKivUIPanelLoader::LoadXML");
-  EXPECT_NE(records[0].sMessage.find("TiXmlDocument::Parse() failed: "), std::string::npos) << records[0].sMessage;
-  EXPECT_NE(records[0].sMessage.find("(row "), std::string::npos) << records[0].sMessage;
+// Every parse error names a place: the parser's own, or the end of the text
+// where the parser ran out without naming one.
+TEST_F(DefinitionLoad, AMalformedFileFailsWithARowAndColumn) {
+  struct SCase {
+    const char* psName;
+    std::string sXml;
+    const char* psMessage;
+  };
+  const SCase cases[] = {
+      {"cut after an open tag", "<KivUI><WindowFramePanel name=\"f\" size=\"{40,40}\">",
+       "TiXmlDocument::Parse() failed: Error reading Element value. (row 1, column 50)."},
+      {"cut after name=", "<KivUI><WindowFramePanel name=",
+       "TiXmlDocument::Parse() failed: Error reading Attributes. (row 1, column 31)."},
+      {"cut on the third line, after a tab and a UTF-8 character",
+       "<KivUI>\r\n<WindowFramePanel>\n\t<Panel text=\"\xE3\x81\x82\" name=",
+       "TiXmlDocument::Parse() failed: Error reading Attributes. (row 3, column 26)."},
+      {"a line break ends the text", "<KivUI>\n<WindowFramePanel>\n",
+       "TiXmlDocument::Parse() failed: Error reading end tag. (row 3, column 1)."},
+      {"a mismatched end tag", "<KivUI>\n  <WindowFramePanel></Panel></KivUI>",
+       "TiXmlDocument::Parse() failed: Error reading end tag. (row 2, column 21)."},  // the parser's own place
+  };
+  for (const SCase& c : cases) {
+    CScratchFolder folder;
+    ASSERT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
+    CLogCapture capture;
+    EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Write("cut.xml", c.sXml), m_pLoaded.get()), E_FAIL) << c.psName;
+    EXPECT_EQ(Tree(), "") << c.psName;  // nothing of the half document was loaded
+    const auto records = Records(capture);
+    ASSERT_FALSE(records.empty()) << c.psName;
+    EXPECT_EQ(records[0].sFunction, "CKivUIPanelLoader::LoadXML") << c.psName;
+    EXPECT_EQ(records[0].sMessage, c.psMessage) << c.psName;
+  }
 }
 
 TEST_F(DefinitionLoad, DocumentsPastTheReadersLimitsAreRefusedBeforeParsing) {
