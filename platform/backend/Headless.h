@@ -67,9 +67,10 @@ struct ShownWindow {
 ShownWindow Shown(HWND hwndTopLevel);
 
 // Destroys every window, empties the queues and timers, restores the
-// default screen (1920 x 1080, work area without the bottom 40 rows, 96 dpi)
-// and installs the backend's virtual clock and the windows' device contexts
-// again, should another test have replaced them.
+// default screen (1920 x 1080, work area without the bottom 40 rows, 96 dpi),
+// puts the virtual clock's local time back at kVirtualEpoch (the program
+// starts it from the machine's) and installs the backend's virtual clock and
+// the windows' device contexts again, should another test have replaced them.
 void Reset();
 
 // Takes the virtual clock and the windows' device contexts out again until

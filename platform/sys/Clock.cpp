@@ -96,16 +96,14 @@ class CRealClock : public IClock {
   }
 };
 
-CRealClock& RealClock() {
+std::atomic<IClock*> g_pClock{nullptr};
+
+}  // namespace
+
+IClock& RealClock() {
   static kiv::platform::NeverDestroyed<CRealClock> clock;  // usable by static destructors
   return *clock;
 }
-
-std::atomic<IClock*> g_pClock{nullptr};
-
-constexpr SYSTEMTIME kVirtualEpoch = {2000, 1, 6, 1, 0, 0, 0, 0};
-
-}  // namespace
 
 IClock& CurrentClock() {
   IClock* p = g_pClock.load(std::memory_order_acquire);

@@ -31,12 +31,17 @@ class IClock {
 
 // The clock in force: the real one unless a test or backend installed another.
 IClock& CurrentClock();
+// The machine's own clock, whichever clock is in force.
+IClock& RealClock();
 // Installs pClock (not owned; it must outlive its use); null restores the real clock.
 void SetClock(IClock* pClock);
 
+// Where a virtual clock's local time starts unless set: 2000-01-01
+// 00:00:00.000, a Saturday, so that tests see the same dates on every run.
+inline constexpr SYSTEMTIME kVirtualEpoch = {2000, 1, 6, 1, 0, 0, 0, 0};
+
 // A clock that moves only when told to; Sleep advances it. Its local time
-// starts at 2000-01-01 00:00:00.000 (a Saturday) unless set. Safe to use
-// from several threads.
+// starts at kVirtualEpoch unless set. Safe to use from several threads.
 class CVirtualClock : public IClock {
  public:
   explicit CVirtualClock(uint64_t nStart = 0);

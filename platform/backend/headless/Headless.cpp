@@ -163,7 +163,10 @@ ShownWindow Shown(HWND hwndTopLevel) {
 void Reset() {
   auto* host = Host();
   if (host) host->AttachDevices();
-  if (auto* be = Backend()) SetClock(&be->VirtualClock());
+  if (auto* be = Backend()) {
+    be->VirtualClock().SetLocalTime(kVirtualEpoch);
+    SetClock(&be->VirtualClock());
+  }
   if (host) host->ResetWindowing();
   if (auto* be = Backend()) {
     be->SetScreen(RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040});

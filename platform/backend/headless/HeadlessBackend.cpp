@@ -74,7 +74,13 @@ constexpr uint64_t kClockStart = 0x10000;  // a tick count well away from zero
 
 }  // namespace
 
+// The tick count stays virtual, but the local time starts from the machine's:
+// a headless program's log records and trace files carry the real date. The
+// test controls' Reset puts back the fixed epoch the tests compare with.
 HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart) {
+  SYSTEMTIME now;
+  RealClock().LocalTime(&now);
+  m_Clock.SetLocalTime(now);
   SetClock(&m_Clock);
   PublishScreen();
 }
