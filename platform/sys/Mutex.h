@@ -1,6 +1,6 @@
 #pragma once
 // Mutexes, recursive within their owning thread. A named mutex is one object
-// per name in the process and, between processes, an flock on a side file
+// per name in the process and, between processes, a lock on a side file
 // in the lock folder (see NamedLock.h). When the holder of a named mutex
 // dies (its process ends, or every handle to it in its process is closed
 // while it is owned), the next wait gets WAIT_ABANDONED and owns the mutex.

@@ -1,7 +1,6 @@
 #include "platform/sys/NamedLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +35,51 @@ bool IsPrivateFolder(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
          (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+constexpr off_t kMutexByte = kNamedLockMutexByte;
+constexpr off_t kOpenByte = kNamedLockOpenByte;
+
+// An open-file-description lock: like flock, it belongs to this open of the
+// file, not to the process, so two opens in one process exclude each other;
+// unlike flock, its bytes keep the two locks apart.
+bool SetByteLock(int fd, off_t nByte, short nType, bool bWait) {
+  struct flock lock {};
+  lock.l_type = nType;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = nByte;
+  lock.l_len = 1;
+  while (::fcntl(fd, bWait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// True while the path still names the file open at fd.
+bool PathNamesFile(const std::string& path, int fd) {
+  struct stat atPath {};
+  struct stat atFd {};
+  return ::lstat(path.c_str(), &atPath) == 0 && ::fstat(fd, &atFd) == 0 && SameFile(atPath, atFd);
+}
+
+// Opens the side file and takes its shared open lock. A last handle removes
+// the file while it holds that lock exclusively, so an open that got the file
+// just before checks, once it holds the lock, that the path still names it.
+int OpenSideFile(const std::string& path) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (!SetByteLock(fd, kOpenByte, F_RDLCK, true)) {
+      const int nError = errno;
+      ::close(fd);
+      errno = nError;
+      return -1;
+    }
+    if (PathNamesFile(path, fd)) return fd;
+    ::close(fd);  // removed (or replaced) meanwhile: this file is no one's mutex any more
+  }
 }
 
 // The user's runtime folder is used only as its owner made it: ours, 0700.
@@ -86,21 +130,29 @@ std::unique_ptr<CNamedLock> CNamedLock::Open(std::u16string_view name) {
     SetLastError(ERROR_ACCESS_DENIED);
     return nullptr;
   }
-  const std::string path = folder + "/" + LockFileName(name);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  std::string path = folder + "/" + LockFileName(name);
+  const int fd = OpenSideFile(path);
   if (fd < 0) {
     SetLastErrorFromErrno();
     return nullptr;
   }
-  return std::unique_ptr<CNamedLock>(new CNamedLock(fd));
+  return std::unique_ptr<CNamedLock>(new CNamedLock(fd, std::move(path)));
 }
 
-CNamedLock::~CNamedLock() { ::close(m_fd); }
+CNamedLock::~CNamedLock() {
+  // The exclusive open lock keeps every other open out until the file is
+  // gone; a mark left by a holder that died (or closed while holding) stays
+  // for the next open to report.
+  struct stat st {};
+  if (SetByteLock(m_fd, kOpenByte, F_WRLCK, false) && ::fstat(m_fd, &st) == 0 && st.st_size == 0 &&
+      PathNamesFile(m_path, m_fd)) {
+    ::unlink(m_path.c_str());
+  }
+  ::close(m_fd);
+}
 
 AcquireResult CNamedLock::TryLock() {
-  while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EINTR) return AcquireResult::Busy;
-  }
+  if (!SetByteLock(m_fd, kMutexByte, F_WRLCK, false)) return AcquireResult::Busy;
   struct stat st {};
   const bool bAbandoned = ::fstat(m_fd, &st) == 0 && st.st_size > 0;
   char mark[24];
@@ -115,7 +167,7 @@ void CNamedLock::Unlock(bool bKeepMark) {
   if (!bKeepMark && ::ftruncate(m_fd, 0) != 0) {
     // A mark left behind only makes the next holder report an abandoned mutex.
   }
-  ::flock(m_fd, LOCK_UN);
+  SetByteLock(m_fd, kMutexByte, F_UNLCK, false);
 }
 
 }  // namespace kiv::platform

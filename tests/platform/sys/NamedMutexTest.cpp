@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -27,6 +28,8 @@ using kiv::platform::Utf8ToUtf16;
 // The descriptors through which a helper process talks to its test.
 constexpr int kFromParent = 100;
 constexpr int kToParent = 101;
+constexpr int kChurnRounds = 1000;
+constexpr int kChurners = 2;
 
 char ReadByte(int fd) {
   char c = 0;
@@ -53,10 +56,50 @@ char WaitCode(DWORD r) {
 // set, it plays its role before the tests would run and exits.
 //   hold:  takes the mutex, reports, releases when the test says so.
 //   probe: tries the mutex once without waiting and reports.
+//   churn: opens, takes, bumps the counter file, releases and closes it, over
+//          and over; reports 'D' when done, 'F' when an open or wait failed,
+//          'S' when it holds a side file that is no longer in the folder.
+// True when this process has a file open that no folder names any more: a
+// handle that kept a side file a last close removed, a mutex no other open of
+// the name can reach. (The helper opens nothing else that could be removed.)
+bool HoldsARemovedFile() {
+  for (int fd = 3; fd < kFromParent; ++fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0) return true;
+  }
+  return false;
+}
+
+void Churn(const std::u16string& name) {
+  const int counter = ::open(std::getenv("KIV_MUTEX_COUNTER"), O_RDWR | O_CLOEXEC);
+  for (int i = 0; i < kChurnRounds; ++i) {
+    HANDLE h = CreateMutexW(nullptr, FALSE, name.c_str());
+    if (!h || WaitForSingleObject(h, INFINITE) != WAIT_OBJECT_0) {
+      WriteByte(kToParent, 'F');
+      ::_exit(1);
+    }
+    if (HoldsARemovedFile()) {
+      WriteByte(kToParent, 'S');
+      ::_exit(1);
+    }
+    // A read, a yield and a write: two holders at once lose a count.
+    long value = 0;
+    if (::pread(counter, &value, sizeof value, 0) < 0) value = -1;
+    ::sched_yield();
+    ++value;
+    if (::pwrite(counter, &value, sizeof value, 0) < 0) value = -1;
+    ReleaseMutex(h);
+    CloseHandle(h);
+  }
+  WriteByte(kToParent, 'D');
+  ::_exit(0);
+}
+
 int RunHelperRole() {
   const char* role = std::getenv("KIV_MUTEX_CHILD");
   if (!role) return 0;
   const std::u16string name = Utf8ToUtf16(std::getenv("KIV_MUTEX_NAME"));
+  if (std::strcmp(role, "churn") == 0) Churn(name);
   HANDLE h = CreateMutexW(nullptr, FALSE, name.c_str());
   if (std::strcmp(role, "hold") == 0) {
     WriteByte(kToParent, WaitCode(WaitForSingleObject(h, INFINITE)));
@@ -86,6 +129,17 @@ struct Helper {
   }
 };
 
+// True when a descriptor of this process other than fd has the path open,
+// read from the links in /proc so as not to touch another thread's descriptor.
+bool HasOtherOpen(const std::string& path, int fd) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const auto target = std::filesystem::read_symlink(entry.path(), error);
+    if (!error && target == path && entry.path().filename() != std::to_string(fd)) return true;
+  }
+  return false;
+}
+
 class NamedMutexTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,7 +152,15 @@ class NamedMutexTest : public ::testing::Test {
 
   HANDLE Open() { return CreateMutexW(nullptr, FALSE, Utf8ToUtf16(m_name).c_str()); }
 
-  Helper Start(const char* role) {
+  // The side files in the lock folder.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_lockDir.Path()))
+      files.push_back(entry.path().filename().string());
+    return files;
+  }
+
+  Helper Start(const char* role, std::vector<std::string> env = {}) {
     int toChild[2], fromChild[2];
     EXPECT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
     EXPECT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
@@ -106,7 +168,8 @@ class NamedMutexTest : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], kFromParent);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], kToParent);
-    std::vector<std::string> env = {std::string("KIV_MUTEX_CHILD=") + role, "KIV_MUTEX_NAME=" + m_name};
+    env.push_back(std::string("KIV_MUTEX_CHILD=") + role);
+    env.push_back("KIV_MUTEX_NAME=" + m_name);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     for (char** e = environ; *e; ++e) envp.push_back(*e);
@@ -167,6 +230,91 @@ TEST_F(NamedMutexTest, KilledHolderLeavesItAbandonedAndFree) {
   EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);  // an orderly release clears the mark
   EXPECT_TRUE(ReleaseMutex(h));
   CloseHandle(h);
+  EXPECT_EQ(Files(), std::vector<std::string>{});  // the abandonment was seen: nothing is left to tell
+}
+
+// A named mutex lives while any process has a handle open: its side file
+// goes with the last handle, but stays while a death or a close while owned
+// has not been reported to a later holder.
+TEST_F(NamedMutexTest, TheLastHandleToCloseRemovesTheSideFile) {
+  const std::vector<std::string> one = {kiv::platform::LockFileName(Utf8ToUtf16(m_name))};
+  HANDLE h = Open();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Files(), one);
+  Helper holder = Start("hold");
+  ASSERT_EQ(ReadByte(holder.from), 'L');
+  CloseHandle(h);
+  EXPECT_EQ(Files(), one);  // the other process still has it open
+  WriteByte(holder.to, 'R');
+  EXPECT_EQ(ReadByte(holder.from), 'U');
+  EXPECT_EQ(holder.Finish(), 0);
+  EXPECT_EQ(Files(), std::vector<std::string>{});
+
+  h = Open();
+  ASSERT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
+  CloseHandle(h);  // closed while owned: abandoned, and the file says so
+  EXPECT_EQ(Files(), one);
+  h = Open();
+  EXPECT_EQ(WaitForSingleObject(h, 0), WAIT_ABANDONED);
+  EXPECT_TRUE(ReleaseMutex(h));
+  CloseHandle(h);
+  EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+// An open that got the side file just before a last close removed it opens
+// again: the handle it returns is on the file the name now gives, which
+// another process opening the name finds held.
+TEST_F(NamedMutexTest, AnOpenMeetingARemovalOpensTheNewFile) {
+  using kiv::platform::kNamedLockOpenByte;
+  const std::string path = m_lockDir.Native(kiv::platform::LockFileName(Utf8ToUtf16(m_name)));
+  // A last close caught between its exclusive lock and the removal.
+  const int closing = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(closing, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kNamedLockOpenByte;
+  lock.l_len = 1;
+  ASSERT_EQ(::fcntl(closing, F_OFD_SETLK, &lock), 0);
+  HANDLE h = nullptr;
+  std::thread opener([&] { h = Open(); });
+  // The opener has the old file and waits for its lock.
+  for (int i = 0; i < 2000 && !HasOtherOpen(path, closing); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ::close(closing);
+  opener.join();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(WaitForSingleObject(h, 0), WAIT_OBJECT_0);
+  Helper probe = Start("probe");
+  EXPECT_EQ(ReadByte(probe.from), 'T');  // one mutex: held here, so busy there
+  probe.Finish();
+  EXPECT_TRUE(ReleaseMutex(h));
+  CloseHandle(h);
+  EXPECT_EQ(Files(), std::vector<std::string>{});
+}
+
+// Processes that open and close one name at the same moments still share
+// one mutex: an open never keeps a side file that a last close removes
+// under it, which would give two holders at once and lose a count.
+TEST_F(NamedMutexTest, OpensAndClosesInTwoProcessesAtOnceStayOneMutex) {
+  const std::string counter = m_lockDir.Native("counter");
+  const long zero = 0;
+  const int fd = ::open(counter.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, &zero, sizeof zero, 0), static_cast<ssize_t>(sizeof zero));
+  ::setenv("KIV_LOCK_DIR", m_lockDir.Native("locks").c_str(), 1);
+  std::vector<Helper> churners;
+  for (int i = 0; i < kChurners; ++i) churners.push_back(Start("churn", {"KIV_MUTEX_COUNTER=" + counter}));
+  for (Helper& churner : churners) {
+    EXPECT_EQ(ReadByte(churner.from), 'D');
+    EXPECT_EQ(churner.Finish(), 0);
+  }
+  long total = -1;
+  EXPECT_EQ(::pread(fd, &total, sizeof total, 0), static_cast<ssize_t>(sizeof total));
+  ::close(fd);
+  EXPECT_EQ(total, kChurners * kChurnRounds);
+  EXPECT_TRUE(std::filesystem::is_empty(m_lockDir.Native("locks")));
 }
 
 TEST_F(NamedMutexTest, OneNameIsOneMutexForTheThreadsOfAProcess) {
@@ -197,6 +345,7 @@ TEST_F(NamedMutexTest, OneNameIsOneMutexForTheThreadsOfAProcess) {
   EXPECT_EQ(WaitForSingleObject(reopened, 0), WAIT_ABANDONED);
   EXPECT_TRUE(ReleaseMutex(reopened));
   CloseHandle(reopened);
+  EXPECT_EQ(Files(), std::vector<std::string>{});
 }
 
 TEST_F(NamedMutexTest, NamesStayInsideTheLockFolder) {
@@ -222,11 +371,7 @@ TEST_F(NamedMutexTest, NamesStayInsideTheLockFolder) {
 
   HANDLE h = CreateMutexW(nullptr, FALSE, u"../../escape");
   ASSERT_NE(h, nullptr);
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(m_lockDir.Path())) {
-    files.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(files, std::vector<std::string>{"mutex-..%002F..%002Fescape"});
+  EXPECT_EQ(Files(), std::vector<std::string>{"mutex-..%002F..%002Fescape"});
   CloseHandle(h);
 }
 
