@@ -23,16 +23,8 @@ if [ -n "${DISPLAY:-}" ]; then
   exec "$app" "${args[@]}"
 fi
 
-# The first free display number from :99 up.
-n=99
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$n" ] && break
-  sleep 0.1
-done
+source "$root/scripts/xvfb.sh"
+start_xvfb 1280x1024x24 || { echo "run.sh: no display for TestKivUI, so no screenshot" >&2; exit 1; }
 shot="$root/build/normal/testkivui.png"
-DISPLAY=":$n" "$app" "${args[@]}" --seconds 3 --screenshot "$shot"
+"$app" "${args[@]}" --seconds 3 --screenshot "$shot"
 echo "Screenshot of TestKivUI on ${args[0]}: $shot"

@@ -1,5 +1,6 @@
 #pragma once
-// The end-to-end tests' own X server: an Xvfb on a free display number,
+// The end-to-end tests' own X server: an Xvfb on a display number it chooses
+// itself (a free-looking one may be held by a server this /tmp does not show),
 // started once per test process (the SDL backend binds to one display for
 // the process's life), with DISPLAY, KIV_PLATFORM=sdl and SDL's X11 driver
 // set for the process. It is ended when the tests end, at exit, on a

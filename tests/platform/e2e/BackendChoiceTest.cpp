@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/backend/Backend.h"
+#include "tests/e2e_support/DisplaySockets.h"
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XvfbServer.h"
 #include "tests/e2e_support/XvfbTest.h"
@@ -31,8 +32,9 @@ int ReportBackendIfChild() {
 // A display number that no server listens on.
 std::string UnusedDisplay() {
   for (int n = 900;; ++n) {
+    const std::string sName = "/tmp/.X11-unix/X" + std::to_string(n);
     struct stat st {};
-    if (stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &st) != 0) return ":" + std::to_string(n);
+    if (stat(sName.c_str(), &st) != 0 && !e2e::DisplaySocketAnswers(n)) return ":" + std::to_string(n);
   }
 }
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sourced by run.sh: start_xvfb <width>x<height>x<depth> starts an Xvfb on a
+# display it chooses itself, exports DISPLAY for it and ends it when the
+# calling shell exits. A display whose socket and lock files are absent may
+# still be held by a server that this /tmp does not show (one in another
+# container that shares the network holds its abstract socket), so the
+# number is Xvfb's own choice, written once it listens. Fails with a message
+# naming what went wrong, and the server's output, when it exited or did not
+# start in time.
+start_xvfb() {
+  local screen=$1 numberfile logfile
+  numberfile=$(mktemp) && logfile=$(mktemp) || return 1
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" >"$logfile" 2>&1 &
+  xvfb_pid=$!
+  # shellcheck disable=SC2064 # the files' names are fixed now
+  trap "kill $xvfb_pid 2>/dev/null || true; rm -f '$numberfile' '$logfile'" EXIT
+  local n=""
+  for _ in $(seq 100); do
+    # The number is complete with its line break.
+    if [ "$(tail -c 1 "$numberfile")" = "" ] && [ -s "$numberfile" ]; then
+      n=$(head -n 1 "$numberfile")
+      break
+    fi
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "Xvfb exited before it opened a display:" >&2
+      cat "$logfile" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  if [ -z "$n" ]; then
+    echo "Xvfb opened no display within 10 seconds:" >&2
+    cat "$logfile" >&2
+    return 1
+  fi
+  export DISPLAY=":$n"
+}

@@ -1,0 +1,110 @@
+// Where the end-to-end harness and scripts/run.sh start their Xvfb: a display
+// whose socket and lock files are absent may still be taken by a server that
+// this /tmp does not show (another container's, on a shared network), which
+// holds the display's abstract socket. Both must end on a server of their own.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e_support/DisplaySockets.h"
+#include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/XvfbServer.h"
+#include "tests/platform/support/TempDir.h"
+
+namespace kiv::test {
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Holds the abstract sockets of the first displays that show no files, as
+// the unseen server does: the displays a picker reading /tmp would choose.
+class CHiddenServers {
+ public:
+  explicit CHiddenServers(size_t nCount) {
+    for (int n = 0; n < 1000 && m_Numbers.size() < nCount; ++n) {
+      const std::string sName = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (Exists(sName) || Exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      const int fd = e2e::HoldDisplaySocket(n);
+      if (fd >= 0) {
+        m_Fds.push_back(fd);
+        m_Numbers.push_back(n);
+      }
+    }
+  }
+  ~CHiddenServers() {
+    for (int fd : m_Fds) close(fd);
+  }
+  CHiddenServers(const CHiddenServers&) = delete;
+  CHiddenServers& operator=(const CHiddenServers&) = delete;
+
+  bool Holds(int n) const { return std::find(m_Numbers.begin(), m_Numbers.end(), n) != m_Numbers.end(); }
+  size_t Count() const { return m_Numbers.size(); }
+
+ private:
+  std::vector<int> m_Fds;
+  std::vector<int> m_Numbers;
+};
+
+// "<width> <height>" of the screen a display shows, or what went wrong.
+std::string ScreenOf(const std::string& sDisplay) {
+  e2e::ProcessResult r =
+      e2e::RunProcess({"xdotool", "getdisplaygeometry"}, std::chrono::seconds(10), {{"DISPLAY", sDisplay}});
+  return r.Ok() ? r.sOutput : "xdotool failed: " + r.sOutput;
+}
+
+TEST(DisplayStart, TheHarnessEndsOnAServerOfItsOwn) {
+  auto& server = e2e::XvfbServer::Get();
+  server.Stop();  // a server started earlier in this process chose before the displays were taken
+  const CHiddenServers hidden(3);
+  ASSERT_EQ(hidden.Count(), 3u);
+  std::string sError;
+  ASSERT_TRUE(server.Ensure(&sError)) << sError;
+  EXPECT_FALSE(hidden.Holds(server.DisplayNumber())) << server.DisplayNumber();
+  const std::string sDisplay = ":" + std::to_string(server.DisplayNumber());
+  EXPECT_EQ(std::getenv("DISPLAY"), sDisplay);
+  EXPECT_EQ(ScreenOf(sDisplay), std::to_string(e2e::kScreenWidth) + " " + std::to_string(e2e::kScreenHeight) + "\n");
+  server.Stop();
+}
+
+// scripts/xvfb.sh, as run.sh sources it: the display it exports, or its
+// message when Xvfb gives up.
+TEST(DisplayStart, RunShStartsItsOwnServerOrSaysWhyNot) {
+  const CHiddenServers hidden(3);
+  ASSERT_EQ(hidden.Count(), 3u);
+  const std::string sScript = std::string(KIV_SCRIPTS_DIR) + "/xvfb.sh";
+  const std::string sRun = "exec 2>&1; source \"$0\"; start_xvfb 320x200x24 && echo \"$DISPLAY\"";
+  e2e::ProcessResult r = e2e::RunProcess({"bash", "-c", sRun, sScript}, std::chrono::seconds(20));
+  ASSERT_TRUE(r.Ok()) << r.sOutput;
+  ASSERT_EQ(r.sOutput.rfind(':', 0), 0u) << r.sOutput;
+  const int n = std::atoi(r.sOutput.c_str() + 1);
+  EXPECT_FALSE(hidden.Holds(n)) << n;
+
+  // The server lives while the shell that started it does.
+  const std::string sShow = sRun + " >/dev/null && xdotool getdisplaygeometry";
+  r = e2e::RunProcess({"bash", "-c", sShow, sScript}, std::chrono::seconds(20));
+  EXPECT_TRUE(r.Ok()) << r.sOutput;
+  EXPECT_EQ(r.sOutput, "320 200\n");
+
+  // An Xvfb that finds every display taken exits at once.
+  CTempDir bin;
+  std::ofstream(bin.Native("Xvfb")) << "#!/bin/sh\necho 'server already running' >&2\nexit 1\n";
+  ASSERT_EQ(chmod(bin.Native("Xvfb").c_str(), 0755), 0);
+  r = e2e::RunProcess({"bash", "-c", sRun, sScript}, std::chrono::seconds(20),
+                      {{"PATH", bin.Path().string() + ":" + std::getenv("PATH")}});
+  EXPECT_EQ(r.nExitCode, 1) << r.sOutput;
+  EXPECT_NE(r.sOutput.find("Xvfb exited before it opened a display:\nserver already running\n"), std::string::npos)
+      << r.sOutput;
+}
+
+}  // namespace
+}  // namespace kiv::test
