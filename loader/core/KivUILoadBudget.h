@@ -45,6 +45,12 @@ class CKivUILoadBudget {
   // Panel elements read (the 200,000 siblings of a large form fit). Every
   // reflection and partial file creates at least one, so this bounds them.
   static constexpr size_t kMaxPanels = 262144;
+  // The nodes one panel of a definition brings in the ordinary shapes: its
+  // element and attributes, its layout item's, its details. The showcase
+  // averages under nine. More would let a document of bare elements at the
+  // node limit take near 1 GB to parse: at twelve, 262,143 labels of twelve
+  // nodes each load in about 0.8 GB, three million empty elements in 0.7 GB.
+  static constexpr size_t kNodesPerPanel = 12;
   // Partial files read (a file named again counts again): each is a loader
   // of its own, so a file naming the next twice is ended well before the
   // panels are.
@@ -57,13 +63,14 @@ class CKivUILoadBudget {
   // converts afresh (the definition file itself has a cap of its own).
   static constexpr size_t kMaxRepeatedTextBytes = size_t{64} << 20;
   // Nodes of one document, the definition or an included or partial file,
-  // refused by the scan in front of the parser.
-  static constexpr size_t kMaxDocumentNodes = kiv::platform::kMaxXmlNodes;
+  // refused by the scan in front of the parser: a definition of as many
+  // panels as the load may read, in the ordinary shapes, is not refused here.
+  static constexpr size_t kMaxDocumentNodes = kMaxPanels * kNodesPerPanel;
   // Nodes the load parses, the definition's and every included and partial
   // file's together: the parsed files are kept for the whole load, and the
-  // parser builds a few hundred bytes of tree for a four-byte element. A
-  // definition at its own limit fills it; no real one comes near.
-  static constexpr size_t kMaxParsedNodes = size_t{1} << 20;
+  // parser builds a hundred bytes and more of tree for a four-byte element.
+  // A definition at its own limit fills it.
+  static constexpr size_t kMaxParsedNodes = kMaxDocumentNodes;
   // Nodes of files parsed earlier that are applied again: what the later
   // uses of one file cost instead of its bytes.
   static constexpr size_t kMaxReappliedNodes = size_t{8} << 20;

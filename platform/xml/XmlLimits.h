@@ -31,9 +31,10 @@ bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth = kMaxXmlNestingD
 // real element comes near this many.
 constexpr size_t kMaxXmlAttributes = 256;
 
-// The parser builds a few hundred bytes of tree for every node and attribute,
-// so a 64 MiB text of four-byte elements would take gigabytes. Ten times the
-// largest real definition.
+// The parser builds a hundred bytes and more of tree for every node and
+// attribute, so a 64 MiB text of four-byte elements would take gigabytes.
+// The default, far above any settings file; the definition loader sizes its
+// own from its panel budget.
 constexpr size_t kMaxXmlNodes = size_t{1} << 20;
 
 struct SXmlLimits {

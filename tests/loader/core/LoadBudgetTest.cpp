@@ -15,6 +15,7 @@
 
 #include "loader/core/KivUILoadBudget.h"
 #include "platform/backend/Headless.h"
+#include "platform/xml/XmlLimits.h"
 #include "tests/bitmap/support/ImageFixtures.h"
 #include "tests/loader/support/LoaderTestSupport.h"
 #include "tests/panel/support/FrameTestSupport.h"
@@ -512,6 +513,36 @@ TEST_F(LoadBudget, LargeOrdinaryDefinitionsLoadWhole) {
     EXPECT_GE(DepthAndCount(m_pFramePanel).second, c.nMinPanels) << c.psName;
     PanelPtr pAfter;
     EXPECT_TRUE(SUCCEEDED(m_pFramePanel->FindUIPanel("after", &pAfter)) && pAfter) << c.psName;
+  }
+}
+
+// The node count of a document lets through as many panels as the load may
+// read in the showcase's shapes: each cell, its layout item and its
+// attributes, counted as the scan in front of the parser counts them.
+TEST_F(LoadBudget, TheNodeCountLetsAFullPanelBudgetOfOrdinaryCellsThrough) {
+  const char* const cells[] = {
+      "<LayoutItem margin='{10,8,10,0}' type='fixed'>"
+      "<LabelPanel name='title' size='{420,30}' font-name='title.font' text='@title' text-color-name='header.text'"
+      " text-format='left vcenter singleline'/></LayoutItem>",
+      "<LayoutItem margin='{10,10,10,0}' type='fixed'>"
+      "<ButtonPanel name='button.default' size='{280,30}' text='Default button' tool-tip='The built-in images'/>"
+      "</LayoutItem>",
+      "<LayoutItem type='fixed'><Panel name='logo' position='{8,6}' size='{96,48}' background-image='logo'/>"
+      "</LayoutItem>",
+      "<LayoutItem margin='{10,4,10,0}' type='fixed'><RadioButtonPanel name='radio.a' size='{280,24}' text='A'"
+      " group-name='letters' background-color='{0,0,0,0}'/></LayoutItem>",
+      "<InputPanel name='password' size='{280,26}' help-text='Password' password='true' font-name='body.font'/>",
+  };
+  const kiv::platform::SXmlLimits limits{kiv::platform::kMaxXmlNestingDepth, kiv::platform::kMaxXmlAttributes,
+                                         Budget::kMaxDocumentNodes};
+  size_t nRoot = 0;
+  ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), limits, &nRoot), kiv::platform::EXmlExcess::None);
+  for (const char* psCell : cells) {
+    size_t nWithCell = 0;
+    ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", psCell), limits, &nWithCell), kiv::platform::EXmlExcess::None);
+    const size_t nCell = nWithCell - nRoot;
+    EXPECT_LE(nRoot + nCell * Budget::kMaxPanels, Budget::kMaxDocumentNodes) << psCell;
+    EXPECT_LE(nRoot + nCell * Budget::kMaxPanels, Budget::kMaxParsedNodes) << psCell;
   }
 }
 
