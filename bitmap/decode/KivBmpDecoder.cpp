@@ -61,7 +61,7 @@ size_t PackedDibPixelOffset(const BYTE* pInfo) {
   return size_t{dwSize} + nMasks + size_t{dwClrUsed} * 4;
 }
 
-BmpResult ReadBmpInfo(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SBmpImage* pImage) {
+BmpResult ReadBmpHeader(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SBmpImage* pImage) {
   if (!pInfo || nLength < kBmpInfoHeaderSize) return BmpResult::HeaderTooShort;
   const DWORD dwSize = ReadLittleEndian<DWORD>(pInfo);
   SBmpImage image{};
@@ -85,11 +85,17 @@ BmpResult ReadBmpInfo(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SB
     return BmpResult::Ok;
   }
   if (!IsDecodableImageSize(image.nWidth, image.nRows, image.nBitCount)) return BmpResult::ImageTooLarge;
-  if (nPixelOffset < dwSize || nPixelOffset > nLength) return BmpResult::PixelOffsetInvalid;
   image.nRowBytes = static_cast<size_t>(DecodedRowBytes(image.nWidth, image.nBitCount));
-  if (image.nRowBytes * static_cast<size_t>(image.nRows) > nLength - nPixelOffset) return BmpResult::RowsTruncated;
-  image.pRows = pInfo + nPixelOffset;
   *pImage = image;
+  return BmpResult::Ok;
+}
+
+BmpResult ReadBmpInfo(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SBmpImage* pImage) {
+  const BmpResult header = ReadBmpHeader(pInfo, nLength, nPixelOffset, pImage);
+  if (header != BmpResult::Ok || pImage->nRowBytes == 0) return header;
+  if (nPixelOffset < ReadLittleEndian<DWORD>(pInfo) || nPixelOffset > nLength) return BmpResult::PixelOffsetInvalid;
+  if (pImage->nRowBytes * static_cast<size_t>(pImage->nRows) > nLength - nPixelOffset) return BmpResult::RowsTruncated;
+  pImage->pRows = pInfo + nPixelOffset;
   return BmpResult::Ok;
 }
 

@@ -57,6 +57,11 @@ size_t PackedDibPixelOffset(const BYTE* pInfo);
 // passes (creating the image refuses it) with no rows.
 BmpResult ReadBmpInfo(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SBmpImage* pImage);
 
+// ReadBmpInfo without looking for the rows, so that the header's bytes (its
+// colour masks included) at pInfo are enough: pRows stays null, and
+// nRowBytes is 0 when there are no rows.
+BmpResult ReadBmpHeader(const BYTE* pInfo, size_t nLength, size_t nPixelOffset, SBmpImage* pImage);
+
 // Copies the rows top row first into a buffer of nDestStride bytes per row,
 // unchanged (16-bit data stays 5-6-5, a fourth byte stays alpha).
 void CopyBmpRows(const SBmpImage& image, BYTE* pDest, size_t nDestStride);

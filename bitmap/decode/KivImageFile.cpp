@@ -20,8 +20,14 @@ bool CKivImageFile::QuerySize(uint64_t* pnSize) const {
 }
 
 bool CKivImageFile::ReadHead(BYTE* pBuffer, DWORD nCount, DWORD* pnRead) const {
+  return ReadAt(0, pBuffer, nCount, pnRead);
+}
+
+bool CKivImageFile::ReadAt(uint64_t nOffset, BYTE* pBuffer, DWORD nCount, DWORD* pnRead) const {
   *pnRead = 0;
-  if (SetFilePointer(m_hFile, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
+  LARGE_INTEGER offset{};
+  offset.QuadPart = static_cast<LONGLONG>(nOffset);
+  if (!SetFilePointerEx(m_hFile, offset, nullptr, FILE_BEGIN)) return false;
   return ReadFile(m_hFile, pBuffer, nCount, pnRead, nullptr) != FALSE;
 }
 

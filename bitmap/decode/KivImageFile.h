@@ -28,6 +28,8 @@ class CKivImageFile {
   // The first nCount bytes (fewer when the file is shorter); false with
   // GetLastError.
   bool ReadHead(BYTE* pBuffer, DWORD nCount, DWORD* pnRead) const;
+  // The same from nOffset on.
+  bool ReadAt(uint64_t nOffset, BYTE* pBuffer, DWORD nCount, DWORD* pnRead) const;
   // The first nSize bytes; false with GetLastError: ERROR_HANDLE_EOF when
   // the file ended sooner, ERROR_INVALID_PARAMETER beyond kMaxImageFileSize.
   bool ReadWhole(uint64_t nSize, std::vector<BYTE>* pData) const;

@@ -32,17 +32,23 @@ void ReadPngData(png_structp pPng, png_bytep pOut, size_t nCount) {
 
 }  // namespace
 
-PngResult OpenPngReader(SPngReader* pReader, const BYTE* pData, size_t nLength) {
-  std::memset(pReader, 0, sizeof *pReader);
-  if (!pData || nLength < kPngSignatureSize) return PngResult::TooShort;
-  if (png_sig_cmp(pData, 0, kPngSignatureSize) != 0) return PngResult::BadSignature;
+namespace {
+
+void ReadPngSource(png_structp pPng, png_bytep pOut, size_t nCount) {
+  const auto* pSource = static_cast<const SPngSource*>(png_get_io_ptr(pPng));
+  if (!pSource->pfnRead(pSource->pContext, pOut, nCount)) png_error(pPng, "Read Error");
+}
+
+// Reads everything up to the image data through pfnRead, the signature's
+// nSignatureBytes already read and checked.
+PngResult StartPngReader(SPngReader* pReader, png_rw_ptr pfnRead, void* pIo, int nSignatureBytes) {
   pReader->pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, pReader, OnPngError, OnPngWarning);
   if (!pReader->pPng) return PngResult::NoReadStruct;
   pReader->pInfo = png_create_info_struct(pReader->pPng);
   if (!pReader->pInfo) return PngResult::NoInfoStruct;
-  pReader->read = {pData, 0, nLength};
   if (setjmp(png_jmpbuf(pReader->pPng))) return PngResult::LibpngError;
-  png_set_read_fn(pReader->pPng, &pReader->read, ReadPngData);
+  png_set_read_fn(pReader->pPng, pIo, pfnRead);
+  png_set_sig_bytes(pReader->pPng, nSignatureBytes);
   png_read_info(pReader->pPng, pReader->pInfo);
   png_uint_32 nWidth = 0;
   png_uint_32 nHeight = 0;
@@ -52,6 +58,25 @@ PngResult OpenPngReader(SPngReader* pReader, const BYTE* pData, size_t nLength) 
   pReader->nHeight = nHeight;
   pReader->nChannels = png_get_channels(pReader->pPng, pReader->pInfo);
   return PngResult::Ok;
+}
+
+}  // namespace
+
+PngResult OpenPngReader(SPngReader* pReader, const BYTE* pData, size_t nLength) {
+  std::memset(pReader, 0, sizeof *pReader);
+  if (!pData || nLength < kPngSignatureSize) return PngResult::TooShort;
+  if (png_sig_cmp(pData, 0, kPngSignatureSize) != 0) return PngResult::BadSignature;
+  pReader->read = {pData, 0, nLength};
+  return StartPngReader(pReader, ReadPngData, &pReader->read, 0);
+}
+
+PngResult OpenPngReader(SPngReader* pReader, const SPngSource& source) {
+  std::memset(pReader, 0, sizeof *pReader);
+  BYTE signature[kPngSignatureSize] = {};
+  if (!source.pfnRead(source.pContext, signature, sizeof signature)) return PngResult::TooShort;
+  if (png_sig_cmp(signature, 0, kPngSignatureSize) != 0) return PngResult::BadSignature;
+  pReader->source = source;
+  return StartPngReader(pReader, ReadPngSource, &pReader->source, static_cast<int>(kPngSignatureSize));
 }
 
 PngResult GetPngStreamDepth(const SPngReader& reader, int* pnBpp) {

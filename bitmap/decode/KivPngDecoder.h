@@ -36,10 +36,18 @@ struct SPngReadState {
   size_t nLength;
 };
 
+// Bytes from elsewhere than memory: pfnRead fills pOut with the next nCount
+// bytes, or fails.
+struct SPngSource {
+  bool (*pfnRead)(void* pContext, BYTE* pOut, size_t nCount);
+  void* pContext;
+};
+
 struct SPngReader {
   png_struct_def* pPng;
   png_info_def* pInfo;
   SPngReadState read;
+  SPngSource source;
   DWORD nWidth;
   DWORD nHeight;
   int nBitDepth;
@@ -52,6 +60,9 @@ struct SPngReader {
 // Starts a reader over the data and reads everything up to the image data.
 // Whatever it returns, ClosePngReader must follow.
 PngResult OpenPngReader(SPngReader* pReader, const BYTE* pData, size_t nLength);
+// The same over a source's bytes, from their start; a source that ends
+// within the signature gives TooShort.
+PngResult OpenPngReader(SPngReader* pReader, const SPngSource& source);
 
 // The stream depth of the header that OpenPngReader read (24 or 32), or the
 // reason it is refused.

@@ -4,13 +4,13 @@
 #include <tinyxml.h>
 
 #include "bitmap/IKivImageStreamFactory.h"
+#include "bitmap/KivImageFileHeader.h"
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIDefinitionPath.h"
 #include "loader/core/KivUILoadBudget.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/resource/KivUIImageCell.h"
-#include "loader/resource/KivUIImageFileHeader.h"
 #include "loader/resource/KivUIResourceAttributes.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -40,7 +40,7 @@ ImageStreamPtr OpenImageOnce(const CStringW& sPath, IKivImageStreamFactory* pIma
   KIV_ASSERT(!budget.IsSpent(CKivUILoadBudget::EKind::ImageBytes), E_FAIL, u"\"%s\" is not decoded.",
              sPath.GetString());
   size_t nCharged = 0;
-  if (CKivUIImageFileHeader::DecodedBytes(sPath, &nCharged) &&
+  if (Bitmap::DecodedImageFileBytes(sPath, &nCharged) &&
       !budget.Spend(CKivUILoadBudget::EKind::ImageBytes, nCharged, pszFunction))
     throw CKivException(E_FAIL);
   ImageStreamPtr pImage;

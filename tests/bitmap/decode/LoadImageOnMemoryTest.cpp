@@ -11,6 +11,7 @@
 namespace {
 
 using namespace Kiv::UX::UI::Bitmap;
+using kiv::test::Bmp;
 using kiv::test::BmpLayout;
 using kiv::test::Bytes;
 using kiv::test::Cut;
@@ -135,8 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Variants, LoadPngTest,
                                            PngLayout{11, 13, 8, PNG_COLOR_TYPE_RGB_ALPHA, true}));
 
 // ---- refusals ----------------------------------------------------------------
-
-Bytes Bmp(const BmpLayout& layout) { return kiv::test::MakeBmp(layout, kiv::test::BmpPatternRows(layout)); }
 
 // 5-5-5 masks in place of the 5-6-5 ones after a 40-byte header.
 Bytes MaskedAs555(Bytes data) {

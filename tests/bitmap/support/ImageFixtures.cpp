@@ -193,5 +193,6 @@ Bytes WithIhdrSize(Bytes png, uint32_t nWidth, uint32_t nHeight) {
 }
 
 Bytes Png(const PngLayout& layout) { return MakePng(layout, PngPatternPixels(layout)); }
+Bytes Bmp(const BmpLayout& layout) { return MakeBmp(layout, BmpPatternRows(layout)); }
 
 }  // namespace kiv::test
