@@ -4,7 +4,6 @@
 #include "platform/gdi/Clip.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Draw.h"
-#include "platform/gdi/DrawFrameControl.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Screen.h"

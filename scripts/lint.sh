@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lint stage, cheap and first: the committed formatter, the include
-# directions between layers, the sub-folder headers a layer may take from
-# another (the README's table), every header compiling on its own, no word of
+# directions between layers and between the platform's folders, the
+# sub-folder headers a layer may take from another (the README's table),
+# every header compiling on its own, no word of
 # the documents the system was built from, and the length of commit subjects.
 # Prints each finding; exits non-zero when there is one. Run by hand, the
 # formatter and the header pass check only what changed since their last
@@ -22,6 +23,7 @@ pass() {
 
 pass "the formatter's checks" bash scripts/lint/format.sh --self-test
 pass format bash scripts/lint/format.sh
+pass "the include order's checks" bash scripts/lint/includes.sh --self-test
 pass "include directions" bash scripts/lint/includes.sh
 pass "the sub-folder rule's checks" bash scripts/lint/subfolders.sh --self-test
 pass "other layers' sub-folder headers" bash scripts/lint/subfolders.sh

@@ -11,6 +11,7 @@
 #include "panel/resource/KivUIPanelResourceManager.h"
 #include "panel/resource/KivUIPanelResourceManagerMethod.h"
 #include "platform/Gdi.h"
+#include "platform/Text.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelResourceManager");
 

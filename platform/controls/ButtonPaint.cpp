@@ -5,8 +5,8 @@
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
 #include "platform/controls/ControlState.h"
-#include "platform/gdi/DrawFrameControl.h"
 #include "platform/gdi/Objects.h"
+#include "platform/text/DrawFrameControl.h"
 #include "platform/text/DrawTextFlags.h"
 
 namespace kiv::platform::controls {

@@ -4,7 +4,7 @@
 #include "platform/controls/ComboBoxState.h"
 #include "platform/gdi/Clip.h"
 #include "platform/gdi/Dc.h"
-#include "platform/gdi/DrawFrameControl.h"
+#include "platform/text/DrawFrameControl.h"
 #include "platform/text/DrawTextFlags.h"
 #include "platform/win/WinApi.h"
 

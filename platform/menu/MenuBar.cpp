@@ -4,13 +4,13 @@
 
 #include "platform/menu/MenuBar.h"
 
-#include "platform/controls/ControlDraw.h"
 #include "platform/gdi/Clip.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/WindowDC.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/text/DrawTextFlags.h"
+#include "platform/text/SysDraw.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::menu {
@@ -47,7 +47,7 @@ std::vector<RECT> MenuBarItemRects(HWND hwnd) {
   RECT strip = MenuBarStrip(hwnd);
   int x = strip.left;
   for (const MenuItem& it : bar->items) {
-    int cx = controls::MeasureLine(nullptr, WithoutPrefix(ItemLabel(it))).cx + 2 * kBarPadX;
+    int cx = text::MeasureLine(nullptr, WithoutPrefix(ItemLabel(it))).cx + 2 * kBarPadX;
     out.push_back(RECT{x, strip.top, x + cx, strip.bottom});
     x += cx;
   }
@@ -75,14 +75,14 @@ void PaintMenuBar(HWND hwnd, int nHot) {
   HDC hdc = GetWindowDC(hwnd);
   if (!hdc) return;
   IntersectClipRect(hdc, strip.left, strip.top, strip.right, strip.bottom);
-  controls::FillSys(hdc, strip, COLOR_MENU);
+  text::FillSys(hdc, strip, COLOR_MENU);
   std::vector<RECT> rects = MenuBarItemRects(hwnd);
   for (size_t i = 0; i < rects.size(); ++i) {
     const MenuItem& it = bar->items[i];
     const bool bHot = static_cast<int>(i) == nHot;
-    if (bHot) controls::FillSys(hdc, rects[i], COLOR_HIGHLIGHT);
+    if (bHot) text::FillSys(hdc, rects[i], COLOR_HIGHLIGHT);
     int color = (it.fState & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : bHot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
-    controls::DrawLine(hdc, nullptr, ItemLabel(it), rects[i], GetSysColor(color), DT_CENTER | DT_VCENTER);
+    text::DrawLine(hdc, nullptr, ItemLabel(it), rects[i], GetSysColor(color), DT_CENTER | DT_VCENTER);
   }
   ReleaseDC(hwnd, hdc);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The native menu bar of a top-level window: the strip of the window's frame
 // above its client area, its items from left to right, and how it is drawn.
-// Internal to platform/menu and platform/win.
+// Internal to platform/menu; the windowing module reaches what it needs
+// through platform/win/WindowMenuBar.h.
 
 #include <string>
 #include <vector>
@@ -9,11 +10,10 @@
 #include "platform/base/Rect.h"
 #include "platform/base/Types.h"
 #include "platform/menu/MenuObject.h"
+#include "platform/win/WindowMenuBar.h"
 
 namespace kiv::platform::menu {
 
-// The strip in window coordinates; empty for a child window or one without a menu.
-RECT MenuBarStrip(HWND hwnd);
 // Each item's rectangle in window coordinates, one per item of the window's menu.
 std::vector<RECT> MenuBarItemRects(HWND hwnd);
 // The item under a screen point, -1 for none.

@@ -1,11 +1,12 @@
 #pragma once
-// The record behind an HMENU. Internal to platform/menu and platform/win.
+// The record behind an HMENU. Internal to platform/menu.
 
 #include <string>
 #include <vector>
 
 #include "platform/base/Handles.h"
 #include "platform/menu/MenuDefs.h"
+#include "platform/win/WindowMenuBar.h"
 
 namespace kiv::platform::menu {
 
@@ -24,7 +25,5 @@ class MenuObject : public HandleObject {
   bool bPopup;
   std::vector<MenuItem> items;
 };
-
-bool IsMenuHandle(HMENU hMenu);
 
 }  // namespace kiv::platform::menu

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
-#include "platform/controls/ControlDraw.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Objects.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/menu/MenuBar.h"
 #include "platform/menu/MenuTrack.h"
 #include "platform/text/DrawTextFlags.h"
+#include "platform/text/SysDraw.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::menu {
@@ -20,15 +20,15 @@ constexpr WCHAR kPopupClass[] = u"#32768";
 constexpr int kPadX = 20, kPadY = 3, kSeparator = 7, kBorder = 2, kArrow = 12;
 
 SIZE Layout(MenuLevel& level) {
-  int height = controls::MeasureLine(nullptr, u"").cy + 2 * kPadY;
+  int height = text::MeasureLine(nullptr, u"").cy + 2 * kPadY;
   int width = 60, y = kBorder;
   for (const MenuItem& it : level.items) {
     int h = (it.fType & MFT_SEPARATOR) ? kSeparator : height;
     level.rects.push_back(RECT{kBorder, y, 0, y + h});
     y += h;
-    int cx = controls::MeasureLine(nullptr, WithoutPrefix(ItemLabel(it))).cx + 2 * kPadX;
+    int cx = text::MeasureLine(nullptr, WithoutPrefix(ItemLabel(it))).cx + 2 * kPadX;
     std::u16string accel = ItemAccelerator(it);
-    if (!accel.empty()) cx += controls::MeasureLine(nullptr, accel).cx + kPadX;
+    if (!accel.empty()) cx += text::MeasureLine(nullptr, accel).cx + kPadX;
     if (it.hSubMenu) cx += kArrow;
     width = std::max(width, cx);
   }
@@ -39,30 +39,30 @@ SIZE Layout(MenuLevel& level) {
 // A check mark in the item's left margin: two strokes of a tick.
 void DrawCheck(HDC hdc, const RECT& r, int color) {
   const int x = r.left + 5, y = (r.top + r.bottom) / 2;
-  for (int i = 0; i < 3; ++i) controls::FillSys(hdc, RECT{x + i, y - 1 + i, x + i + 1, y + 2 + i}, color);
-  for (int i = 0; i < 5; ++i) controls::FillSys(hdc, RECT{x + 3 + i, y + 1 - i, x + 4 + i, y + 4 - i}, color);
+  for (int i = 0; i < 3; ++i) text::FillSys(hdc, RECT{x + i, y - 1 + i, x + i + 1, y + 2 + i}, color);
+  for (int i = 0; i < 5; ++i) text::FillSys(hdc, RECT{x + 3 + i, y + 1 - i, x + 4 + i, y + 4 - i}, color);
 }
 
 // The submenu arrow: a small triangle pointing right.
 void DrawArrow(HDC hdc, const RECT& r, int color) {
   const int x = r.right - kArrow, y = (r.top + r.bottom) / 2;
-  for (int i = 0; i < 4; ++i) controls::FillSys(hdc, RECT{x + i, y - 3 + i, x + i + 1, y + 4 - i}, color);
+  for (int i = 0; i < 4; ++i) text::FillSys(hdc, RECT{x + i, y - 3 + i, x + i + 1, y + 4 - i}, color);
 }
 
 void PaintItem(HDC hdc, const MenuItem& it, RECT r, bool bHot) {
   if (it.fType & MFT_SEPARATOR) {
     int mid = (r.top + r.bottom) / 2;
-    controls::FillSys(hdc, RECT{r.left + 2, mid, r.right - 2, mid + 1}, COLOR_BTNSHADOW);
+    text::FillSys(hdc, RECT{r.left + 2, mid, r.right - 2, mid + 1}, COLOR_BTNSHADOW);
     return;
   }
-  if (bHot) controls::FillSys(hdc, r, COLOR_HIGHLIGHT);
+  if (bHot) text::FillSys(hdc, r, COLOR_HIGHLIGHT);
   int color = (it.fState & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : bHot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
   if (it.fState & MF_CHECKED) DrawCheck(hdc, r, color);
   if (it.hSubMenu) DrawArrow(hdc, r, color);
   RECT text{r.left + kPadX, r.top, r.right - kPadX / 2 - kArrow, r.bottom};
-  controls::DrawLine(hdc, nullptr, ItemLabel(it), text, GetSysColor(color), DT_LEFT | DT_VCENTER);
+  text::DrawLine(hdc, nullptr, ItemLabel(it), text, GetSysColor(color), DT_LEFT | DT_VCENTER);
   std::u16string accel = ItemAccelerator(it);
-  if (!accel.empty()) controls::DrawLine(hdc, nullptr, accel, text, GetSysColor(color), DT_RIGHT | DT_VCENTER);
+  if (!accel.empty()) text::DrawLine(hdc, nullptr, accel, text, GetSysColor(color), DT_RIGHT | DT_VCENTER);
 }
 
 MenuLevel* LevelOf(HWND hwnd) {
@@ -130,8 +130,8 @@ void PaintLevel(HWND hwnd, const MenuLevel& level) {
   if (!hdc) return;
   RECT rc;
   GetClientRect(hwnd, &rc);
-  controls::FillSys(hdc, rc, COLOR_MENU);
-  controls::FrameSys(hdc, rc, COLOR_BTNSHADOW);
+  text::FillSys(hdc, rc, COLOR_MENU);
+  text::FrameSys(hdc, rc, COLOR_BTNSHADOW);
   for (size_t i = 0; i < level.items.size(); ++i)
     PaintItem(hdc, level.items[i], level.rects[i], static_cast<int>(i) == level.nHot);
   EndPaint(hwnd, &ps);

@@ -4,7 +4,6 @@
 #include "platform/base/Errors.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/menu/MenuBar.h"
-#include "platform/menu/MenuBarTrack.h"
 #include "platform/menu/MenuTrack.h"
 #include "platform/win/WinApi.h"
 

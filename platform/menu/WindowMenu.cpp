@@ -3,7 +3,6 @@
 
 #include "platform/base/Errors.h"
 #include "platform/menu/MenuApi.h"
-#include "platform/menu/MenuBarTrack.h"
 #include "platform/menu/MenuObject.h"
 #include "platform/win/WinInternal.h"
 

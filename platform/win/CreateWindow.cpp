@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
-#include "platform/menu/MenuObject.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
+#include "platform/win/WindowMenuBar.h"
 #include "platform/win/WindowingHost.h"
 
 namespace kiv::platform::win {

@@ -5,10 +5,10 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/gdi/Draw.h"
-#include "platform/menu/MenuBarTrack.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowClass.h"
+#include "platform/win/WindowMenuBar.h"
 
 using namespace kiv::platform::win;
 

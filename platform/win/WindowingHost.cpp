@@ -5,9 +5,9 @@
 #include "platform/win/WindowingHost.h"
 
 #include "platform/backend/Backend.h"
-#include "platform/menu/MenuBar.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/WinInternal.h"
+#include "platform/win/WindowMenuBar.h"
 
 namespace kiv::platform::win {
 namespace {

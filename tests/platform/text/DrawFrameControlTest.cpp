@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Base.h"
-#include "platform/gdi/DrawFrameControl.h"
+#include "platform/text/DrawFrameControl.h"
 #include "tests/platform/support/Canvas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/gdi/DrawFrameControl.h"
+#include "platform/text/DrawFrameControl.h"
 #include "tests/platform/support/Canvas.h"
 #include "tests/platform/support/TempDir.h"
 

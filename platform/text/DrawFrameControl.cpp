@@ -1,4 +1,4 @@
-#include "platform/gdi/DrawFrameControl.h"
+#include "platform/text/DrawFrameControl.h"
 
 #include <algorithm>
 #include <cmath>
