@@ -20,6 +20,14 @@ enum BlendOperation : int32_t {
   BLENDOP_ALPHA_FROM_INVERSE_BRIGHTNESS = 7,
 };
 
+// The codes run from 0 to one less than this; it sizes the tables kept per
+// operation.
+inline constexpr int32_t kBlendOperationCount = BLENDOP_ALPHA_FROM_INVERSE_BRIGHTNESS + 1;
+
+constexpr bool IsKnownBlendOperation(int32_t nOperation) {
+  return nOperation >= BLENDOP_COPY && nOperation < kBlendOperationCount;
+}
+
 struct BlendInfo {
   BlendOperation m_eBlendOperation;
   BYTE m_nAlpha;      // constant opacity, 255 opaque

@@ -7,10 +7,6 @@ namespace Kiv::UX::UI::Bitmap {
 
 namespace {
 
-bool IsKnownBlendOperation(int32_t nOperation) {
-  return nOperation >= BLENDOP_COPY && nOperation <= BLENDOP_ALPHA_FROM_INVERSE_BRIGHTNESS;
-}
-
 void SampleRow(const SBlendPlan& plan, BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int nCount) {
   if (plan.m_nSrcBytes == 4) {
     plan.m_pfnGather32(pOut, pSrcRow, nFx, nStepX, nCount);

@@ -38,7 +38,7 @@ using MergeRowKernel = void (*)(BYTE* pDes, const BYTE* p1, const BYTE* p2, int 
 using GatherRowKernel = void (*)(BYTE* pOut, const BYTE* pSrcRow, LONG nFx, LONG nStepX, int nCount);
 
 struct SRowKernelTable {
-  BlendRowKernel m_pfnBlend[8][2][2];  // [operation][destination kind][source kind], kinds 24 and 32
+  BlendRowKernel m_pfnBlend[kBlendOperationCount][2][2];  // [operation][destination kind][source kind], kinds 24 and 32
   MergeRowKernel m_pfnMergeNormal32;
   MergeRowKernel m_pfnMergeLayer32;
   GatherRowKernel m_pfnGather32;

@@ -43,7 +43,7 @@ class CKivUIPanelLoadHelper {
   static UINT ConvertTextStartingPositionTextToValue(const CStringA& sText);
 
   // Keyword-only converters (any case).
-  static int ConvertBlendOperationToValue(const CStringW& sText);               // BlendOperation, else 6
+  static int ConvertBlendOperationToValue(const CStringW& sText);               // BlendOperation, else the layer blend
   static int ConvertMergeBlendOperationToValue(const CStringW& sText);          // MergeOperation, else 0
   static int ConvertFadeInOutModeTextToValue(const CStringW& sText);            // "in" 0, "out" 1, else 0
   static int ConvertShowHideModeTextToValue(const CStringW& sText);             // "show" 0, "hide" 1, else 0

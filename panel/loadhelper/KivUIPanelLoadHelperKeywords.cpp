@@ -2,6 +2,7 @@
 // converters (text formats, blends, animation modes, hit codes).
 #include <cmath>
 
+#include "bitmap/KivBlendInfo.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
 #include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
@@ -64,9 +65,15 @@ UINT BitsOfWords(const CStringA& sText, const SBitKeyword (&keywords)[N]) {
 }
 
 const SKeyword kBlendOperations[] = {
-    {u"copy", 0}, {u"mask", 1}, {u"add", 3}, {u"sub", 4}, {u"alphablend-normal", 2}, {u"alphablend-layer", 6},
+    {u"copy", Bitmap::BLENDOP_COPY},
+    {u"mask", Bitmap::BLENDOP_MASK},
+    {u"add", Bitmap::BLENDOP_ADD},
+    {u"sub", Bitmap::BLENDOP_SUB},
+    {u"alphablend-normal", Bitmap::BLENDOP_ALPHABLEND_NORMAL},
+    {u"alphablend-layer", Bitmap::BLENDOP_ALPHABLEND_LAYER},
 };
-const SKeyword kMergeOperations[] = {{u"normal", 0}, {u"layer-blend", 6}};
+const SKeyword kMergeOperations[] = {{u"normal", Bitmap::MERGEOP_NORMAL},
+                                     {u"layer-blend", Bitmap::MERGEOP_LAYER_BLEND}};
 const SKeyword kFadeModes[] = {{u"in", 0}, {u"out", 1}};
 const SKeyword kShowHideModes[] = {{u"show", 0}, {u"hide", 1}};
 const SKeyword kTransitionTypes[] = {{u"liner", 0}, {u"sin-curve", 1}, {u"slow-to-fast", 2}, {u"fast-to-slow", 3}};
@@ -112,12 +119,12 @@ UINT CKivUIPanelLoadHelper::ConvertTextStartingPositionTextToValue(const CString
 
 int CKivUIPanelLoadHelper::ConvertBlendOperationToValue(const CStringW& sText) {
   KIV_TRACE(CKivUIPanelLoadHelper, ConvertBlendOperationToValue);
-  return KeywordOr(sText, kBlendOperations, 6);
+  return KeywordOr(sText, kBlendOperations, Bitmap::BLENDOP_ALPHABLEND_LAYER);
 }
 
 int CKivUIPanelLoadHelper::ConvertMergeBlendOperationToValue(const CStringW& sText) {
   KIV_TRACE(CKivUIPanelLoadHelper, ConvertMergeBlendOperationToValue);
-  return KeywordOr(sText, kMergeOperations, 0);
+  return KeywordOr(sText, kMergeOperations, Bitmap::MERGEOP_NORMAL);
 }
 
 int CKivUIPanelLoadHelper::ConvertFadeInOutModeTextToValue(const CStringW& sText) {
