@@ -38,7 +38,7 @@ HRESULT CKivImageStreamDevice::ConvertToLayeredWindowImage(IKivImageStream* pIma
     KIV_ASSERT_HR(lock.Lock(pImageStream, &pPixel), u"pImageStream->LockImage() failed.[0x%08X]");
     const RECT rcArea =
         WholeImageArea(kivFunction_, pImageStream, info, u"pImageStream->GetEnableRect() failed.[0x%08X]");
-    KIV_ASSERT(IsEmptyImageRect(rcArea) || IsImageLayoutValid(info, 4, rcArea), E_INVALIDARG,
+    KIV_ASSERT(!RectHasArea(rcArea) || IsImageLayoutValid(info, 4, rcArea), E_INVALIDARG,
                u"The image's rows cannot hold its width.");
     PremultiplyAlpha(info, pPixel, rcArea);
     KIV_WARNING_HR(lock.Unlock(), u"pImageStream->UnlockImage() failed.[0x%08X]");

@@ -29,17 +29,14 @@ HRESULT BlendImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
                        const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                        const BlendInfo* pBlendInfo) {
   if (!pDesInfo || !pDesPixel || !pDesRect || !pSrcInfo || !pSrcPixel || !pSrcRect || !pBlendInfo) return E_POINTER;
-  if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pSrcRect)) return S_OK;
+  if (!RectHasArea(*pDesRect) || !RectHasArea(*pSrcRect)) return S_OK;
   const SBlendPlan plan = MakeBlendPlan(pDesInfo->m_PixelFormat, pSrcInfo->m_PixelFormat, *pBlendInfo);
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pDesRect) ||
       !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes, *pSrcRect) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||
       !IsRectInsideImage(*pSrcRect, *pSrcInfo)) {
     return E_INVALIDARG;
   }
-  if (pDesRect->right - pDesRect->left != pSrcRect->right - pSrcRect->left ||
-      pDesRect->bottom - pDesRect->top != pSrcRect->bottom - pSrcRect->top) {
-    return E_INVALIDARG;
-  }
+  if (!RectsSameSize(*pDesRect, *pSrcRect)) return E_INVALIDARG;
   if (CopyNarrowRows(plan, *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, *pSrcRect)) return S_OK;
   const SStretchSampling oneToOne{pSrcRect->left * kUnitStep, pSrcRect->top * kUnitStep, kUnitStep, kUnitStep};
   RunBlendRows(plan, *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, oneToOne);

@@ -55,7 +55,7 @@ void FillRows32(const SImageStreamInfo& info, BYTE* pDesRow, const RECT& rc, DWO
 HRESULT FillImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect, const DWORD* pColor,
                       const BlendInfo* pBlendInfo) {
   if (!pDesInfo || !pDesPixel || !pRect || !pColor || !pBlendInfo) return E_POINTER;
-  if (IsEmptyImageRect(*pRect)) return S_OK;
+  if (!RectHasArea(*pRect)) return S_OK;
   const SBlendPlan plan = MakeFillPlan(pDesInfo->m_PixelFormat, *pBlendInfo);
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pRect) || !IsRectInsideImage(*pRect, *pDesInfo))
     return E_INVALIDARG;

@@ -8,9 +8,6 @@
 
 namespace Kiv::UX::UI::Bitmap {
 
-// Right and bottom are exclusive: zero width or height is empty.
-constexpr bool IsEmptyImageRect(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
 // Positive size and rows wide enough for rc at nBytes per pixel. Only the
 // rectangle drawn must fit a row: a clipped view that starts left of its
 // parent is wider than the parent's rows, but what is drawn into it lies

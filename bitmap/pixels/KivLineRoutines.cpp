@@ -112,7 +112,7 @@ HRESULT DrawImageLine(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const P
   if (p0.y > p1.y) std::swap(p0, p1);
   const RECT rcClip{std::max<LONG>(pClip->left, 0), std::max<LONG>(pClip->top, 0),
                     std::min(pClip->right, pDesInfo->m_nWidth), std::min(pClip->bottom, pDesInfo->m_nHeight)};
-  if (IsEmptyImageRect(rcClip)) return S_OK;
+  if (!RectHasArea(rcClip)) return S_OK;
   if (!IsImageLayoutValid(*pDesInfo, nBytes, rcClip)) return E_INVALIDARG;
   const LONG nFirstRow = std::max(rcClip.top, p0.y);
   const LONG nLastRow = std::min(p1.y, rcClip.bottom - 1);

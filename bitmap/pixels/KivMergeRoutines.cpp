@@ -101,7 +101,7 @@ HRESULT MergeImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const 
                        double dPercent) {
   if (!pDesInfo || !pDesRect || !pInfo1 || !pRect1 || !pInfo2 || !pRect2) return E_POINTER;
   if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;
-  if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pRect1) || IsEmptyImageRect(*pRect2)) return S_OK;
+  if (!RectHasArea(*pDesRect) || !RectHasArea(*pRect1) || !RectHasArea(*pRect2)) return S_OK;
   if (!IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pRect1, *pInfo1) ||
       !IsRectInsideImage(*pRect2, *pInfo2)) {
     return E_INVALIDARG;
@@ -121,7 +121,7 @@ HRESULT MergeImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, con
     return E_POINTER;
   }
   if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;
-  if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pRect1) || IsEmptyImageRect(*pRect2)) return S_OK;
+  if (!RectHasArea(*pDesRect) || !RectHasArea(*pRect1) || !RectHasArea(*pRect2)) return S_OK;
   const SMergePlan plan = MakeMergePlan(*pDesInfo, *pInfo1, *pInfo2, nOperation, dPercent);
   const SMergeImage image1{pInfo1, pPixel1, pSampling1, plan.m_nBytes1};
   const SMergeImage image2{pInfo2, pPixel2, pSampling2, plan.m_nBytes2};

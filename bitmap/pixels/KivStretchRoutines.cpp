@@ -9,7 +9,7 @@ HRESULT StretchBlendImageRect(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel,
                               const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                               const BlendInfo* pBlendInfo) {
   if (!pDesInfo || !pDesRect || !pSrcInfo || !pSrcRect) return E_POINTER;
-  if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pSrcRect)) return S_OK;
+  if (!RectHasArea(*pDesRect) || !RectHasArea(*pSrcRect)) return S_OK;
   // Sizes are taken only from rectangles known to lie inside their images.
   if (!IsRectInsideImage(*pDesRect, *pDesInfo) || !IsRectInsideImage(*pSrcRect, *pSrcInfo)) return E_INVALIDARG;
   const SStretchSampling sampling = CalcStretchSampling(*pDesRect, *pSrcRect);
@@ -22,7 +22,7 @@ HRESULT StretchBlendImageSampled(const SImageStreamInfo* pDesInfo, BYTE* pDesPix
   if (!pDesInfo || !pDesPixel || !pDesRect || !pSrcInfo || !pSrcPixel || !pSrcRect || !pSampling || !pBlendInfo) {
     return E_POINTER;
   }
-  if (IsEmptyImageRect(*pDesRect) || IsEmptyImageRect(*pSrcRect)) return S_OK;
+  if (!RectHasArea(*pDesRect) || !RectHasArea(*pSrcRect)) return S_OK;
   const SBlendPlan plan = MakeBlendPlan(pDesInfo->m_PixelFormat, pSrcInfo->m_PixelFormat, *pBlendInfo);
   if (!IsImageLayoutValid(*pDesInfo, plan.m_nDesBytes, *pDesRect) ||
       !IsImageLayoutValid(*pSrcInfo, plan.m_nSrcBytes, *pSrcRect) || !IsRectInsideImage(*pDesRect, *pDesInfo) ||

@@ -63,7 +63,7 @@ HRESULT BlendImageBands(const SImageBandContext& operationContext, const SImageS
                         const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, Blend);
   const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
-  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
+  if (!RectHasArea(rcDes) || !RectHasArea(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
   const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rcDes, context.m_nMinBandPixels);
@@ -79,7 +79,7 @@ HRESULT StretchBlendImageBands(const SImageBandContext& operationContext, const 
                                const BYTE* pSrcPixel, const RECT& rcSrc, const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, StretchBlend);
   const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
-  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rcSrc)) return S_OK;
+  if (!RectHasArea(rcDes) || !RectHasArea(rcSrc)) return S_OK;
   const SImageBandJob whole = MakeStretchBlendJob(desInfo, pDesPixel, rcDes, srcInfo, pSrcPixel, rcSrc, blendInfo);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);
   // The source needs no bands of its own: each band continues the whole
@@ -96,7 +96,7 @@ HRESULT FillImageBands(const SImageBandContext& operationContext, const SImageSt
                        const RECT& rc, DWORD color, const BlendInfo& blendInfo) {
   KIV_FUNCTION(CKivImageStreamDevice, RegionFill);
   const SImageBandContext context = ForOperation(operationContext, blendInfo.m_eBlendOperation);
-  if (IsEmptyImageRect(rc)) return S_OK;
+  if (!RectHasArea(rc)) return S_OK;
   const SImageBandJob whole = MakeFillJob(desInfo, pDesPixel, rc, color, blendInfo);
   if (!IsSplit(context, rc)) return whole.m_pfnRoutine(whole);
   const SImageBandPlan plan = PlanImageBands(context.m_nProcessorCount, rc, context.m_nMinBandPixels);
@@ -113,7 +113,7 @@ HRESULT MergeImageBands(const SImageBandContext& context, const SImageStreamInfo
                         double dPercent) {
   KIV_FUNCTION(CKivImageStreamDevice, MergeBlend);
   if (!IsKnownMergeOperation(nOperation) || !IsValidMergePercent(dPercent)) return E_INVALIDARG;
-  if (IsEmptyImageRect(rcDes) || IsEmptyImageRect(rc1) || IsEmptyImageRect(rc2)) return S_OK;
+  if (!RectHasArea(rcDes) || !RectHasArea(rc1) || !RectHasArea(rc2)) return S_OK;
   const SImageBandJob whole =
       MakeMergeJob(desInfo, pDesPixel, rcDes, info1, pPixel1, rc1, info2, pPixel2, rc2, nOperation, dPercent);
   if (!IsSplit(context, rcDes)) return whole.m_pfnRoutine(whole);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Rect.h"
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 
@@ -102,7 +103,7 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
     rc.bottom = rc.top + ClampExtent(wp.cy);
   }
   w->rcWindow = rc;
-  bool sized = rc.right - rc.left != oldWin.right - oldWin.left || rc.bottom - rc.top != oldWin.bottom - oldWin.top;
+  bool sized = !RectsSameSize(rc, oldWin);
   if (sized || (flags & SWP_FRAMECHANGED)) RecalcClient(w);
   if (w->bDead) return FALSE;
   if (!(flags & SWP_NOZORDER)) Reorder(w, wp.hwndInsertAfter);
@@ -122,9 +123,7 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
   if (!w->IsChild() && w->IsVisibleSelf() && !(flags & SWP_NOACTIVATE) && !(w->dwExStyle & WS_EX_NOACTIVATE))
     ActivateWindow(w->hwnd, WA_ACTIVE);
   if (w->bDead) return FALSE;
-  int ocx = oldClient.right - oldClient.left, ocy = oldClient.bottom - oldClient.top;
-  if (ocx == w->rcClient.right - w->rcClient.left && ocy == w->rcClient.bottom - w->rcClient.top)
-    flags |= SWP_NOCLIENTSIZE;
+  if (RectsSameSize(oldClient, w->rcClient)) flags |= SWP_NOCLIENTSIZE;
   if (oldWin.left + oldClient.left == rc.left + w->rcClient.left &&
       oldWin.top + oldClient.top == rc.top + w->rcClient.top)
     flags |= SWP_NOCLIENTMOVE;
