@@ -12,14 +12,26 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIWindowControlBindPanel");
 
 namespace Kiv::UX::UI::Panel {
 
+namespace {
+
+// The panel's window frame; throws after a record in the name of pszFunction
+// when there is none.
+std::shared_ptr<IKivUIWindowFramePanel> BoundPanelFrame(IKivUIPanel* pInner, const WCHAR* pszFunction) {
+  KIV_REPORTS_AS(pszFunction);
+  std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
+  KIV_ASSERT_HR(pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
+  KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
+  return pWindowFrame;
+}
+
+}  // namespace
+
 void CKivUIWindowControlBindPanel::OnKeyFocus() {
   KIV_METHOD(CKivUIWindowControlBindPanel, OnKeyFocus);
   try {
     CKivUIPanelT::OnKeyFocus();
     if (m_bWindowFocus) return;
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
+    const std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame = BoundPanelFrame(m_pInner.get(), kivFunction_);
     (void)pWindowFrame->LockKeyForcus(weak_from_this().lock());
     m_bWindowFocus = true;
     if (m_BindWindow.m_hWnd) ::SetFocus(m_BindWindow.m_hWnd);
@@ -37,9 +49,7 @@ void CKivUIWindowControlBindPanel::OnWindowSetFocus() {
   KIV_METHOD(CKivUIWindowControlBindPanel, OnSetFocus);
   try {
     if (m_bWindowFocus) return;
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
+    const std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame = BoundPanelFrame(m_pInner.get(), kivFunction_);
     // Set first, so that the OnKeyFocus the lock may call leaves the system
     // focus where it is.
     m_bWindowFocus = true;
@@ -53,9 +63,7 @@ void CKivUIWindowControlBindPanel::OnWindowKillFocus() {
   KIV_METHOD(CKivUIWindowControlBindPanel, OnKillFocus);
   try {
     if (!m_bWindowFocus) return;
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
+    const std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame = BoundPanelFrame(m_pInner.get(), kivFunction_);
     (void)pWindowFrame->UnlockKeyFocus();
     KIV_ASSERT_HR(pWindowFrame->SetKeyFocus(nullptr), u"pWindowFrame->SetKeyFocus() failed.[0x%08X]");
     hr = S_OK;
@@ -66,9 +74,7 @@ void CKivUIWindowControlBindPanel::OnWindowKillFocus() {
 void CKivUIWindowControlBindPanel::OnWindowTab() {
   KIV_METHOD(CKivUIWindowControlBindPanel, OnKeyDown);
   try {
-    std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame;
-    KIV_ASSERT_HR(m_pInner->GetWindowFrame(&pWindowFrame), u"__super::GetWindowFrame() failed.[0x%08X]");
-    KIV_ASSERT(pWindowFrame, E_POINTER, u"pWindowFrame is null.");
+    const std::shared_ptr<IKivUIWindowFramePanel> pWindowFrame = BoundPanelFrame(m_pInner.get(), kivFunction_);
     (void)pWindowFrame->UnlockKeyFocus();
     std::shared_ptr<IKivUIPanel> pNext;
     if (::GetKeyState(VK_SHIFT) < 0)
