@@ -33,6 +33,16 @@ CStringW PanelItemText(IKivUIPanel& panel, IKivUIPanelSystemObject* pSystemObjec
   return sText;
 }
 
+// The panel an item stands for: the root item's frame, a panel item's
+// panel; none for the placeholder.
+std::shared_ptr<IKivUIPanel> ItemPanel(const CPanelManagerDlg::CChildItemData* pData) {
+  if (pData && pData->m_nKind == CPanelManagerDlg::CChildItemData::KIND_ROOT)
+    return static_cast<const CPanelManagerDlg::CChildItemData_RootItem*>(pData)->m_pWindowFramePanel;
+  if (pData && pData->m_nKind == CPanelManagerDlg::CChildItemData::KIND_PANEL)
+    return static_cast<const CPanelManagerDlg::CChildItemData_PanelItem*>(pData)->m_pPanel;
+  return nullptr;
+}
+
 }  // namespace
 
 CPanelManagerDlg::CChildItemData* CPanelManagerDlg::ItemData(HTREEITEM hItem) const {
@@ -62,12 +72,7 @@ void CPanelManagerDlg::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult) {
 void CPanelManagerDlg::FillChildren(HTREEITEM hItem) {
   KIV_TRACE(CPanelManagerDlg, FillChildren);
   while (HTREEITEM hChild = m_treePanel.GetChildItem(hItem)) m_treePanel.DeleteItem(hChild);
-  const CChildItemData* pData = ItemData(hItem);
-  IKivUIPanel* pOwner = nullptr;
-  if (pData && pData->m_nKind == CChildItemData::KIND_ROOT)
-    pOwner = static_cast<const CChildItemData_RootItem*>(pData)->m_pWindowFramePanel.get();
-  else if (pData && pData->m_nKind == CChildItemData::KIND_PANEL)
-    pOwner = static_cast<const CChildItemData_PanelItem*>(pData)->m_pPanel.get();
+  const std::shared_ptr<IKivUIPanel> pOwner = ItemPanel(ItemData(hItem));
   IKivUIPanel::PanelList children;
   if (!pOwner || FAILED(pOwner->GetChildItems(&children))) return;
   for (const auto& pChild : children)
@@ -81,12 +86,7 @@ void CPanelManagerDlg::OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CPanelManagerDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
-  const CChildItemData* pData = ItemData(reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemNew.hItem);
-  m_pSelectedPanel.reset();
-  if (pData && pData->m_nKind == CChildItemData::KIND_ROOT)
-    m_pSelectedPanel = static_cast<const CChildItemData_RootItem*>(pData)->m_pWindowFramePanel;
-  else if (pData && pData->m_nKind == CChildItemData::KIND_PANEL)
-    m_pSelectedPanel = static_cast<const CChildItemData_PanelItem*>(pData)->m_pPanel;
+  m_pSelectedPanel = ItemPanel(ItemData(reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemNew.hItem));
   RebuildPropertyList();
 }
 
