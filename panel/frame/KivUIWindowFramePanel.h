@@ -12,7 +12,6 @@
 #include <set>
 #include <vector>
 
-#include "panel/IKivUIPanelKeyEventReceivable.h"
 #include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/IKivUIWindowFramePanel.h"
 #include "panel/KivUIPanelDefines.h"
@@ -29,6 +28,7 @@ namespace Kiv::UX::UI::Panel {
 class CKivUIPanel;
 class CPanelEvent;
 class IKivUIPanelAnimationPlayer;
+class IKivUIPanelKeyEventReceivable;
 
 class CKivUIWindowFramePanel : public CKivUIPanelT<IKivUIWindowFramePanel>,
                                public IKivUIPanelTreeObserver,

@@ -1,6 +1,7 @@
 // CKivUIWindowFramePanel: the mouse capture, the cursor position and the key
 // focus with its lock.
 #include "diagnostics/KivMethod.h"
+#include "panel/IKivUIPanelKeyEventReceivable.h"
 #include "panel/event/PanelEvents.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 

@@ -1,6 +1,7 @@
 // CKivUIWindowFramePanel: keys to the key-focus panel, and the focus moved by
 // Tab, Shift+Tab and the arrow keys when that panel leaves a key alone.
 #include "diagnostics/KivMethod.h"
+#include "panel/IKivUIPanelKeyEventReceivable.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/helper/KivUIPanelHelper.h"
 
