@@ -9,8 +9,9 @@
 # where the two differ. KIV_UNITY_BATCH above 0 splits each folder into
 # groups of at most that many sources instead; a plain build
 # (KIV_UNITY_BUILD=OFF) compiles each file by itself. Only the sources named
-# ALONE leave their group: the row kernels, which write the same names once
-# per instruction set.
+# ALONE leave their group, the row kernels, which write the same names once
+# per instruction set; and CMake compiles apart, whatever its group, a source
+# given compile options of its own: platform/gdi/Blit.cpp, built at -O3.
 option(KIV_UNITY_BUILD "Compile the sources of a folder together" ON)
 set(KIV_UNITY_BATCH 0 CACHE STRING "At most this many sources in one unity group; 0: a whole folder")
 
