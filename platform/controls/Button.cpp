@@ -108,14 +108,12 @@ LRESULT Keys(HWND hwnd, ButtonState& st, UINT msg, WPARAM wParam) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) TheRegistry<ControlStates<ButtonState>>().Make(hwnd);
-  ButtonState* st = TheRegistry<ControlStates<ButtonState>>().Find(hwnd);
+  if (msg == WM_NCCREATE) ControlStates<ButtonState>::All().Make(hwnd);
+  auto st = ControlStates<ButtonState>::All().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= BM_GETCHECK && msg <= BM_CLICK) return ButtonMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY:
-      TheRegistry<ControlStates<ButtonState>>().Drop(hwnd);
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY: ControlStates<ButtonState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd);
     case WM_ERASEBKGND: return 1;

@@ -192,7 +192,7 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
       if (st.hPopup) DestroyWindow(st.hPopup);
       st.hPopup = nullptr;
       return 0;
-    case WM_NCDESTROY: TheRegistry<CCommonControlStates<ComboBoxState>>().Erase(hwnd); return 0;
+    case WM_NCDESTROY: ControlStates<ComboBoxState>::All().Drop(hwnd); return 0;
     case WM_NCCALCSIZE: return 0;  // the border is drawn inside the client area
     case WM_WINDOWPOSCHANGING: KeepFieldHeight(st, reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
     case WM_PAINT: ComboBoxPaint(hwnd, st); return 0;
@@ -242,11 +242,10 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
 
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
-    TheRegistry<CCommonControlStates<ComboBoxState>>().Create(hwnd)->hwnd = hwnd;
+    ControlStates<ComboBoxState>::All().Make(hwnd).hwnd = hwnd;
     return TRUE;
   }
-  auto st =
-      TheRegistry<CCommonControlStates<ComboBoxState>>().Find(hwnd);  // held: a notification may destroy the window
+  auto st = ControlStates<ComboBoxState>::All().Find(hwnd);  // held: a notification may destroy the window
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   LRESULT result = 0;
   if (EditMessage(hwnd, *st, msg, wParam, lParam, &result)) return result;
@@ -256,7 +255,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 std::shared_ptr<ComboBoxState> ComboBoxStateOf(HWND hwndCombo) {
-  return TheRegistry<CCommonControlStates<ComboBoxState>>().Find(hwndCombo);
+  return ControlStates<ComboBoxState>::All().Find(hwndCombo);
 }
 
 bool RegisterComboBoxClass() {

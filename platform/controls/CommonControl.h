@@ -1,36 +1,13 @@
 #pragma once
-// What the list view, the tree view and the combo box share: their state
-// kept per window (alive while a notification runs, even if the parent
-// destroys the control meanwhile), notifications to the parent, the font,
-// the border drawn inside the client area, and a vertical scroll bar.
+// What the list view, the tree view and the combo box share: notifications
+// to the parent, the font, the border drawn inside the client area, and a
+// vertical scroll bar.
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "platform/controls/CommCtrl.h"
 
 namespace kiv::platform::controls {
-
-template <class TState>
-class CCommonControlStates {
- public:
-  std::shared_ptr<TState> Find(HWND hwnd) const {
-    auto it = m_states.find(hwnd);
-    return it == m_states.end() ? nullptr : it->second;
-  }
-  std::shared_ptr<TState> Create(HWND hwnd) { return m_states[hwnd] = std::make_shared<TState>(); }
-  // The state stays with whoever still holds it, marked gone.
-  void Erase(HWND hwnd) {
-    auto it = m_states.find(hwnd);
-    if (it == m_states.end()) return;
-    it->second->bGone = true;
-    m_states.erase(it);
-  }
-
- private:
-  std::map<HWND, std::shared_ptr<TState>> m_states;
-};
 
 // WM_NOTIFY to the parent, with the header's sender and id filled in.
 LRESULT CommonControlNotify(HWND hwnd, NMHDR* pHeader, UINT nCode);

@@ -5,6 +5,7 @@
 // its own border, and the class registration.
 
 #include "platform/controls/CommonControl.h"
+#include "platform/controls/ControlState.h"
 #include "platform/win/Structs.h"
 #include "platform/win/WinApi.h"
 
@@ -47,20 +48,21 @@ HDC CommonControlBeginPaint(HWND hwnd, PAINTSTRUCT* pPaint);
 
 bool CommonControlRegisterClass(LPCWSTR pszClass, WNDPROC pfnProc);
 
-// A control's window procedure around its state: created with the window,
-// held while pHandle runs (a notification may destroy the window), erased
-// with it. pHandle(state, msg, wParam, lParam) answers every other message.
+// A control's window procedure around its state (ControlStates<TState>):
+// made with the window, held while pHandle runs (a notification may destroy
+// the window), dropped with it. pHandle(state, msg, wParam, lParam) answers
+// every other message.
 template <class TState, class THandle>
-LRESULT CommonControlProc(CCommonControlStates<TState>& states, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                          THandle pHandle) {
+LRESULT CommonControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, THandle pHandle) {
+  auto& states = ControlStates<TState>::All();
   if (msg == WM_NCCREATE) {
-    states.Create(hwnd);
+    states.Make(hwnd);
     return TRUE;
   }
   auto st = states.Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
-    states.Erase(hwnd);
+    states.Drop(hwnd);
     return 0;
   }
   return pHandle(*st, msg, wParam, lParam);

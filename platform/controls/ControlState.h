@@ -3,6 +3,7 @@
 // every control sends its parent. Internal to platform/controls.
 
 #include <map>
+#include <memory>
 
 #include "platform/base/Macros.h"
 #include "platform/base/NeverDestroyed.h"
@@ -10,30 +11,37 @@
 
 namespace kiv::platform::controls {
 
-// One record per live control window of a class; made at WM_NCCREATE,
-// dropped at WM_NCDESTROY.
-template <class T>
+// The records of one control class, one per live window: made at
+// WM_NCCREATE, dropped at WM_NCDESTROY, and reached by the record's type
+// (ControlStates<ButtonState>::All()). Find shares the record, so a handler
+// that holds it may run on after a notification destroyed the window; a
+// record with a bGone member learns then that its window went.
+template <class TState>
 class ControlStates {
  public:
-  T* Find(HWND hwnd) {
-    auto it = m_states.find(hwnd);
-    return it == m_states.end() ? nullptr : &it->second;
+  // Built on first use and never destroyed: windows still go away while the
+  // process exits.
+  static ControlStates& All() {
+    static NeverDestroyed<ControlStates> s;
+    return *s;
   }
-  T& Make(HWND hwnd) { return m_states[hwnd] = T{}; }
-  void Drop(HWND hwnd) { m_states.erase(hwnd); }
+
+  std::shared_ptr<TState> Find(HWND hwnd) const {
+    auto it = m_states.find(hwnd);
+    return it == m_states.end() ? nullptr : it->second;
+  }
+  // A fresh record, in place of any the window had.
+  TState& Make(HWND hwnd) { return *(m_states[hwnd] = std::make_shared<TState>()); }
+  void Drop(HWND hwnd) {
+    auto it = m_states.find(hwnd);
+    if (it == m_states.end()) return;
+    if constexpr (requires { it->second->bGone; }) it->second->bGone = true;
+    m_states.erase(it);
+  }
 
  private:
-  std::map<HWND, T> m_states;
+  std::map<HWND, std::shared_ptr<TState>> m_states;
 };
-
-// The one registry of a control class's records (TRegistry: their map by
-// window), built on first use and never destroyed: windows still go away
-// while the process exits.
-template <class TRegistry>
-TRegistry& TheRegistry() {
-  static NeverDestroyed<TRegistry> s;
-  return *s;
-}
 
 // WM_COMMAND (id, code) with the control as lParam, sent to the parent.
 inline void NotifyParent(HWND hwnd, WORD nCode) {

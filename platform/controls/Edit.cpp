@@ -176,7 +176,7 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
 }
 
 LRESULT Create(HWND hwnd, LPARAM lParam) {
-  EditState& st = TheRegistry<ControlStates<EditState>>().Make(hwnd);
+  EditState& st = ControlStates<EditState>::All().Make(hwnd);
   auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
   if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) st.model.SetText(cs->lpszName);
   return DefWindowProcW(hwnd, WM_NCCREATE, 0, lParam);
@@ -184,13 +184,11 @@ LRESULT Create(HWND hwnd, LPARAM lParam) {
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) return Create(hwnd, lParam);
-  EditState* st = TheRegistry<ControlStates<EditState>>().Find(hwnd);
+  auto st = ControlStates<EditState>::All().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY:
-      TheRegistry<ControlStates<EditState>>().Drop(hwnd);
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY: ControlStates<EditState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
     case WM_SETTEXT: return SetText(hwnd, *st, lParam);

@@ -190,14 +190,12 @@ LRESULT Key(HWND hwnd, ListState& st, WPARAM vk) {
 }
 
 LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) TheRegistry<ControlStates<ListState>>().Make(hwnd);
-  ListState* st = TheRegistry<ControlStates<ListState>>().Find(hwnd);
+  if (msg == WM_NCCREATE) ControlStates<ListState>::All().Make(hwnd);
+  auto st = ControlStates<ListState>::All().Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return ListMessage(hwnd, *st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY:
-      TheRegistry<ControlStates<ListState>>().Drop(hwnd);
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY: ControlStates<ListState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ERASEBKGND: return 1;

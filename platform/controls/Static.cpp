@@ -52,10 +52,10 @@ void Paint(HWND hwnd, const StaticState& st) {
 }
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  StaticState* st = TheRegistry<ControlStates<StaticState>>().Find(hwnd);
+  auto st = ControlStates<StaticState>::All().Find(hwnd);
   switch (msg) {
-    case WM_NCCREATE: TheRegistry<ControlStates<StaticState>>().Make(hwnd); break;
-    case WM_NCDESTROY: TheRegistry<ControlStates<StaticState>>().Drop(hwnd); break;
+    case WM_NCCREATE: ControlStates<StaticState>::All().Make(hwnd); break;
+    case WM_NCDESTROY: ControlStates<StaticState>::All().Drop(hwnd); break;
     case WM_NCCALCSIZE: return 0;  // the whole window is the client area
     case WM_NCHITTEST: return (StyleOf(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;

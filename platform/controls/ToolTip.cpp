@@ -1,7 +1,6 @@
 #include "platform/controls/ToolTip.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -201,37 +200,30 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
 }
 
 LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) {
-    auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
-    return it == TheRegistry<std::map<HWND, ToolTipState>>().end() ? 0
-                                                                   : ToolMessage(hwnd, it->second, msg, wParam, lParam);
+  auto& states = ControlStates<ToolTipState>::All();
+  if (msg == WM_NCCREATE) {
+    states.Make(hwnd);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                      GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+    return TRUE;
   }
+  auto st = states.Find(hwnd);
+  if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) return st ? ToolMessage(hwnd, *st, msg, wParam, lParam) : 0;
   switch (msg) {
-    case WM_NCCREATE:
-      TheRegistry<std::map<HWND, ToolTipState>>()[hwnd] = ToolTipState{};
-      SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
-                        GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
-      return TRUE;
-    case WM_NCDESTROY: TheRegistry<std::map<HWND, ToolTipState>>().erase(hwnd); return 0;
+    case WM_NCDESTROY: states.Drop(hwnd); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_PAINT:
-      if (auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
-          it != TheRegistry<std::map<HWND, ToolTipState>>().end())
-        PaintTip(hwnd, it->second);
+      if (st) PaintTip(hwnd, *st);
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_SETFONT:
-      if (auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
-          it != TheRegistry<std::map<HWND, ToolTipState>>().end()) {
-        it->second.hFont = reinterpret_cast<HFONT>(wParam);
-        Place(hwnd, it->second);
+      if (st) {
+        st->hFont = reinterpret_cast<HFONT>(wParam);
+        Place(hwnd, *st);
       }
       return 0;
-    case WM_GETFONT: {
-      auto it = TheRegistry<std::map<HWND, ToolTipState>>().find(hwnd);
-      return it == TheRegistry<std::map<HWND, ToolTipState>>().end() ? 0 : reinterpret_cast<LRESULT>(it->second.hFont);
-    }
+    case WM_GETFONT: return st ? reinterpret_cast<LRESULT>(st->hFont) : 0;
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
 }
