@@ -46,7 +46,10 @@ BOOL SetState(HANDLE hEvent, bool bSignalled) {
 }  // namespace
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::CEventObject;
+using kiv::platform::RegisterHandle;
+using kiv::platform::SetState;
+using kiv::platform::ToHandle;
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCWSTR lpName) {
   if (lpName && *lpName) {

@@ -140,7 +140,14 @@ std::shared_ptr<CFileObject> OpenFileObject(const SOpenRequest& request, OpenRes
 }  // namespace
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::AccessFlags;
+using kiv::platform::OpenFileObject;
+using kiv::platform::OpenResult;
+using kiv::platform::RegisterHandle;
+using kiv::platform::SetLastErrorFromErrno;
+using kiv::platform::SOpenRequest;
+using kiv::platform::ToHandle;
+using kiv::platform::ToNativePath;
 
 HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
                    DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {

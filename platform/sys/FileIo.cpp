@@ -8,7 +8,10 @@
 #include "platform/sys/File.h"
 #include "platform/sys/FileObject.h"
 
-using namespace kiv::platform;
+using kiv::platform::CFileObject;
+using kiv::platform::FindFile;
+using kiv::platform::SetLastErrorFromErrno;
+using kiv::platform::Win32ErrorFromErrno;
 
 namespace {
 

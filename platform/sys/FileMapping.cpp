@@ -88,7 +88,17 @@ bool MappingSize(const CFileObject& file, bool bWritable, uint64_t nAsked, uint6
 }  // namespace
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::AllViews;
+using kiv::platform::CMappingObject;
+using kiv::platform::FindFile;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
+using kiv::platform::kAllocationGranularity;
+using kiv::platform::MappingSize;
+using kiv::platform::RegisterHandle;
+using kiv::platform::SetLastErrorFromErrno;
+using kiv::platform::ToHandle;
+using kiv::platform::View;
 
 HANDLE CreateFileMappingW(HANDLE hFile, LPSECURITY_ATTRIBUTES, DWORD flProtect, DWORD dwMaximumSizeHigh,
                           DWORD dwMaximumSizeLow, LPCWSTR lpName) {

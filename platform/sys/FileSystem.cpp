@@ -13,7 +13,13 @@
 #include "platform/sys/NativePath.h"
 #include "platform/sys/SysErrors.h"
 
-using namespace kiv::platform;
+using kiv::platform::CopyToBuffer;
+using kiv::platform::FromNativePath;
+using kiv::platform::MissingPathError;
+using kiv::platform::SetLastErrorForPath;
+using kiv::platform::SetLastErrorFromErrno;
+using kiv::platform::ToNativePath;
+using kiv::platform::Win32ErrorFromErrno;
 
 namespace {
 

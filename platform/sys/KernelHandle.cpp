@@ -3,7 +3,9 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Handles.h"
 
-using namespace kiv::platform;
+using kiv::platform::FindHandle;
+using kiv::platform::HandleKind;
+using kiv::platform::UnregisterHandle;
 
 BOOL CloseHandle(HANDLE hObject) {
   const auto value = reinterpret_cast<uintptr_t>(hObject);

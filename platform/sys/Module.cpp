@@ -10,7 +10,12 @@
 #include "platform/base/Handles.h"
 #include "platform/sys/NativePath.h"
 
-using namespace kiv::platform;
+using kiv::platform::FromNativePath;
+using kiv::platform::HandleKind;
+using kiv::platform::HandleObject;
+using kiv::platform::RegisterHandle;
+using kiv::platform::SetLastErrorFromErrno;
+using kiv::platform::ToHandle;
 
 namespace {
 

@@ -95,7 +95,17 @@ HANDLE CreateNamed(std::u16string name, bool bInitialOwner) {
 }  // namespace
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::CMutexObject;
+using kiv::platform::CreateNamed;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
+using kiv::platform::LockWaitState;
+using kiv::platform::RegisterHandle;
+using kiv::platform::TakeInitialOwnership;
+using kiv::platform::ToHandle;
+using kiv::platform::WaitSignals;
+using kiv::platform::WakeWaiters;
+using kiv::platform::WideLength;
 
 HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCWSTR lpName) {
   if (lpName && *lpName) return CreateNamed(std::u16string(lpName, WideLength(lpName)), bInitialOwner != FALSE);

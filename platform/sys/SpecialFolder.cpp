@@ -12,7 +12,9 @@
 #include "platform/base/Errors.h"
 #include "platform/sys/NativePath.h"
 
-using namespace kiv::platform;
+using kiv::platform::CopyToBuffer;
+using kiv::platform::FromNativePath;
+using kiv::platform::SetLastErrorFromErrno;
 
 namespace {
 

@@ -88,7 +88,15 @@ bool StartThread(const std::shared_ptr<CThreadObject>& thread, SIZE_T nStackSize
 }  // namespace
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::CThreadObject;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
+using kiv::platform::NewThreadId;
+using kiv::platform::RegisterHandle;
+using kiv::platform::StartThread;
+using kiv::platform::t_nThreadId;
+using kiv::platform::ToHandle;
+using kiv::platform::UnregisterHandle;
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T dwStackSize, LPTHREAD_START_ROUTINE lpStartAddress,
                     LPVOID lpParameter, DWORD dwCreationFlags, LPDWORD lpThreadId) {

@@ -117,7 +117,11 @@ void WakeWaiters(const WaitSignals& signals) {
 
 }  // namespace kiv::platform
 
-using namespace kiv::platform;
+using kiv::platform::CWaitableObject;
+using kiv::platform::FindHandle;
+using kiv::platform::HandleKind;
+using kiv::platform::Wait;
+using kiv::platform::WaitList;
 
 DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll, DWORD dwMilliseconds) {
   if (nCount == 0 || nCount > MAXIMUM_WAIT_OBJECTS || !lpHandles) {
