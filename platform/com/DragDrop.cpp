@@ -125,7 +125,7 @@ IDataObject* CreateEmptyDataObject() { return new CEmptyDataObject; }
 
 }  // namespace kiv::platform::dragdrop
 
-using namespace kiv::platform;
+namespace dragdrop = kiv::platform::dragdrop;
 
 HRESULT OleInitialize(LPVOID) { return dragdrop::OleCount()++ == 0 ? S_OK : S_FALSE; }
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-using namespace kiv::platform;
+using kiv::platform::HandleKind;
+using kiv::platform::HandleObject;
+using kiv::platform::RegisterHandle;
 
 class IconObject : public HandleObject {
  public:

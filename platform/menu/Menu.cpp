@@ -84,8 +84,16 @@ bool IsMenuHandle(HMENU hMenu) { return HandleCast<MenuObject>(hMenu, HandleKind
 
 }  // namespace kiv::platform::menu
 
-using namespace kiv::platform;
-using namespace kiv::platform::menu;
+using kiv::platform::RegisterHandle;
+using kiv::platform::ToHandle;
+using kiv::platform::menu::CopyText;
+using kiv::platform::menu::DestroyTree;
+using kiv::platform::menu::FindItem;
+using kiv::platform::menu::IsMenuHandle;
+using kiv::platform::menu::Lookup;
+using kiv::platform::menu::MakeItem;
+using kiv::platform::menu::MenuItem;
+using kiv::platform::menu::MenuObject;
 
 HMENU CreateMenu() { return ToHandle<HMENU>(RegisterHandle(std::make_shared<MenuObject>(false))); }
 

@@ -7,7 +7,9 @@
 #include "platform/menu/MenuTrack.h"
 #include "platform/win/WinApi.h"
 
-using namespace kiv::platform;
+namespace menu = kiv::platform::menu;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
 
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int /*nReserved*/, HWND hWnd, const RECT* /*prcRect*/) {
   auto m = HandleCast<menu::MenuObject>(hMenu, HandleKind::Menu);

@@ -6,8 +6,9 @@
 #include "platform/menu/MenuObject.h"
 #include "platform/win/WinInternal.h"
 
-using namespace kiv::platform;
-using namespace kiv::platform::win;
+namespace menu = kiv::platform::menu;
+using kiv::platform::win::IsReallyVisible;
+using kiv::platform::win::LookupWindow;
 
 HMENU GetMenu(HWND hWnd) {
   auto w = LookupWindow(hWnd);

@@ -53,8 +53,21 @@ void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform;
-using namespace kiv::platform::win;
+namespace win = kiv::platform::win;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
+using kiv::platform::RegisterHandle;
+using kiv::platform::ToHandle;
+using kiv::platform::win::CancelMouseTracking;
+using kiv::platform::win::CheckDeferredLeave;
+using kiv::platform::win::CursorObject;
+using kiv::platform::win::IsStandardCursor;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::PeekWindow;
+using kiv::platform::win::PointOverClient;
+using kiv::platform::win::Send;
+using kiv::platform::win::StandardCursors;
+using kiv::platform::win::Ui;
 
 HWND SetCapture(HWND hWnd) {
   auto& ui = Ui();

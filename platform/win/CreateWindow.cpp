@@ -69,8 +69,32 @@ void SendSizeAndMove(const WindowPtr& w) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform;
-using namespace kiv::platform::win;
+namespace backend = kiv::platform::backend;
+namespace menu = kiv::platform::menu;
+namespace win = kiv::platform::win;
+using kiv::platform::RegisterHandle;
+using kiv::platform::Surface;
+using kiv::platform::ToHandle;
+using kiv::platform::win::ClampCoord;
+using kiv::platform::win::ClampExtent;
+using kiv::platform::win::ClampTrackSize;
+using kiv::platform::win::DestroyTree;
+using kiv::platform::win::FindClass;
+using kiv::platform::win::IsDesktop;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::OnWindowGone;
+using kiv::platform::win::PlaceDefault;
+using kiv::platform::win::RecalcClient;
+using kiv::platform::win::RootOf;
+using kiv::platform::win::Send;
+using kiv::platform::win::SendSizeAndMove;
+using kiv::platform::win::SyncSurface;
+using kiv::platform::win::TrackWindow;
+using kiv::platform::win::Ui;
+using kiv::platform::win::UsesTrackSize;
+using kiv::platform::win::View;
+using kiv::platform::win::WindowObject;
+using kiv::platform::win::WindowPtr;
 
 HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X, int Y,
                      int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {

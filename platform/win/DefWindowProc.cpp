@@ -10,7 +10,17 @@
 #include "platform/win/WindowClass.h"
 #include "platform/win/WindowMenuBar.h"
 
-using namespace kiv::platform::win;
+using kiv::platform::win::BeginMoveSize;
+using kiv::platform::win::ClientOriginOnScreen;
+using kiv::platform::win::DefaultMinMaxInfo;
+using kiv::platform::win::FrameInsets;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::PeekWindow;
+using kiv::platform::win::RootOf;
+using kiv::platform::win::Send;
+using kiv::platform::win::UsesTrackSize;
+using kiv::platform::win::View;
+using kiv::platform::win::WindowPtr;
 
 namespace {
 

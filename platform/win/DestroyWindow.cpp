@@ -52,7 +52,13 @@ void DestroyTree(const WindowPtr& w, bool bSendDestroy) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::AddUpdate;
+using kiv::platform::win::AllWindows;
+using kiv::platform::win::DestroyTree;
+using kiv::platform::win::IsDesktop;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::OnWindowGone;
+using kiv::platform::win::PeekWindow;
 
 BOOL DestroyWindow(HWND hWnd) {
   auto w = LookupWindow(hWnd);

@@ -117,7 +117,15 @@ void OnWindowGone(const WindowPtr& w) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::ActivateWindow;
+using kiv::platform::win::DropFocus;
+using kiv::platform::win::IsDescendant;
+using kiv::platform::win::IsReallyEnabled;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::PeekWindow;
+using kiv::platform::win::RootOf;
+using kiv::platform::win::Send;
+using kiv::platform::win::Ui;
 
 HWND SetFocus(HWND hWnd) {
   auto& ui = Ui();

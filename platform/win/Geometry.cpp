@@ -6,7 +6,16 @@
 #include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 
-using namespace kiv::platform::win;
+using kiv::platform::win::AddUpdate;
+using kiv::platform::win::ClientOriginOnScreen;
+using kiv::platform::win::FrameInsets;
+using kiv::platform::win::IsDescendant;
+using kiv::platform::win::IsDesktop;
+using kiv::platform::win::IsReallyVisible;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::PeekWindow;
+using kiv::platform::win::RootOf;
+using kiv::platform::win::Send;
 
 BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
   auto w = LookupWindow(hWnd);

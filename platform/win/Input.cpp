@@ -483,7 +483,11 @@ WCHAR CharOfRetrievedKey(const MSG& msg) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::CharForKey;
+using kiv::platform::win::CharOfRetrievedKey;
+using kiv::platform::win::kDeriveChar;
+using kiv::platform::win::Ui;
+using kiv::platform::win::WindowsAt;
 
 BOOL TranslateMessage(const MSG* lpMsg) {
   if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) return FALSE;

@@ -160,8 +160,23 @@ BOOL ModalGetMessage(LPMSG lpMsg, HWND hwndOwner, WPARAM nSource, HWND hwndSourc
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform;
-using namespace kiv::platform::win;
+namespace win = kiv::platform::win;
+using kiv::platform::win::AllWindows;
+using kiv::platform::win::GetMessageCore;
+using kiv::platform::win::HasCookedInput;
+using kiv::platform::win::HasRawInput;
+using kiv::platform::win::IsReallyVisible;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::MessageQueue;
+using kiv::platform::win::NeedsPaint;
+using kiv::platform::win::NextTimerDue;
+using kiv::platform::win::QueueOfThread;
+using kiv::platform::win::Send;
+using kiv::platform::win::t_dispatchPt;
+using kiv::platform::win::t_dispatchTime;
+using kiv::platform::win::TakeMessage;
+using kiv::platform::win::ThreadQueue;
+using kiv::platform::win::WaitForWork;
 
 LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   auto w = LookupWindow(hWnd);

@@ -7,7 +7,12 @@
 #include "platform/win/WindowObject.h"
 #include "platform/win/WindowingHost.h"
 
-using namespace kiv::platform;
+namespace win = kiv::platform::win;
+using kiv::platform::HandleCast;
+using kiv::platform::HandleKind;
+using kiv::platform::HandleObject;
+using kiv::platform::RegisterHandle;
+using kiv::platform::ToHandle;
 
 namespace {
 

@@ -139,7 +139,18 @@ bool TakePaintMessage(MSG* pMsg, HWND hwndFilter) {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::AddUpdate;
+using kiv::platform::win::AllWindows;
+using kiv::platform::win::ClientOriginOnSurface;
+using kiv::platform::win::FinishDC;
+using kiv::platform::win::IsReallyVisible;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::MakeDC;
+using kiv::platform::win::NeedsPaint;
+using kiv::platform::win::Send;
+using kiv::platform::win::SubtractUpdate;
+using kiv::platform::win::UpdateBounds;
+using kiv::platform::win::VisibleSurfaceRect;
 
 BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
   if (!hWnd) {  // the whole screen: every top-level window

@@ -87,7 +87,13 @@ void ClearTimers() { Timers().clear(); }
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::Find;
+using kiv::platform::win::FreeThreadTimerId;
+using kiv::platform::win::KeyOf;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::Now;
+using kiv::platform::win::TimerEntry;
+using kiv::platform::win::Timers;
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
   std::thread::id thread = std::this_thread::get_id();

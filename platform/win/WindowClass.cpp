@@ -65,7 +65,13 @@ void ClearClasses() {
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::AllWindows;
+using kiv::platform::win::Classes;
+using kiv::platform::win::EqualNoCase;
+using kiv::platform::win::FindClass;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::View;
+using kiv::platform::win::WindowClass;
 
 ATOM RegisterClassExW(const WNDCLASSEXW* lpwcx) {
   if (!lpwcx || !lpwcx->lpszClassName || !lpwcx->lpfnWndProc || lpwcx->cbWndExtra < 0 || lpwcx->cbClsExtra < 0 ||

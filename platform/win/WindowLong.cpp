@@ -7,7 +7,11 @@
 #include "platform/base/Errors.h"
 #include "platform/win/WindowObject.h"
 
-using namespace kiv::platform::win;
+using kiv::platform::win::IsDesktop;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::PeekWindow;
+using kiv::platform::win::Send;
+using kiv::platform::win::WindowPtr;
 
 namespace {
 

@@ -135,7 +135,14 @@ BOOL SetWindowPosInternal(const WindowPtr& w, HWND hwndAfter, int x, int y, int 
 
 }  // namespace kiv::platform::win
 
-using namespace kiv::platform::win;
+using kiv::platform::win::ActivateNextAfter;
+using kiv::platform::win::DefaultMinMaxInfo;
+using kiv::platform::win::IsDesktop;
+using kiv::platform::win::LookupWindow;
+using kiv::platform::win::Send;
+using kiv::platform::win::SendSizeAndMove;
+using kiv::platform::win::SetWindowPosInternal;
+using kiv::platform::win::Ui;
 
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
   auto w = LookupWindow(hWnd);
