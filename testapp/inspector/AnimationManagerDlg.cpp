@@ -8,8 +8,12 @@
 
 KIV_LOG_FILE(TestKivUI, "AnimationManagerDlg");
 
-using namespace Kiv::UX::UI::Layout;
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_BOTTOM;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_LEFT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_RIGHT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_TOP;
+using Kiv::UX::UI::Panel::IKivUIPanelAnimationScenario;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 CAnimationManagerDlg::CAnimationManagerDlg() : CDialogEx(IDD) { kiv::testapp::RegisterInspectorResources(); }
 

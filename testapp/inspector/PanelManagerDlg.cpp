@@ -8,8 +8,15 @@
 
 KIV_LOG_FILE(TestKivUI, "PanelManagerDlg");
 
-using namespace Kiv::UX::UI::Layout;
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_BOTTOM;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_LEFT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_RIGHT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_TOP;
+using Kiv::UX::UI::Layout::CKivLayoutPanelForWnd;
+using Kiv::UX::UI::Layout::CKivLayoutSplitterPanel;
+using Kiv::UX::UI::Layout::PANEL_TYPE_RELATIVE;
+using Kiv::UX::UI::Layout::SPLITTER_TYPE_VERTICAL;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 CPanelManagerDlg::CPanelManagerDlg() : CDialogEx(IDD) { kiv::testapp::RegisterInspectorResources(); }
 

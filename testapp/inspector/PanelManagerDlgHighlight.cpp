@@ -8,7 +8,7 @@
 
 KIV_LOG_FILE(TestKivUI, "PanelManagerDlg");
 
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Panel::CKivUIPanelHelper;
 
 namespace {
 

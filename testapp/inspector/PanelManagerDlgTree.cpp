@@ -7,7 +7,8 @@
 
 KIV_LOG_FILE(TestKivUI, "PanelManagerDlg");
 
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Panel::IKivUIPanel;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
 
 namespace {
 

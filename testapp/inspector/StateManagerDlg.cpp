@@ -8,9 +8,12 @@
 
 KIV_LOG_FILE(TestKivUI, "StateManagerDlg");
 
-using namespace Kiv::UX::UI::Layout;
-using namespace Kiv::UX::UI::Panel;
 using kiv::testapp::ToWide;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_BOTTOM;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_LEFT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_RIGHT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_TOP;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 CStateManagerDlg::CStateManagerDlg() : CDialogEx(IDD) { kiv::testapp::RegisterInspectorResources(); }
 
