@@ -33,7 +33,31 @@
 
 namespace {
 
-using namespace Kiv::UX::UI::Bitmap;
+using Kiv::UX::UI::Bitmap::BlendImageRect;
+using Kiv::UX::UI::Bitmap::BlendInfo;
+using Kiv::UX::UI::Bitmap::BLENDOP_ADD;
+using Kiv::UX::UI::Bitmap::BLENDOP_ALPHA_FROM_BRIGHTNESS;
+using Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_LAYER;
+using Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL;
+using Kiv::UX::UI::Bitmap::BLENDOP_COPY;
+using Kiv::UX::UI::Bitmap::BlendOperation;
+using Kiv::UX::UI::Bitmap::CalcImageStride;
+using Kiv::UX::UI::Bitmap::FillImageRect;
+using Kiv::UX::UI::Bitmap::GetPixelSimdLevel;
+using Kiv::UX::UI::Bitmap::GetPredefinedPixelFormat;
+using Kiv::UX::UI::Bitmap::GetSupportedPixelSimdLevel;
+using Kiv::UX::UI::Bitmap::HIMAGELOCK;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
+using Kiv::UX::UI::Bitmap::IKivImageStreamDevice;
+using Kiv::UX::UI::Bitmap::IKivImageStreamFactory;
+using Kiv::UX::UI::Bitmap::MergeImageRect;
+using Kiv::UX::UI::Bitmap::MERGEOP_LAYER_BLEND;
+using Kiv::UX::UI::Bitmap::MERGEOP_NORMAL;
+using Kiv::UX::UI::Bitmap::MergeOperation;
+using Kiv::UX::UI::Bitmap::PixelSimdLevel;
+using Kiv::UX::UI::Bitmap::SetPixelSimdLevel;
+using Kiv::UX::UI::Bitmap::SImageStreamInfo;
+using Kiv::UX::UI::Bitmap::StretchBlendImageRect;
 
 constexpr LONG kWidth = 1920;
 constexpr LONG kHeight = 1080;

@@ -29,7 +29,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Panel::CreateKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 std::string g_sInputPath;
 std::u16string g_sInputPathWide;

@@ -21,7 +21,23 @@
 
 namespace {
 
-using namespace Kiv::UX::UI::Layout;
+using Kiv::UX::UI::Layout::ADJUST_TYPE_LEFT;
+using Kiv::UX::UI::Layout::ADJUST_TYPE_TOP;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_BOTTOM;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_HCENTER;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_LEFT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_RIGHT;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_TOP;
+using Kiv::UX::UI::Layout::ANCHOR_TYPE_VCENTER;
+using Kiv::UX::UI::Layout::CKivLayoutPanel;
+using Kiv::UX::UI::Layout::CKivLayoutPanelContainer;
+using Kiv::UX::UI::Layout::CKivLayoutSplitterPanel;
+using Kiv::UX::UI::Layout::CKivLayoutStackPanel;
+using Kiv::UX::UI::Layout::IKivLayoutPanel;
+using Kiv::UX::UI::Layout::IKivPanelSystemObject;
+using Kiv::UX::UI::Layout::PANEL_TYPE_FIXED;
+using Kiv::UX::UI::Layout::PANEL_TYPE_RELATIVE;
+using Kiv::UX::UI::Layout::SPLITTER_TYPE_VERTICAL;
 
 // A leaf that counts how often its limits are read.
 class CCountingLeaf : public CKivLayoutPanel {

@@ -31,7 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Kiv::UX::UI;
+namespace Bitmap = Kiv::UX::UI::Bitmap;
+namespace Panel = Kiv::UX::UI::Panel;
 using Panel::IKivUIPanelSystemObject;
 using Panel::IKivUIWindowFramePanel;
 

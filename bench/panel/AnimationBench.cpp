@@ -21,7 +21,17 @@
 #include "tests/panel/support/ServicelessFrame.h"
 
 namespace {
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Panel::ANIMATION_TRANSITION_LINER;
+using Kiv::UX::UI::Panel::ANIMATION_TRANSITION_SIN_CURVE;
+using Kiv::UX::UI::Panel::CKivUIPanelAnimationPlayer;
+using Kiv::UX::UI::Panel::CKivUIPanelAnimationScenario;
+using Kiv::UX::UI::Panel::CKivUIPanelFadeInOutAnimation;
+using Kiv::UX::UI::Panel::CKivUIPanelImageAnimation;
+using Kiv::UX::UI::Panel::CKivUIPanelMoveAnimation;
+using Kiv::UX::UI::Panel::CreateKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanel;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
 using PanelPtr = std::shared_ptr<IKivUIPanel>;
 
 // Just enough of a window frame to own a tree and host players.

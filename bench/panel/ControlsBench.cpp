@@ -19,7 +19,8 @@
 
 namespace {
 
-using namespace Kiv::UX::UI;
+namespace Bitmap = Kiv::UX::UI::Bitmap;
+namespace Panel = Kiv::UX::UI::Panel;
 using Bitmap::IKivImageStream;
 using Panel::IKivUIPanel;
 using ImagePtr = std::shared_ptr<IKivImageStream>;

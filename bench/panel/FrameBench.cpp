@@ -25,7 +25,8 @@
 
 namespace {
 
-using namespace Kiv::UX::UI;
+namespace Bitmap = Kiv::UX::UI::Bitmap;
+namespace Panel = Kiv::UX::UI::Panel;
 using Panel::IKivUIPanel;
 using Panel::IKivUIPanelSystemObject;
 using Panel::IKivUIWindowFramePanel;

@@ -20,7 +20,8 @@
 
 namespace {
 
-using namespace Kiv::UX::UI;
+namespace Bitmap = Kiv::UX::UI::Bitmap;
+namespace Panel = Kiv::UX::UI::Panel;
 using Bitmap::BlendInfo;
 using Bitmap::IKivImageStream;
 using Bitmap::IKivImageStreamDevice;

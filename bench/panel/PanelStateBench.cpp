@@ -15,7 +15,11 @@
 
 namespace {
 
-using namespace Kiv::UX::UI::Panel;
+using Kiv::UX::UI::Panel::CPanelEvent_GlobalStateChanged;
+using Kiv::UX::UI::Panel::CreateKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanel;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
 using PanelPtr = std::shared_ptr<IKivUIPanel>;
 
 std::shared_ptr<IKivUIPanelSystemObject> MakeSystemObject() {

@@ -16,7 +16,12 @@
 
 namespace {
 
-using namespace Kiv::UX::UI::Bitmap;
+using Kiv::UX::UI::Bitmap::BlendInfo;
+using Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL;
+using Kiv::UX::UI::Bitmap::BLENDOP_COPY;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
+using Kiv::UX::UI::Bitmap::IKivImageStreamDevice;
+using Kiv::UX::UI::Bitmap::IKivImageStreamFactory;
 
 constexpr int kSide = 1024;
 

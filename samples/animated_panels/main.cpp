@@ -27,8 +27,19 @@
 
 namespace {
 
-using namespace Kiv::UX::UI::Panel;
 using Kiv::UX::UI::Bitmap::BlendInfo;
+using Kiv::UX::UI::Panel::ANIMATION_TRANSITION_FAST_TO_SLOW;
+using Kiv::UX::UI::Panel::ANIMATION_TRANSITION_LINER;
+using Kiv::UX::UI::Panel::ANIMATION_TRANSITION_SIN_CURVE;
+using Kiv::UX::UI::Panel::CreateKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanel;
+using Kiv::UX::UI::Panel::IKivUIPanelAnimation;
+using Kiv::UX::UI::Panel::IKivUIPanelAnimationScenario;
+using Kiv::UX::UI::Panel::IKivUIPanelFadeInOutAnimation;
+using Kiv::UX::UI::Panel::IKivUIPanelMoveAnimation;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 using PanelPtr = std::shared_ptr<IKivUIPanel>;
 
 constexpr UINT_PTR kEndTimerId = 1;
