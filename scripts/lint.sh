@@ -2,8 +2,9 @@
 # The lint stage, cheap and first: the committed formatter, the include
 # directions between layers and between the platform's folders, the
 # sub-folder headers a layer may take from another (the README's table),
-# every header compiling on its own, no word of
-# the documents the system was built from, and the length of commit subjects.
+# every header compiling on its own, no `using namespace` at file scope
+# outside tests/, no word of the documents the system was built from, and the
+# length of commit subjects.
 # Prints each finding; exits non-zero when there is one. Run by hand, the
 # formatter and the header pass check only what changed since their last
 # clean run (scripts/lint/cache.sh); CI checks everything. A pass whose tool
@@ -28,6 +29,8 @@ pass "include directions" bash scripts/lint/includes.sh
 pass "the sub-folder rule's checks" bash scripts/lint/subfolders.sh --self-test
 pass "other layers' sub-folder headers" bash scripts/lint/subfolders.sh
 pass "headers on their own" bash scripts/lint/headers.sh
+pass "the file-scope reader's checks" bash scripts/lint/usings.sh --self-test
+pass "no file-scope using namespace" bash scripts/lint/usings.sh
 pass "the document-name patterns" bash scripts/lint/docnames.sh --self-test
 pass "no mention of the source documents" bash scripts/lint/docnames.sh
 pass "commit subjects" bash scripts/lint/subjects.sh
