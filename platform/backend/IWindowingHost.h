@@ -42,6 +42,7 @@ struct TopLevelInfo {
   bool bNoActivate = false;  // a click does not activate it
   HWND hwndOwner = nullptr;  // the top-level window that owns it (null: none)
   bool bDialog = false;      // a dialog's frame: the window manager shows it as a dialog
+  bool bModal = false;       // a modal loop runs for it: its owner is disabled meanwhile
   bool bTooltip = false;     // the tooltip control's window
   int cyMenuBar = 0;         // the native menu bar's strip, just above the client area
 };

@@ -132,6 +132,7 @@ HWND CreateFromTemplate(HINSTANCE hInstance, const DialogTemplate* t, HWND hPare
   }
   DialogState& st = MakeDialog(hDlg);
   st.bModal = bModal;
+  if (bModal) win::MarkModalLoop(hDlg, true);  // before anything can show it
   st.hFont = font;
   st.base = base;
   SetWindowLongPtrW(hDlg, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));

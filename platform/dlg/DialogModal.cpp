@@ -60,6 +60,7 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDialogTemp
     SetForegroundWindow(hDlg);
   }
   bool bFinished = RunLoop(hDlg, owner);
+  kiv::platform::win::MarkModalLoop(hDlg, false);
   dlg::DialogState* st = dlg::FindDialog(hDlg);
   INT_PTR result = bFinished && st ? st->nResult : -1;
   // A loop that stopped without EndDialog (WM_QUIT, the dialog destroyed)

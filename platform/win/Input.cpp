@@ -342,11 +342,19 @@ void CookAppActivate(const InputEvent& ev) {
     return;
   }
   HWND h = CanTakeForeground(PeekWindow(ev.hwnd)) ? ev.hwnd : nullptr;
+  // The owner a modal loop disabled hands the activation to the loop's window.
+  if (!h && ev.hwnd) h = EnabledPopupOf(ev.hwnd);
   if (!h && PeekWindow(ui.hwndLastActive)) h = ui.hwndLastActive;
   for (size_t i = 0; !h && i < ui.topLevels.size(); ++i)
     if (auto w = PeekWindow(ui.topLevels[i]); w && w->IsVisibleSelf() && !(w->dwExStyle & WS_EX_NOACTIVATE))
       h = w->hwnd;
-  if (h) ActivateWindow(h, WA_ACTIVE);
+  if (!h) return;
+  const bool bAlready = h == ui.hwndActive && ui.bAppActive;
+  ActivateWindow(h, WA_ACTIVE);
+  // The system gave the foreground to another window than the one that
+  // stays active: the system's focus goes back to it.
+  if (bAlready && ev.hwnd && ev.hwnd != h)
+    if (auto w = PeekWindow(h); w && w->pBackend) w->pBackend->Activate();
 }
 
 // The pointer is over no window of the application: a tracked window hears

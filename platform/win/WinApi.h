@@ -144,4 +144,7 @@ namespace kiv::platform::win {
 // owner first gets WM_ENTERIDLE (wParam the source, MSGF_DIALOGBOX or
 // MSGF_MENU, lParam hwndSource), once per idle spell, then the call waits.
 BOOL ModalGetMessage(LPMSG lpMsg, HWND hwndOwner, WPARAM nSource, HWND hwndSource);
+// A modal loop runs for the top-level window, or has ended: the window
+// system hears of it when the window next shows.
+void MarkModalLoop(HWND hwnd, bool bRunning);
 }  // namespace kiv::platform::win

@@ -59,6 +59,7 @@ class WindowObject : public HandleObject {
   bool bSizeSent = false;
   bool bDestroying = false;
   bool bDead = false;
+  bool bModalLoop = false;  // top-level windows: a modal loop runs for it
   std::thread::id thread;
 
   // Top-level windows: the backing store and the backend's window.

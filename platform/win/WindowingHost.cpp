@@ -56,6 +56,7 @@ class WindowingHost : public backend::IWindowingHost {
     auto owner = RootOf(PeekWindow(w->hwndOwner));
     pInfo->hwndOwner = owner ? owner->hwnd : nullptr;
     pInfo->bDialog = (w->dwExStyle & WS_EX_DLGMODALFRAME) != 0;
+    pInfo->bModal = w->bModalLoop;
     pInfo->bTooltip = w->pClass && w->pClass->sName == kTooltipClass;
     const RECT strip = menu::MenuBarStrip(hwnd);
     pInfo->cyMenuBar = strip.bottom - strip.top;

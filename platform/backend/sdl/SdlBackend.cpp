@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -11,6 +12,9 @@ namespace kiv::platform::backend::sdl {
 namespace {
 
 constexpr int kMaxEventsPerWait = 512;  // a flood of motion must not keep the loop from its messages
+// How often a focus waiting for its window to become viewable looks again:
+// the window manager's mapping of its frame may come without an event for it.
+constexpr DWORD kPendingFocusLookMs = 10;
 
 SDL_SystemCursor SystemCursorFor(UINT id) {
   switch (id) {
@@ -56,6 +60,7 @@ void SdlBackend::Unregister(SdlWindow* pWindow) {
   m_windows.erase(id);
   if (m_nFocusId == id) m_nFocusId = 0;
   if (m_nExpectedId == id) m_nExpectedId = 0;
+  if (m_nPendingId == id) m_nPendingId = 0;
 }
 
 SdlWindow* SdlBackend::Find(Uint32 nWindowId) const {
@@ -66,6 +71,12 @@ SdlWindow* SdlBackend::Find(Uint32 nWindowId) const {
 SdlWindow* SdlBackend::Find(HWND hwnd) const {
   for (auto& [id, w] : m_windows)
     if (w->Hwnd() == hwnd) return w;
+  return nullptr;
+}
+
+SdlWindow* SdlBackend::FindX(unsigned long nXWindow) const {
+  for (auto& [id, w] : m_windows)
+    if (w->XWindow() == nXWindow) return w;
   return nullptr;
 }
 
@@ -89,6 +100,7 @@ void SdlBackend::SetCursorShape(UINT nCursorId) {
 
 bool SdlBackend::WaitForInput(DWORD dwTimeout) {
   if (std::this_thread::get_id() != m_guiThread) return WaitOffThread(dwTimeout);
+  if (m_nPendingId) dwTimeout = std::min(dwTimeout, kPendingFocusLookMs);
   SDL_Event ev;
   int got = dwTimeout == 0 ? SDL_PollEvent(&ev)
             : dwTimeout == kWaitForever
@@ -100,6 +112,7 @@ bool SdlBackend::WaitForInput(DWORD dwTimeout) {
     got = SDL_PollEvent(&ev);
   }
   if (got) delivered |= Handle(ev);
+  SendPendingFocus();
   SettleFocus();
   return delivered;
 }

@@ -24,9 +24,9 @@ class SdlWindow;
 // stderr when it was asked for, or SDL failed) when SDL cannot run here.
 std::unique_ptr<IBackend> CreateSdlBackend();
 
-// Keeps Xlib from ending the program on the errors that SDL's own wake-ups
-// of a waiting loop may cause (SdlXErrors.cpp).
-void ToleratePassingXErrors();
+// Every X protocol error is written to the debug output and the program
+// goes on; only a lost display ends it (SdlXErrors.cpp).
+void RecordXErrors();
 
 class SdlBackend : public IBackend {
  public:
@@ -57,7 +57,9 @@ class SdlBackend : public IBackend {
   void Unregister(SdlWindow* pWindow);
   SdlWindow* Find(Uint32 nWindowId) const;
   SdlWindow* Find(HWND hwnd) const;
-  // Moves the keyboard focus; the focus states on the way there are not
+  SdlWindow* FindX(unsigned long nXWindow) const;  // by its X window
+  // Moves the keyboard focus, once the window can take it (the window
+  // manager may map it late); the focus states on the way there are not
   // taken for the user's doing.
   void GiveFocus(SDL_Window* pWindow);
   // Where the keyboard focus is, or goes while a move of GiveFocus is on its way.
@@ -69,6 +71,7 @@ class SdlBackend : public IBackend {
   bool HandleMouse(const SDL_Event& ev);
   bool HandleKey(const SDL_KeyboardEvent& ev);
   bool HandleText(const SDL_TextInputEvent& ev);
+  bool HandleXEvent(const SDL_SysWMEvent& ev);
   bool HandleXKeys(const SDL_SysWMEvent& ev);
   bool IsFocusEcho(const SDL_KeyboardEvent& ev);
   bool StrokeModifier(SDL_Scancode eModifier, bool bDown);
@@ -76,6 +79,7 @@ class SdlBackend : public IBackend {
   Uint16 ModsOf(const SDL_Keysym& key) const;
   InputEvent KeyInput(const SDL_Keysym& key, bool bDown) const;
   void Deliver(const InputEvent& ev);
+  void SendPendingFocus();
   void SettleFocus();
   void RefreshScreen();
   bool WaitOffThread(DWORD dwTimeout);
@@ -102,6 +106,7 @@ class SdlBackend : public IBackend {
   Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
   Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived
   Uint64 m_nExpectedUntil = 0;
+  Uint32 m_nPendingId = 0;  // the window GiveFocus waits for to become viewable
 };
 
 }  // namespace kiv::platform::backend::sdl

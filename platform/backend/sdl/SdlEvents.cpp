@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlKeys.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/SdlXKeys.h"
+#include "platform/backend/sdl/SdlXWindow.h"
 #include "platform/base/Utf.h"
 
 namespace kiv::platform::backend::sdl {
@@ -67,6 +68,18 @@ std::bitset<SDL_NUM_SCANCODES> ModifiersDownForSdl() {
 }
 
 }  // namespace
+
+// Every configure event of the server may have moved a window, also where
+// SDL reports no move (SdlXWindow.cpp).
+bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
+  if (unsigned long nConfigured = ConfiguredWindow(ev.msg)) {
+    SdlWindow* w = FindX(nConfigured);
+    if (!w) return false;
+    w->OnGeometryChanged();
+    return true;
+  }
+  return HandleXKeys(ev);
+}
 
 // On X the server's own key events tell the modifier keys' strokes: SDL's
 // key events for them, with the ones it makes up around every move of the
@@ -165,7 +178,7 @@ bool SdlBackend::Handle(const SDL_Event& ev) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(ev.key);
     case SDL_TEXTINPUT: return HandleText(ev.text);
-    case SDL_SYSWMEVENT: return m_bXKeys && HandleXKeys(ev.syswm);
+    case SDL_SYSWMEVENT: return m_bXKeys && HandleXEvent(ev.syswm);
     case SDL_DISPLAYEVENT: RefreshScreen(); return false;
     default: return false;  // SDL_QUIT included: closing is each window's WM_CLOSE
   }
@@ -211,6 +224,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
       MouseButton button;
       if (!w || !ButtonOf(ev.button.button, &button)) return false;
       bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+      if (down) w->ForgetInactiveShow();
       InputEvent in = PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp,
                                    w->ToScreen(ev.button.x, ev.button.y), w->Hwnd());
       in.eButton = button;

@@ -1,10 +1,13 @@
 // SDL's keyboard focus as the application's activation: the focus leaving
 // every window of the application deactivates it (WM_ACTIVATEAPP, WM_ACTIVATE),
 // the focus coming to one of its windows activates that window. A popup
-// that got the focus without the layer activating it gives it back.
+// that got the focus without the layer activating it gives it back, and so
+// does a window that the window manager focused as it mapped it, though the
+// layer showed it without activation.
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/SdlXWindow.h"
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -16,9 +19,27 @@ constexpr Uint64 kFocusMoveMs = 500;
 }  // namespace
 
 void SdlBackend::GiveFocus(SDL_Window* pWindow) {
-  SDL_SetWindowInputFocus(pWindow);
-  m_nExpectedId = SDL_GetWindowID(pWindow);
+  m_nExpectedId = m_nPendingId = SDL_GetWindowID(pWindow);
   m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
+  SendPendingFocus();
+}
+
+// The server refuses the focus to a window that is not viewable: a shown
+// window whose frame the window manager has not mapped yet waits for it. A
+// window hidden or gone meanwhile gets nothing; where the server refuses it
+// all the same, the error is recorded (SdlXErrors.cpp) and the window does
+// not get the focus.
+void SdlBackend::SendPendingFocus() {
+  if (!m_nPendingId) return;
+  SDL_Window* pWindow = SDL_GetWindowFromID(m_nPendingId);
+  if (!pWindow || !(SDL_GetWindowFlags(pWindow) & SDL_WINDOW_SHOWN)) {
+    m_nPendingId = 0;
+    return;
+  }
+  if (!IsViewableWindow(pWindow)) return;
+  m_nPendingId = 0;
+  SDL_SetWindowInputFocus(pWindow);
+  if (m_nExpectedId == SDL_GetWindowID(pWindow)) m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
 }
 
 SDL_Window* SdlBackend::FocusWindow() const {
@@ -50,7 +71,9 @@ void SdlBackend::SettleFocus() {
     if (!wasOurs) Deliver(ev);
     return;
   }
-  if (now->TakesKeyboard()) {
+  if (now->TookFocusAsItMapped()) {
+    now->ForgetInactiveShow();
+  } else if (now->TakesKeyboard()) {
     ev.hwnd = now->Hwnd();
     Deliver(ev);
     return;

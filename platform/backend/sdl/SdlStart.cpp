@@ -58,7 +58,7 @@ std::unique_ptr<IBackend> CreateSdlBackend() {
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") ToleratePassingXErrors();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") RecordXErrors();
   return std::make_unique<SdlBackend>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlXOwner.h"
+#include "platform/backend/sdl/SdlXWindow.h"
 #include "platform/base/Utf.h"
 #include "platform/gdi/PixelRows.h"
 
@@ -12,6 +13,9 @@ namespace kiv::platform::backend::sdl {
 namespace {
 
 constexpr size_t kMaxRequests = 8;  // geometry requests whose echo is still awaited
+// How long after a window was shown without activation a focus that comes
+// to it is taken for the window manager's focusing it as it mapped.
+constexpr Uint64 kMappedFocusMs = 2000;
 
 int Width(const RECT& rc) { return rc.right - rc.left; }
 int Height(const RECT& rc) { return rc.bottom - rc.top; }
@@ -160,6 +164,7 @@ void SdlWindow::Create() {
     return;
   }
   m_rcSdl = rc;
+  m_nXWindow = XIdOf(m_pWindow);
   SDL_SetWindowHitTest(m_pWindow, &HitTestThunk, this);
   m_backend.Register(this);
 }
@@ -184,28 +189,43 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 // focuses every window it maps); the layer activates the window if it should.
 // A window of a kind that takes the keyboard, which the layer activated
 // while it was hidden (a dialog focusing its first control before it shows),
-// takes it now; a popup the menu loop holds active does not.
+// takes it as soon as the server shows it; a popup the menu loop holds
+// active does not.
 void SdlWindow::Show() {
   SDL_Window* pFocus = m_backend.FocusWindow();
   ApplySizeLimits();
   TellOwner();
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
-  if (IWindowingHost* host = Host(); TakesKeyboard() && host && host->ActiveWindow() == m_hwnd)
+  m_nShownInactiveAt = 0;
+  if (IWindowingHost* host = Host(); TakesKeyboard() && host && host->ActiveWindow() == m_hwnd) {
     m_backend.GiveFocus(m_pWindow);
-  else if (pFocus && pFocus != m_pWindow)
+  } else if (pFocus && pFocus != m_pWindow) {
     m_backend.GiveFocus(pFocus);
+    if (TakesKeyboard()) m_nShownInactiveAt = SDL_GetTicks64();
+  }
+}
+
+// Window managers that focus every window they map (fluxbox) focus one the
+// layer showed without activating; a focus that comes so soon after, before
+// the user pressed a button in the window, is the window manager's.
+bool SdlWindow::TookFocusAsItMapped() const {
+  return m_nShownInactiveAt && SDL_GetTicks64() < m_nShownInactiveAt + kMappedFocusMs;
 }
 
 // Popups and tooltips are SDL's override-redirect windows, which the window
-// manager never sees.
+// manager never sees. Whether a modal loop runs for the window is asked at
+// every showing: the loop starts after the window was made.
 void SdlWindow::TellOwner() {
   if (m_eKind != WindowKind::Framed && m_eKind != WindowKind::Plain) return;
   SdlWindow* pOwner = m_backend.Find(m_info.hwndOwner);
-  if (pOwner || m_info.bDialog) sdl::TellOwner(m_pWindow, pOwner ? pOwner->Window() : nullptr, m_info.bDialog);
+  const bool modal = Describe(Host(), m_hwnd).bModal;
+  if (pOwner || m_info.bDialog || modal)
+    sdl::TellOwner(m_pWindow, pOwner ? pOwner->Window() : nullptr, m_info.bDialog, modal);
 }
 
 void SdlWindow::Activate() {
+  m_nShownInactiveAt = 0;
   if (!m_bShown) return;
   SDL_RaiseWindow(m_pWindow);
   if (SDL_GetKeyboardFocus() != m_pWindow) m_backend.GiveFocus(m_pWindow);
@@ -248,9 +268,10 @@ bool SdlWindow::IsOwnEcho(const SDL_Rect& rc) {
   return false;
 }
 
+// The place is the server's (SdlXWindow.cpp), where there is one.
 void SdlWindow::OnGeometryChanged() {
   SDL_Rect now;
-  SDL_GetWindowPosition(m_pWindow, &now.x, &now.y);
+  if (!ServerPosition(m_pWindow, &now.x, &now.y)) SDL_GetWindowPosition(m_pWindow, &now.x, &now.y);
   SDL_GetWindowSize(m_pWindow, &now.w, &now.h);
   if (IsOwnEcho(now) || Same(now, m_rcSdl)) return;
   m_rcSdl = now;

@@ -45,10 +45,15 @@ class SdlWindow : public IBackendWindow {
 
   HWND Hwnd() const { return m_hwnd; }
   SDL_Window* Window() const { return m_pWindow; }
+  unsigned long XWindow() const { return m_nXWindow; }  // 0: not on X
   WindowKind Kind() const { return m_eKind; }
   // Whether the window may keep the keyboard focus that it was given
   // without the layer activating it.
   bool TakesKeyboard() const { return m_eKind == WindowKind::Framed || m_eKind == WindowKind::Plain; }
+  // Whether a focus that comes now is the window manager focusing the window
+  // as it mapped it, after the layer showed it without activating it.
+  bool TookFocusAsItMapped() const;
+  void ForgetInactiveShow() { m_nShownInactiveAt = 0; }  // the user pressed in it, or it was focused once
   // A point of the SDL window in screen coordinates.
   POINT ToScreen(int x, int y) const;
 
@@ -75,6 +80,7 @@ class SdlWindow : public IBackendWindow {
   TopLevelInfo m_info;  // as the window was made
   WindowKind m_eKind;
   SDL_Window* m_pWindow = nullptr;
+  unsigned long m_nXWindow = 0;
   bool m_bVisible = false;  // what the layer wants
   bool m_bShown = false;    // what SDL shows
   RECT m_rcWindow{};
@@ -82,6 +88,7 @@ class SdlWindow : public IBackendWindow {
   std::string m_sTitle;
   SDL_Rect m_rcSdl{};                // the SDL window's geometry as last asked for or adopted
   std::deque<SDL_Rect> m_requested;  // geometries asked for whose echo may still come
+  Uint64 m_nShownInactiveAt = 0;     // when it was shown without activation (0: since pressed or activated)
 };
 
 }  // namespace kiv::platform::backend::sdl

@@ -1,34 +1,48 @@
-// A waiting SDL wakes itself by an X event sent to its newest window over a
-// second X connection of its own, also for input its own pumping queued.
-// When that input destroys the window (a click that closes a popup), the
-// server may take the destruction from the main connection first and answer
-// the wake with BadWindow, on which Xlib's default handler ends the program.
-// A wake that finds no window has nothing left to wake, so that one error is
-// dropped; every other error goes on to the handler that was there before.
+// An X protocol error answers one request that failed, and any request may:
+// a window another client controls (the window manager's frame, a window
+// already destroyed, one not yet viewable) can refuse what is asked of it
+// at any time, SDL's own requests included (the input focus of a window
+// the window manager has not yet mapped, a wake sent to a window gone).
+// None of them ends the program: each is written to the debug output with
+// the request and the resource it named, and the program goes on. A lost
+// connection to the display is no protocol error: Xlib's I/O error handler
+// still ends the program then.
 
-// Declared in SdlBackend.h, which this file leaves out: Xlib's macros (None,
-// Bool, Status) clash with the layer's names.
+#include <cstdio>
+
+#include "platform/sys/DebugOutput.h"
+
+// Last, and no SdlBackend.h, which declares RecordXErrors: Xlib's macros
+// (None, Bool, Status) clash with the layer's names.
 #include <X11/Xlib.h>
 
 namespace kiv::platform::backend::sdl {
 namespace {
 
-// The core protocol's SendEvent request (its protocol header clashes with
-// the layer's BOOL).
-constexpr unsigned char kSendEventRequest = 25;
+// Core requests have their names in Xlib's error database; an extension's
+// minor request is told by its number.
+void RequestName(Display* pDisplay, const XErrorEvent& error, char* pName, int cbName) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%u", error.request_code);
+  XGetErrorDatabaseText(pDisplay, "XRequest", key, "", pName, cbName);
+  if (!*pName) std::snprintf(pName, static_cast<size_t>(cbName), "extension request");
+}
 
-XErrorHandler g_pPrevious = nullptr;
-
-int OnXError(Display* pDisplay, XErrorEvent* pError) {
-  if (pError->error_code == BadWindow && pError->request_code == kSendEventRequest) return 0;
-  return g_pPrevious ? g_pPrevious(pDisplay, pError) : 0;
+// Nothing here may send a request: Xlib forbids it inside the handler.
+int RecordXError(Display* pDisplay, XErrorEvent* pError) {
+  char text[128] = "";
+  XGetErrorText(pDisplay, pError->error_code, text, sizeof text);
+  char request[64] = "";
+  RequestName(pDisplay, *pError, request, sizeof request);
+  char line[320];
+  std::snprintf(line, sizeof line, "kiv: X request %s (%u.%u) on 0x%lx failed: %s; the program goes on\n", request,
+                pError->request_code, pError->minor_code, pError->resourceid, text);
+  OutputDebugStringA(line);
+  return 0;
 }
 
 }  // namespace
 
-void ToleratePassingXErrors() {
-  XErrorHandler previous = XSetErrorHandler(OnXError);
-  if (previous != OnXError) g_pPrevious = previous;
-}
+void RecordXErrors() { XSetErrorHandler(RecordXError); }
 
 }  // namespace kiv::platform::backend::sdl

@@ -48,12 +48,14 @@ XKeyNews HeldIn(const XKeymapEvent& ev) {
 
 bool IsKeyNews(const XEvent& ev) { return ev.type == KeyPress || ev.type == KeyRelease || ev.type == KeymapNotify; }
 
-// Only the key events are wanted of the window system's; the rest would
-// double SDL's queue for nothing.
-int KeepKeyNews(void*, SDL_Event* pEvent) {
+// Only the key events and the configure events (SdlXWindow.cpp) are wanted
+// of the window system's; the rest would double SDL's queue for nothing.
+int KeepKeyAndConfigureNews(void*, SDL_Event* pEvent) {
   if (pEvent->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* msg = pEvent->syswm.msg;
-  return msg && msg->subsystem == SDL_SYSWM_X11 && IsKeyNews(msg->msg.x11.event) ? 1 : 0;
+  if (!msg || msg->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& ev = msg->msg.x11.event;
+  return IsKeyNews(ev) || ev.type == ConfigureNotify ? 1 : 0;
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ int KeepKeyNews(void*, SDL_Event* pEvent) {
 bool TakeXKeyEvents() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return false;
-  SDL_SetEventFilter(KeepKeyNews, nullptr);
+  SDL_SetEventFilter(KeepKeyAndConfigureNews, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return true;
 }

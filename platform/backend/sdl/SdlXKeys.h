@@ -16,8 +16,8 @@ struct XKeyNews {
   std::bitset<SDL_NUM_SCANCODES> held;            // KeyMap: the modifier keys down as the focus came
 };
 
-// Has SDL pass on the X server's key events as SDL_SYSWMEVENT; false when
-// SDL does not run on X.
+// Has SDL pass on the X server's key and configure events as
+// SDL_SYSWMEVENT; false when SDL does not run on X.
 bool TakeXKeyEvents();
 XKeyNews ReadXKeyNews(const SDL_SysWMmsg* msg);
 

@@ -1,13 +1,17 @@
 // An owned window as the window manager should keep it: above its owner,
-// and, for a dialog, placed and decorated as a dialog. SDL makes every
-// framed window a normal one; the type must be set before the window maps,
-// since a window manager reads it only then.
+// for a dialog, placed and decorated as a dialog, and for the window of a
+// modal loop, keeping the focus from its owner. SDL makes every framed
+// window a normal one; the type and the state must be set before the window
+// maps, since a window manager reads them only then.
 
 #include "platform/backend/sdl/SdlXOwner.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -25,13 +29,48 @@ void TypeAsDialog(const SDL_SysWMinfo& info) {
                   reinterpret_cast<const unsigned char*>(&dialog), 1);
 }
 
+std::vector<Atom> States(Display* pDisplay, Window window, Atom state) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* pData = nullptr;
+  std::vector<Atom> states;
+  if (XGetWindowProperty(pDisplay, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &pData) ==
+          Success &&
+      pData && format == 32) {
+    const auto* pAtoms = reinterpret_cast<const Atom*>(pData);
+    states.assign(pAtoms, pAtoms + count);
+  }
+  if (pData) XFree(pData);
+  return states;
+}
+
+// The window is withdrawn, so the state is its own to write; SDL's states
+// in it (above, skip taskbar ...) stay.
+void MarkModal(const SDL_SysWMinfo& info, bool bModal) {
+  Display* pDisplay = info.info.x11.display;
+  const Window window = info.info.x11.window;
+  Atom state = XInternAtom(pDisplay, "_NET_WM_STATE", False);
+  Atom modal = XInternAtom(pDisplay, "_NET_WM_STATE_MODAL", False);
+  std::vector<Atom> states = States(pDisplay, window, state);
+  const bool has = std::find(states.begin(), states.end(), modal) != states.end();
+  if (has == bModal) return;
+  if (bModal)
+    states.push_back(modal);
+  else
+    states.erase(std::remove(states.begin(), states.end(), modal), states.end());
+  XChangeProperty(pDisplay, window, state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+}
+
 }  // namespace
 
-void TellOwner(SDL_Window* pWindow, SDL_Window* pOwner, bool bDialog) {
+void TellOwner(SDL_Window* pWindow, SDL_Window* pOwner, bool bDialog, bool bModal) {
   SDL_SysWMinfo info;
   if (!XWindowOf(pWindow, &info)) return;
   if (pOwner) SDL_SetWindowModalFor(pWindow, pOwner);
   if (bDialog) TypeAsDialog(info);
+  MarkModal(info, bModal);
   XFlush(info.info.x11.display);
 }
 

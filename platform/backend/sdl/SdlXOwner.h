@@ -7,8 +7,9 @@
 
 namespace kiv::platform::backend::sdl {
 
-// The window stays above its owner (WM_TRANSIENT_FOR) and, as a dialog, is
-// typed as one (_NET_WM_WINDOW_TYPE_DIALOG). Nothing on drivers but X.
-void TellOwner(SDL_Window* pWindow, SDL_Window* pOwner, bool bDialog);
+// The window stays above its owner (WM_TRANSIENT_FOR), as a dialog, is
+// typed as one (_NET_WM_WINDOW_TYPE_DIALOG), and while a modal loop runs
+// for it, is modal (_NET_WM_STATE_MODAL). Nothing on drivers but X.
+void TellOwner(SDL_Window* pWindow, SDL_Window* pOwner, bool bDialog, bool bModal);
 
 }  // namespace kiv::platform::backend::sdl
