@@ -125,8 +125,8 @@ bool BackgroundProcess::Start(const std::vector<std::string>& argv) {
   return true;
 }
 
-void BackgroundProcess::Stop() {
-  EndChild(m_pid);
+void BackgroundProcess::Stop(std::chrono::milliseconds limit) {
+  EndChild(m_pid, limit);
   m_pid = 0;
 }
 

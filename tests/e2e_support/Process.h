@@ -40,7 +40,8 @@ class BackgroundProcess {
   BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
   bool Start(const std::vector<std::string>& argv);
-  void Stop();
+  // SIGTERM, then SIGKILL once the limit has passed (EndChild).
+  void Stop(std::chrono::milliseconds limit = std::chrono::seconds(5));
   bool Running() const { return m_pid > 0; }
 
  private:

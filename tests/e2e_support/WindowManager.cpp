@@ -63,17 +63,29 @@ bool Manages(Display* pDisplay) {
 
 }  // namespace
 
-bool WindowManager::Start(std::string* pError) {
-  if (!m_Process.Start({"openbox", "--sm-disable"})) {
-    *pError = "openbox did not start (is the openbox package installed?)";
+// fluxbox writes its settings below HOME at its first start.
+bool WindowManager::Start(std::string* pError, const std::string& sName) {
+  m_pHome = std::make_unique<CTempFolder>("kiv-wm");
+  // What it says of its settings is nothing to the test's output.
+  std::string command = "HOME='" + m_pHome->Path().string() + "' exec " + sName;
+  if (sName == "openbox") command += " --sm-disable";
+  if (!m_Process.Start({"sh", "-c", command + " >/dev/null 2>&1"})) {
+    *pError = sName + " did not start";
     return false;
   }
   DisplayPtr display = Open();
   if (!display || !Eventually([&]() { return Manages(display.get()); })) {
-    *pError = "openbox did not take the screen";
+    *pError = sName + " did not take the screen (is the " + sName + " package installed?)";
     return false;
   }
   return true;
+}
+
+// fluxbox may take seconds to leave on SIGTERM; a test's manager has
+// nothing to save.
+void WindowManager::Stop() {
+  m_Process.Stop(std::chrono::milliseconds(200));
+  m_pHome.reset();
 }
 
 namespace xserver {
@@ -111,22 +123,66 @@ xinput::SGeometry ClientGeometry(unsigned long nWindow) {
   return g;
 }
 
+unsigned long UserTime(unsigned long nWindow) {
+  DisplayPtr display = Open();
+  if (!display) return 0;
+  const std::vector<unsigned long> time = Property(display.get(), nWindow, "_NET_WM_USER_TIME", XA_CARDINAL);
+  return time.empty() ? 0 : time.front();
+}
+
+bool Viewable(unsigned long nWindow) {
+  DisplayPtr display = Open();
+  if (!display) return false;
+  IgnoredXErrors ignored(display.get());
+  XWindowAttributes attrs;
+  return XGetWindowAttributes(display.get(), nWindow, &attrs) && attrs.map_state == IsViewable;
+}
+
+bool IsModal(unsigned long nWindow) {
+  DisplayPtr display = Open();
+  if (!display) return false;
+  const std::vector<unsigned long> states = Property(display.get(), nWindow, "_NET_WM_STATE", XA_ATOM);
+  const unsigned long modal = XInternAtom(display.get(), "_NET_WM_STATE_MODAL", False);
+  return std::find(states.begin(), states.end(), modal) != states.end();
+}
+
+namespace {
+
+// The root's children bottom to top, each passed with its attributes
+// until visit() says to stop.
+template <class F>
+void ForEachTopLevel(Display* pDisplay, F visit) {
+  IgnoredXErrors ignored(pDisplay);
+  Window root = 0, parent = 0, *pChildren = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(pDisplay, DefaultRootWindow(pDisplay), &root, &parent, &pChildren, &count)) return;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attrs;
+    if (XGetWindowAttributes(pDisplay, pChildren[i], &attrs)) visit(pChildren[i], attrs);
+  }
+  if (pChildren) XFree(pChildren);
+}
+
+bool IsMappedPopup(const XWindowAttributes& attrs) { return attrs.override_redirect && attrs.map_state == IsViewable; }
+
+}  // namespace
+
 int MappedPopups() {
   DisplayPtr display = Open();
   if (!display) return 0;
-  IgnoredXErrors ignored(display.get());
-  Window root = 0, parent = 0, *pChildren = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &pChildren, &count)) return 0;
   int n = 0;
-  for (unsigned int i = 0; i < count; ++i) {
-    XWindowAttributes attrs;
-    if (XGetWindowAttributes(display.get(), pChildren[i], &attrs) && attrs.override_redirect &&
-        attrs.map_state == IsViewable)
-      ++n;
-  }
-  if (pChildren) XFree(pChildren);
+  ForEachTopLevel(display.get(), [&](Window, const XWindowAttributes& attrs) { n += IsMappedPopup(attrs) ? 1 : 0; });
   return n;
+}
+
+xinput::SGeometry TopPopupGeometry() {
+  xinput::SGeometry g;
+  DisplayPtr display = Open();
+  if (!display) return g;
+  ForEachTopLevel(display.get(), [&](Window, const XWindowAttributes& attrs) {
+    if (IsMappedPopup(attrs)) g = xinput::SGeometry{attrs.x, attrs.y, attrs.width, attrs.height};
+  });
+  return g;
 }
 
 }  // namespace xserver

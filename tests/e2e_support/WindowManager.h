@@ -1,26 +1,34 @@
 #pragma once
-// A small window manager (openbox, from Debian) in the test's X server, for
-// the cases that depend on one: it frames, stacks and focuses the windows as
-// a desktop does. What it and the server say of the windows: their stacking,
-// their owners and where their client areas are.
+// A window manager from Debian in the test's X server, for the cases that
+// depend on one: it frames, stacks and focuses the windows as a desktop
+// does. Each has its ways (openbox maps a frame with its client, fluxbox
+// maps the client first and the frame after it), so such cases run under
+// every one of kWindowManagers. What they and the server say of the
+// windows: their stacking, their owners and where their client areas are.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
+#include "tests/support/TempFolder.h"
 
 namespace kiv::test::e2e {
 
+inline constexpr const char* kWindowManagers[] = {"openbox", "fluxbox"};
+
 class WindowManager {
  public:
-  // Starts it on the test's display and waits until it manages the screen;
-  // false with the reason in *pError.
-  bool Start(std::string* pError);
-  void Stop() { m_Process.Stop(); }
+  // Starts the one named (openbox by default) on the test's display, with a
+  // home folder of its own for its settings, and waits until it manages the
+  // screen; false with the reason in *pError.
+  bool Start(std::string* pError, const std::string& sName = "openbox");
+  void Stop();
 
  private:
   BackgroundProcess m_Process;
+  std::unique_ptr<CTempFolder> m_pHome;
 };
 
 namespace xserver {
@@ -36,6 +44,15 @@ unsigned long TransientFor(unsigned long nWindow);
 xinput::SGeometry ClientGeometry(unsigned long nWindow);
 // Mapped override-redirect windows of the screen (popup menus, tooltips).
 int MappedPopups();
+// Where the topmost of them is (cx 0: none is mapped).
+xinput::SGeometry TopPopupGeometry();
+// The time of the last user input the window's client took (its
+// _NET_WM_USER_TIME); 0: none yet.
+unsigned long UserTime(unsigned long nWindow);
+// Whether the window and its frame are mapped, so that it shows.
+bool Viewable(unsigned long nWindow);
+// Whether the window manager keeps the window modal (_NET_WM_STATE_MODAL).
+bool IsModal(unsigned long nWindow);
 
 }  // namespace xserver
 
