@@ -1,18 +1,21 @@
-// A modal box on the X server: it has the keyboard while it is up, and when
-// it ends the keyboard goes back to its owner, not to another window of the
-// application that stands beside it.
+// A modal box on the X server: it has the keyboard while it is up, also
+// after the window system focused its disabled owner, it tells the window
+// manager it is modal, and when it ends the keyboard goes back to its
+// owner, not to another window of the application that stands beside it.
 
 #include <string>
 #include <vector>
 
 #include "platform/Dlg.h"
 #include "tests/e2e_support/SdlTestSupport.h"
+#include "tests/e2e_support/WindowManager.h"
 #include "tests/e2e_support/XInput.h"
 
 namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
+namespace xs = e2e::xserver;
 using platform::dlg::DialogItemTemplate;
 using platform::dlg::DialogTemplate;
 
@@ -62,6 +65,34 @@ INT_PTR CALLBACK ReturnEndsBox(HWND hDlg, UINT msg, WPARAM wParam, LPARAM) {
   }
 }
 
+// Once the box has the keyboard, the window system gives it to the disabled
+// owner (as a window manager does on a click there); the box ends with OK
+// once it has the keyboard back, and with Cancel if it never does.
+struct OwnerFocusRound {
+  unsigned long nOwner = 0;
+  bool bOwnerFocused = false;
+  bool bModal = false;  // what the window manager is told of the box
+  int nTicks = 0;
+};
+OwnerFocusRound g_Round;
+
+INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) {
+    SetTimer(hDlg, kPressReturn, 50, nullptr);
+    return TRUE;
+  }
+  if (msg != WM_TIMER) return FALSE;
+  const std::vector<unsigned long> box = xi::FindWindows("^kiv-e2e-box$");
+  const bool boxFocused = box.size() == 1 && xi::FocusedWindow() == box[0];
+  if (boxFocused && !g_Round.bOwnerFocused) {
+    g_Round.bModal = xs::IsModal(box[0]);
+    g_Round.bOwnerFocused = xi::FocusWindow(g_Round.nOwner);
+  } else if (boxFocused || ++g_Round.nTicks > kTicksToWait) {
+    EndDialog(hDlg, boxFocused ? IDOK : IDCANCEL);
+  }
+  return TRUE;
+}
+
 // "WM_X wParam" for the activation and enabling messages of one window.
 std::vector<std::string> Rows(const std::vector<Received>& messages) {
   std::vector<std::string> rows;
@@ -96,6 +127,21 @@ TEST_F(ModalFocusE2eTest, TheOwnerGetsTheKeyboardBackWhenTheBoxEnds) {
             (std::vector<std::string>{"WM_NCACTIVATE 0", "WM_ACTIVATE 0", "WM_ENABLE 0", "WM_ENABLE 1",
                                       "WM_NCACTIVATE 1", "WM_ACTIVATE 1"}));
   EXPECT_TRUE(Messages({WM_NCACTIVATE, WM_ACTIVATE}, inspector).empty());
+}
+
+TEST_F(ModalFocusE2eTest, TheDisabledOwnerFocusedByTheWindowSystemHandsTheKeyboardToTheBox) {
+  HWND main = Open(u"kiv-e2e-main", RECT{100, 100, 500, 400});
+  ASSERT_TRUE(main);
+  g_Round = OwnerFocusRound{};
+  g_Round.nOwner = XWindowNamed("kiv-e2e-main");
+  ASSERT_NE(g_Round.nOwner, 0u);
+  ASSERT_TRUE(SetForegroundWindow(main));
+
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &kBox, main, BoxTakesTheKeyboardBack, 0), IDOK)
+      << (g_Round.bOwnerFocused ? "the box did not get the keyboard back" : "the box never had the keyboard");
+  EXPECT_TRUE(g_Round.bOwnerFocused);
+  EXPECT_TRUE(g_Round.bModal) << "the window manager was not told that the box is modal";
+  EXPECT_TRUE(e2e::PumpUntil([&] { return xi::FocusedWindow() == g_Round.nOwner; }));
 }
 
 }  // namespace
