@@ -3,7 +3,9 @@
 // inspector to the screen's corner, the main window to the lower right. A
 // click on the inspector, then on the main window's menu strip opens the
 // menu on that first click, on the showcase's menu bar and on the program's
-// own with no definition loaded.
+// own with no definition loaded. The main window's first move, to the
+// screen's corner, is one that SDL does not report: its popup menu and the
+// about box open at its new place all the same.
 
 #include <set>
 #include <vector>
@@ -60,6 +62,38 @@ TEST_F(TestKivUIMovedWindowsE2e, TheShowcasesMenuOpensOnTheFirstClickAfterTheWin
   ASSERT_TRUE(Click(120, 72));
   ASSERT_NO_FATAL_FAILURE(FindTheInspector());
   ASSERT_NO_FATAL_FAILURE(ExpectTheMenuToOpenOnTheFirstClickAt(100, 12));
+}
+
+TEST_F(TestKivUIMovedWindowsE2e, AfterAFirstMoveToTheCornerTheViewMenuAndTheAboutBoxOpenAtTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  ASSERT_TRUE(xi::MoveWindow(m_nWindow, 0, 0));
+  ASSERT_TRUE(Eventually([&]() {
+    m_Geometry = xs::ClientGeometry(m_nWindow);
+    return m_Geometry.x == 0 && m_Geometry.y == 0;
+  })) << "the window was not moved";
+
+  // View ("表示") opens its menu just below its item of the menu bar.
+  ASSERT_TRUE(Click(100, 12));
+  xi::SGeometry menu;
+  ASSERT_TRUE(Eventually([&]() { return (menu = xs::TopPopupGeometry()).cx > 0; })) << "the view menu did not open";
+  EXPECT_GE(menu.x, 40);
+  EXPECT_LT(menu.x, 110);
+  EXPECT_GE(menu.y, 16);
+  EXPECT_LT(menu.y, 40);
+
+  // Help > about (the menu bar moves from one menu to the next): the about box opens at the main window's client
+  // origin, its own client area one frame and caption further in.
+  ASSERT_TRUE(Click(160, 12));
+  ASSERT_TRUE(Click(180, 36));
+  unsigned long nAbout = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    for (unsigned long w : xi::FindWindows("TestKivUI$"))
+      if (w != m_nWindow && xs::ClientGeometry(w).cx > 0) nAbout = w;
+    return nAbout != 0;
+  })) << "no about box";
+  const xi::SGeometry about = xs::ClientGeometry(nAbout);
+  EXPECT_LT(about.x, 16);
+  EXPECT_LT(about.y, 48);
 }
 
 TEST_F(TestKivUIMovedWindowsE2e, TheProgramsOwnMenuOpensOnTheFirstClickAfterTheWindowsWereMoved) {

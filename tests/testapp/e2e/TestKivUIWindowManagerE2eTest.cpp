@@ -1,7 +1,10 @@
-// TestKivUI under a window manager (openbox) in the test's X server: a
-// modal dialog tells the window manager its owner, so that a click on the
-// disabled owner raises the owner without hiding the dialog behind it.
+// TestKivUI under each window manager of the harness in the test's X
+// server: it starts and shows the showcase; a modal dialog tells the window
+// manager its owner and that it is modal, so that a click on the disabled
+// owner leaves the dialog above it with the keyboard; an inspector shows
+// without taking the keyboard from the main window.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,13 +20,13 @@ namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
 using e2e::Eventually;
 
-class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e {
+class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     TestKivUIProgramE2e::SetUp();
     if (HasFatalFailure()) return;
     std::string error;
-    ASSERT_TRUE(m_WindowManager.Start(&error)) << error;
+    ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
   }
   void TearDown() override {
     TestKivUIProgramE2e::TearDown();
@@ -31,36 +34,47 @@ class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e {
   }
 
   // The program's window whose name matches, other than the main one; 0 while there is none.
-  unsigned long Dialog(const std::string& sNamePattern) const {
+  unsigned long OtherWindow(const std::string& sNamePattern) const {
     for (unsigned long w : xi::FindWindows(sNamePattern))
       if (w != m_nWindow && xs::ClientGeometry(w).cx > 0) return w;
     return 0;
   }
 
-  // A click on the disabled owner's client area: the window manager focuses
-  // and raises the owner, and the dialog stays above it.
-  void ExpectTheDialogAboveItsOwnerAfterAClickOnIt(unsigned long nDialog) {
+  // A click on the disabled owner's client area. The window manager takes
+  // the click before the program does (the program stamps its user time on
+  // the press); then the dialog has the keyboard and stays above its owner.
+  void ExpectTheDialogToHoldAfterAClickOnItsOwner(unsigned long nDialog) {
     EXPECT_EQ(xs::TransientFor(nDialog), m_nWindow);
+    EXPECT_TRUE(xs::IsModal(nDialog));
     ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nDialog; })) << "the dialog took no keyboard";
+    const unsigned long nBefore = xs::UserTime(m_nWindow);
     ASSERT_TRUE(Click(m_Geometry.cx - 40, m_Geometry.cy - 20));
-    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the click did not reach the owner";
+    ASSERT_TRUE(Eventually([&]() { return xs::UserTime(m_nWindow) != nBefore; }))
+        << "the click did not reach the owner";
+    EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nDialog; }))
+        << "the keyboard stayed on window " << xi::FocusedWindow();
     EXPECT_TRUE(xs::StackedAbove(nDialog, m_nWindow)) << "the dialog went behind its owner";
   }
 
   e2e::WindowManager m_WindowManager;
 };
 
-TEST_F(TestKivUIWindowManagerE2e, TheAboutBoxStaysAboveTheMainWindowClickedBehindIt) {
+TEST_P(TestKivUIWindowManagerE2e, StartsAndShowsTheShowcaseWithTheKeyboard) {
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }));
+}
+
+TEST_P(TestKivUIWindowManagerE2e, TheAboutBoxHoldsTheKeyboardAndStaysAboveTheOwnerClickedBehindIt) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   // Help > about, through the definition's menu bar.
   ASSERT_TRUE(Click(160, 12));
   ASSERT_TRUE(Click(180, 36));
   unsigned long nAbout = 0;
-  ASSERT_TRUE(Eventually([&]() { return (nAbout = Dialog("TestKivUI$")) != 0; })) << "no about box";
-  ExpectTheDialogAboveItsOwnerAfterAClickOnIt(nAbout);
+  ASSERT_TRUE(Eventually([&]() { return (nAbout = OtherWindow("TestKivUI$")) != 0; })) << "no about box";
+  ExpectTheDialogToHoldAfterAClickOnItsOwner(nAbout);
 }
 
-TEST_F(TestKivUIWindowManagerE2e, TheFileOpenDialogStaysAboveTheMainWindowClickedBehindIt) {
+TEST_P(TestKivUIWindowManagerE2e, TheFileOpenDialogHoldsTheKeyboardAndStaysAboveTheOwnerClickedBehindIt) {
   ASSERT_NO_FATAL_FAILURE(Start({}));
   // File, then its first item, in the program's own menu bar.
   ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
@@ -68,9 +82,39 @@ TEST_F(TestKivUIWindowManagerE2e, TheFileOpenDialogStaysAboveTheMainWindowClicke
   ASSERT_TRUE(Eventually([&]() { return xs::MappedPopups() > 0; })) << "the file menu did not open";
   ASSERT_TRUE(Click(30, 30));
   unsigned long nOpen = 0;
-  ASSERT_TRUE(Eventually([&]() { return (nOpen = Dialog("^Open$")) != 0; })) << "no file-open dialog";
-  ExpectTheDialogAboveItsOwnerAfterAClickOnIt(nOpen);
+  ASSERT_TRUE(Eventually([&]() { return (nOpen = OtherWindow("^Open$")) != 0; })) << "no file-open dialog";
+  ExpectTheDialogToHoldAfterAClickOnItsOwner(nOpen);
 }
+
+// A window manager that focuses what it maps does so before the window is
+// viewable, so the keyboard is checked once the inspector shows.
+TEST_P(TestKivUIWindowManagerE2e, AnInspectorShowsWithoutTakingTheKeyboard) {
+  ASSERT_NO_FATAL_FAILURE(ShowShowcase());
+  ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
+  // View > panel inspector: the large window that was not there before (the
+  // window manager has windows of its own).
+  const std::vector<unsigned long> before = xi::FindWindows(".");
+  ASSERT_TRUE(Click(100, 12));
+  ASSERT_TRUE(Click(120, 72));
+  unsigned long nInspector = 0;
+  ASSERT_TRUE(Eventually([&]() {
+    for (unsigned long w : xi::FindWindows("."))
+      if (std::find(before.begin(), before.end(), w) == before.end() && xs::ClientGeometry(w).cx > 300 &&
+          xs::Viewable(w))
+        nInspector = w;
+    return nInspector != 0;
+  })) << "no panel inspector";
+  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
+      << "the keyboard went to window " << xi::FocusedWindow() << " (the inspector is " << nInspector << ")";
+  // Pressed, it takes the keyboard.
+  const xi::SGeometry in = xs::ClientGeometry(nInspector);
+  ASSERT_TRUE(xi::MoveMouse(in.x + in.cx / 2, in.y + in.cy - 10));
+  ASSERT_TRUE(xi::Click(1));
+  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nInspector; })) << "the inspector took no keyboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, TestKivUIWindowManagerE2e, ::testing::ValuesIn(e2e::kWindowManagers),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace kiv::test
