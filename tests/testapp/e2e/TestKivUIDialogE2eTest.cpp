@@ -55,10 +55,7 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
   const std::vector<uint32_t> unchecked = CheckBox();
 
   // Help > about, through the definition's menu bar.
-  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 160, m_Geometry.y + 12));
-  ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 180, m_Geometry.y + 36));
-  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
@@ -91,10 +88,7 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
 
   // View > panel inspector; select "page" and choose the highlight from the
   // tree's context menu.
-  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 100, m_Geometry.y + 12));
-  ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 120, m_Geometry.y + 72));
-  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   unsigned long nInspector = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : OtherWindows(m_nWindow))

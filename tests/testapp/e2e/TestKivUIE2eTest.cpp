@@ -105,14 +105,10 @@ TEST_F(TestKivUIE2e, TheViewMenuOpensAndClosesAgainAndAgain) {
 TEST_F(TestKivUIE2e, TheViewMenuShowsThePanelInspectorWhoseTreeExpands) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   const unsigned long nWindow = m_nWindow;
-  const SGeometry g = m_Geometry;
   e2e::XwdImage& img = m_Image;
   std::string& sError = m_sError;
   // The view menu's third item.
-  ASSERT_TRUE(xi::MoveMouse(g.x + 100, g.y + 12));
-  ASSERT_TRUE(xi::Click(1));
-  ASSERT_TRUE(xi::MoveMouse(g.x + 120, g.y + 72));
-  ASSERT_TRUE(xi::Click(1));
+  ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   // The inspector is the program's other large window (the search cannot
   // match its Japanese caption, so it goes by size).
   unsigned long nInspector = 0;

@@ -34,8 +34,7 @@ TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesid
   ASSERT_TRUE(Eventually([&]() { return Capture() && CheckBox() != unchecked; })) << "the check box did not change";
 
   // View > panel inspector, moved aside from the main window.
-  ASSERT_TRUE(Click(100, 12));
-  ASSERT_TRUE(Click(120, 72));
+  ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   unsigned long nInspector = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("."))
@@ -46,8 +45,7 @@ TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesid
   ASSERT_TRUE(Eventually([&]() { return Geometry(nInspector).x >= 980; }));
 
   // Help > about, closed with Return once it has the keyboard.
-  ASSERT_TRUE(Click(160, 12));
-  ASSERT_TRUE(Click(180, 36));
+  ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))

@@ -58,8 +58,7 @@ class TestKivUIMovedWindowsE2e : public TestKivUIProgramE2e {
 TEST_F(TestKivUIMovedWindowsE2e, TheShowcasesMenuOpensOnTheFirstClickAfterTheWindowsWereMoved) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   // View > panel inspector.
-  ASSERT_TRUE(Click(100, 12));
-  ASSERT_TRUE(Click(120, 72));
+  ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   ASSERT_NO_FATAL_FAILURE(FindTheInspector());
   ASSERT_NO_FATAL_FAILURE(ExpectTheMenuToOpenOnTheFirstClickAt(100, 12));
 }
@@ -83,8 +82,7 @@ TEST_F(TestKivUIMovedWindowsE2e, AfterAFirstMoveToTheCornerTheViewMenuAndTheAbou
 
   // Help > about (the menu bar moves from one menu to the next): the about box opens at the main window's client
   // origin, its own client area one frame and caption further in.
-  ASSERT_TRUE(Click(160, 12));
-  ASSERT_TRUE(Click(180, 36));
+  ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))

@@ -32,6 +32,16 @@ void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
   m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
 }
 
+bool TestKivUIProgramE2e::ChooseFromMenu(int xMenu, int yMenu, int xItem, int yItem) {
+  const xi::SGeometry before = e2e::xserver::TopPopupGeometry();
+  if (!Click(xMenu, yMenu)) return false;
+  const bool shown = Eventually([&]() {
+    const xi::SGeometry now = e2e::xserver::TopPopupGeometry();
+    return now.cx > 0 && (now.x != before.x || now.y != before.y || before.cx == 0);
+  });
+  return shown && Click(xItem, yItem);
+}
+
 void TestKivUIProgramE2e::ShowShowcase() {
   ASSERT_NO_FATAL_FAILURE(Start({ShowcaseFolder() + "/showcase.xml"}));
   ASSERT_TRUE(Eventually([&]() {

@@ -36,6 +36,10 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   bool Click(int x, int y) {
     return e2e::xinput::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && e2e::xinput::Click(1);
   }
+  // A click on a menu of the menu bar at (xMenu, yMenu), then, once its
+  // popup shows (under load it may come after the pointer could move on),
+  // on its item at (xItem, yItem); all in the main window's client area.
+  bool ChooseFromMenu(int xMenu, int yMenu, int xItem, int yItem);
 
   e2e::BackgroundProcess m_App;
   unsigned long m_nWindow = 0;

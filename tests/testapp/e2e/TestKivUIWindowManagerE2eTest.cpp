@@ -67,8 +67,7 @@ TEST_P(TestKivUIWindowManagerE2e, StartsAndShowsTheShowcaseWithTheKeyboard) {
 TEST_P(TestKivUIWindowManagerE2e, TheAboutBoxHoldsTheKeyboardAndStaysAboveTheOwnerClickedBehindIt) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   // Help > about, through the definition's menu bar.
-  ASSERT_TRUE(Click(160, 12));
-  ASSERT_TRUE(Click(180, 36));
+  ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
   ASSERT_TRUE(Eventually([&]() { return (nAbout = OtherWindow("TestKivUI$")) != 0; })) << "no about box";
   ExpectTheDialogToHoldAfterAClickOnItsOwner(nAbout);
@@ -78,9 +77,7 @@ TEST_P(TestKivUIWindowManagerE2e, TheFileOpenDialogHoldsTheKeyboardAndStaysAbove
   ASSERT_NO_FATAL_FAILURE(Start({}));
   // File, then its first item, in the program's own menu bar.
   ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
-  ASSERT_TRUE(Click(12, 10));
-  ASSERT_TRUE(Eventually([&]() { return xs::MappedPopups() > 0; })) << "the file menu did not open";
-  ASSERT_TRUE(Click(30, 30));
+  ASSERT_TRUE(ChooseFromMenu(12, 10, 30, 30)) << "the file menu did not open";
   unsigned long nOpen = 0;
   ASSERT_TRUE(Eventually([&]() { return (nOpen = OtherWindow("^Open$")) != 0; })) << "no file-open dialog";
   ExpectTheDialogToHoldAfterAClickOnItsOwner(nOpen);
@@ -94,8 +91,7 @@ TEST_P(TestKivUIWindowManagerE2e, AnInspectorShowsWithoutTakingTheKeyboard) {
   // View > panel inspector: the large window that was not there before (the
   // window manager has windows of its own).
   const std::vector<unsigned long> before = xi::FindWindows(".");
-  ASSERT_TRUE(Click(100, 12));
-  ASSERT_TRUE(Click(120, 72));
+  ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   unsigned long nInspector = 0;
   ASSERT_TRUE(Eventually([&]() {
     for (unsigned long w : xi::FindWindows("."))
