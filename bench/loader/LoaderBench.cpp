@@ -19,12 +19,11 @@
 #include <utility>
 
 #include "bench/loader/ColdStart.h"
+#include "bench/support/SystemObject.h"
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/IKivImageStreamFactory.h"
-#include "panel/IKivUIPanelSystemFactory.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/base/Utf.h"
 #include "tests/support/TempFolder.h"
 
@@ -156,14 +155,6 @@ const SDefinitionFile& File() {
   return file;
 }
 
-std::shared_ptr<IKivUIPanelSystemObject> MakeRoot() {
-  std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
-  std::shared_ptr<IKivUIPanelSystemObject> pRoot;
-  if (FAILED(Panel::CreateKivUIPanelSystemFactory(&pFactory)) || FAILED(pFactory->CreateSystemObject(&pRoot)))
-    std::abort();
-  return pRoot;
-}
-
 void BM_ParseDefinitionText(benchmark::State& state) {
   const std::string& sText = File().sText;
   for (auto _ : state) {
@@ -175,7 +166,7 @@ void BM_ParseDefinitionText(benchmark::State& state) {
 BENCHMARK(BM_ParseDefinitionText)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDefinition(benchmark::State& state) {
-  const auto pRoot = MakeRoot();
+  const auto pRoot = kiv::bench::MakeSystemObject();
   for (auto _ : state) {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     if (FAILED(pRoot->CreateWindowFramePanel(File().sPath.c_str(), &pFrame, nullptr))) std::abort();
@@ -185,7 +176,7 @@ void BM_LoadDefinition(benchmark::State& state) {
 BENCHMARK(BM_LoadDefinition)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDefinitionOfSections(benchmark::State& state) {
-  const auto pRoot = MakeRoot();
+  const auto pRoot = kiv::bench::MakeSystemObject();
   for (auto _ : state) {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     if (FAILED(pRoot->CreateWindowFramePanel(SectionsFile().sPath.c_str(), &pFrame, nullptr))) std::abort();
@@ -195,12 +186,8 @@ void BM_LoadDefinitionOfSections(benchmark::State& state) {
 BENCHMARK(BM_LoadDefinitionOfSections)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDefinitionAndFirstComposition(benchmark::State& state) {
-  const auto pRoot = MakeRoot();
-  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
-  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
-  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
-      FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget)))
-    std::abort();
+  const auto pRoot = kiv::bench::MakeSystemObject();
+  const auto pTarget = kiv::bench::MakeTarget(*pRoot, 1280, 800);
   for (auto _ : state) {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     if (FAILED(pRoot->CreateWindowFramePanel(File().sPath.c_str(), &pFrame, nullptr))) std::abort();
@@ -211,12 +198,8 @@ BENCHMARK(BM_LoadDefinitionAndFirstComposition)->Unit(benchmark::kMillisecond);
 
 // The composition share of the one above: each frame is loaded untimed.
 void BM_FirstCompositionOfALoadedFrame(benchmark::State& state) {
-  const auto pRoot = MakeRoot();
-  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
-  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
-  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
-      FAILED(pImageFactory->CreateImage(1280, 800, 32, &pTarget)))
-    std::abort();
+  const auto pRoot = kiv::bench::MakeSystemObject();
+  const auto pTarget = kiv::bench::MakeTarget(*pRoot, 1280, 800);
   for (auto _ : state) {
     state.PauseTiming();
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
@@ -240,7 +223,7 @@ int kiv::bench::RunColdLoadChild(const std::string& sWhich) {
       bShowcase ? kiv::platform::Utf8ToUtf16(std::string(KIV_SOURCE_DIR) + "/samples/showcase/showcase.xml")
                 : GeneratedDefinitionPath();
   const int nWidth = bShowcase ? 640 : 1280, nHeight = bShowcase ? 464 : 800;  // the frames' sizes
-  const auto pRoot = MakeRoot();
+  const auto pRoot = kiv::bench::MakeSystemObject();
   std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
   if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory))) std::abort();
   // One target, made by the first run and reused, as in the warm cases: a

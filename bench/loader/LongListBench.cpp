@@ -18,12 +18,10 @@
 #include <sstream>
 #include <string>
 
+#include "bench/support/SystemObject.h"
 #include "bitmap/IKivImageStream.h"
-#include "bitmap/IKivImageStreamFactory.h"
-#include "panel/IKivUIPanelSystemFactory.h"
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIWindowFramePanel.h"
-#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/base/Utf.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,14 +80,6 @@ std::string ScenarioDefinition(EList eList, int nAnimations) {
   return xml.str();
 }
 
-std::shared_ptr<IKivUIPanelSystemObject> MakeRoot() {
-  std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
-  std::shared_ptr<IKivUIPanelSystemObject> pRoot;
-  if (FAILED(Panel::CreateKivUIPanelSystemFactory(&pFactory)) || FAILED(pFactory->CreateSystemObject(&pRoot)))
-    std::abort();
-  return pRoot;
-}
-
 double ProcessSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -130,12 +120,8 @@ void RunBeside(benchmark::State& state, EList eList, EList eBeside) {
                    !bScenario);
   const CLoad beside(folder, "beside.xml",
                      bScenario ? ScenarioDefinition(eBeside, nItems) : ListDefinition(eBeside, nItems), !bScenario);
-  const auto pRoot = MakeRoot();
-  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
-  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
-  if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory)) ||
-      FAILED(pImageFactory->CreateImage(640, 480, 32, &pTarget)))
-    std::abort();
+  const auto pRoot = kiv::bench::MakeSystemObject();
+  const auto pTarget = kiv::bench::MakeTarget(*pRoot, 640, 480);
   double dList = 0, dBeside = 0;
   for (auto _ : state) {
     const double dTime = list.Run(*pRoot, pTarget.get());
