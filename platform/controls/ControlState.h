@@ -52,5 +52,6 @@ inline void NotifyParent(HWND hwnd, WORD nCode) {
 }
 
 inline DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
+inline bool HasStyle(HWND hwnd, DWORD dwStyle) { return (StyleOf(hwnd) & dwStyle) != 0; }
 
 }  // namespace kiv::platform::controls

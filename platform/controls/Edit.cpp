@@ -12,7 +12,6 @@
 namespace kiv::platform::controls {
 namespace {
 
-bool ReadOnly(HWND hwnd) { return (StyleOf(hwnd) & ES_READONLY) != 0; }
 bool Shift() { return GetKeyState(VK_SHIFT) < 0; }
 bool Control() { return GetKeyState(VK_CONTROL) < 0; }
 
@@ -33,7 +32,7 @@ LRESULT KeyDown(HWND hwnd, EditState& st, WPARAM vk) {
     case VK_DELETE:
       if (shift)
         EditCut(hwnd, st);
-      else if (!ReadOnly(hwnd) && m.DeleteForward())
+      else if (!HasStyle(hwnd, ES_READONLY) && m.DeleteForward())
         EditChanged(hwnd, st);
       return 0;
     case VK_APPS: SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1); return 0;
@@ -60,7 +59,7 @@ bool ControlChar(HWND hwnd, EditState& st, WPARAM ch) {
 
 LRESULT Char(HWND hwnd, EditState& st, WPARAM ch) {
   if (ControlChar(hwnd, st, ch)) return 0;
-  if (ReadOnly(hwnd) || Control()) return 0;
+  if (HasStyle(hwnd, ES_READONLY) || Control()) return 0;
   if (ch == 0x08) {
     if (st.model.DeleteBack()) EditChanged(hwnd, st);
     return 0;

@@ -1,9 +1,10 @@
 #include "platform/controls/EditCommands.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
@@ -14,18 +15,10 @@
 namespace kiv::platform::controls {
 namespace {
 
-bool HasStyle(HWND hwnd, DWORD dwStyle) { return (StyleOf(hwnd) & dwStyle) != 0; }
-
 bool PutOnClipboard(HWND hwnd, std::u16string_view text) {
   if (!OpenClipboard(hwnd)) return false;
-  bool bDone = false;
-  HGLOBAL h = EmptyClipboard() ? GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t)) : nullptr;
-  if (auto* p = h ? static_cast<char16_t*>(GlobalLock(h)) : nullptr) {
-    std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
-    p[text.size()] = 0;
-    GlobalUnlock(h);
-    bDone = SetClipboardData(CF_UNICODETEXT, h) != nullptr;
-  }
+  HGLOBAL h = EmptyClipboard() ? GlobalAllocText(text) : nullptr;
+  const bool bDone = h && SetClipboardData(CF_UNICODETEXT, h) != nullptr;
   if (h && !bDone) GlobalFree(h);
   CloseClipboard();
   return bDone;
@@ -34,14 +27,24 @@ bool PutOnClipboard(HWND hwnd, std::u16string_view text) {
 bool TakeFromClipboard(HWND hwnd, std::u16string* pText) {
   if (!OpenClipboard(hwnd)) return false;
   HANDLE h = GetClipboardData(CF_UNICODETEXT);
-  const auto* p = h ? static_cast<const char16_t*>(GlobalLock(h)) : nullptr;
-  if (p) {
-    std::u16string_view text(p, GlobalSize(h) / sizeof(char16_t));
-    pText->assign(text.substr(0, text.find(u'\0')));
-    GlobalUnlock(h);
-  }
+  std::optional<std::u16string> text = h ? GlobalText(h) : std::nullopt;
   CloseClipboard();
-  return p != nullptr;
+  if (text) *pText = std::move(*text);
+  return text.has_value();
+}
+
+// Everything but Paste, which asks the machine's clipboard: the commands
+// that act on the box's own text need not.
+EditAbilities OwnTextAbilities(HWND hwnd, const EditState& st) {
+  const EditModel& m = st.model;
+  const bool bWrite = !HasStyle(hwnd, ES_READONLY), bShow = !HasStyle(hwnd, ES_PASSWORD);
+  EditAbilities can;
+  can.bUndo = bWrite && m.CanUndo();
+  can.bCopy = bShow && m.HasSelection();
+  can.bCut = can.bCopy && bWrite;
+  can.bDelete = bWrite && m.HasSelection();
+  can.bSelectAll = m.SelStart() != 0 || m.SelEnd() != m.Text().size();
+  return can;
 }
 
 }  // namespace
@@ -59,24 +62,17 @@ void EditChanged(HWND hwnd, EditState& st) {
 }
 
 EditAbilities EditCan(HWND hwnd, const EditState& st) {
-  const EditModel& m = st.model;
-  const bool bWrite = !HasStyle(hwnd, ES_READONLY), bShow = !HasStyle(hwnd, ES_PASSWORD);
-  EditAbilities can;
-  can.bUndo = bWrite && m.CanUndo();
-  can.bCopy = bShow && m.HasSelection();
-  can.bCut = can.bCopy && bWrite;
-  can.bPaste = bWrite && IsClipboardFormatAvailable(CF_UNICODETEXT);
-  can.bDelete = bWrite && m.HasSelection();
-  can.bSelectAll = m.SelStart() != 0 || m.SelEnd() != m.Text().size();
+  EditAbilities can = OwnTextAbilities(hwnd, st);
+  can.bPaste = !HasStyle(hwnd, ES_READONLY) && IsClipboardFormatAvailable(CF_UNICODETEXT);
   return can;
 }
 
 void EditCopy(HWND hwnd, EditState& st) {
-  if (EditCan(hwnd, st).bCopy) PutOnClipboard(hwnd, st.model.Selection());
+  if (OwnTextAbilities(hwnd, st).bCopy) PutOnClipboard(hwnd, st.model.Selection());
 }
 
 void EditCut(HWND hwnd, EditState& st) {
-  if (!EditCan(hwnd, st).bCut || !PutOnClipboard(hwnd, st.model.Selection())) return;
+  if (!OwnTextAbilities(hwnd, st).bCut || !PutOnClipboard(hwnd, st.model.Selection())) return;
   if (st.model.ReplaceSel(u"")) EditChanged(hwnd, st);
 }
 
@@ -90,11 +86,11 @@ void EditPaste(HWND hwnd, EditState& st) {
 }
 
 void EditClear(HWND hwnd, EditState& st) {
-  if (EditCan(hwnd, st).bDelete && st.model.ReplaceSel(u"")) EditChanged(hwnd, st);
+  if (OwnTextAbilities(hwnd, st).bDelete && st.model.ReplaceSel(u"")) EditChanged(hwnd, st);
 }
 
 void EditUndo(HWND hwnd, EditState& st) {
-  if (EditCan(hwnd, st).bUndo && st.model.Undo()) EditChanged(hwnd, st);
+  if (OwnTextAbilities(hwnd, st).bUndo && st.model.Undo()) EditChanged(hwnd, st);
 }
 
 }  // namespace kiv::platform::controls

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMargin = 1;
 
 bool HasEdge(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0; }
-bool HasBorder(HWND hwnd) { return (StyleOf(hwnd) & WS_BORDER) != 0; }
+bool HasBorder(HWND hwnd) { return HasStyle(hwnd, WS_BORDER); }
 
 }  // namespace
 

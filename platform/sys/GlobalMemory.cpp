@@ -1,5 +1,6 @@
 #include "platform/sys/GlobalMemory.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -67,4 +68,23 @@ SIZE_T GlobalSize(HGLOBAL hMem) {
 HGLOBAL GlobalFree(HGLOBAL hMem) {
   if (!kiv::platform::BlockOf(hMem) || !kiv::platform::UnregisterHandle(reinterpret_cast<uintptr_t>(hMem))) return hMem;
   return nullptr;
+}
+
+HGLOBAL kiv::platform::GlobalAllocText(std::u16string_view text) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+  if (!h) return nullptr;
+  auto* p = static_cast<char16_t*>(GlobalLock(h));
+  std::memcpy(p, text.data(), text.size() * sizeof(char16_t));
+  p[text.size()] = u'\0';
+  GlobalUnlock(h);
+  return h;
+}
+
+std::optional<std::u16string> kiv::platform::GlobalText(HGLOBAL hMem) {
+  const auto* p = static_cast<const char16_t*>(GlobalLock(hMem));
+  if (!p) return std::nullopt;
+  std::u16string_view text(p, GlobalSize(hMem) / sizeof(char16_t));
+  std::u16string out(text.substr(0, text.find(u'\0')));
+  GlobalUnlock(hMem);
+  return out;
 }

@@ -4,6 +4,10 @@
 // lock count is kept for GlobalUnlock's answer. A freed block's handle fails
 // with ERROR_INVALID_HANDLE.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/base/Types.h"
 
 #define GMEM_FIXED 0x0000u
@@ -22,3 +26,14 @@ BOOL GlobalUnlock(HGLOBAL hMem);
 SIZE_T GlobalSize(HGLOBAL hMem);
 // NULL when freed; the handle itself when it was not a live block.
 HGLOBAL GlobalFree(HGLOBAL hMem);
+
+namespace kiv::platform {
+
+// A block holding the text and a terminating NUL; NULL when the bytes
+// cannot be had.
+HGLOBAL GlobalAllocText(std::u16string_view text);
+// A block's text up to its first NUL, or all of it (a block handed over
+// need not end with one); nullopt for a dead block.
+std::optional<std::u16string> GlobalText(HGLOBAL hMem);
+
+}  // namespace kiv::platform

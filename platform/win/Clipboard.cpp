@@ -1,6 +1,5 @@
 #include "platform/win/Clipboard.h"
 
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,27 +42,6 @@ void DropText(ClipboardState& s) {
     if (*p) GlobalFree(*p);
     *p = nullptr;
   }
-}
-
-// The text of a block up to its first NUL; nullopt for a dead block.
-std::optional<std::u16string> TextOf(HGLOBAL hMem) {
-  const void* p = GlobalLock(hMem);
-  if (!p) return std::nullopt;
-  std::u16string text(GlobalSize(hMem) / sizeof(char16_t), u'\0');
-  std::memcpy(text.data(), p, text.size() * sizeof(char16_t));
-  GlobalUnlock(hMem);
-  size_t end = text.find(u'\0');
-  if (end != std::u16string::npos) text.resize(end);
-  return text;
-}
-
-HGLOBAL BlockOf(const std::u16string& text) {
-  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
-  if (!h) return nullptr;
-  auto* p = static_cast<char16_t*>(GlobalLock(h));
-  std::memcpy(p, text.c_str(), (text.size() + 1) * sizeof(char16_t));
-  GlobalUnlock(h);
-  return h;
 }
 
 }  // namespace
@@ -113,13 +91,16 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
     SetLastError(ERROR_NOT_SUPPORTED);
     return nullptr;
   }
-  std::optional<std::u16string> text = kiv::platform::win::TextOf(hMem);
+  std::optional<std::u16string> text = kiv::platform::GlobalText(hMem);
   if (!text) return nullptr;
   if (!kiv::platform::backend::CurrentBackend().SetClipboardText(*text)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return nullptr;
   }
-  if (s.hGiven == hMem) s.hGiven = nullptr;  // given again: kept, not freed
+  // The block handed over may be one the clipboard already holds: it is
+  // kept, not freed.
+  if (s.hGiven == hMem) s.hGiven = nullptr;
+  if (s.hText == hMem) s.hText = nullptr;
   kiv::platform::win::DropText(s);
   s.hGiven = hMem;
   return hMem;
@@ -131,8 +112,8 @@ HANDLE GetClipboardData(UINT uFormat) {
   if (!kiv::platform::win::OpenHere(s)) return nullptr;
   std::u16string text;
   if (uFormat != CF_UNICODETEXT || !kiv::platform::backend::CurrentBackend().GetClipboardText(&text)) return nullptr;
-  if (s.hText && kiv::platform::win::TextOf(s.hText) == text) return s.hText;
-  HGLOBAL h = kiv::platform::win::BlockOf(text);
+  if (s.hText && kiv::platform::GlobalText(s.hText) == text) return s.hText;
+  HGLOBAL h = kiv::platform::GlobalAllocText(text);
   if (!h) return nullptr;
   if (s.hText) GlobalFree(s.hText);
   s.hText = h;

@@ -172,6 +172,7 @@ void Reset() {
     be->SetScreen(RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040});
     be->SetDpi(96);
     be->SetIdleHandler(nullptr);
+    be->SetClipboardText(u"");  // no test's copy reaches the next
   }
 }
 

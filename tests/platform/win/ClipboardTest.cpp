@@ -74,6 +74,11 @@ TEST(Clipboard, TextGoesInAndComesOutOfTheOpenClipboard) {
   const char16_t unterminated[] = {u'a', u'b'};
   EXPECT_NE(SetClipboardData(CF_UNICODETEXT, Block(unterminated, sizeof(unterminated))), nullptr);
   EXPECT_EQ(TextIn(GetClipboardData(CF_UNICODETEXT)), u"ab");
+  // The block the clipboard handed out, given back to it, stays alive.
+  HANDLE handedOut = GetClipboardData(CF_UNICODETEXT);
+  EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, handedOut), handedOut);
+  EXPECT_EQ(TextIn(handedOut), u"ab");
+  EXPECT_EQ(TextIn(GetClipboardData(CF_UNICODETEXT)), u"ab");
 
   EXPECT_TRUE(EmptyClipboard());
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
