@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <time.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/loader/ColdStart.h"
 #include "bench/support/SystemObject.h"
 #include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -80,12 +80,6 @@ std::string ScenarioDefinition(EList eList, int nAnimations) {
   return xml.str();
 }
 
-double ProcessSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // A definition written once into the scratch folder; loads of it and, for a
 // panel list, the first composition.
 class CLoad {
@@ -98,11 +92,11 @@ class CLoad {
   }
   // The processor time of one load, and of its composition.
   double Run(IKivUIPanelSystemObject& root, Bitmap::IKivImageStream* pTarget) const {
-    const double dStart = ProcessSeconds();
+    const double dStart = kiv::bench::ProcessorNanosecondsSoFar() * 1e-9;
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     if (FAILED(root.CreateWindowFramePanel(m_sPath.c_str(), &pFrame, nullptr))) std::abort();
     if (m_bDraw && FAILED(pFrame->Draw(pTarget))) std::abort();
-    const double dTime = ProcessSeconds() - dStart;
+    const double dTime = kiv::bench::ProcessorNanosecondsSoFar() * 1e-9 - dStart;
     pFrame.reset();
     return dTime;
   }

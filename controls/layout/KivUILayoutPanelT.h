@@ -165,6 +165,12 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I>, public IKivUILayoutUpdateBatc
     KIV_FUNCTION(CKivUILayoutPanelT, Add);
     SIZE szMin = {}, szMax = {};
     KIV_ASSERT_HR(this->GetMinMaxSize(&szMin, &szMax), u"GetMinMaxSize() failed.[0x%08X]");
+    GrowTo(szMin, kivFunction_);
+  }
+
+  // Reports in the name of the operation that asks.
+  void GrowTo(const SIZE& szMin, const WCHAR* pszFunction) {
+    KIV_REPORTS_AS(pszFunction);
     RECT rc = {};
     KIV_ASSERT_HR(this->GetRect(&rc), u"GetRect() failed.[0x%08X]");
     if (GrowToMinimum(&rc, szMin)) KIV_ASSERT_HR(this->SetRect(&rc), u"SetRect() failed.[0x%08X]");
@@ -177,9 +183,7 @@ class CKivUILayoutPanelT : public CKivUIPanelT<I>, public IKivUILayoutUpdateBatc
       SIZE szMin = {};
       KIV_ASSERT_HR(rBatch.GetLargestMinSizeSince(nFirst, &szMin),
                     u"m_pLayout->GetLargestMinSizeSince() failed.[0x%08X]");
-      RECT rc = {};
-      KIV_ASSERT_HR(this->GetRect(&rc), u"GetRect() failed.[0x%08X]");
-      if (GrowToMinimum(&rc, szMin)) KIV_ASSERT_HR(this->SetRect(&rc), u"SetRect() failed.[0x%08X]");
+      GrowTo(szMin, kivFunction_);
       hr = S_OK;
     }
     KIV_CATCH(hr)

@@ -119,10 +119,15 @@ struct SFraction {
 
 // With no negative weight, a child is below its minimum exactly when its
 // minimum over its weight exceeds the share of one unit of weight (a child
-// of weight 0 whenever its minimum is above 0). The children's fractions
-// sit in a tree of maximums in list order, so that the first child below
-// its minimum is found, and pinned, in a logarithmic number of steps
-// however the share moves between two pins.
+// of weight 0 whenever its minimum is above 0).
+SFraction ThresholdOf(const SLayoutLineLength& l) {
+  if (l.nWeight == 0) return {l.nMinLength > 0 ? SFraction::kAboveAll : SFraction::kBelowAll};
+  return {SFraction::kFinite, l.nMinLength, l.nWeight};
+}
+
+// The children's thresholds sit in a tree of maximums in list order, so
+// that the first child below its minimum is found, and pinned, in a
+// logarithmic number of steps however the share moves between two pins.
 class CBelowMinimumTree {
  public:
   explicit CBelowMinimumTree(const SLineState& s) : m_nLeaves(1) {
@@ -148,10 +153,6 @@ class CBelowMinimumTree {
   }
 
  private:
-  static SFraction ThresholdOf(const SLayoutLineLength& l) {
-    if (l.nWeight == 0) return {l.nMinLength > 0 ? SFraction::kAboveAll : SFraction::kBelowAll};
-    return {SFraction::kFinite, l.nMinLength, l.nWeight};
-  }
   static const SFraction& Larger(const SFraction& a, const SFraction& b) { return b.Exceeds(a) ? b : a; }
 
   size_t m_nLeaves;
@@ -170,17 +171,24 @@ SFraction ShareOf(const SShare& share) {
 // The children pinned one after another as PinFirstBelowMinimum pins them,
 // then every other relative child at the share that is left.
 void PinBelowMinimum(SLineState& s, SShare& share, int64_t nTotal, int64_t nBorders) {
-  CBelowMinimumTree tree(s);
-  std::vector<bool> pinned(s.relative.size(), false);
   share.Recompute(s, nTotal, nBorders);
-  for (size_t nPosition = 0; tree.FindFirst(ShareOf(share), &nPosition);) {
-    PinAtMinimum(s, s.relative[nPosition]);
-    pinned[nPosition] = true;
-    tree.Remove(nPosition);
-    share.Recompute(s, nTotal, nBorders);
+  // Most passes, a resize among them, pin nothing: one walk tells, and only
+  // a pass that pins builds the tree.
+  const SFraction first = ShareOf(share);
+  std::vector<bool> pinned;
+  if (std::any_of(s.relative.begin(), s.relative.end(),
+                  [&](size_t i) { return ThresholdOf(s.lengths[i]).Exceeds(first); })) {
+    CBelowMinimumTree tree(s);
+    pinned.assign(s.relative.size(), false);
+    for (size_t nPosition = 0; tree.FindFirst(ShareOf(share), &nPosition);) {
+      PinAtMinimum(s, s.relative[nPosition]);
+      pinned[nPosition] = true;
+      tree.Remove(nPosition);
+      share.Recompute(s, nTotal, nBorders);
+    }
   }
   for (size_t i = 0; i < s.relative.size(); ++i)
-    if (!pinned[i]) s.lengths[s.relative[i]].nNewLength = share.LengthOf(s.lengths[s.relative[i]]);
+    if (pinned.empty() || !pinned[i]) s.lengths[s.relative[i]].nNewLength = share.LengthOf(s.lengths[s.relative[i]]);
 }
 
 }  // namespace

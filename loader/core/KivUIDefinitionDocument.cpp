@@ -16,8 +16,7 @@ namespace {
 void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pnNodes) {
   KIV_REPORTS_AS(pszFunction);
   using kiv::platform::EXmlExcess;
-  const kiv::platform::SXmlLimits limits{kiv::platform::kMaxXmlNestingDepth, kiv::platform::kMaxXmlAttributes,
-                                         CKivUILoadBudget::kMaxDocumentNodes};
+  const kiv::platform::SXmlLimits limits{.nMaxNodes = CKivUILoadBudget::kMaxDocumentNodes};
   const EXmlExcess excess = kiv::platform::XmlLimitExceeded(pcsXml, limits, pnNodes);
   KIV_ASSERT(excess != EXmlExcess::Depth, E_FAIL, u"the document nests deeper than %u elements.",
              static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));

@@ -533,8 +533,7 @@ TEST_F(LoadBudget, TheNodeCountLetsAFullPanelBudgetOfOrdinaryCellsThrough) {
       " group-name='letters' background-color='{0,0,0,0}'/></LayoutItem>",
       "<InputPanel name='password' size='{280,26}' help-text='Password' password='true' font-name='body.font'/>",
   };
-  const kiv::platform::SXmlLimits limits{kiv::platform::kMaxXmlNestingDepth, kiv::platform::kMaxXmlAttributes,
-                                         Budget::kMaxDocumentNodes};
+  const kiv::platform::SXmlLimits limits{.nMaxNodes = Budget::kMaxDocumentNodes};
   size_t nRoot = 0;
   ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), limits, &nRoot), kiv::platform::EXmlExcess::None);
   for (const char* psCell : cells) {
