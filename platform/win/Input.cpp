@@ -334,6 +334,20 @@ bool CanTakeForeground(const WindowPtr& w) {
          !(w->dwExStyle & WS_EX_NOACTIVATE);
 }
 
+bool IsOwnedBy(const WindowPtr& w, HWND hwndOwner) {
+  for (auto owner = PeekWindow(w->hwndOwner); owner; owner = PeekWindow(owner->hwndOwner))
+    if (owner->hwnd == hwndOwner) return true;
+  return false;
+}
+
+// The frontmost enabled window that the owner owns, directly or through
+// other owned windows (a dialog over a dialog over the owner).
+HWND EnabledPopupOf(HWND hwndOwner) {
+  for (HWND h : Ui().topLevels)
+    if (auto w = PeekWindow(h); CanTakeForeground(w) && !w->bDestroying && IsOwnedBy(w, hwndOwner)) return h;
+  return nullptr;
+}
+
 void CookAppActivate(const InputEvent& ev) {
   auto& ui = Ui();
   if (!ev.bActive) {

@@ -49,9 +49,6 @@ UiState& Ui();
 // Input and activation helpers shared across files.
 void ActivateWindow(HWND hwnd, WORD nActiveCode);  // null deactivates
 void ActivateNextAfter(HWND hwndGone);
-// Where the activation of a disabled owner goes: its frontmost enabled owned
-// window (null: none).
-HWND EnabledPopupOf(HWND hwndOwner);
 void OnWindowGone(const WindowPtr& w);  // focus, capture, tracking, activation
 void CancelMouseTracking(HWND hwnd);
 void CheckDeferredLeave();

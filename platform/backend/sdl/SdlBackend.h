@@ -107,6 +107,7 @@ class SdlBackend : public IBackend {
   Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived
   Uint64 m_nExpectedUntil = 0;
   Uint32 m_nPendingId = 0;  // the window GiveFocus waits for to become viewable
+  Uint64 m_nPendingUntil = 0;
 };
 
 }  // namespace kiv::platform::backend::sdl

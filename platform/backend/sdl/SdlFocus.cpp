@@ -15,24 +15,30 @@ namespace {
 // How long a focus move of the backend's own may take to arrive before the
 // focus is taken as it is (a window manager may refuse the move).
 constexpr Uint64 kFocusMoveMs = 500;
+// How long a shown window may stay unviewable before its focus is given up:
+// a window manager that keeps the frame unmapped (another workspace, say)
+// would otherwise keep the event loop looking every few milliseconds.
+constexpr Uint64 kViewableWaitMs = 5000;
 
 }  // namespace
 
 void SdlBackend::GiveFocus(SDL_Window* pWindow) {
   m_nExpectedId = m_nPendingId = SDL_GetWindowID(pWindow);
   m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
+  m_nPendingUntil = SDL_GetTicks64() + kViewableWaitMs;
   SendPendingFocus();
 }
 
 // The server refuses the focus to a window that is not viewable: a shown
 // window whose frame the window manager has not mapped yet waits for it. A
 // window hidden or gone meanwhile gets nothing; where the server refuses it
-// all the same, the error is recorded (SdlXErrors.cpp) and the window does
-// not get the focus.
+// all the same, or the window stays unviewable too long, the error is
+// recorded (SdlXErrors.cpp) or the wait ends, and the window does not get
+// the focus.
 void SdlBackend::SendPendingFocus() {
   if (!m_nPendingId) return;
   SDL_Window* pWindow = SDL_GetWindowFromID(m_nPendingId);
-  if (!pWindow || !(SDL_GetWindowFlags(pWindow) & SDL_WINDOW_SHOWN)) {
+  if (!pWindow || !(SDL_GetWindowFlags(pWindow) & SDL_WINDOW_SHOWN) || SDL_GetTicks64() >= m_nPendingUntil) {
     m_nPendingId = 0;
     return;
   }

@@ -13,13 +13,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/backend/sdl/SdlXWindow.h"
+
 namespace kiv::platform::backend::sdl {
 namespace {
-
-bool XWindowOf(SDL_Window* pWindow, SDL_SysWMinfo* pInfo) {
-  SDL_VERSION(&pInfo->version);
-  return SDL_GetWindowWMInfo(pWindow, pInfo) == SDL_TRUE && pInfo->subsystem == SDL_SYSWM_X11;
-}
 
 void TypeAsDialog(const SDL_SysWMinfo& info) {
   Display* pDisplay = info.info.x11.display;
@@ -46,19 +43,17 @@ std::vector<Atom> States(Display* pDisplay, Window window, Atom state) {
 }
 
 // The window is withdrawn, so the state is its own to write; SDL's states
-// in it (above, skip taskbar ...) stay.
-void MarkModal(const SDL_SysWMinfo& info, bool bModal) {
+// in it (above, skip taskbar ...) stay. A modal loop's window is destroyed
+// as its loop ends, so the mark is never taken away.
+void MarkModal(const SDL_SysWMinfo& info) {
   Display* pDisplay = info.info.x11.display;
   const Window window = info.info.x11.window;
   Atom state = XInternAtom(pDisplay, "_NET_WM_STATE", False);
   Atom modal = XInternAtom(pDisplay, "_NET_WM_STATE_MODAL", False);
   std::vector<Atom> states = States(pDisplay, window, state);
   const bool has = std::find(states.begin(), states.end(), modal) != states.end();
-  if (has == bModal) return;
-  if (bModal)
-    states.push_back(modal);
-  else
-    states.erase(std::remove(states.begin(), states.end(), modal), states.end());
+  if (has) return;
+  states.push_back(modal);
   XChangeProperty(pDisplay, window, state, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
 }
@@ -67,10 +62,10 @@ void MarkModal(const SDL_SysWMinfo& info, bool bModal) {
 
 void TellOwner(SDL_Window* pWindow, SDL_Window* pOwner, bool bDialog, bool bModal) {
   SDL_SysWMinfo info;
-  if (!XWindowOf(pWindow, &info)) return;
+  if (!X11InfoOf(pWindow, &info)) return;
   if (pOwner) SDL_SetWindowModalFor(pWindow, pOwner);
   if (bDialog) TypeAsDialog(info);
-  MarkModal(info, bModal);
+  if (bModal) MarkModal(info);
   XFlush(info.info.x11.display);
 }
 

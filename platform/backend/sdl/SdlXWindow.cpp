@@ -19,12 +19,16 @@ struct XOf {
 
 XOf XOfWindow(SDL_Window* pWindow) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!pWindow || SDL_GetWindowWMInfo(pWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
+  if (!pWindow || !X11InfoOf(pWindow, &info)) return {};
   return XOf{info.info.x11.display, info.info.x11.window};
 }
 
 }  // namespace
+
+bool X11InfoOf(SDL_Window* pWindow, SDL_SysWMinfo* pInfo) {
+  SDL_VERSION(&pInfo->version);
+  return SDL_GetWindowWMInfo(pWindow, pInfo) == SDL_TRUE && pInfo->subsystem == SDL_SYSWM_X11;
+}
 
 unsigned long XIdOf(SDL_Window* pWindow) { return XOfWindow(pWindow).window; }
 

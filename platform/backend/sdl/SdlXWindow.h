@@ -5,7 +5,12 @@
 
 #include <SDL.h>
 
+struct SDL_SysWMinfo;
+
 namespace kiv::platform::backend::sdl {
+
+// SDL's X11 information of the window (SDL_syswm.h); false on drivers but X.
+bool X11InfoOf(SDL_Window* pWindow, SDL_SysWMinfo* pInfo);
 
 // The window's X id; 0 on drivers but X.
 unsigned long XIdOf(SDL_Window* pWindow);
