@@ -12,7 +12,7 @@ bool IsWordBreak(char16_t c) { return c == u' ' || c == u'\t'; }
 void EditModel::SetLimit(size_t n) { m_nLimit = n == 0 ? kMaxLimit : std::min(n, kMaxLimit); }
 
 void EditModel::SetText(std::u16string_view s) {
-  m_sText.assign(s.substr(0, std::min(s.size(), m_nLimit)));
+  m_sText.assign(s);
   m_nCaret = m_nAnchor = 0;
   m_bCanUndo = m_bJoinable = false;
 }
@@ -38,7 +38,7 @@ std::u16string_view EditModel::Selection() const {
 bool EditModel::ReplaceSel(std::u16string_view s, EditKind eKind) {
   size_t start = SelStart(), end = SelEnd();
   std::u16string_view in = s.substr(0, std::min(s.size(), Room()));
-  if (start == end && in.empty()) return false;
+  if ((start == end && in.empty()) || (eKind == EditKind::Typing && in.size() < s.size())) return false;
   Record(eKind, start, Selection(), in);
   m_sText.replace(start, end - start, in);
   m_nCaret = m_nAnchor = start + in.size();

@@ -18,8 +18,10 @@ enum class EditKind : uint8_t { Typing, Deleting, Other };
 
 class EditModel {
  public:
-  // The limit of a new single-line edit box, and what EM_LIMITTEXT 0 sets.
-  static constexpr size_t kDefaultLimit = 30000;
+  // The limit of a new single-line edit box; EM_LIMITTEXT 0 sets kMaxLimit.
+  // A limit bounds what the user enters (typing, pastes): a text set whole
+  // may run past it.
+  static constexpr size_t kDefaultLimit = 32767;
   static constexpr size_t kMaxLimit = 0x7FFFFFFE;
 
   const std::u16string& Text() const { return m_sText; }
@@ -30,14 +32,15 @@ class EditModel {
   size_t Limit() const { return m_nLimit; }
   void SetLimit(size_t n);
 
-  // The whole text (cut at the limit); the caret goes to the start and
-  // nothing is left to undo.
+  // The whole text, however long; the caret goes to the start and nothing
+  // is left to undo.
   void SetText(std::u16string_view s);
   // EM_SETSEL: start -1 drops the selection, an end below 0 means the end of
   // the text; the caret goes to the end position.
   void SetSel(long nStart, long nEnd);
   // Replaces the selection with s, as much as the limit lets in; true when
-  // the text changed.
+  // the text changed. A typed character that the limit keeps out changes
+  // nothing, not even the selection.
   bool ReplaceSel(std::u16string_view s, EditKind eKind = EditKind::Other);
   // The units the limit lets in over the selection.
   size_t Room() const;

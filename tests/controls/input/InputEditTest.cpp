@@ -236,6 +236,18 @@ TEST_F(InputEdit, ALongEditTextIsReadWhole) {
   EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong + u"!");
 }
 
+// A text longer than the edit box lets anyone type is the host's to set:
+// focusing the input and leaving it without a key keeps it whole.
+TEST_F(InputEdit, AnEditWithoutKeysKeepsAHostsLongText) {
+  const std::u16string sLong(40000, u'w');
+  ASSERT_EQ(m_pFirst->SetText(sLong.c_str()), S_OK);
+  ClickAt(m_pFirst);
+  ASSERT_EQ(Editing(), 1);
+  ClickAt(m_pSecond);
+  ASSERT_EQ(Editing(), 2);
+  EXPECT_EQ(std::u16string(m_pFirst->GetText()), sLong);
+}
+
 TEST_F(InputEdit, TheEditBoxFollowsAnAncestorsMoveAndVisibility) {
   PanelPtr pParent;
   ASSERT_EQ(m_pRoot->CreatePanel(0, "CKivUIPanel", nullptr, &pParent), S_OK);

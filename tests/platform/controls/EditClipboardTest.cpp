@@ -64,6 +64,9 @@ Step Msg(UINT msg) {
 Step Type(const char16_t* text) {
   return [text](HWND) { hl::Text(text); };
 }
+Step SetText(const char16_t* text) {
+  return [text](HWND h) { SetWindowTextW(h, text); };
+}
 
 class EditClipboard : public WinTest {
  protected:
@@ -77,9 +80,9 @@ class EditClipboard : public WinTest {
     return h;
   }
   static std::u16string Text(HWND h) {
-    char16_t buf[256];
-    GetWindowTextW(h, buf, 256);
-    return buf;
+    std::u16string s(static_cast<size_t>(GetWindowTextLengthW(h)) + 1, u'\0');
+    s.resize(static_cast<size_t>(GetWindowTextW(h, s.data(), static_cast<int>(s.size()))));
+    return s;
   }
   static std::pair<DWORD, DWORD> Sel(HWND h) {
     DWORD s = 0, e = 0;
@@ -134,6 +137,9 @@ struct EditCase {
 TEST_F(EditClipboard, KeysAndMessagesTable) {
   const char16_t* kAB = u"alpha beta";
   const char16_t* kABG = u"alpha beta gamma";
+  const std::u16string sShort(32766, u'x');  // a unit short of a new box's limit
+  const std::u16string sFull = sShort + u"a", sLong(40000, u'y');
+  const auto kShort = static_cast<DWORD>(sShort.size());
   const EditCase cases[] = {
       // Copy leaves the box as it was; with nothing selected, the clipboard too.
       {"ctrl+c",
@@ -295,6 +301,34 @@ TEST_F(EditClipboard, KeysAndMessagesTable) {
        {.style = ES_READONLY, .text = kAB, .selEnd = 5, .clipboard = u"old"},
        {Ctrl('X'), Shift(VK_DELETE), Ctrl('V'), Shift(VK_INSERT), Msg(WM_PASTE), Msg(WM_CLEAR), Ctrl('Z')},
        {.text = kAB, .caret = 5, .end = 5, .clipboard = u"old"}},
+      // The limit bounds what the user types and pastes, not a text set whole.
+      {"wm_settext past the limit", {.text = kAB, .limit = 5}, {SetText(kABG)}, {.text = kABG, .changes = 1}},
+      {"a new box takes a long text whole", {.text = sLong.c_str()}, {}, {.text = sLong.c_str()}},
+      {"a new box's limit",
+       {.text = sShort.c_str(), .selStart = kShort, .selEnd = kShort},
+       {Type(u"ab")},
+       {.text = sFull.c_str(),
+        .caret = kShort + 1,
+        .start = kShort + 1,
+        .end = kShort + 1,
+        .changes = 1,
+        .maxTexts = 1}},
+      {"typing at the limit",
+       {.text = u"alpha", .selStart = 5, .selEnd = 5, .limit = 5},
+       {Type(u"x")},
+       {.text = u"alpha", .caret = 5, .start = 5, .end = 5, .maxTexts = 1}},
+      {"typing over a selection past the limit",
+       {.text = kAB, .selEnd = 5, .limit = 5},
+       {Type(u"x")},
+       {.text = kAB, .caret = 5, .end = 5, .maxTexts = 1}},
+      {"pasting past the limit",
+       {.text = kAB, .selStart = 10, .selEnd = 10, .clipboard = u"XY", .limit = 5},
+       {Ctrl('V')},
+       {.text = kAB, .caret = 10, .start = 10, .end = 10, .clipboard = u"XY", .maxTexts = 1}},
+      {"deleting past the limit",
+       {.text = kAB, .selStart = 10, .selEnd = 10, .limit = 5},
+       {Key(VK_BACK)},
+       {.text = u"alpha bet", .caret = 9, .start = 9, .end = 9, .changes = 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -137,6 +137,9 @@ TEST_F(Edit, DialogCodesAndLimit) {
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   SendMessageW(e, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(e, WM_GETFONT, 0, 0)), font);
+  EXPECT_EQ(SendMessageW(e, EM_GETLIMITTEXT, 0, 0), 32767);
+  SendMessageW(e, EM_LIMITTEXT, 0, 0);
+  EXPECT_EQ(SendMessageW(e, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
   SendMessageW(e, EM_LIMITTEXT, 3, 0);
   hl::Text(u"abcdef");
   Pump();
