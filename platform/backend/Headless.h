@@ -41,6 +41,10 @@ void SetAppActive(bool bActive);       // another application takes or gives bac
 // false makes GetMessageW fail instead of waiting forever.
 void SetIdleHandler(std::function<bool()> handler);
 
+// How often the program has set the machine's clipboard so far: once per
+// copy, however the copy empties the clipboard first.
+int ClipboardSets();
+
 // Runs the message loop until the queue, the paints and the due timers are
 // drained (without moving the clock); returns the number of messages handled.
 int PumpMessages();

@@ -23,6 +23,10 @@ struct ClipboardState {
   // block need not end with a NUL); both go when the text changes.
   HGLOBAL hGiven = nullptr;
   HGLOBAL hText = nullptr;
+  // EmptyClipboard ran and no text followed: the machine's clipboard is
+  // emptied as it closes. A copy so sets the machine's clipboard once, and
+  // no other program reads it empty in between.
+  bool bEmptied = false;
 };
 
 ClipboardState& TheClipboard() {
@@ -67,6 +71,10 @@ BOOL CloseClipboard() {
   auto& s = kiv::platform::win::TheClipboard();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!kiv::platform::win::OpenHere(s)) return FALSE;
+  // Closing never fails: a machine's clipboard that refuses to be emptied
+  // keeps what it had, as when another program takes it over.
+  if (s.bEmptied) (void)kiv::platform::backend::CurrentBackend().SetClipboardText(u"");
+  s.bEmptied = false;
   s.bOpen = false;
   return TRUE;
 }
@@ -75,11 +83,8 @@ BOOL EmptyClipboard() {
   auto& s = kiv::platform::win::TheClipboard();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!kiv::platform::win::OpenHere(s)) return FALSE;
-  if (!kiv::platform::backend::CurrentBackend().SetClipboardText(u"")) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return FALSE;
-  }
   kiv::platform::win::DropText(s);
+  s.bEmptied = true;
   return TRUE;
 }
 
@@ -103,6 +108,7 @@ HANDLE SetClipboardData(UINT uFormat, HANDLE hMem) {
   if (s.hText == hMem) s.hText = nullptr;
   kiv::platform::win::DropText(s);
   s.hGiven = hMem;
+  s.bEmptied = false;
   return hMem;
 }
 
@@ -111,7 +117,8 @@ HANDLE GetClipboardData(UINT uFormat) {
   std::lock_guard<std::mutex> guard(s.lock);
   if (!kiv::platform::win::OpenHere(s)) return nullptr;
   std::u16string text;
-  if (uFormat != CF_UNICODETEXT || !kiv::platform::backend::CurrentBackend().GetClipboardText(&text)) return nullptr;
+  if (uFormat != CF_UNICODETEXT || s.bEmptied) return nullptr;
+  if (!kiv::platform::backend::CurrentBackend().GetClipboardText(&text)) return nullptr;
   if (s.hText && kiv::platform::GlobalText(s.hText) == text) return s.hText;
   HGLOBAL h = kiv::platform::GlobalAllocText(text);
   if (!h) return nullptr;
@@ -121,5 +128,8 @@ HANDLE GetClipboardData(UINT uFormat) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
-  return format == CF_UNICODETEXT && kiv::platform::backend::CurrentBackend().GetClipboardText(nullptr);
+  if (format != CF_UNICODETEXT) return FALSE;
+  auto& s = kiv::platform::win::TheClipboard();
+  std::lock_guard<std::mutex> guard(s.lock);
+  return !s.bEmptied && kiv::platform::backend::CurrentBackend().GetClipboardText(nullptr);
 }

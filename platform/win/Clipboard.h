@@ -17,7 +17,9 @@
 // ERROR_INVALID_WINDOW_HANDLE for a dead window (NULL: no window).
 BOOL OpenClipboard(HWND hWndNewOwner);
 BOOL CloseClipboard();
-// The clipboard holds nothing (the program takes the machine's clipboard).
+// The clipboard holds nothing. The machine's clipboard is set once: to the
+// text that SetClipboardData puts in next, or, when none follows before
+// CloseClipboard, to nothing as the clipboard closes.
 BOOL EmptyClipboard();
 // hMem's text, up to its first NUL, becomes the clipboard's. NULL with
 // ERROR_NOT_SUPPORTED for another format or a NULL block (no delayed
@@ -27,5 +29,6 @@ BOOL EmptyClipboard();
 HANDLE SetClipboardData(UINT uFormat, HANDLE hMem);
 // NULL when the clipboard holds no text (or not in that format).
 HANDLE GetClipboardData(UINT uFormat);
-// Needs no open clipboard.
+// Needs no open clipboard; asks the machine's clipboard whether it holds
+// text without taking the text.
 BOOL IsClipboardFormatAvailable(UINT format);

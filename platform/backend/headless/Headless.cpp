@@ -130,6 +130,11 @@ void SetIdleHandler(std::function<bool()> handler) {
   if (auto* be = Backend()) be->SetIdleHandler(std::move(handler));
 }
 
+int ClipboardSets() {
+  auto* be = Backend();
+  return be ? be->ClipboardSets() : 0;
+}
+
 int PumpMessages() {
   auto* host = Host();
   return host ? host->PumpMessages() : 0;

@@ -2,6 +2,7 @@
 // The backend for tests and machines without a display: top-level windows
 // are their memory surfaces, time is a virtual clock, input is injected.
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,7 +42,7 @@ class HeadlessBackend : public IBackend {
   void SetCursorShape(UINT nCursorId) override { m_nCursorId = nCursorId; }
   bool BeginNativeMoveSize(HWND, int) override { return false; }
   bool SetClipboardText(const std::u16string& sText) override;  // HeadlessClipboard.cpp
-  bool GetClipboardText(std::u16string* psText) override;
+  bool GetClipboardText(std::u16string* psText) override;       // psText null: whether there is text
 
   CVirtualClock& VirtualClock() { return m_Clock; }
   IInputSink* Sink() const { return m_pSink; }
@@ -56,6 +57,7 @@ class HeadlessBackend : public IBackend {
   }
   void SetIdleHandler(std::function<bool()> handler) { m_Idle = std::move(handler); }
   UINT CursorShape() const { return m_nCursorId; }
+  int ClipboardSets() const { return m_nClipboardSets.load(std::memory_order_relaxed); }
   // The windows register what they show; null when hwnd has no backend window.
   void Track(HWND hwnd, const HeadlessShown* pShown);
   const HeadlessShown* Shown(HWND hwnd) const;
@@ -72,6 +74,7 @@ class HeadlessBackend : public IBackend {
   std::function<bool()> m_Idle;
   std::map<HWND, const HeadlessShown*> m_Shown;
   std::u16string m_sClipboard;  // the clipboard of the machine the tests pretend to run on
+  std::atomic<int> m_nClipboardSets{0};
 };
 
 }  // namespace kiv::platform::backend

@@ -7,6 +7,7 @@ namespace kiv::platform::backend {
 // No other program shares this clipboard: what was set is what there is.
 bool HeadlessBackend::SetClipboardText(const std::u16string& sText) {
   m_sClipboard = sText;
+  m_nClipboardSets.fetch_add(1, std::memory_order_relaxed);
   return true;
 }
 

@@ -19,12 +19,13 @@ bool SdlBackend::SetClipboardText(const std::u16string& sText) {
 
 bool SdlBackend::GetClipboardText(std::u16string* psText) {
   if (std::this_thread::get_id() != m_guiThread) return false;
+  if (!psText) return SDL_HasClipboardText() == SDL_TRUE;
   char* psz = SDL_GetClipboardText();  // "" (never null) when there is no text or SDL failed
   if (!psz) return false;
   std::u16string text = Utf8ToUtf16(psz);
   SDL_free(psz);
   if (text.empty()) return false;
-  if (psText) *psText = std::move(text);
+  *psText = std::move(text);
   return true;
 }
 

@@ -363,6 +363,24 @@ TEST_F(EditClipboard, PasteCutOffByTheLimitSaysSo) {
   EXPECT_EQ(Notifications(), (std::vector<WORD>{EN_UPDATE, EN_CHANGE, EN_MAXTEXT}));
 }
 
+// Another program sees the copied text and never an empty clipboard
+// between: the box sets the machine's clipboard once per copy or cut.
+TEST_F(EditClipboard, ACopyOrACutSetsTheMachinesClipboardOnce) {
+  PutClipboard(u"old");
+  HWND e = MakeEdit(0, u"alpha beta");
+  SendMessageW(e, EM_SETSEL, 0, 5);
+  int nSets = hl::ClipboardSets();
+  Press({VK_CONTROL}, 'C');
+  Pump();
+  EXPECT_EQ(hl::ClipboardSets(), nSets + 1);
+  EXPECT_EQ(ClipboardText(), u"alpha");
+  nSets = hl::ClipboardSets();
+  SendMessageW(e, WM_CUT, 0, 0);
+  EXPECT_EQ(hl::ClipboardSets(), nSets + 1);
+  EXPECT_EQ(ClipboardText(), u"alpha");
+  EXPECT_EQ(Text(e), u" beta");
+}
+
 TEST_F(EditClipboard, TheUndoBufferFollowsSetTextReplaceSelAndItsMessages) {
   HWND e = MakeEdit(0, u"abc");
   EXPECT_FALSE(SendMessageW(e, EM_CANUNDO, 0, 0));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Base.h"
 #include "platform/Sys.h"
 #include "platform/Win.h"
+#include "platform/backend/Headless.h"
 
 namespace {
 
@@ -20,6 +23,18 @@ HGLOBAL Block(const void* pBytes, size_t nBytes) {
 HGLOBAL TextBlock(std::u16string_view s) {
   std::u16string z(s);
   return Block(z.c_str(), (z.size() + 1) * sizeof(char16_t));
+}
+
+// A copy as a program makes one: open, empty, fill, close; false when the
+// clipboard refused the text.
+bool Copy(std::u16string_view s) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  HGLOBAL h = TextBlock(s);
+  const bool bTaken = SetClipboardData(CF_UNICODETEXT, h) != nullptr;
+  if (!bTaken) GlobalFree(h);
+  CloseClipboard();
+  return bTaken;
 }
 
 std::u16string TextIn(HANDLE h) {
@@ -127,6 +142,65 @@ TEST(Clipboard, RefusalsLeaveTheBlockToTheCallerAndSayWhy) {
 
   EXPECT_EQ(TextIn(h), u"kept");
   EXPECT_EQ(GlobalFree(h), nullptr);
+}
+
+// Emptying only drops the text here: the machine's clipboard is set once a
+// copy, to its text, or to nothing when the clipboard closes emptied, and
+// meanwhile reads as empty.
+TEST(Clipboard, ACopySetsTheMachinesClipboardOnce) {
+  ASSERT_TRUE(Copy(u"before"));
+  const int nSets = kiv::platform::headless::ClipboardSets();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_TRUE(EmptyClipboard());
+  EXPECT_EQ(kiv::platform::headless::ClipboardSets(), nSets);
+  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+  BOOL bOtherSees = TRUE;
+  std::thread([&] { bOtherSees = IsClipboardFormatAvailable(CF_UNICODETEXT); }).join();
+  EXPECT_FALSE(bOtherSees);
+  HGLOBAL h = TextBlock(u"after");
+  EXPECT_EQ(SetClipboardData(CF_UNICODETEXT, h), h);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(kiv::platform::headless::ClipboardSets(), nSets + 1);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_TRUE(EmptyClipboard());
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(kiv::platform::headless::ClipboardSets(), nSets + 2);
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_EQ(GetClipboardData(CF_UNICODETEXT), nullptr);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(kiv::platform::headless::ClipboardSets(), nSets + 2);  // reading sets nothing
+}
+
+// Threads that copy and threads that ask whether there is text share the
+// clipboard under its lock: every copy sets the machine's clipboard once,
+// and the last one's text is what there is.
+TEST(Clipboard, ThreadsCopyAndAskAtTheSameTime) {
+  constexpr int kWriters = 4, kAskers = 2, kCopies = 150;
+  const int nSets = kiv::platform::headless::ClipboardSets();
+  std::atomic<int> nWriting{kWriters};
+  std::vector<std::thread> threads;
+  for (int w = 0; w < kWriters; ++w)
+    threads.emplace_back([&, w] {
+      const std::u16string text = u"copy " + std::u16string(1, static_cast<char16_t>(u'A' + w));
+      for (int i = 0; i < kCopies;)
+        if (Copy(text)) ++i;
+      --nWriting;
+    });
+  for (int a = 0; a < kAskers; ++a)
+    threads.emplace_back([&] {
+      do (void)IsClipboardFormatAvailable(CF_UNICODETEXT);
+      while (nWriting > 0);
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(kiv::platform::headless::ClipboardSets(), nSets + kWriters * kCopies);
+  ASSERT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const std::u16string last = TextIn(GetClipboardData(CF_UNICODETEXT));
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_TRUE(last == u"copy A" || last == u"copy B" || last == u"copy C" || last == u"copy D") << last.size();
 }
 
 }  // namespace
