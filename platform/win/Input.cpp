@@ -329,25 +329,6 @@ void CookChar(const InputEvent& ev) {
   Push(target, ui.hwndFocus ? WM_CHAR : WM_SYSCHAR, ev.chCharacter, 1, ui.ptCursor);
 }
 
-bool CanTakeForeground(const WindowPtr& w) {
-  return w && !w->bDead && !w->IsChild() && w->IsVisibleSelf() && !(w->dwStyle & WS_DISABLED) &&
-         !(w->dwExStyle & WS_EX_NOACTIVATE);
-}
-
-bool IsOwnedBy(const WindowPtr& w, HWND hwndOwner) {
-  for (auto owner = PeekWindow(w->hwndOwner); owner; owner = PeekWindow(owner->hwndOwner))
-    if (owner->hwnd == hwndOwner) return true;
-  return false;
-}
-
-// The frontmost enabled window that the owner owns, directly or through
-// other owned windows (a dialog over a dialog over the owner).
-HWND EnabledPopupOf(HWND hwndOwner) {
-  for (HWND h : Ui().topLevels)
-    if (auto w = PeekWindow(h); CanTakeForeground(w) && !w->bDestroying && IsOwnedBy(w, hwndOwner)) return h;
-  return nullptr;
-}
-
 void CookAppActivate(const InputEvent& ev) {
   auto& ui = Ui();
   if (!ev.bActive) {
@@ -355,9 +336,7 @@ void CookAppActivate(const InputEvent& ev) {
     ActivateWindow(nullptr, WA_INACTIVE);
     return;
   }
-  HWND h = CanTakeForeground(PeekWindow(ev.hwnd)) ? ev.hwnd : nullptr;
-  // The owner a modal loop disabled hands the activation to the loop's window.
-  if (!h && ev.hwnd) h = EnabledPopupOf(ev.hwnd);
+  HWND h = ForegroundTaker(ev.hwnd);
   if (!h && PeekWindow(ui.hwndLastActive)) h = ui.hwndLastActive;
   for (size_t i = 0; !h && i < ui.topLevels.size(); ++i)
     if (auto w = PeekWindow(ui.topLevels[i]); w && w->IsVisibleSelf() && !(w->dwExStyle & WS_EX_NOACTIVATE))

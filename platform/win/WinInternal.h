@@ -48,6 +48,14 @@ HWND WindowFromScreenPoint(POINT pt, int* pHitCode, HWND hwndTop = nullptr);
 bool PointOverClient(HWND hwnd, POINT pt);
 void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen);
 
+// Modal loops (ModalLoopActivation.cpp)
+// A top-level window that may take the foreground: shown, enabled, activatable.
+bool CanTakeForeground(const WindowPtr& w);
+// The window that the activation given to hwndGiven goes to: itself, or,
+// when a modal loop disabled it, the frontmost enabled window it owns; null
+// for neither.
+HWND ForegroundTaker(HWND hwndGiven);
+
 }  // namespace kiv::platform::win
 
 namespace kiv::platform::win {
