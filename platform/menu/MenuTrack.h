@@ -68,6 +68,8 @@ void EndTrack(MenuTrack& t);
 // Runs the loop until an item is chosen or the menu is dismissed; the
 // levels are open (or the bar highlighted) already.
 void RunMenuLoop(MenuTrack& t);
+// TrackPopupMenu at a screen point.
+BOOL TrackPopup(HMENU hMenu, UINT uFlags, POINT pt, HWND hwndOwner);
 
 bool Selectable(const MenuItem& it);
 // A hidden window of the menu's class that holds the mouse for the loop.

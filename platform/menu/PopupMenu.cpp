@@ -7,30 +7,6 @@
 #include "platform/menu/MenuTrack.h"
 #include "platform/win/WinApi.h"
 
-namespace menu = kiv::platform::menu;
-using kiv::platform::HandleCast;
-using kiv::platform::HandleKind;
-
-BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int /*nReserved*/, HWND hWnd, const RECT* /*prcRect*/) {
-  auto m = HandleCast<menu::MenuObject>(hMenu, HandleKind::Menu);
-  if (!m || !IsWindow(hWnd) || menu::CurrentTrack()) {
-    SetLastError(m ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_MENU_HANDLE);
-    return FALSE;
-  }
-  menu::MenuTrack t;
-  t.hwndOwner = hWnd;
-  t.uFlags = uFlags;
-  if (!menu::BeginTrack(t)) return FALSE;
-  if (!menu::OpenLevel(t, hMenu, 0, POINT{x, y}, uFlags)) {
-    menu::EndTrack(t);
-    return FALSE;
-  }
-  menu::RunMenuLoop(t);
-  menu::EndTrack(t);
-  if (!t.bChosen) return FALSE;
-  return (uFlags & TPM_RETURNCMD) ? static_cast<BOOL>(t.nChosenId) : TRUE;
-}
-
 namespace kiv::platform::menu {
 namespace {
 
@@ -49,6 +25,26 @@ int StartItem(HWND hwnd, HMENU hBar, const BarStart& start) {
 }
 
 }  // namespace
+
+BOOL TrackPopup(HMENU hMenu, UINT uFlags, POINT pt, HWND hwndOwner) {
+  auto m = HandleCast<MenuObject>(hMenu, HandleKind::Menu);
+  if (!m || !IsWindow(hwndOwner) || CurrentTrack()) {
+    SetLastError(m ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_MENU_HANDLE);
+    return FALSE;
+  }
+  MenuTrack t;
+  t.hwndOwner = hwndOwner;
+  t.uFlags = uFlags;
+  if (!BeginTrack(t)) return FALSE;
+  if (!OpenLevel(t, hMenu, 0, pt, uFlags)) {
+    EndTrack(t);
+    return FALSE;
+  }
+  RunMenuLoop(t);
+  EndTrack(t);
+  if (!t.bChosen) return FALSE;
+  return (uFlags & TPM_RETURNCMD) ? static_cast<BOOL>(t.nChosenId) : TRUE;
+}
 
 void TrackMenuBar(HWND hwnd, const BarStart& start) {
   HMENU hBar = GetMenu(hwnd);
@@ -79,3 +75,7 @@ void RedrawMenuBar(HWND hwnd) {
 }
 
 }  // namespace kiv::platform::menu
+
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int /*nReserved*/, HWND hWnd, const RECT* /*prcRect*/) {
+  return kiv::platform::menu::TrackPopup(hMenu, uFlags, POINT{x, y}, hWnd);
+}

@@ -6,14 +6,15 @@
 #include "platform/menu/MenuObject.h"
 #include "platform/win/WinInternal.h"
 
-namespace menu = kiv::platform::menu;
+using kiv::platform::menu::IsMenuHandle;
+using kiv::platform::menu::RedrawMenuBar;
 using kiv::platform::win::IsReallyVisible;
 using kiv::platform::win::LookupWindow;
 
 HMENU GetMenu(HWND hWnd) {
   auto w = LookupWindow(hWnd);
   if (!w || w->IsChild()) return nullptr;
-  return menu::IsMenuHandle(w->hMenu) ? w->hMenu : nullptr;
+  return IsMenuHandle(w->hMenu) ? w->hMenu : nullptr;
 }
 
 BOOL SetMenu(HWND hWnd, HMENU hMenu) {
@@ -23,7 +24,7 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
     SetLastError(ERROR_CHILD_WINDOW_MENU);
     return FALSE;
   }
-  if (hMenu && !menu::IsMenuHandle(hMenu)) {
+  if (hMenu && !IsMenuHandle(hMenu)) {
     SetLastError(ERROR_INVALID_MENU_HANDLE);
     return FALSE;
   }
@@ -35,6 +36,6 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
 BOOL DrawMenuBar(HWND hWnd) {
   auto w = LookupWindow(hWnd);
   if (!w || w->IsChild()) return FALSE;
-  if (IsReallyVisible(w)) menu::RedrawMenuBar(hWnd);
+  if (IsReallyVisible(w)) RedrawMenuBar(hWnd);
   return TRUE;
 }
