@@ -84,6 +84,9 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_ERASEBKGND: return 1;
+    case WM_ACTIVATEAPP:
+      if (!wParam) ProgramDeactivated();
+      return 0;
     case WM_CAPTURECHANGED:
       // Someone else took the mouse: the menu goes.
       if (t && t->hwndCapture == hwnd) t->bDone = true;

@@ -140,6 +140,7 @@ bool MenuTakesMouse(MenuTrack& t, const MSG& msg) {
 bool BeginTrack(MenuTrack& t) {
   if (g_pTrack) return false;
   g_pTrack = &t;
+  NoteOwner(t);
   t.hwndCapture = CreateCaptureHolder(t.hwndOwner);
   if (t.hwndCapture) SetCapture(t.hwndCapture);
   Notify(t, WM_ENTERMENULOOP, t.bBar ? FALSE : TRUE, 0);
@@ -164,7 +165,7 @@ void EndTrack(MenuTrack& t) {
 }
 
 void RunMenuLoop(MenuTrack& t) {
-  while (!t.bDone && IsWindow(t.hwndOwner)) {
+  while (!t.bDone && !OwnerLetGo(t)) {
     MSG msg;
     HWND source = t.levels.empty() ? t.hwndCapture : t.levels.front().hwnd;
     BOOL r = win::ModalGetMessage(&msg, t.hwndOwner, MSGF_MENU, source);

@@ -29,6 +29,8 @@ struct MenuTrack {
   HMENU hBar = nullptr;
   int nBarHot = -1;
   std::vector<MenuLevel> levels;  // the bar's popup (or the tracked popup) first
+  bool bOwnerShown = false;       // as the loop began: hiding it ends the loop
+  bool bOwnerEnabled = false;     // as the loop began: disabling it (or its top-level window) ends the loop
   bool bDone = false;
   bool bChosen = false;
   UINT nChosenId = 0;
@@ -70,6 +72,16 @@ void EndTrack(MenuTrack& t);
 void RunMenuLoop(MenuTrack& t);
 // TrackPopupMenu at a screen point.
 BOOL TrackPopup(HMENU hMenu, UINT uFlags, POINT pt, HWND hwndOwner);
+
+// What ends a loop besides the user (MenuTrackEnd.cpp). The owner's state
+// as the loop begins; whether the owner has since been destroyed, hidden or
+// disabled; and the end of the loop from outside it, which wakes the loop.
+void NoteOwner(MenuTrack& t);
+bool OwnerLetGo(const MenuTrack& t);
+void Dismiss(MenuTrack& t);
+// The program lost the activation to a window not its own (WM_ACTIVATEAPP
+// FALSE to the menu's windows).
+void ProgramDeactivated();
 
 bool Selectable(const MenuItem& it);
 // A hidden window of the menu's class that holds the mouse for the loop.

@@ -190,6 +190,7 @@ LRESULT DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXT: return GetText(w, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->sText.size());
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
+    case WM_CANCELMODE: kiv::platform::menu::CancelMenuOf(hWnd); return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);

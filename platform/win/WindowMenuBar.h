@@ -26,5 +26,7 @@ struct BarStart {
 void TrackMenuBar(HWND hwnd, const BarStart& start);
 // Draws the window's bar again, with its highlight while its loop runs.
 void RedrawMenuBar(HWND hwnd);
+// WM_CANCELMODE's default: ends the menu loop that hwnd, or a child of it, owns.
+void CancelMenuOf(HWND hwnd);
 
 }  // namespace kiv::platform::menu
