@@ -126,7 +126,9 @@ thread_local UINT g_nMenuKeyAlone = 0;
 LRESULT SysKey(const WindowPtr& w, UINT msg, WPARAM wParam, LPARAM lParam) {
   const bool bRepeat = (HIWORD(lParam) & 0x4000) != 0;
   if (msg == WM_SYSKEYDOWN || msg == WM_KEYDOWN) {
-    if (msg == WM_SYSKEYDOWN && wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) Send(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    // Alt+F4 closes the top-level window, whichever of its windows has the key.
+    if (msg == WM_SYSKEYDOWN && wParam == VK_F4 && (HIWORD(lParam) & 0x2000))
+      if (auto root = RootOf(w)) Send(root, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (!bRepeat) g_nMenuKeyAlone = (wParam == VK_MENU || wParam == VK_F10) ? static_cast<UINT>(wParam) : 0;
     return 0;
   }
