@@ -76,6 +76,8 @@ class IWindowingHost {
   virtual void Exposed(HWND hwnd) = 0;
   virtual void MovedOrSized(HWND hwnd, const RECT& rcWindow, bool bMoved, bool bSized) = 0;
   virtual void CloseRequested(HWND hwnd) = 0;
+  // Another program destroyed the window's native window.
+  virtual void Destroyed(HWND hwnd) = 0;
 
   // The test controls: dispatch what is waiting (the number of messages
   // handled), destroy every window and empty the queues, and read the

@@ -1,5 +1,9 @@
 // Modal dialogs: the owner is disabled and a loop of the dialog's own runs
-// until EndDialog, nested inside whatever loop is running.
+// until EndDialog, nested inside whatever loop is running. A loop that can
+// no longer be answered ends as a close would (IDCANCEL): when the window
+// system destroyed the dialog's window, or when its owner is destroyed or is
+// a modal dialog that ended meanwhile (closed from inside this loop), so
+// that the owner's own loop returns once this one has.
 
 #include "platform/base/Errors.h"
 #include "platform/dlg/DialogApi.h"
@@ -14,10 +18,21 @@ bool Ended(HWND hDlg) {
   return !st || st->bEnded;
 }
 
+bool CannotGoOn(HWND hDlg, HWND hOwner) {
+  if (kiv::platform::win::NativeWindowGone(hDlg)) return true;
+  if (!hOwner) return false;
+  const dlg::DialogState* owner = dlg::FindDialog(hOwner);
+  return !IsWindow(hOwner) || (owner && owner->bModal && owner->bEnded);
+}
+
 // False when the loop must stop without a result: WM_QUIT (posted again for
 // the loop outside) or a queue that cannot deliver.
 bool RunLoop(HWND hDlg, HWND hOwner) {
   while (!Ended(hDlg)) {
+    if (CannotGoOn(hDlg, hOwner)) {
+      EndDialog(hDlg, IDCANCEL);
+      break;
+    }
     MSG msg;
     BOOL r = kiv::platform::win::ModalGetMessage(&msg, hOwner ? hOwner : hDlg, MSGF_DIALOGBOX, hDlg);
     if (r == 0) {

@@ -147,4 +147,7 @@ BOOL ModalGetMessage(LPMSG lpMsg, HWND hwndOwner, WPARAM nSource, HWND hwndSourc
 // A modal loop runs for the top-level window, or has ended: the window
 // system hears of it when the window next shows.
 void MarkModalLoop(HWND hwnd, bool bRunning);
+// The window system destroyed the top-level window's native window (another
+// program did): it can never show again.
+bool NativeWindowGone(HWND hwnd);
 }  // namespace kiv::platform::win

@@ -59,7 +59,8 @@ class WindowObject : public HandleObject {
   bool bSizeSent = false;
   bool bDestroying = false;
   bool bDead = false;
-  bool bModalLoop = false;  // top-level windows: a modal loop runs for it
+  bool bModalLoop = false;   // top-level windows: a modal loop runs for it
+  bool bNativeGone = false;  // top-level windows: the window system destroyed the backend's window
   std::thread::id thread;
 
   // Top-level windows: the backing store and the backend's window.

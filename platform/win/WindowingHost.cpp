@@ -103,6 +103,17 @@ class WindowingHost : public backend::IWindowingHost {
 
   void CloseRequested(HWND hwnd) override { PostMessageW(hwnd, WM_CLOSE, 0, 0); }
 
+  // The window can no longer show: nothing more is asked of the backend's
+  // window, the window is closed as the user would close it, and a modal
+  // loop that runs for it ends (NativeWindowGone).
+  void Destroyed(HWND hwnd) override {
+    auto w = PeekWindow(hwnd);
+    if (!w || w->bDead || w->IsChild()) return;
+    w->bNativeGone = true;
+    w->pBackend.reset();
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+  }
+
   int PumpMessages() override {
     constexpr int kLimit = 100000;  // a window that never validates would repaint forever
     int n = 0;
@@ -143,6 +154,11 @@ bool RegisterHost() {
 [[maybe_unused]] const bool g_bRegisteredAtStart = RegisterHost();
 
 }  // namespace
+
+bool NativeWindowGone(HWND hwnd) {
+  auto w = PeekWindow(hwnd);
+  return w && w->bNativeGone;
+}
 
 backend::IBackend& Backend() {
   RegisterHost();

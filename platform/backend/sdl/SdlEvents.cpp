@@ -78,6 +78,14 @@ bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
     w->OnGeometryChanged();
     return true;
   }
+  if (unsigned long nDestroyed = DestroyedWindow(ev.msg)) {
+    // Our own windows are forgotten before SDL destroys them: another program did this.
+    SdlWindow* w = FindX(nDestroyed);
+    if (!w) return false;
+    TellSdlUnmapped(ev.msg);
+    if (m_pHost) m_pHost->Destroyed(w->Hwnd());  // which may destroy w
+    return true;
+  }
   return HandleXKeys(ev);
 }
 

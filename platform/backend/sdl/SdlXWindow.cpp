@@ -51,4 +51,20 @@ unsigned long ConfiguredWindow(const SDL_SysWMmsg* msg) {
   return msg->msg.x11.event.xconfigure.window;
 }
 
+unsigned long DestroyedWindow(const SDL_SysWMmsg* msg) {
+  if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != DestroyNotify) return 0;
+  return msg->msg.x11.event.xdestroywindow.window;
+}
+
+void TellSdlUnmapped(const SDL_SysWMmsg* msg) {
+  const XDestroyWindowEvent& destroyed = msg->msg.x11.event.xdestroywindow;
+  XEvent ev{};
+  ev.xunmap.type = UnmapNotify;
+  ev.xunmap.display = destroyed.display;
+  ev.xunmap.event = destroyed.window;
+  ev.xunmap.window = destroyed.window;
+  XPutBackEvent(destroyed.display, &ev);
+  SDL_PumpEvents();
+}
+
 }  // namespace kiv::platform::backend::sdl

@@ -23,5 +23,12 @@ bool ServerPosition(SDL_Window* pWindow, int* pX, int* pY);
 // The X window whose geometry a window-system event reports (0: the event is
 // no ConfigureNotify).
 unsigned long ConfiguredWindow(const SDL_SysWMmsg* msg);
+// The X window a DestroyNotify reports (0: the event is none).
+unsigned long DestroyedWindow(const SDL_SysWMmsg* msg);
+// Tells SDL that the window of a DestroyNotify is unmapped: the server says
+// nothing of it for a window destroyed with its parent, and SDL waits for
+// ever for the unmapping of a window it hides or destroys while it takes it
+// for mapped.
+void TellSdlUnmapped(const SDL_SysWMmsg* msg);
 
 }  // namespace kiv::platform::backend::sdl
