@@ -3,15 +3,13 @@
 // "alpha" it is fully transparent.
 #include <tinyxml.h>
 
-#include <cmath>
-#include <cstdint>
-
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUIPanelLoader.h"
 #include "loader/element/KivUIXmlChildren.h"
 #include "loader/resource/KivUIResourceAttributes.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
+#include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
 
@@ -19,14 +17,10 @@ namespace Kiv::UX::UI::Panel {
 
 namespace {
 
-// The fraction times 255 truncated toward zero, its low 8 bits; values too
-// large for any integer keep none.
+// The same conversion as a colour text's "{r,g,b,a}" components.
 DWORD ComponentByte(TiXmlElement* pColorElement, const char* psName) {
-  const double dValue = CKivUIPanelLoadHelper::ConvertDoubleTextToValue(
-                            CKivUIPanelLoadHelper::ConvertUtf8TextToString(pColorElement->Attribute(psName)), 0.0) *
-                        255.0;
-  if (!(std::fabs(dValue) < 9.0e18)) return 0;
-  return static_cast<DWORD>(static_cast<uint64_t>(static_cast<int64_t>(dValue)) & 0xFFu);
+  return LoadHelper::FractionByte(CKivUIPanelLoadHelper::ConvertDoubleTextToValue(
+      CKivUIPanelLoadHelper::ConvertUtf8TextToString(pColorElement->Attribute(psName)), 0.0));
 }
 
 }  // namespace

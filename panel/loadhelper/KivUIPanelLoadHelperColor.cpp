@@ -1,8 +1,5 @@
 // CKivUIPanelLoadHelper: colours as "{r,g,b,a}" fractions, as "r,g,b" bytes
 // and as "@name" references to the resource manager.
-#include <algorithm>
-#include <cmath>
-
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/loadhelper/KivUIPanelLoadHelper.h"
@@ -32,14 +29,9 @@ void SplitChannels(const char* psText, CStringA (&channels)[N]) {
   }
 }
 
-// A fraction of full intensity, held to 0..1 so that a component written as
-// a byte ("{40,120,200,255}") gives full intensity instead of wrapping; NaN
-// reads as 0.
-BYTE FractionChannel(const CStringA& sField) {
-  const double dValue = LoadHelper::ParseDouble(sField);
-  if (std::isnan(dValue)) return 0;
-  return static_cast<BYTE>(std::clamp(dValue, 0.0, 1.0) * 255.0);
-}
+// Not clamped: a stored definition may rely on a component above 1 wrapping,
+// as the resource form's components do.
+BYTE FractionChannel(const CStringA& sField) { return LoadHelper::FractionByte(LoadHelper::ParseDouble(sField)); }
 
 DWORD MakeColor(BYTE byRed, BYTE byGreen, BYTE byBlue, BYTE byAlpha) {
   return static_cast<DWORD>(byBlue) | (static_cast<DWORD>(byGreen) << 8) | (static_cast<DWORD>(byRed) << 16) |

@@ -40,6 +40,11 @@ inline BYTE LowByte(int nValue) { return static_cast<BYTE>(static_cast<unsigned>
 // Truncated toward zero and saturated at the 32-bit limits; NaN gives 0.
 int TruncateSaturated(double dValue);
 
+// A colour component: the fraction times 255 truncated toward zero, its low
+// 8 bits (so 2 gives 254 and 40 gives 216). NaN, infinities and products no
+// 64-bit integer holds give 0.
+BYTE FractionByte(double dFraction);
+
 // As _wtof for narrow text.
 double ParseDouble(const char* psText);
 

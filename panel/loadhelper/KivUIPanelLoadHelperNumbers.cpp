@@ -2,6 +2,7 @@
 // converters share.
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "panel/loadhelper/KivUIPanelLoadHelperMethod.h"
 #include "platform/Str.h"
@@ -30,6 +31,12 @@ int TruncateSaturated(double dValue) {
   if (dValue <= static_cast<double>(INT_MIN)) return INT_MIN;
   if (dValue >= static_cast<double>(INT_MAX)) return INT_MAX;
   return static_cast<int>(dValue);
+}
+
+BYTE FractionByte(double dFraction) {
+  const double dProduct = dFraction * 255.0;
+  if (!(dProduct >= -0x1p63 && dProduct < 0x1p63)) return 0;
+  return static_cast<BYTE>(static_cast<uint64_t>(static_cast<int64_t>(dProduct)) & 0xFFu);
 }
 
 double ParseDouble(const char* psText) { return _wtof(CStringW(psText)); }

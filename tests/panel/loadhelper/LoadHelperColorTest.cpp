@@ -36,16 +36,16 @@ TEST_F(ColorTextTest, FractionsReferencesAndPartialFields) {
       {"{1,0.5,0,1}", 0xFFFF7F00u},
       {"{1, 0.5, 0}", 0x00FF7F00u},                   // alpha missing: 0
       {"1,0.5,0,1", 0xFFFF7F00u},                     // braces are optional
-      {"{2,0,0,1}", 0xFFFF0000u},                     // above 1 is 1
-      {"{-1,0,0,0}", 0x00000000u},                    // below 0 is 0
-      {"{40,120,200,255}", 0xFFFFFFFFu},              // bytes in place of fractions
+      {"{2,0,0,1}", 0xFFFE0000u},                     // not clamped: the low byte of 510
+      {"{-1,0,0,0}", 0x00010000u},                    // the low byte of -255
+      {"{40,120,200,255}", 0x01D88838u},              // bytes in place of fractions wrap
       {"{1.0001,-0.0001,0.999,0.004}", 0x01FF00FEu},  // either side of the range's ends
-      {"{-1e300,0,0,1e300}", 0xFF000000u},
-      {"{,1,,0.5}", 0x00FF7F00u},    // empty fields are skipped
-      {"{0,0,1,1,1}", 0xFF0000FFu},  // a fifth field is ignored
+      {"{1e7,0,0,1}", 0xFF800000u},                   // beyond 32 bits the low byte still counts
+      {"{-1e300,0,0,1e300}", 0x00000000u},            // no integer holds the product
+      {"{,1,,0.5}", 0x00FF7F00u},                     // empty fields are skipped
+      {"{0,0,1,1,1}", 0xFF0000FFu},                   // a fifth field is ignored
       {"{0.2,0.4,0.6,0.8}", 0xCC336699u},
-      {"{1e300,0,0,0}", 0x00FF0000u},
-      {"{nan,inf,-inf,1}", 0xFF00FF00u},
+      {"{nan,inf,-inf,1}", 0xFF000000u},
       {"{x,1,1,1}", 0xFF00FFFFu},
       {"", 0u},
       {nullptr, 0u},
