@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
 #include "platform/xml/XmlLimits.h"
@@ -33,21 +35,37 @@ struct STextPlace {
   int nColumn;
 };
 
+// The byte-order mark and U+FFFE / U+FFFF, which the parser gives no width.
+bool IsZeroWidthMark(const unsigned char* p) {
+  return p[0] == 0xEF && ((p[1] == 0xBB && p[2] == 0xBF) || (p[1] == 0xBF && (p[2] == 0xBE || p[2] == 0xBF)));
+}
+
 // The row and column just past the last character, counted as the parser
-// counts its own places: from 1, a line ends at "\r\n", "\r" or "\n", a
-// UTF-8 sequence is one column and a tab reaches the next tab stop.
+// counts its own places: from 1; "\r\n", "\n\r", "\r" and "\n" each end a
+// line; a tab reaches the next tab stop; any other character is one column
+// (the three marks none) and takes as many bytes as its lead byte says,
+// whatever they are.
 STextPlace EndOfText(const char* pcsXml, int nTabSize) {
   STextPlace place{1, 1};
-  for (const char* p = pcsXml; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == '\n' || (c == '\r' && p[1] != '\n')) {
+  const auto* p = reinterpret_cast<const unsigned char*>(pcsXml);
+  while (*p) {
+    const unsigned char c = *p;
+    if (c == '\n' || c == '\r') {
       ++place.nRow;
       place.nColumn = 1;
-    } else if (c == '\t' && nTabSize > 0) {
-      place.nColumn = (place.nColumn - 1) / nTabSize * nTabSize + nTabSize + 1;
-    } else if (c != '\r' && (c & 0xC0) != 0x80) {
-      ++place.nColumn;
+      const unsigned char other = c == '\n' ? '\r' : '\n';
+      p += p[1] == other ? 2 : 1;
+      continue;
     }
+    if (c == '\t' && nTabSize > 0) {
+      place.nColumn = (place.nColumn - 1) / nTabSize * nTabSize + nTabSize + 1;
+      ++p;
+      continue;
+    }
+    if (!IsZeroWidthMark(p)) ++place.nColumn;
+    // A lead byte swallows the bytes after it, but never the terminator.
+    const int nLength = std::max(1, static_cast<int>(TiXmlBase::utf8ByteTable[c]));
+    for (int i = 0; i < nLength && *p; ++i) ++p;
   }
   return place;
 }

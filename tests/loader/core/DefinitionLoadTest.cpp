@@ -86,6 +86,13 @@ TEST_F(DefinitionLoad, AMalformedFileFailsWithARowAndColumn) {
        "TiXmlDocument::Parse() failed: Error reading Attributes. (row 3, column 26)."},
       {"a line break ends the text", "<KivUI>\n<WindowFramePanel>\n",
        "TiXmlDocument::Parse() failed: Error reading end tag. (row 3, column 1)."},
+      {"a byte-order mark has no width", "<KivUI>\n\xEF\xBB\xBF<",
+       "TiXmlDocument::Parse() failed: Error reading Element value. (row 2, column 2)."},
+      {"nor have U+FFFE and U+FFFF", "<KivUI>\n\xEF\xBF\xBE\xEF\xBF\xBFx\xEF\xBB\xBEy",
+       "TiXmlDocument::Parse() failed: Error reading Element value. (row 2, column 4)."},
+      {"\"\\n\\r\" ends one line, a lead byte takes its bytes whatever they are",
+       "<KivUI>\n\r\xC3<\x80<WindowFramePanel>",
+       "TiXmlDocument::Parse() failed: Error reading Element value. (row 2, column 21)."},
       {"a mismatched end tag", "<KivUI>\n  <WindowFramePanel></Panel></KivUI>",
        "TiXmlDocument::Parse() failed: Error reading end tag. (row 2, column 21)."},  // the parser's own place
   };
