@@ -19,7 +19,9 @@ void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pn
   KIV_REPORTS_AS(pszFunction);
   using kiv::platform::EXmlExcess;
   const kiv::platform::SXmlLimits limits{.nMaxNodes = CKivUILoadBudget::kMaxDocumentNodes};
-  const EXmlExcess excess = kiv::platform::XmlLimitExceeded(pcsXml, limits, pnNodes);
+  kiv::platform::SXmlCounts counts;
+  const EXmlExcess excess = kiv::platform::XmlLimitExceeded(pcsXml, limits, &counts);
+  *pnNodes = counts.nNodes;
   KIV_ASSERT(excess != EXmlExcess::Depth, E_FAIL, u"the document nests deeper than %u elements.",
              static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));
   KIV_ASSERT(excess != EXmlExcess::Attributes, E_FAIL, u"an element of the document has more than %u attributes.",
@@ -27,7 +29,9 @@ void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pn
   KIV_ASSERT(excess != EXmlExcess::Nodes, E_FAIL, u"the document holds more than %u nodes.",
              static_cast<unsigned>(CKivUILoadBudget::kMaxDocumentNodes));
   CKivUILoadBudget budget;
-  if (!budget.Spend(CKivUILoadBudget::EKind::ParsedNodes, *pnNodes, pszFunction)) throw CKivException(E_FAIL);
+  if (!budget.Spend(CKivUILoadBudget::EKind::ParsedElements, counts.nElements, pszFunction) ||
+      !budget.Spend(CKivUILoadBudget::EKind::ParsedNodes, counts.nNodes, pszFunction))
+    throw CKivException(E_FAIL);
 }
 
 struct STextPlace {

@@ -29,6 +29,7 @@ constexpr SLimit kLimits[] = {
     {CKivUILoadBudget::kMaxRepeatedTextBytes,
      u"the load reads from other files or reflects more than %u bytes of text."},
     {CKivUILoadBudget::kMaxParsedNodes, u"the load parses more than %u nodes."},
+    {CKivUILoadBudget::kMaxParsedElements, u"the load parses more than %u elements."},
     {CKivUILoadBudget::kMaxReappliedNodes, u"the load applies again more than %u nodes of files it has read."},
     {CKivUILoadBudget::kMaxImageBytes, u"the load decodes more than %u bytes of images."},
 };

@@ -71,13 +71,33 @@ class CKivUILoadBudget {
   // parser builds a hundred bytes and more of tree for a four-byte element.
   // A definition at its own limit fills it.
   static constexpr size_t kMaxParsedNodes = kMaxDocumentNodes;
+  // Elements the load parses, of every file together. An element is the
+  // costliest node, a bare one about twice an attribute's tree, and the
+  // ordinary shapes carry most of their nodes as attributes: a label in its
+  // layout item, or an item of a stack, splitter or anchor container, is two
+  // elements, an animation one, and the showcase's definition averages under
+  // two and a half a panel. So files of bare elements that create nothing,
+  // each well inside the node count, are refused after a few hundred
+  // thousand of them instead of three million (0.7 GB).
+  static constexpr size_t kElementsPerPanel = 3;
+  static constexpr size_t kMaxParsedElements = kMaxPanels * kElementsPerPanel;
   // Nodes of files parsed earlier that are applied again: what the later
   // uses of one file cost instead of its bytes.
   static constexpr size_t kMaxReappliedNodes = size_t{8} << 20;
   // Pixels decoded from image files (each image file is decoded once a load).
   static constexpr size_t kMaxImageBytes = size_t{512} << 20;
 
-  enum class EKind { Panel, PartialFile, IncludedFile, RepeatedText, ParsedNodes, ReappliedNodes, ImageBytes, Count };
+  enum class EKind {
+    Panel,
+    PartialFile,
+    IncludedFile,
+    RepeatedText,
+    ParsedNodes,
+    ParsedElements,
+    ReappliedNodes,
+    ImageBytes,
+    Count
+  };
 
   CKivUILoadBudget();
   ~CKivUILoadBudget();

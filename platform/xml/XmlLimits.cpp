@@ -49,9 +49,10 @@ class CXmlLimitScan {
     const size_t nRest = 2 * MarkupFrom(m_nodeStart, '<') + MarkupFrom(m_nodeStart, '=');
     if (nRest > m_nMaxNodes - m_nNodes) return EXmlExcess::Nodes;
     m_nNodes += nRest;
+    m_nElements += ElementStartsFrom(m_nodeStart);
     return EXmlExcess::None;
   }
-  size_t Nodes() const { return m_nNodes; }
+  SXmlCounts Counts() const { return {m_nNodes, m_nElements}; }
 
  private:
   bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -84,6 +85,7 @@ class CXmlLimitScan {
   size_t m_nMaxAttributes;
   size_t m_nMaxNodes;
   size_t m_nNodes = 0;
+  size_t m_nElements = 0;
   size_t m_pos = 0;
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
@@ -218,6 +220,7 @@ bool CXmlLimitScan::Node() {
 }
 
 bool CXmlLimitScan::StartTag() {
+  ++m_nElements;
   ++m_pos;
   m_open.push_back(ReadName());
   for (size_t nAttributes = 0;; ++nAttributes) {
@@ -332,10 +335,10 @@ bool XmlNestingExceeds(std::string_view text, size_t nMaxDepth) {
   return CXmlLimitScan(text, {nMaxDepth, SIZE_MAX, SIZE_MAX}).Exceeds() == EXmlExcess::Depth;
 }
 
-EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits, size_t* pnNodes) {
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits, SXmlCounts* pCounts) {
   CXmlLimitScan scan(text, limits);
   const EXmlExcess excess = scan.Exceeds();
-  if (pnNodes) *pnNodes = scan.Nodes();
+  if (pCounts) *pCounts = scan.Counts();
   return excess;
 }
 

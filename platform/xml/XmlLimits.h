@@ -44,11 +44,20 @@ struct SXmlLimits {
 };
 enum class EXmlExcess { None, Depth, Attributes, Nodes };
 
+// What the parser would build of the text. Elements are the costliest nodes
+// (a bare one is about twice an attribute's tree), so a caller may bound
+// them apart from the nodes.
+struct SXmlCounts {
+  size_t nNodes = 0;
+  size_t nElements = 0;  // among the nodes
+};
+
 // The first limit the text passes, read as XmlNestingExceeds reads it. Past a
 // point where the parser stops with an error, every '=' from the start of the
-// node there counts as an attribute of one element, and every '<' and '=' as
-// nodes (two for a '<', with the text before it). *pnNodes, when given,
-// receives the nodes counted (up to the limit, when it is passed).
-EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {}, size_t* pnNodes = nullptr);
+// node there counts as an attribute of one element, every '<' and '=' as
+// nodes (two for a '<', with the text before it) and every '<' that could
+// open an element as an element. *pCounts, when given, receives what was
+// counted (up to the node limit, when it is passed).
+EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {}, SXmlCounts* pCounts = nullptr);
 
 }  // namespace kiv::platform

@@ -115,6 +115,7 @@ std::string Refusal(Budget::EKind eKind) {
     case EKind::RepeatedText:
       return "the load reads from other files or reflects more than " + sLimit + " bytes of text.";
     case EKind::ParsedNodes: return "the load parses more than " + sLimit + " nodes.";
+    case EKind::ParsedElements: return "the load parses more than " + sLimit + " elements.";
     case EKind::ReappliedNodes: return "the load applies again more than " + sLimit + " nodes of files it has read.";
     case EKind::ImageBytes: return "the load decodes more than " + sLimit + " bytes of images.";
     case EKind::Count: break;
@@ -408,6 +409,15 @@ TEST_F(LoadBudget, ASpentBudgetRefusesTheWholeLoad) {
              Host("", PartialFiles(&files, 4, "<Panel>" + Repeat("<Panel/>", 99) + "</Panel>") + sAfter);
          return files;
        }},
+      {"parsed elements", EKind::ParsedElements, 256,
+       [&] {
+         Files files{{"host.xml", "<KivUI>" + Repeat("<ResourceFile file-path='r.xml'/>", 2) +
+                                      "<ResourceFile file-path='s.xml'/><WindowFramePanel>" + sAfter +
+                                      "</WindowFramePanel></KivUI>"}};
+         files["r.xml"] = "<KivUIResource>" + Repeat("<a/>", 200) + "</KivUIResource>";
+         files["s.xml"] = files["r.xml"];
+         return files;
+       }},
       {"nodes applied again", EKind::ReappliedNodes, 64,
        [&] {
          return Files{{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 5) + sAfter)},
@@ -534,15 +544,101 @@ TEST_F(LoadBudget, TheNodeCountLetsAFullPanelBudgetOfOrdinaryCellsThrough) {
       "<InputPanel name='password' size='{280,26}' help-text='Password' password='true' font-name='body.font'/>",
   };
   const kiv::platform::SXmlLimits limits{.nMaxNodes = Budget::kMaxDocumentNodes};
-  size_t nRoot = 0;
-  ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), limits, &nRoot), kiv::platform::EXmlExcess::None);
+  kiv::platform::SXmlCounts root;
+  ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), limits, &root), kiv::platform::EXmlExcess::None);
   for (const char* psCell : cells) {
-    size_t nWithCell = 0;
-    ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", psCell), limits, &nWithCell), kiv::platform::EXmlExcess::None);
-    const size_t nCell = nWithCell - nRoot;
-    EXPECT_LE(nRoot + nCell * Budget::kMaxPanels, Budget::kMaxDocumentNodes) << psCell;
-    EXPECT_LE(nRoot + nCell * Budget::kMaxPanels, Budget::kMaxParsedNodes) << psCell;
+    kiv::platform::SXmlCounts withCell;
+    ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", psCell), limits, &withCell), kiv::platform::EXmlExcess::None);
+    const size_t nCell = withCell.nNodes - root.nNodes;
+    EXPECT_LE(root.nNodes + nCell * Budget::kMaxPanels, Budget::kMaxDocumentNodes) << psCell;
+    EXPECT_LE(root.nNodes + nCell * Budget::kMaxPanels, Budget::kMaxParsedNodes) << psCell;
+    const size_t nCellElements = withCell.nElements - root.nElements;
+    EXPECT_LE(root.nElements + nCellElements * Budget::kMaxPanels, Budget::kMaxParsedElements) << psCell;
   }
+}
+
+// The large shapes that make something of every element: a stack, splitter
+// or anchor container of as many items as the load may read panels, and one
+// scenario of as many animations. The item is counted by the scan in its
+// container; the whole shape must pass the element and node counts.
+TEST_F(LoadBudget, LargeContainersAndScenariosFitTheParseCounts) {
+  struct SCase {
+    const char* psName;
+    std::string sOpen, sItem, sClose;
+  };
+  const std::string sItem = "<LayoutItem type='fixed'><Panel size='{4,4}'/></LayoutItem>";
+  const SCase cases[] = {
+      {"stack", Host("", "<StackPanel size='{64,64}' adjust-type='top'>"), sItem, "</StackPanel>"},
+      {"splitter", Host("", "<SplitterPanel size='{64,64}' splitter-type='vertical'>"), sItem, "</SplitterPanel>"},
+      {"anchor container", Host("", "<LayoutPanel size='{64,64}'>"), sItem, "</LayoutPanel>"},
+      {"scenario",
+       Host("", "<Panel name='p'/>") + "<AnimationScenarioList><AnimationScenario name='s' default-target='p'>",
+       "<MoveAnimation target-position='{200,8}' start-time='800' duration='800' transition-type='slow-to-fast'/>",
+       "</AnimationScenario></AnimationScenarioList>"},
+  };
+  const kiv::platform::SXmlLimits limits{.nMaxNodes = Budget::kMaxDocumentNodes};
+  for (const SCase& c : cases) {
+    // The frame's closing tags come before the list in the scenario's text, so
+    // only the counts matter here, not where the pieces stand.
+    kiv::platform::SXmlCounts outer, withTwo;
+    ASSERT_EQ(kiv::platform::XmlLimitExceeded(c.sOpen + c.sClose, limits, &outer), kiv::platform::EXmlExcess::None);
+    ASSERT_EQ(kiv::platform::XmlLimitExceeded(c.sOpen + c.sItem + c.sItem + c.sClose, limits, &withTwo),
+              kiv::platform::EXmlExcess::None);
+    const size_t nItemNodes = (withTwo.nNodes - outer.nNodes) / 2;
+    const size_t nItemElements = (withTwo.nElements - outer.nElements) / 2;
+    const size_t nItems = Budget::kMaxPanels - 1;
+    EXPECT_LE(outer.nNodes + nItemNodes * nItems, Budget::kMaxDocumentNodes) << c.psName;
+    EXPECT_LE(outer.nElements + nItemElements * nItems, Budget::kMaxParsedElements) << c.psName;
+  }
+}
+
+// Resource files of bare elements, each well inside a document's node count:
+// they create nothing, and the load is refused by the element count before
+// a third is parsed, instead of after the millions of nodes the load may
+// parse in ordinary shapes.
+TEST_F(LoadBudget, TinyElementsAcrossIncludedFilesAreRefusedEarly) {
+  using EKind = Budget::EKind;
+  constexpr size_t kTinyPerFile = size_t{1} << 18;  // "<a/>" in 1 MiB
+  // At the real limits: the files of 1 MiB of "<a/>" that a definition
+  // includes sixteen times, counted by the scan from a short one.
+  const auto counts = [](size_t nTiny) {
+    kiv::platform::SXmlCounts result;
+    EXPECT_EQ(kiv::platform::XmlLimitExceeded("<KivUIResource>" + Repeat("<a/>", nTiny) + "</KivUIResource>",
+                                              {.nMaxNodes = Budget::kMaxDocumentNodes}, &result),
+              kiv::platform::EXmlExcess::None);
+    return result;
+  };
+  const kiv::platform::SXmlCounts bare = counts(0), short1024 = counts(1024);
+  const size_t nFileNodes = bare.nNodes + (short1024.nNodes - bare.nNodes) * (kTinyPerFile / 1024);
+  const size_t nFileElements = bare.nElements + (short1024.nElements - bare.nElements) * (kTinyPerFile / 1024);
+  EXPECT_EQ(Budget::kMaxParsedElements / nFileElements, 2u) << "files parsed before the refusal";
+  EXPECT_EQ(Budget::kMaxParsedNodes / nFileNodes, 11u) << "the node count alone lets eleven through";
+
+  // The same load, at a limit lowered by as much as the files are shortened.
+  const size_t nScale = 256;
+  const Budget::CLimitOverride lowered(EKind::ParsedElements, Budget::kMaxParsedElements / nScale);
+  Files files;
+  std::string sIncludes;
+  for (size_t i = 0; i < 16; ++i) {
+    files["r" + N(i) + ".xml"] = "<KivUIResource>" + Repeat("<a/>", kTinyPerFile / nScale) + "</KivUIResource>";
+    sIncludes += "<ResourceFile file-path='r" + N(i) + ".xml'/>";
+  }
+  files["host.xml"] = "<KivUI>" + sIncludes + "<WindowFramePanel size='{64,64}'><Panel/></WindowFramePanel></KivUI>";
+  FreshFrame();
+  CLogCapture capture;
+  size_t nParsedNodes = 0, nParsedElements = 0;
+  {
+    const Budget outer;  // the load joins it, so its counters outlive the load
+    EXPECT_EQ(Load(files), E_FAIL);
+    nParsedNodes = outer.Taken(EKind::ParsedNodes);
+    nParsedElements = outer.Taken(EKind::ParsedElements);
+  }
+  EXPECT_EQ(Count(Records(capture), Refusal(EKind::ParsedElements)), 1u);
+  EXPECT_LE(nParsedElements, Budget::Limit(EKind::ParsedElements));
+  // The definition and two files were parsed; the third was only scanned.
+  EXPECT_LT(nParsedNodes, 3 * (kTinyPerFile / nScale));
+  EXPECT_GT(nParsedNodes, 2 * (kTinyPerFile / nScale));
+  EXPECT_EQ(DepthAndCount(m_pFramePanel).second, 0u) << "nothing of the frame is made";
 }
 
 // The image total is charged from the file's header before anything is

@@ -80,31 +80,35 @@ TEST(XmlLimits, ReportsTheLimitPassed) {
   EXPECT_EQ(doc.DocumentElement(), nullptr);
 }
 
-// Elements, attributes, texts and the other nodes all count, and past a
-// point where the parser stops every '<' and '=' may still be one (a lowered
-// limit keeps the texts short).
+// Elements, attributes, texts and the other nodes all count, the elements
+// also apart, and past a point where the parser stops every '<' and '=' may
+// still be one (a lowered limit keeps the texts short).
 TEST(XmlLimits, CountsEveryNodeOfTheText) {
   using kiv::platform::EXmlExcess;
   using kiv::platform::XmlLimitExceeded;
   struct Case {
     std::string text;
     size_t nodes;  // as counted, up to the limit and one
+    size_t elements;
     EXmlExcess excess;
   } cases[] = {
-      {"<r><a/><a/><a/></r>", 4, EXmlExcess::None},
-      {"<r><a b='1' c='2'/>text<!-- c --><![CDATA[d]]></r>", 7, EXmlExcess::None},
-      {"<?xml version='1.0'?><r>" + Repeated("<a/>", 7) + "</r>", 9, EXmlExcess::Nodes},
-      {"<r>" + Repeated("<a b='1'/>", 4) + "</r>", 9, EXmlExcess::Nodes},
-      {"<r>" + Repeated("<a>b</a>", 4) + "</r>", 9, EXmlExcess::Nodes},
-      // Malformed: from the broken tag on, two for each '<' and one for each '='.
-      {"<r><a x=\"1'><b/>", 8, EXmlExcess::None},
-      {"<r><a x=\"1'>" + Repeated("<b/>", 3), 9, EXmlExcess::Nodes},
+      {"<r><a/><a/><a/></r>", 4, 4, EXmlExcess::None},
+      {"<r><a b='1' c='2'/>text<!-- c --><![CDATA[d]]></r>", 7, 2, EXmlExcess::None},
+      {"<?xml version='1.0'?><!DOCTYPE r><r><?pi?></r>", 5, 1, EXmlExcess::None},  // the version counts too
+      {"<?xml version='1.0'?><r>" + Repeated("<a/>", 7) + "</r>", 9, 0, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a b='1'/>", 4) + "</r>", 9, 0, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a>b</a>", 4) + "</r>", 9, 0, EXmlExcess::Nodes},
+      // Malformed: from the broken tag on, two nodes for each '<' and one for
+      // each '=', and an element for each '<' before a name.
+      {"<r><a x=\"1'><b/>", 8, 4, EXmlExcess::None},
+      {"<r><a x=\"1'>" + Repeated("<b/>", 3), 9, 0, EXmlExcess::Nodes},
   };
   for (const auto& c : cases) {
-    size_t nNodes = 0;
-    EXPECT_EQ(XmlLimitExceeded(c.text, {.nMaxNodes = 8}, &nNodes), c.excess) << c.text;
+    kiv::platform::SXmlCounts counts;
+    EXPECT_EQ(XmlLimitExceeded(c.text, {.nMaxNodes = 8}, &counts), c.excess) << c.text;
     if (c.excess == EXmlExcess::None) {
-      EXPECT_EQ(nNodes, c.nodes) << c.text;
+      EXPECT_EQ(counts.nNodes, c.nodes) << c.text;
+      EXPECT_EQ(counts.nElements, c.elements) << c.text;
     }
   }
 }
