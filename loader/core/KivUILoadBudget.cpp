@@ -70,6 +70,14 @@ bool CKivUILoadBudget::Spend(EKind eKind, size_t nAmount, const WCHAR* pszFuncti
   return false;
 }
 
+bool CKivUILoadBudget::Affords(EKind eKind, size_t nAmount, const WCHAR* pszFunction) {
+  const auto i = static_cast<size_t>(eKind);
+  const size_t nTaken = m_pCounters->nTaken[i];
+  const size_t nLimit = Limit(eKind);
+  if (!m_pCounters->bRefused[i] && nTaken <= nLimit && nAmount <= nLimit - nTaken) return true;
+  return Spend(eKind, nAmount, pszFunction);
+}
+
 bool CKivUILoadBudget::IsSpent(EKind eKind) const { return m_pCounters->bRefused[static_cast<size_t>(eKind)]; }
 
 bool CKivUILoadBudget::IsSpent() const { return m_pCounters->bAnyRefused; }
@@ -136,6 +144,11 @@ CKivUILoadBudget::CPanelLevel::~CPanelLevel() {
 
 const void* CKivUILoadBudget::FileIdentity(const CStringW& sCanonicalPath) {
   return &*m_pCounters->mapFiles.try_emplace(sCanonicalPath).first;
+}
+
+bool CKivUILoadBudget::IsReading(const void* pIdentity) const {
+  const auto& reading = m_pCounters->vecReading;
+  return std::find(reading.begin(), reading.end(), pIdentity) != reading.end();
 }
 
 CKivUILoadBudget::CReading::CReading(CKivUILoadBudget& budget, const void* pIdentity) : m_Budget(budget) {

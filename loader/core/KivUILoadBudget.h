@@ -104,6 +104,10 @@ class CKivUILoadBudget {
   CKivUILoadBudget(const CKivUILoadBudget&) = delete;
   CKivUILoadBudget& operator=(const CKivUILoadBudget&) = delete;
 
+  // True when nAmount more of the kind fits, taking nothing: what a step
+  // will spend, counted before it is made. Otherwise the kind is refused, as
+  // Spend refuses it.
+  bool Affords(EKind eKind, size_t nAmount, const WCHAR* pszFunction);
   // Takes nAmount of the kind. Past the limit it is refused: the first
   // refusal of the kind in the load writes the one record naming the limit
   // (in the name of pszFunction), later ones are silent.
@@ -182,6 +186,8 @@ class CKivUILoadBudget {
     CKivUILoadBudget& m_Budget;
     bool m_bEntered;
   };
+  // True while the file or template of the identity is being read.
+  bool IsReading(const void* pIdentity) const;
   // The identity of a partial file, by its canonical path: its entry among
   // the parsed files.
   const void* FileIdentity(const CStringW& sCanonicalPath);

@@ -4,6 +4,7 @@
 
 #include "diagnostics/KivMethod.h"
 #include "loader/core/KivUILoadBudget.h"
+#include "panel/IKivUIPanelResourceManager.h"
 #include "panel/IKivUIPanelSystemObject.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelLoader");
@@ -17,6 +18,21 @@ CKivUIPanelLoader::CKivUIPanelTemplate::CKivUIPanelTemplate(
       m_nTextBytes(CKivUILoadBudget::TextBytes(*m_pElement)),
       m_pSystemObject(pSystemObject),
       m_vecPanelFactory(factories) {}
+
+// False, with the panel budget's record, when the reflection would make
+// more panels than the load has left: nothing of it is made.
+bool CKivUIPanelLoader::CKivUIPanelTemplate::AffordsExpansion(const CKivUIPanelLoader& loader,
+                                                              IKivUIPanelSystemObject* pSystemObject,
+                                                              CKivUILoadBudget& budget) const {
+  KIV_FUNCTION(CKivUIPanelLoader::CKivUIPanelTemplate, Reflect);
+  std::shared_ptr<IKivUIPanelResourceManager> pResourceManager;
+  if (FAILED(pSystemObject->GetResourceManager(&pResourceManager)) || !pResourceManager) return true;
+  using EKind = CKivUILoadBudget::EKind;
+  const size_t nLimit = CKivUILoadBudget::Limit(EKind::Panel);
+  const size_t nTaken = budget.Taken(EKind::Panel);
+  const size_t nPanels = CountPanels(loader, pResourceManager.get(), budget, nLimit > nTaken ? nLimit - nTaken : 0);
+  return budget.Affords(EKind::Panel, nPanels, kivFunction_);
+}
 
 HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) {
   KIV_METHOD(CKivUIPanelLoader::CKivUIPanelTemplate, Reflect);
@@ -35,6 +51,7 @@ HRESULT CKivUIPanelLoader::CKivUIPanelTemplate::Reflect(std::shared_ptr<IKivUIPa
     CKivUIPanelLoader loader(nullptr);
     for (const auto& pFactory : m_vecPanelFactory)
       KIV_ASSERT_HR(loader.RegisterPanelFactory(pFactory), u"loader.RegisterPanelFactory() failed.[0x%08X]");
+    if (!AffordsExpansion(loader, pSystemObject.get(), budget)) return hr = KIV_E_INVALID_STATE;
     KIV_ASSERT_HR(loader.CreatePanelFromXml(m_pElement.get(), pSystemObject.get(), ppPanel),
                   u"loader.CreatePanelFromXml() failed.[0x%08X]");
     // Inside a load, the load itself fails (without a warning at every level between).

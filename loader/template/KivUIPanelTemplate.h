@@ -14,6 +14,8 @@
 
 namespace Kiv::UX::UI::Panel {
 
+class CKivUILoadBudget;
+
 class CKivUIPanelLoader::CKivUIPanelTemplate final : public IKivUIPanelTemplate,
                                                      public std::enable_shared_from_this<CKivUIPanelTemplate> {
  public:
@@ -28,6 +30,15 @@ class CKivUIPanelLoader::CKivUIPanelTemplate final : public IKivUIPanelTemplate,
   HRESULT Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) override;
 
  private:
+  // The panels a reflection of the body would make, counted from the body
+  // and the templates its panels name, none of them made: up to nLimit and
+  // one, which is enough to refuse it.
+  size_t CountPanels(const CKivUIPanelLoader& loader, IKivUIPanelResourceManager* pResourceManager,
+                     const CKivUILoadBudget& budget, size_t nLimit) const;
+  class CPanelCount;  // loader/template/KivUIPanelTemplateCount.cpp
+  bool AffordsExpansion(const CKivUIPanelLoader& loader, IKivUIPanelSystemObject* pSystemObject,
+                        CKivUILoadBudget& budget) const;
+
   std::unique_ptr<TiXmlElement> m_pElement;
   size_t m_nTextBytes;  // what a reflection spends of the load's text
   std::weak_ptr<IKivUIPanelSystemObject> m_pSystemObject;

@@ -6,6 +6,7 @@
 // but ordinary definitions meet none.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,6 +28,13 @@ using Budget = CKivUILoadBudget;
 using Files = std::map<std::string, std::string>;  // name to text; "host.xml" is loaded
 
 std::string N(size_t n) { return std::to_string(n); }
+
+std::string Repeat(const std::string& sText, size_t n) {
+  std::string s;
+  s.reserve(sText.size() * n);
+  for (size_t i = 0; i < n; ++i) s += sText;
+  return s;
+}
 
 std::string Nested(size_t nLevels, const std::string& sInnermost) {
   std::string sText;
@@ -162,38 +170,79 @@ TEST_F(LoadBudget, TheTreeDepthIsBoundedAcrossPartialFilesAndTemplateBodies) {
   }
 }
 
-// Doubling chains end at the load's panel or partial file limit (lowered, so
-// that they end after a few hundred), and the load is refused.
+// Doubling chains end at the load's budget, and the load is refused. A
+// template's expansion is counted before it is made, so the chain of 2^32
+// panels is refused at the real panel limit with nothing of it made but the
+// panel that names it, and its record names the reflection. Partial files
+// are read one by one: theirs ends at the partial file limit (lowered, so
+// that it ends after a few hundred).
 TEST_F(LoadBudget, FanOutEndsAtTheLoadsBudget) {
   using EKind = Budget::EKind;
   struct SCase {
     const char* psName;
     Files (*make)();
     EKind eKind;
-    size_t nLimit;
+    size_t nLimit;  // 0: the real one
+    size_t nMinMade, nMaxMade;
   };
   const SCase cases[] = {
-      {"templates", TwofoldTemplates, EKind::Panel, 1024},
-      {"partial files", TwofoldPartialFiles, EKind::PartialFile, 256},
+      {"templates", TwofoldTemplates, EKind::Panel, 0, 1, 1},
+      {"partial files", TwofoldPartialFiles, EKind::PartialFile, 256, 256 / 4, 256},
   };
   for (const SCase& c : cases) {
-    const Budget::CLimitOverride lowered(c.eKind, c.nLimit);
+    std::optional<Budget::CLimitOverride> lowered;
+    if (c.nLimit) lowered.emplace(c.eKind, c.nLimit);
     FreshFrame();
     CLogCapture capture;
     ASSERT_EQ(Load(c.make()), E_FAIL) << c.psName;
     // Refused once with a record; nothing is made after it.
-    EXPECT_EQ(Count(Records(capture), Refusal(c.eKind)), 1u) << c.psName;
+    const auto records = Records(capture);
+    EXPECT_EQ(Count(records, Refusal(c.eKind)), 1u) << c.psName;
     const size_t nCount = DepthAndCount(m_pFramePanel).second;
-    EXPECT_LE(nCount, c.nLimit) << c.psName;
-    EXPECT_GE(nCount, c.nLimit / 4) << c.psName;
+    EXPECT_LE(nCount, c.nMaxMade) << c.psName;
+    EXPECT_GE(nCount, c.nMinMade) << c.psName;
+    if (c.make == TwofoldTemplates) {
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records[0].sFunction, "CKivUIPanelLoader::CKivUIPanelTemplate::Reflect");
+      char szResult[16];
+      std::snprintf(szResult, sizeof szResult, "%08X", static_cast<unsigned>(KIV_E_INVALID_STATE));
+      EXPECT_EQ(Count(records, "pTemplate->Reflect() failed.[0x" + std::string(szResult) + "]"), 1u);
+    }
   }
 }
 
-std::string Repeat(const std::string& sText, size_t n) {
-  std::string s;
-  s.reserve(sText.size() * n);
-  for (size_t i = 0; i < n; ++i) s += sText;
-  return s;
+// A reflection is counted before it is made: the body's own element, its
+// panels and the templates they name. At the limit it is made whole; one
+// panel more and it is refused with nothing of it made but the panel that
+// names it. Each use spends a panel for the naming element and one for the
+// body read into it (a lowered limit keeps the bodies short).
+TEST_F(LoadBudget, AReflectionIsCountedBeforeItIsMade) {
+  constexpr size_t kLimit = 64;
+  const Budget::CLimitOverride lowered(Budget::EKind::Panel, kLimit);
+  const auto body = [](const std::string& sName, const std::string& sChildren) {
+    return "<PanelTemplate name='" + sName + "'><Panel>" + sChildren + "</Panel></PanelTemplate>";
+  };
+  const std::string sTwoOfU = Repeat("<Panel template-name='u'/>", 2);
+  struct SCase {
+    const char* psName;
+    std::string sTemplates;
+    HRESULT hrLoad;
+    size_t nMade;
+  };
+  const SCase cases[] = {
+      {"a body at the limit", body("t", Repeat("<Panel/>", kLimit - 2)), S_OK, kLimit - 1},
+      {"one panel past it", body("t", Repeat("<Panel/>", kLimit - 1)), E_FAIL, 1},
+      // 2 + 2 * (2 + 29) = 64
+      {"bodies naming bodies, at the limit", body("t", sTwoOfU) + body("u", Repeat("<Panel/>", 29)), S_OK, 61},
+      {"one panel past it", body("t", sTwoOfU) + body("u", Repeat("<Panel/>", 30)), E_FAIL, 1},
+  };
+  for (const SCase& c : cases) {
+    FreshFrame();
+    CLogCapture capture;
+    EXPECT_EQ(Load({{"host.xml", Host(c.sTemplates, "<Panel template-name='t'/>")}}), c.hrLoad) << c.psName;
+    EXPECT_EQ(Count(Records(capture), Refusal(Budget::EKind::Panel)), c.hrLoad == S_OK ? 0u : 1u) << c.psName;
+    EXPECT_EQ(DepthAndCount(m_pFramePanel).second, c.nMade) << c.psName;
+  }
 }
 
 // A template body of a long text, reflected by sixty-four panels.
