@@ -1,6 +1,8 @@
 #include "tests/e2e_support/WindowManager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "tests/e2e_support/XvfbTest.h"
@@ -57,8 +59,56 @@ std::vector<unsigned long> Property(Display* pDisplay, Window w, const char* psN
 }
 
 // The window manager announces itself on the root window once it runs.
+// A manager that was killed leaves the root's property behind: its check
+// window, which names itself, is gone with it.
 bool Manages(Display* pDisplay) {
-  return !Property(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+  const std::vector<unsigned long> check =
+      Property(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (check.empty()) return false;
+  const std::vector<unsigned long> self = Property(pDisplay, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return !self.empty() && self.front() == check.front();
+}
+
+// twm announces nothing: it manages once it redirects the root's children.
+bool RedirectsTheRoot(Display* pDisplay) {
+  XWindowAttributes attrs;
+  return XGetWindowAttributes(pDisplay, DefaultRootWindow(pDisplay), &attrs) &&
+         (attrs.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+// twm without a startup file has the user drag out the place of every
+// window that asks for none; its focus follows the pointer all the same.
+// With a file of its own it falls back to fonts that Xvfb lacks and ends:
+// "fixed" is always there.
+void WriteTwmSettings(const std::filesystem::path& home) {
+  std::ofstream settings(home / ".twmrc");
+  settings << "RandomPlacement\n";
+  for (const char* psFont : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
+    settings << psFont << " \"fixed\"\n";
+}
+
+std::vector<unsigned long> RootChildren(Display* pDisplay) {
+  IgnoredXErrors ignored(pDisplay);
+  Window root = 0, parent = 0, *pChildren = nullptr;
+  unsigned int count = 0;
+  std::vector<unsigned long> children;
+  if (XQueryTree(pDisplay, DefaultRootWindow(pDisplay), &root, &parent, &pChildren, &count) && pChildren)
+    children.assign(pChildren, pChildren + count);
+  if (pChildren) XFree(pChildren);
+  return children;
+}
+
+// The top-level window (the frame, under a window manager) that holds w.
+Window TopLevelOf(Display* pDisplay, Window w) {
+  IgnoredXErrors ignored(pDisplay);
+  for (;;) {
+    Window root = 0, parent = 0, *pChildren = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(pDisplay, w, &root, &parent, &pChildren, &count)) return 0;
+    if (pChildren) XFree(pChildren);
+    if (parent == root || !parent) return w;
+    w = parent;
+  }
 }
 
 }  // namespace
@@ -69,12 +119,14 @@ bool WindowManager::Start(std::string* pError, const std::string& sName) {
   // What it says of its settings is nothing to the test's output.
   std::string command = "HOME='" + m_pHome->Path().string() + "' exec " + sName;
   if (sName == "openbox") command += " --sm-disable";
+  if (sName == "twm") WriteTwmSettings(m_pHome->Path());
   if (!m_Process.Start({"sh", "-c", command + " >/dev/null 2>&1"})) {
     *pError = sName + " did not start";
     return false;
   }
   DisplayPtr display = Open();
-  if (!display || !Eventually([&]() { return Manages(display.get()); })) {
+  if (!display ||
+      !Eventually([&]() { return Manages(display.get()) || (sName == "twm" && RedirectsTheRoot(display.get())); })) {
     *pError = sName + " did not take the screen (is the " + sName + " package installed?)";
     return false;
   }
@@ -96,8 +148,20 @@ std::vector<unsigned long> ClientStacking() {
   return Property(display.get(), DefaultRootWindow(display.get()), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
+// Without a manager that keeps the EWMH list (twm; a list left by an
+// earlier one is stale), the root's children, bottom to top, tell the
+// frames' order.
 bool StackedAbove(unsigned long a, unsigned long b) {
-  const std::vector<unsigned long> order = ClientStacking();
+  DisplayPtr display = Open();
+  if (!display) return false;
+  std::vector<unsigned long> order;
+  if (Manages(display.get())) {
+    order = ClientStacking();
+  } else {
+    a = TopLevelOf(display.get(), a);
+    b = TopLevelOf(display.get(), b);
+    order = RootChildren(display.get());
+  }
   auto ia = std::find(order.begin(), order.end(), a), ib = std::find(order.begin(), order.end(), b);
   return ia != order.end() && ib != order.end() && ia > ib;
 }

@@ -2,8 +2,9 @@
 // A window manager from Debian in the test's X server, for the cases that
 // depend on one: it frames, stacks and focuses the windows as a desktop
 // does. Each has its ways (openbox maps a frame with its client, fluxbox
-// maps the client first and the frame after it), so such cases run under
-// every one of kWindowManagers. What they and the server say of the
+// maps the client first and the frame after it; twm moves the focus with
+// the pointer and speaks no EWMH), so such cases run under every one of
+// kWindowManagers. What they and the server say of the
 // windows: their stacking, their owners and where their client areas are.
 
 #include <memory>
@@ -16,7 +17,7 @@
 
 namespace kiv::test::e2e {
 
-inline constexpr const char* kWindowManagers[] = {"openbox", "fluxbox"};
+inline constexpr const char* kWindowManagers[] = {"openbox", "fluxbox", "twm"};
 
 class WindowManager {
  public:
