@@ -88,7 +88,10 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!wParam) ProgramDeactivated();
       return 0;
     case WM_CAPTURECHANGED:
-      // Someone else took the mouse: the menu goes.
+      // Someone else took the mouse: the menu goes. The keyboard focus
+      // leaving the program's windows ends nothing here (a window manager
+      // whose focus follows the pointer moves it as the pointer comes onto
+      // the popup); the menu loop ends on the owner's deactivation.
       if (t && t->hwndCapture == hwnd) t->bDone = true;
       return 0;
     default: break;

@@ -12,9 +12,6 @@ namespace kiv::platform::backend::sdl {
 namespace {
 
 constexpr int kMaxEventsPerWait = 512;  // a flood of motion must not keep the loop from its messages
-// How often a focus waiting for its window to become viewable looks again:
-// the window manager's mapping of its frame may come without an event for it.
-constexpr DWORD kPendingFocusLookMs = 10;
 
 SDL_SystemCursor SystemCursorFor(UINT id) {
   switch (id) {
@@ -58,9 +55,7 @@ void SdlBackend::Register(SdlWindow* pWindow) { m_windows[SDL_GetWindowID(pWindo
 void SdlBackend::Unregister(SdlWindow* pWindow) {
   Uint32 id = SDL_GetWindowID(pWindow->Window());
   m_windows.erase(id);
-  if (m_nFocusId == id) m_nFocusId = 0;
-  if (m_nExpectedId == id) m_nExpectedId = 0;
-  if (m_nPendingId == id) m_nPendingId = 0;
+  m_focus.Destroyed(id);
 }
 
 SdlWindow* SdlBackend::Find(Uint32 nWindowId) const {
@@ -100,7 +95,11 @@ void SdlBackend::SetCursorShape(UINT nCursorId) {
 
 bool SdlBackend::WaitForInput(DWORD dwTimeout) {
   if (std::this_thread::get_id() != m_guiThread) return WaitOffThread(dwTimeout);
-  if (m_nPendingId) dwTimeout = std::min(dwTimeout, kPendingFocusLookMs);
+  // A focus move on its way is taken as it is at its deadline, event or not.
+  if (const Uint64 nDeadline = m_focus.Deadline()) {
+    const Uint64 nNow = SDL_GetTicks64();
+    dwTimeout = std::min<DWORD>(dwTimeout, nDeadline > nNow ? static_cast<DWORD>(nDeadline - nNow) : 0);
+  }
   SDL_Event ev;
   int got = dwTimeout == 0 ? SDL_PollEvent(&ev)
             : dwTimeout == kWaitForever
@@ -112,7 +111,7 @@ bool SdlBackend::WaitForInput(DWORD dwTimeout) {
     got = SDL_PollEvent(&ev);
   }
   if (got) delivered |= Handle(ev);
-  SendPendingFocus();
+  delivered |= TakeConfigured();
   SettleFocus();
   return delivered;
 }

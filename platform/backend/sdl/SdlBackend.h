@@ -13,8 +13,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/backend/IBackend.h"
+#include "platform/backend/sdl/FocusRecord.h"
 
 namespace kiv::platform::backend::sdl {
 
@@ -64,6 +66,9 @@ class SdlBackend : public IBackend {
   void GiveFocus(SDL_Window* pWindow);
   // Where the keyboard focus is, or goes while a move of GiveFocus is on its way.
   SDL_Window* FocusWindow() const;
+  FocusRecord& Focus() { return m_focus; }
+  // The window was exposed: it is viewable, and takes a focus that waited for that.
+  void OnViewable(SdlWindow* pWindow);
 
  private:
   bool Handle(const SDL_Event& ev);
@@ -79,8 +84,10 @@ class SdlBackend : public IBackend {
   Uint16 ModsOf(const SDL_Keysym& key) const;
   InputEvent KeyInput(const SDL_Keysym& key, bool bDown) const;
   void Deliver(const InputEvent& ev);
-  void SendPendingFocus();
   void SettleFocus();
+  bool TakeConfigured();  // the batch's configure events, taken: whether there were any
+  SdlWindow* FocusedWindow();
+  void HoldPointerFocus(SdlWindow* now);
   void RefreshScreen();
   bool WaitOffThread(DWORD dwTimeout);
 
@@ -94,6 +101,7 @@ class SdlBackend : public IBackend {
   uint64_t m_nWakes = 0;
 
   std::map<Uint32, SdlWindow*> m_windows;
+  std::vector<unsigned long> m_configured;  // X windows configured in the batch being read
   RECT m_rcScreen{};
   RECT m_rcWork{};
   std::map<UINT, SDL_Cursor*> m_cursors;
@@ -103,11 +111,14 @@ class SdlBackend : public IBackend {
   // The modifier keys follow the X server's key events, not SDL's.
   bool m_bXKeys = false;
 
-  Uint32 m_nFocusId = 0;     // the focus window last reported (0: none of ours)
-  Uint32 m_nExpectedId = 0;  // where GiveFocus sent the focus, while it has not arrived
-  Uint64 m_nExpectedUntil = 0;
-  Uint32 m_nPendingId = 0;  // the window GiveFocus waits for to become viewable
-  Uint64 m_nPendingUntil = 0;
+  FocusRecord m_focus;
+  // On X: a focus event came since the server's focus was last asked for;
+  // the window of ours that the server's focus gives the keys, though SDL
+  // saw no focus come to it (0: none), and whether it has them by the
+  // pointer (PointerRoot).
+  bool m_bFocusNews = true;
+  unsigned long m_nPointerFocus = 0;
+  bool m_bKeysByPointer = false;
 };
 
 }  // namespace kiv::platform::backend::sdl

@@ -1,6 +1,7 @@
 // SDL's events as the layer's raw input (screen coordinates, virtual keys,
 // UTF-16 text) and as calls on the windows they happened to.
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <iterator>
@@ -69,14 +70,22 @@ std::bitset<SDL_NUM_SCANCODES> ModifiersDownForSdl() {
 
 }  // namespace
 
-// Every configure event of the server may have moved a window, also where
-// SDL reports no move (SdlXWindow.cpp).
+// On X the geometry of a window is the server's configure events' alone
+// (SDL reports a move only when it differs from the last one it saw), and
+// taken once the batch is read. A focus event may be one SDL takes no
+// notice of (SdlFocus.cpp).
 bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
-  if (unsigned long nConfigured = ConfiguredWindow(ev.msg)) {
-    SdlWindow* w = FindX(nConfigured);
+  if (XConfigure configure; ReadConfigure(ev.msg, &configure)) {
+    SdlWindow* w = FindX(configure.nWindow);
     if (!w) return false;
-    w->OnGeometryChanged();
-    return true;
+    w->OnConfigured(configure);
+    if (std::find(m_configured.begin(), m_configured.end(), configure.nWindow) == m_configured.end())
+      m_configured.push_back(configure.nWindow);
+    return false;
+  }
+  if (IsFocusNews(ev.msg)) {
+    m_bFocusNews = true;
+    return false;
   }
   if (unsigned long nDestroyed = DestroyedWindow(ev.msg)) {
     // Our own windows are forgotten before SDL destroys them: another program did this.
@@ -87,6 +96,14 @@ bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
     return true;
   }
   return HandleXKeys(ev);
+}
+
+bool SdlBackend::TakeConfigured() {
+  const bool any = !m_configured.empty();
+  for (unsigned long nWindow : m_configured)
+    if (SdlWindow* w = FindX(nWindow)) w->TakeConfigured();
+  m_configured.clear();
+  return any;
 }
 
 // On X the server's own key events tell the modifier keys' strokes: SDL's
@@ -196,9 +213,15 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
   SdlWindow* w = Find(ev.windowID);
   if (!w) return false;
   switch (ev.event) {
-    case SDL_WINDOWEVENT_EXPOSED: w->OnExposed(); return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+      OnViewable(w);
+      w->OnExposed();
+      return true;
     case SDL_WINDOWEVENT_MOVED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: w->OnGeometryChanged(); return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (m_bXKeys) return false;  // the server's configure events tell it
+      w->OnGeometryChanged();
+      return true;
     case SDL_WINDOWEVENT_LEAVE: Deliver(PointerEvent(InputKind::MouseLeave, POINT{0, 0})); return true;
     case SDL_WINDOWEVENT_CLOSE:
       if (m_pHost) m_pHost->CloseRequested(w->Hwnd());
@@ -232,7 +255,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
       MouseButton button;
       if (!w || !ButtonOf(ev.button.button, &button)) return false;
       bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-      if (down) w->ForgetInactiveShow();
+      if (down) w->OnPressed();
       InputEvent in = PointerEvent(down ? InputKind::ButtonDown : InputKind::ButtonUp,
                                    w->ToScreen(ev.button.x, ev.button.y), w->Hwnd());
       in.eButton = button;

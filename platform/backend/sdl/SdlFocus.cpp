@@ -3,68 +3,66 @@
 // the focus coming to one of its windows activates that window. A popup
 // that got the focus without the layer activating it gives it back, and so
 // does a window that the window manager focused as it mapped it, though the
-// layer showed it without activation.
+// layer showed it without activation (FocusRecord).
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/SdlXWindow.h"
 
 namespace kiv::platform::backend::sdl {
-namespace {
-
-// How long a focus move of the backend's own may take to arrive before the
-// focus is taken as it is (a window manager may refuse the move).
-constexpr Uint64 kFocusMoveMs = 500;
-// How long a shown window may stay unviewable before its focus is given up:
-// a window manager that keeps the frame unmapped (another workspace, say)
-// would otherwise keep the event loop looking every few milliseconds.
-constexpr Uint64 kViewableWaitMs = 5000;
-
-}  // namespace
-
-void SdlBackend::GiveFocus(SDL_Window* pWindow) {
-  m_nExpectedId = m_nPendingId = SDL_GetWindowID(pWindow);
-  m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
-  m_nPendingUntil = SDL_GetTicks64() + kViewableWaitMs;
-  SendPendingFocus();
-}
 
 // The server refuses the focus to a window that is not viewable: a shown
-// window whose frame the window manager has not mapped yet waits for it. A
-// window hidden or gone meanwhile gets nothing; where the server refuses it
-// all the same, or the window stays unviewable too long, the error is
-// recorded (SdlXErrors.cpp) or the wait ends, and the window does not get
-// the focus.
-void SdlBackend::SendPendingFocus() {
-  if (!m_nPendingId) return;
-  SDL_Window* pWindow = SDL_GetWindowFromID(m_nPendingId);
-  if (!pWindow || !(SDL_GetWindowFlags(pWindow) & SDL_WINDOW_SHOWN) || SDL_GetTicks64() >= m_nPendingUntil) {
-    m_nPendingId = 0;
-    return;
-  }
-  if (!IsViewableWindow(pWindow)) return;
-  m_nPendingId = 0;
-  SDL_SetWindowInputFocus(pWindow);
-  if (m_nExpectedId == SDL_GetWindowID(pWindow)) m_nExpectedUntil = SDL_GetTicks64() + kFocusMoveMs;
+// window whose frame the window manager has not mapped yet waits for its
+// first exposure, however long the window manager keeps it unmapped.
+void SdlBackend::GiveFocus(SDL_Window* pWindow) {
+  const Uint32 id = SDL_GetWindowID(pWindow);
+  if (m_focus.Give(id, IsViewableWindow(pWindow), SDL_GetTicks64())) SDL_SetWindowInputFocus(pWindow);
+}
+
+void SdlBackend::OnViewable(SdlWindow* pWindow) {
+  const Uint32 id = SDL_GetWindowID(pWindow->Window());
+  if (m_focus.BecameViewable(id, SDL_GetTicks64())) SDL_SetWindowInputFocus(pWindow->Window());
 }
 
 SDL_Window* SdlBackend::FocusWindow() const {
-  if (m_nExpectedId && SDL_GetTicks64() < m_nExpectedUntil)
-    if (SDL_Window* pGoing = SDL_GetWindowFromID(m_nExpectedId)) return pGoing;
+  if (Uint32 id = m_focus.Going(SDL_GetTicks64()))
+    if (SDL_Window* pGoing = SDL_GetWindowFromID(id)) return pGoing;
   return SDL_GetKeyboardFocus();
 }
 
-void SdlBackend::SettleFocus() {
+// SDL takes no notice of the server's pointer-root focus (a window manager
+// whose focus follows the pointer gives it as the pointer leaves a frame):
+// the keys then go to the window under the pointer, which may be a popup
+// of the program's. The server is asked only after a focus event.
+SdlWindow* SdlBackend::FocusedWindow() {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
-  SdlWindow* now = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr;
-  Uint32 nowId = now ? SDL_GetWindowID(pFocus) : 0;
-  if (m_nExpectedId) {
-    if (nowId != m_nExpectedId && SDL_GetTicks64() < m_nExpectedUntil) return;  // still on its way
-    m_nExpectedId = 0;
+  if (SdlWindow* w = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr) return w;
+  if (!m_bXKeys || m_windows.empty()) return nullptr;
+  if (m_bFocusNews) {
+    m_bFocusNews = false;
+    m_nPointerFocus = 0;
+    for (unsigned long nWindow : PointerFocusChain(m_windows.begin()->second->Window(), &m_bKeysByPointer))
+      if (FindX(nWindow)) m_nPointerFocus = nWindow;
   }
-  if (nowId == m_nFocusId) return;
-  bool wasOurs = m_nFocusId != 0;
-  m_nFocusId = nowId;
+  return m_nPointerFocus ? FindX(m_nPointerFocus) : nullptr;
+}
+
+// Keys that reach the active window only while the pointer stays over it
+// are made its own: the focus moves to it outright.
+void SdlBackend::HoldPointerFocus(SdlWindow* now) {
+  if (!now || !m_bKeysByPointer || SDL_GetKeyboardFocus() == now->Window()) return;
+  if (m_focus.Going(SDL_GetTicks64()) == now->Id()) return;
+  if (m_pHost && now->Hwnd() == m_pHost->ActiveWindow()) GiveFocus(now->Window());
+}
+
+void SdlBackend::SettleFocus() {
+  SdlWindow* now = FocusedWindow();
+  const Uint32 nowId = now ? SDL_GetWindowID(now->Window()) : 0;
+  const bool wasOurs = m_focus.Reported() != 0;
+  const FocusRecord::Verdict verdict = m_focus.Arrived(nowId, SDL_GetTicks64());
+  if (verdict == FocusRecord::Verdict::Wait) return;
+  HoldPointerFocus(now);
+  if (verdict == FocusRecord::Verdict::Unchanged) return;
   InputEvent ev;
   ev.eKind = InputKind::AppActivate;
   if (!now) {
@@ -77,9 +75,7 @@ void SdlBackend::SettleFocus() {
     if (!wasOurs) Deliver(ev);
     return;
   }
-  if (now->TookFocusAsItMapped()) {
-    now->ForgetInactiveShow();
-  } else if (now->TakesKeyboard()) {
+  if (verdict != FocusRecord::Verdict::HandBack && now->TakesKeyboard()) {
     ev.hwnd = now->Hwnd();
     Deliver(ev);
     return;

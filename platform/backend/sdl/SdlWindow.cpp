@@ -13,9 +13,6 @@ namespace kiv::platform::backend::sdl {
 namespace {
 
 constexpr size_t kMaxRequests = 8;  // geometry requests whose echo is still awaited
-// How long after a window was shown without activation a focus that comes
-// to it is taken for the window manager's focusing it as it mapped.
-constexpr Uint64 kMappedFocusMs = 2000;
 
 int Width(const RECT& rc) { return rc.right - rc.left; }
 int Height(const RECT& rc) { return rc.bottom - rc.top; }
@@ -153,6 +150,7 @@ void SdlWindow::Sync() {
   } else if (m_bShown) {
     SDL_HideWindow(m_pWindow);
     m_bShown = false;
+    m_backend.Focus().Hidden(Id());
   }
 }
 
@@ -190,27 +188,27 @@ void SdlWindow::ApplyGeometry(const SDL_Rect& want) {
 // A window of a kind that takes the keyboard, which the layer activated
 // while it was hidden (a dialog focusing its first control before it shows),
 // takes it as soon as the server shows it; a popup the menu loop holds
-// active does not.
+// active does not. A framed window shown without activation asks the
+// window manager not to focus it; where the window manager does all the
+// same, its focus is handed back (FocusRecord).
 void SdlWindow::Show() {
   SDL_Window* pFocus = m_backend.FocusWindow();
+  IWindowingHost* host = Host();
+  const bool active = TakesKeyboard() && host && host->ActiveWindow() == m_hwnd;
   ApplySizeLimits();
   TellOwner();
+  if (TakesKeyboard() && active == m_bNoUserTime) {
+    SetNoUserTime(m_pWindow, !active);
+    m_bNoUserTime = !active;
+  }
   SDL_ShowWindow(m_pWindow);
   m_bShown = true;
-  m_nShownInactiveAt = 0;
-  if (IWindowingHost* host = Host(); TakesKeyboard() && host && host->ActiveWindow() == m_hwnd) {
+  if (active) {
     m_backend.GiveFocus(m_pWindow);
   } else if (pFocus && pFocus != m_pWindow) {
     m_backend.GiveFocus(pFocus);
-    if (TakesKeyboard()) m_nShownInactiveAt = SDL_GetTicks64();
+    if (TakesKeyboard() && !ManagerHonoursUserTime(m_pWindow)) m_backend.Focus().ShownInactive(Id());
   }
-}
-
-// Window managers that focus every window they map (fluxbox) focus one the
-// layer showed without activating; a focus that comes so soon after, before
-// the user pressed a button in the window, is the window manager's.
-bool SdlWindow::TookFocusAsItMapped() const {
-  return m_nShownInactiveAt && SDL_GetTicks64() < m_nShownInactiveAt + kMappedFocusMs;
 }
 
 // Popups and tooltips are SDL's override-redirect windows, which the window
@@ -225,7 +223,8 @@ void SdlWindow::TellOwner() {
 }
 
 void SdlWindow::Activate() {
-  m_nShownInactiveAt = 0;
+  if (!m_pWindow) return;
+  m_backend.Focus().Activated(Id());
   if (!m_bShown) return;
   SDL_RaiseWindow(m_pWindow);
   if (SDL_GetKeyboardFocus() != m_pWindow) m_backend.GiveFocus(m_pWindow);
@@ -256,9 +255,6 @@ void SdlWindow::OnExposed() {
   if (auto* host = Host()) host->Exposed(m_hwnd);
 }
 
-// Geometry events also echo the backend's own requests, possibly after the
-// layer has moved on: those are dropped; anything else is the window
-// manager's doing and becomes the window's new place and size.
 bool SdlWindow::IsOwnEcho(const SDL_Rect& rc) {
   for (auto it = m_requested.begin(); it != m_requested.end(); ++it)
     if (Same(*it, rc)) {
@@ -268,17 +264,50 @@ bool SdlWindow::IsOwnEcho(const SDL_Rect& rc) {
   return false;
 }
 
-// The place is the server's (SdlXWindow.cpp), where there is one.
+void SdlWindow::OnPressed() {
+  m_backend.Focus().Pressed(Id());
+  m_bNoUserTime = false;  // SDL stamps the press's time on the window
+}
+
+// SDL's own view, where the server's configure events are not read.
 void SdlWindow::OnGeometryChanged() {
   SDL_Rect now;
-  if (!ServerPosition(m_pWindow, &now.x, &now.y)) SDL_GetWindowPosition(m_pWindow, &now.x, &now.y);
+  SDL_GetWindowPosition(m_pWindow, &now.x, &now.y);
   SDL_GetWindowSize(m_pWindow, &now.w, &now.h);
+  Adopt(now);
+}
+
+void SdlWindow::OnConfigured(const XConfigure& ev) {
+  m_bConfigured = true;
+  m_rcConfigured.w = ev.cx;
+  m_rcConfigured.h = ev.cy;
+  m_bPlaceUnknown = !ev.bSynthetic;
+  if (ev.bSynthetic) {
+    m_rcConfigured.x = ev.x;
+    m_rcConfigured.y = ev.y;
+  }
+}
+
+// A real configure event last: the place is the server's, asked once for
+// the whole batch (SdlXWindow.cpp).
+void SdlWindow::TakeConfigured() {
+  if (!m_bConfigured) return;
+  m_bConfigured = false;
+  SDL_Rect now = m_rcConfigured;
+  if (m_bPlaceUnknown && !ServerPosition(m_pWindow, &now.x, &now.y)) return;
+  Adopt(now);
+}
+
+// Geometry events also echo the backend's own requests, possibly after the
+// layer has moved on: those are dropped; anything else is the window
+// manager's doing (or another program's) and becomes the window's new place
+// and size, which the layer takes without asking the window system again.
+void SdlWindow::Adopt(const SDL_Rect& now) {
   if (IsOwnEcho(now) || Same(now, m_rcSdl)) return;
   m_rcSdl = now;
   RECT shown = ShownRect();
   bool moved = now.x != shown.left || now.y != shown.top;
   bool sized = now.w != Width(shown) || now.h != Height(shown);
-  if (sized) ApplySizeLimits();
   int x = now.x - (shown.left - m_rcWindow.left), y = now.y - (shown.top - m_rcWindow.top);
   int cx = now.w + Width(m_rcWindow) - Width(shown), cy = now.h + Height(m_rcWindow) - Height(shown);
   if (auto* host = Host()) host->MovedOrSized(m_hwnd, RECT{x, y, x + cx, y + cy}, moved, sized);

@@ -19,6 +19,7 @@
 namespace kiv::platform::backend::sdl {
 
 class SdlBackend;
+struct XConfigure;
 
 enum class WindowKind : uint8_t {
   Framed,   // decorated by the window manager; SDL shows the client area
@@ -50,16 +51,17 @@ class SdlWindow : public IBackendWindow {
   // Whether the window may keep the keyboard focus that it was given
   // without the layer activating it.
   bool TakesKeyboard() const { return m_eKind == WindowKind::Framed || m_eKind == WindowKind::Plain; }
-  // Whether a focus that comes now is the window manager focusing the window
-  // as it mapped it, after the layer showed it without activating it.
-  bool TookFocusAsItMapped() const;
-  void ForgetInactiveShow() { m_nShownInactiveAt = 0; }  // the user pressed in it, or it was focused once
+  Uint32 Id() const { return SDL_GetWindowID(m_pWindow); }
+  void OnPressed();  // the user pressed a button in it
   // A point of the SDL window in screen coordinates.
   POINT ToScreen(int x, int y) const;
 
   // What the window system did to the window.
   void OnExposed();
-  void OnGeometryChanged();
+  void OnGeometryChanged();  // SDL's moved or size-changed event, on drivers but X
+  // The server's configure events of one batch, then the geometry they leave.
+  void OnConfigured(const XConfigure& ev);
+  void TakeConfigured();
   SDL_HitTestResult HitTest(const SDL_Point& pt);
 
  private:
@@ -71,6 +73,7 @@ class SdlWindow : public IBackendWindow {
   void ApplyGeometry(const SDL_Rect& want);
   void Show();
   void ApplySizeLimits();
+  void Adopt(const SDL_Rect& now);
   void TellOwner();
   bool IsOwnEcho(const SDL_Rect& rc);
   IWindowingHost* Host() const;
@@ -88,7 +91,13 @@ class SdlWindow : public IBackendWindow {
   std::string m_sTitle;
   SDL_Rect m_rcSdl{};                // the SDL window's geometry as last asked for or adopted
   std::deque<SDL_Rect> m_requested;  // geometries asked for whose echo may still come
-  Uint64 m_nShownInactiveAt = 0;     // when it was shown without activation (0: since pressed or activated)
+  // The configure events of the batch being read: the last size, and the
+  // place where a synthetic one told it after the last real one.
+  SDL_Rect m_rcConfigured{};
+  bool m_bConfigured = false;
+  bool m_bPlaceUnknown = false;
+  SDL_Rect m_rcLimits{};       // the size limits last given to SDL (x, y: minimum; w, h: maximum)
+  bool m_bNoUserTime = false;  // shown asking the window manager not to focus it
 };
 
 }  // namespace kiv::platform::backend::sdl

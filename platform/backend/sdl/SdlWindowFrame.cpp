@@ -45,6 +45,12 @@ void SdlWindow::ApplySizeLimits() {
   int frameH = (m_rcWindow.bottom - m_rcWindow.top) - (shown.bottom - shown.top);
   int minW = std::max(1, limits.szMin.cx - frameW), minH = std::max(1, limits.szMin.cy - frameH);
   int maxW = std::max(minW, limits.szMax.cx - frameW), maxH = std::max(minH, limits.szMax.cy - frameH);
+  // Each of SDL's calls also moves and sizes the window to where SDL last
+  // saw it, which may be behind the server's: only a change of the limits
+  // is worth that.
+  const SDL_Rect want{minW, minH, maxW, maxH};
+  if (want.x == m_rcLimits.x && want.y == m_rcLimits.y && want.w == m_rcLimits.w && want.h == m_rcLimits.h) return;
+  m_rcLimits = want;
   // SDL refuses a minimum above the maximum in force and the reverse; one
   // of the two maximum calls always fits.
   SDL_SetWindowMaximumSize(m_pWindow, maxW, maxH);

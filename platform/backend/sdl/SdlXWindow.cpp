@@ -7,7 +7,10 @@
 #include "platform/backend/sdl/SdlXWindow.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <algorithm>
 
 namespace kiv::platform::backend::sdl {
 namespace {
@@ -46,9 +49,94 @@ bool ServerPosition(SDL_Window* pWindow, int* pX, int* pY) {
          XTranslateCoordinates(x.pDisplay, x.window, DefaultRootWindow(x.pDisplay), 0, 0, pX, pY, &child) == True;
 }
 
-unsigned long ConfiguredWindow(const SDL_SysWMmsg* msg) {
-  if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != ConfigureNotify) return 0;
-  return msg->msg.x11.event.xconfigure.window;
+bool ReadConfigure(const SDL_SysWMmsg* msg, XConfigure* pOut) {
+  if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != ConfigureNotify) return false;
+  const XConfigureEvent& ev = msg->msg.x11.event.xconfigure;
+  *pOut = XConfigure{ev.window, ev.send_event != 0, ev.x, ev.y, ev.width, ev.height};
+  return true;
+}
+
+bool IsFocusNews(const SDL_SysWMmsg* msg) {
+  if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+  return msg->msg.x11.event.type == FocusIn || msg->msg.x11.event.type == FocusOut;
+}
+
+std::vector<unsigned long> PointerFocusChain(SDL_Window* pAny, bool* pByPointer) {
+  const XOf x = XOfWindow(pAny);
+  std::vector<unsigned long> chain;
+  *pByPointer = false;
+  if (!x.pDisplay) return chain;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(x.pDisplay, &focus, &revert);
+  *pByPointer = focus == PointerRoot;
+  if (focus != PointerRoot) {
+    if (focus != 0) chain.push_back(focus);
+    return chain;
+  }
+  constexpr int kMaxDepth = 4;  // the root, a frame, its client: deeper is no top-level window
+  Window at = DefaultRootWindow(x.pDisplay);
+  for (int depth = 0; depth < kMaxDepth; ++depth) {
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(x.pDisplay, at, &root, &child, &rx, &ry, &wx, &wy, &mask) || child == 0) break;
+    chain.push_back(child);
+    at = child;
+  }
+  return chain;
+}
+
+void SetNoUserTime(SDL_Window* pWindow, bool bNone) {
+  const XOf x = XOfWindow(pWindow);
+  if (!x.pDisplay) return;
+  const Atom time = XInternAtom(x.pDisplay, "_NET_WM_USER_TIME", False);
+  if (!bNone) {
+    XDeleteProperty(x.pDisplay, x.window, time);
+    return;
+  }
+  const long zero = 0;
+  XChangeProperty(x.pDisplay, x.window, time, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&zero), 1);
+}
+
+namespace {
+
+std::vector<unsigned long> RootList(Display* pDisplay, Window w, const char* psName, Atom type) {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* pData = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(pDisplay, w, XInternAtom(pDisplay, psName, False), 0, 1024, False, type, &actual, &format,
+                         &count, &after, &pData) == Success &&
+      pData && format == 32) {
+    const auto* pItems = reinterpret_cast<const unsigned long*>(pData);
+    items.assign(pItems, pItems + count);
+  }
+  if (pData) XFree(pData);
+  return items;
+}
+
+// The check window names itself while its manager runs; a gone one is an
+// error that SdlXErrors.cpp records, and no property.
+bool ManagerRuns(Display* pDisplay) {
+  const std::vector<unsigned long> check =
+      RootList(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (check.empty()) return false;
+  const std::vector<unsigned long> self = RootList(pDisplay, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return !self.empty() && self.front() == check.front();
+}
+
+}  // namespace
+
+bool ManagerHonoursUserTime(SDL_Window* pAny) {
+  const XOf x = XOfWindow(pAny);
+  if (!x.pDisplay || !ManagerRuns(x.pDisplay)) return false;
+  const std::vector<unsigned long> supported =
+      RootList(x.pDisplay, DefaultRootWindow(x.pDisplay), "_NET_SUPPORTED", XA_ATOM);
+  const Atom time = XInternAtom(x.pDisplay, "_NET_WM_USER_TIME", False);
+  return std::find(supported.begin(), supported.end(), time) != supported.end();
 }
 
 unsigned long DestroyedWindow(const SDL_SysWMmsg* msg) {

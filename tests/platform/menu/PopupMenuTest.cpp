@@ -69,6 +69,24 @@ TEST_F(PopupMenu, KeysReturnTheCommandAndEscapeOrAClickElsewhereDismiss) {
   EXPECT_FALSE(TrackPopupMenu(reinterpret_cast<HMENU>(0x1234), 0, kX, kY, 0, owner, nullptr));
 }
 
+// Under a window manager whose focus follows the pointer, the focus leaves
+// every window of the program as the pointer moves onto the popup, and the
+// program stays active: the menu stays open and takes the click.
+TEST_F(PopupMenu, AFocusLossToNoWindowWithThePointerOverThePopupLeavesTheMenuOpen) {
+  HWND popup = nullptr;
+  Script({[&] {
+            hl::MouseMove(kX + 20, kY + 8);
+            popup = WindowFromPoint(POINT{kX + 20, kY + 8});
+            SetFocus(nullptr);
+          },
+          [&] {
+            EXPECT_TRUE(IsWindowVisible(popup)) << "the focus loss ended the menu";
+            hl::Click(kX + 20, kY + 8);
+          }});
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, kX, kY, 0, owner, nullptr), 101);
+  EXPECT_NE(popup, owner);
+}
+
 TEST_F(PopupMenu, EnableMenuItemGraysAndSetMenuNullRestores) {
   EXPECT_EQ(EnableMenuItem(menu, 101, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
   EXPECT_TRUE(GetMenuState(menu, 101, MF_BYCOMMAND) & MF_GRAYED);

@@ -1,0 +1,133 @@
+// Where the SDL backend's keyboard focus is going, from what the program
+// asks and what the X server reports, with the time passed in: a window
+// shown without activation, mapped, focused by the window manager, pressed
+// by the user, activated by the program, hidden and destroyed.
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/sdl/FocusRecord.h"
+
+namespace kiv::test {
+namespace {
+
+using platform::backend::sdl::FocusRecord;
+using Phase = FocusRecord::Phase;
+using Verdict = FocusRecord::Verdict;
+
+constexpr uint32_t kMain = 1, kInspector = 2, kDialog = 3;
+constexpr uint64_t kT = 1000;  // any time: the record reads no clock
+
+TEST(FocusRecord, AViewableTargetIsSentAtOnceAndTheStatesOnTheWayAreNotReported) {
+  FocusRecord focus;
+  EXPECT_TRUE(focus.Give(kMain, true, kT));
+  EXPECT_EQ(focus.CurrentPhase(), Phase::Moving);
+  EXPECT_EQ(focus.Going(kT), kMain);
+  EXPECT_EQ(focus.Arrived(0, kT + 10), Verdict::Wait);
+  EXPECT_EQ(focus.Arrived(kMain, kT + 20), Verdict::Report);
+  EXPECT_EQ(focus.CurrentPhase(), Phase::Settled);
+  EXPECT_EQ(focus.Going(kT + 20), 0u);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + 30), Verdict::Report) << "after the move, the focus is the user's";
+}
+
+TEST(FocusRecord, AMoveThatNeverArrivesIsGivenUpAtItsOneDeadline) {
+  FocusRecord focus;
+  ASSERT_TRUE(focus.Give(kMain, true, kT));
+  EXPECT_EQ(focus.Deadline(), kT + FocusRecord::kMoveMs);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + FocusRecord::kMoveMs - 1), Verdict::Wait);
+  EXPECT_EQ(focus.Going(kT + FocusRecord::kMoveMs), 0u);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + FocusRecord::kMoveMs), Verdict::Report);
+  EXPECT_EQ(focus.Deadline(), 0u);
+}
+
+// The window manager maps the frame late: the request goes on the window's
+// own exposure, however late, and meanwhile the focus is where the server says.
+TEST(FocusRecord, AnUnviewableTargetWaitsForItsExposureWithoutADeadline) {
+  FocusRecord focus;
+  EXPECT_FALSE(focus.Give(kDialog, false, kT));
+  EXPECT_EQ(focus.CurrentPhase(), Phase::AwaitingViewable);
+  EXPECT_EQ(focus.Deadline(), 0u) << "no clock runs while the window is unmapped";
+  EXPECT_EQ(focus.Going(kT + 60000), kDialog);
+  EXPECT_EQ(focus.Arrived(kMain, kT + 60000), Verdict::Report);
+  EXPECT_FALSE(focus.BecameViewable(kMain, kT + 60001)) << "another window's exposure sends nothing";
+  EXPECT_TRUE(focus.BecameViewable(kDialog, kT + 60002));
+  EXPECT_FALSE(focus.BecameViewable(kDialog, kT + 60003)) << "a second exposure sends it again";
+  EXPECT_EQ(focus.Arrived(kDialog, kT + 60004), Verdict::Report);
+  EXPECT_EQ(focus.CurrentPhase(), Phase::Settled);
+}
+
+// fluxbox focuses what it maps: its first focus of a window shown without
+// activation is handed back, also while the program's own move to the
+// window that keeps the keyboard is on its way; a later one is the user's.
+TEST(FocusRecord, TheManagersFocusOfAWindowShownInactiveIsHandedBackOnce) {
+  FocusRecord focus;
+  ASSERT_TRUE(focus.Give(kMain, true, kT));
+  focus.ShownInactive(kInspector);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + 5), Verdict::HandBack);
+  EXPECT_EQ(focus.Arrived(kMain, kT + 10), Verdict::Report);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + 100000), Verdict::Report) << "the user's Alt+Tab, however soon";
+}
+
+TEST(FocusRecord, APressActivationHidingOrDestructionEndsTheHandBack) {
+  struct Case {
+    const char* name;
+    void (FocusRecord::*end)(uint32_t);
+  } cases[] = {
+      {"a press in it", &FocusRecord::Pressed},
+      {"activation by the program", &FocusRecord::Activated},
+      {"hidden", &FocusRecord::Hidden},
+      {"destroyed", &FocusRecord::Destroyed},
+  };
+  for (const Case& c : cases) {
+    FocusRecord focus;
+    focus.ShownInactive(kInspector);
+    (focus.*c.end)(kMain);
+    EXPECT_EQ(focus.Arrived(kMain, kT), Verdict::Report) << c.name << " of another window";
+    (focus.*c.end)(kInspector);
+    EXPECT_EQ(focus.Arrived(kInspector, kT), Verdict::Report) << c.name;
+  }
+}
+
+TEST(FocusRecord, AHiddenOrDestroyedTargetIsNoLongerWaitedFor) {
+  for (auto end : {&FocusRecord::Hidden, &FocusRecord::Destroyed}) {
+    FocusRecord focus;
+    ASSERT_FALSE(focus.Give(kDialog, false, kT));
+    (focus.*end)(kDialog);
+    EXPECT_EQ(focus.CurrentPhase(), Phase::Settled);
+    EXPECT_EQ(focus.Going(kT), 0u);
+    EXPECT_FALSE(focus.BecameViewable(kDialog, kT + 1));
+  }
+  FocusRecord moving;
+  ASSERT_TRUE(moving.Give(kMain, true, kT));
+  moving.Hidden(kInspector);
+  EXPECT_EQ(moving.Going(kT), kMain) << "another window hidden leaves the move alone";
+  moving.Destroyed(kMain);
+  EXPECT_NE(moving.Arrived(0, kT + 1), Verdict::Wait);
+}
+
+// What the layer was told last is told once; a window hidden with the focus
+// is still reported until the server says where the focus went, a
+// destroyed one is forgotten.
+TEST(FocusRecord, TheSameFocusIsReportedOnceAndADestroyedOneIsForgotten) {
+  FocusRecord focus;
+  EXPECT_EQ(focus.Arrived(0, kT), Verdict::Unchanged);
+  EXPECT_EQ(focus.Arrived(kMain, kT), Verdict::Report);
+  EXPECT_EQ(focus.Arrived(kMain, kT + 1), Verdict::Unchanged);
+  EXPECT_EQ(focus.Reported(), kMain);
+  focus.Hidden(kMain);
+  EXPECT_EQ(focus.Arrived(0, kT + 2), Verdict::Report);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + 3), Verdict::Report);
+  focus.Destroyed(kInspector);
+  EXPECT_EQ(focus.Reported(), 0u);
+}
+
+// A window shown without activation that the program activates before the
+// window manager's focus came keeps that focus.
+TEST(FocusRecord, AWindowGivenTheFocusIsNoLongerHandedBack) {
+  FocusRecord focus;
+  focus.ShownInactive(kInspector);
+  ASSERT_TRUE(focus.Give(kInspector, true, kT));
+  EXPECT_EQ(focus.Arrived(kInspector, kT + 1), Verdict::Report);
+}
+
+}  // namespace
+}  // namespace kiv::test
