@@ -2,6 +2,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/controls/ButtonPaint.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
 
@@ -107,27 +108,23 @@ LRESULT Keys(HWND hwnd, ButtonState& st, UINT msg, WPARAM wParam) {
   return 0;
 }
 
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) ControlStates<ButtonState>::All().Make(hwnd);
-  auto st = ControlStates<ButtonState>::All().Find(hwnd);
-  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg >= BM_GETCHECK && msg <= BM_CLICK) return ButtonMessage(hwnd, *st, msg, wParam, lParam);
+LRESULT Handle(HWND hwnd, ButtonState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= BM_GETCHECK && msg <= BM_CLICK) return ButtonMessage(hwnd, st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: ControlStates<ButtonState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: PaintButton(hwnd, *st); return 0;
+    case WM_PAINT: PaintButton(hwnd, st); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED: return Mouse(hwnd, *st, msg, lParam);
+    case WM_CAPTURECHANGED: return Mouse(hwnd, st, msg, lParam);
     case WM_KEYDOWN:
-    case WM_KEYUP: return Keys(hwnd, *st, msg, wParam);
+    case WM_KEYUP: return Keys(hwnd, st, msg, wParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (msg == WM_KILLFOCUS) SetPushed(hwnd, *st, false);
+      if (msg == WM_KILLFOCUS) SetPushed(hwnd, st, false);
       InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
@@ -137,12 +134,16 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return r;
     }
     case WM_SETFONT:
-      st->hFont = reinterpret_cast<HFONT>(wParam);
+      st.hFont = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<ButtonState>(hwnd, msg, wParam, lParam, Handle);
 }
 
 }  // namespace

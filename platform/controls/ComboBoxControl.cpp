@@ -9,6 +9,7 @@
 #include "platform/base/Macros.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/controls/ComboBoxState.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlState.h"
 #include "platform/str/CrtCompare.h"
 #include "platform/win/WinApi.h"
@@ -192,7 +193,6 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
       if (st.hPopup) DestroyWindow(st.hPopup);
       st.hPopup = nullptr;
       return 0;
-    case WM_NCDESTROY: ControlStates<ComboBoxState>::All().Drop(hwnd); return 0;
     case WM_NCCALCSIZE: return 0;  // the border is drawn inside the client area
     case WM_WINDOWPOSCHANGING: KeepFieldHeight(st, reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
     case WM_PAINT: ComboBoxPaint(hwnd, st); return 0;
@@ -240,16 +240,17 @@ LRESULT WindowMessage(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPA
   }
 }
 
-LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) {
-    ControlStates<ComboBoxState>::All().Make(hwnd).hwnd = hwnd;
-    return TRUE;
-  }
-  auto st = ControlStates<ComboBoxState>::All().Find(hwnd);  // held: a notification may destroy the window
-  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
+LRESULT Handle(HWND hwnd, ComboBoxState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (EditMessage(hwnd, *st, msg, wParam, lParam, &result)) return result;
-  return WindowMessage(hwnd, *st, msg, wParam, lParam);
+  if (EditMessage(hwnd, st, msg, wParam, lParam, &result)) return result;
+  return WindowMessage(hwnd, st, msg, wParam, lParam);
+}
+
+// The record knows its window from the first message on.
+void RememberWindow(HWND hwnd, ComboBoxState& st, const CREATESTRUCTW*) { st.hwnd = hwnd; }
+
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<ComboBoxState>(hwnd, msg, wParam, lParam, Handle, RememberWindow);
 }
 
 }  // namespace

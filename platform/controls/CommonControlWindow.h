@@ -1,8 +1,10 @@
 #pragma once
-// The window-procedure plumbing that the list view and the tree view share:
-// the vertical scroll bar's clicks and thumb drag, the wheel, the right
-// click and Enter notices, the standard messages of a control that draws
-// its own border, and the class registration.
+// The window-procedure plumbing of the native controls: the life cycle of
+// a control's record, which every control's procedure is built on; and what
+// the list view and the tree view share: the vertical scroll bar's clicks
+// and thumb drag, the wheel, the right click and Enter notices, the
+// standard messages of a control that draws its own border, and the class
+// registration.
 
 #include "platform/controls/CommonControl.h"
 #include "platform/controls/ControlState.h"
@@ -48,24 +50,29 @@ HDC CommonControlBeginPaint(HWND hwnd, PAINTSTRUCT* pPaint);
 
 bool CommonControlRegisterClass(LPCWSTR pszClass, WNDPROC pfnProc);
 
-// A control's window procedure around its state (ControlStates<TState>):
-// made with the window, held while pHandle runs (a notification may destroy
-// the window), dropped with it. pHandle(state, msg, wParam, lParam) answers
-// every other message.
-template <class TState, class THandle>
-LRESULT CommonControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, THandle pHandle) {
+// A control's window procedure around its record (ControlStates<TState>):
+// made at WM_NCCREATE, where pCreate, if given, fills it in before the
+// default answer (TRUE: creation goes on); held while pHandle runs (a
+// notification may destroy the window); dropped at WM_NCDESTROY, answered 0
+// after the default's own work. pHandle answers every other message.
+template <class TState>
+LRESULT CommonControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
+                          LRESULT (*pHandle)(HWND hwnd, TState& st, UINT msg, WPARAM wParam, LPARAM lParam),
+                          void (*pCreate)(HWND hwnd, TState& st, const CREATESTRUCTW* cs) = nullptr) {
   auto& states = ControlStates<TState>::All();
   if (msg == WM_NCCREATE) {
-    states.Make(hwnd);
-    return TRUE;
+    TState& st = states.Make(hwnd);
+    if (pCreate) pCreate(hwnd, st, reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
   auto st = states.Find(hwnd);
   if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
   if (msg == WM_NCDESTROY) {
     states.Drop(hwnd);
+    DefWindowProcW(hwnd, msg, wParam, lParam);
     return 0;
   }
-  return pHandle(*st, msg, wParam, lParam);
+  return pHandle(hwnd, *st, msg, wParam, lParam);
 }
 
 }  // namespace kiv::platform::controls

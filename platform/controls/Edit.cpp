@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Errors.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlState.h"
 #include "platform/controls/EditCommands.h"
@@ -174,50 +175,39 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
   }
 }
 
-LRESULT Create(HWND hwnd, LPARAM lParam) {
-  EditState& st = ControlStates<EditState>::All().Make(hwnd);
-  auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-  if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) st.model.SetText(cs->lpszName);
-  return DefWindowProcW(hwnd, WM_NCCREATE, 0, lParam);
-}
-
-LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) return Create(hwnd, lParam);
-  auto st = ControlStates<EditState>::All().Find(hwnd);
-  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, *st, msg, wParam, lParam);
+LRESULT Handle(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: ControlStates<EditState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
-    case WM_SETTEXT: return SetText(hwnd, *st, lParam);
-    case WM_GETTEXT: return GetText(*st, wParam, lParam);
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(st->model.Text().size());
+    case WM_SETTEXT: return SetText(hwnd, st, lParam);
+    case WM_GETTEXT: return GetText(st, wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(st.model.Text().size());
     case WM_SETFONT:
-      st->hFont = reinterpret_cast<HFONT>(wParam);
-      ScrollToCaret(hwnd, *st);
+      st.hFont = reinterpret_cast<HFONT>(wParam);
+      ScrollToCaret(hwnd, st);
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);
-    case WM_KEYDOWN: return KeyDown(hwnd, *st, wParam);
-    case WM_CHAR: return Char(hwnd, *st, wParam);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
+    case WM_KEYDOWN: return KeyDown(hwnd, st, wParam);
+    case WM_CHAR: return Char(hwnd, st, wParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
-    case WM_LBUTTONUP: return Mouse(hwnd, *st, msg, lParam);
-    case WM_CAPTURECHANGED: st->bDragging = false; return 0;
-    case WM_COPY: EditCopy(hwnd, *st); return 0;
-    case WM_CUT: EditCut(hwnd, *st); return 0;
-    case WM_PASTE: EditPaste(hwnd, *st); return 0;
-    case WM_CLEAR: EditClear(hwnd, *st); return 0;
-    case WM_UNDO: EditUndo(hwnd, *st); return TRUE;
+    case WM_LBUTTONUP: return Mouse(hwnd, st, msg, lParam);
+    case WM_CAPTURECHANGED: st.bDragging = false; return 0;
+    case WM_COPY: EditCopy(hwnd, st); return 0;
+    case WM_CUT: EditCut(hwnd, st); return 0;
+    case WM_PASTE: EditPaste(hwnd, st); return 0;
+    case WM_CLEAR: EditClear(hwnd, st); return 0;
+    case WM_UNDO: EditUndo(hwnd, st); return TRUE;
     case WM_RBUTTONUP: {
       POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ClientToScreen(hwnd, &pt);
       SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
       return 0;
     }
-    case WM_CONTEXTMENU: EditContextMenu(hwnd, *st, lParam); return 0;
+    case WM_CONTEXTMENU: EditContextMenu(hwnd, st, lParam); return 0;
     case WM_SYSKEYDOWN:
       // Shift+F10 asks for the context menu, as the menu key does.
       if (wParam == VK_F10 && Shift()) {
@@ -237,10 +227,19 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: PaintEdit(hwnd, *st); return 0;
-    case WM_SIZE: EditRefresh(hwnd, *st); return 0;
+    case WM_PAINT: PaintEdit(hwnd, st); return 0;
+    case WM_SIZE: EditRefresh(hwnd, st); return 0;
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+// The text given at creation is the model's first text.
+void Create(HWND, EditState& st, const CREATESTRUCTW* cs) {
+  if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) st.model.SetText(cs->lpszName);
+}
+
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<EditState>(hwnd, msg, wParam, lParam, Handle, Create);
 }
 
 }  // namespace

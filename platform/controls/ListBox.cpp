@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
 #include "platform/controls/ControlState.h"
@@ -189,36 +190,36 @@ LRESULT Key(HWND hwnd, ListState& st, WPARAM vk) {
   return 0;
 }
 
-LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_NCCREATE) ControlStates<ListState>::All().Make(hwnd);
-  auto st = ControlStates<ListState>::All().Find(hwnd);
-  if (!st) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return ListMessage(hwnd, *st, msg, wParam, lParam);
+LRESULT Handle(HWND hwnd, ListState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return ListMessage(hwnd, st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: ControlStates<ListState>::All().Drop(hwnd); return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_NCCALCSIZE: return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: Paint(hwnd, *st); return 0;
+    case WM_PAINT: Paint(hwnd, st); return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
-      if (int row = RowAt(hwnd, *st, GET_Y_LPARAM(lParam)); row >= 0) Select(hwnd, *st, row, true);
+      if (int row = RowAt(hwnd, st, GET_Y_LPARAM(lParam)); row >= 0) Select(hwnd, st, row, true);
       return 0;
     case WM_LBUTTONDBLCLK:
-      if (RowAt(hwnd, *st, GET_Y_LPARAM(lParam)) >= 0 && (StyleOf(hwnd) & LBS_NOTIFY)) NotifyParent(hwnd, LBN_DBLCLK);
+      if (RowAt(hwnd, st, GET_Y_LPARAM(lParam)) >= 0 && (StyleOf(hwnd) & LBS_NOTIFY)) NotifyParent(hwnd, LBN_DBLCLK);
       return 0;
-    case WM_MOUSEWHEEL: ScrollTo(hwnd, *st, st->nTop - GET_WHEEL_DELTA_WPARAM(wParam) / 40); return 0;
-    case WM_KEYDOWN: return Key(hwnd, *st, wParam);
-    case WM_SIZE: ScrollTo(hwnd, *st, st->nTop); return 0;
+    case WM_MOUSEWHEEL: ScrollTo(hwnd, st, st.nTop - GET_WHEEL_DELTA_WPARAM(wParam) / 40); return 0;
+    case WM_KEYDOWN: return Key(hwnd, st, wParam);
+    case WM_SIZE: ScrollTo(hwnd, st, st.nTop); return 0;
     case WM_SETFONT:
-      st->hFont = reinterpret_cast<HFONT>(wParam);
+      st.hFont = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(st->hFont);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<ListState>(hwnd, msg, wParam, lParam, Handle);
 }
 
 }  // namespace

@@ -163,9 +163,7 @@ LRESULT Handle(HWND hwnd, ListViewState& st, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CALLBACK ListViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return CommonControlProc<ListViewState>(
-      hwnd, msg, wParam, lParam,
-      [hwnd](ListViewState& st, UINT m, WPARAM w, LPARAM l) { return Handle(hwnd, st, m, w, l); });
+  return CommonControlProc<ListViewState>(hwnd, msg, wParam, lParam, Handle);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/Errors.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlDefs.h"
 #include "platform/controls/ControlDraw.h"
 #include "platform/controls/ControlState.h"
@@ -51,38 +52,35 @@ void Paint(HWND hwnd, const StaticState& st) {
   EndPaint(hwnd, &ps);
 }
 
-LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto st = ControlStates<StaticState>::All().Find(hwnd);
+LRESULT Handle(HWND hwnd, StaticState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_NCCREATE: ControlStates<StaticState>::All().Make(hwnd); break;
-    case WM_NCDESTROY: ControlStates<StaticState>::All().Drop(hwnd); break;
     case WM_NCCALCSIZE: return 0;  // the whole window is the client area
     case WM_NCHITTEST: return (StyleOf(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-      if (st) Paint(hwnd, *st);
-      return 0;
+    case WM_PAINT: Paint(hwnd, st); return 0;
     case WM_SETTEXT: {
       LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
       InvalidateRect(hwnd, nullptr, TRUE);
       return r;
     }
     case WM_SETFONT:
-      if (st) st->hFont = reinterpret_cast<HFONT>(wParam);
+      st.hFont = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case WM_GETFONT: return st ? reinterpret_cast<LRESULT>(st->hFont) : 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
     case STM_SETICON: {
-      if (!st) return 0;
-      HICON old = st->hIcon;
-      st->hIcon = reinterpret_cast<HICON>(wParam);
+      HICON old = st.hIcon;
+      st.hIcon = reinterpret_cast<HICON>(wParam);
       return reinterpret_cast<LRESULT>(old);
     }
-    case STM_GETICON: return st ? reinterpret_cast<LRESULT>(st->hIcon) : 0;
-    default: break;
+    case STM_GETICON: return reinterpret_cast<LRESULT>(st.hIcon);
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<StaticState>(hwnd, msg, wParam, lParam, Handle);
 }
 
 }  // namespace

@@ -139,9 +139,7 @@ LRESULT Handle(HWND hwnd, TreeViewState& st, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CALLBACK TreeViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return CommonControlProc<TreeViewState>(
-      hwnd, msg, wParam, lParam,
-      [hwnd](TreeViewState& st, UINT m, WPARAM w, LPARAM l) { return Handle(hwnd, st, m, w, l); });
+  return CommonControlProc<TreeViewState>(hwnd, msg, wParam, lParam, Handle);
 }
 
 }  // namespace
