@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/controls/ControlState.h"
 #include "platform/gdi/Dc.h"
 #include "platform/gdi/Draw.h"
@@ -199,33 +200,30 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
   EndPaint(hwnd, &ps);
 }
 
-LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto& states = ControlStates<ToolTipState>::All();
-  if (msg == WM_NCCREATE) {
-    states.Make(hwnd);
-    SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
-                      GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
-    return TRUE;
-  }
-  auto st = states.Find(hwnd);
-  if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) return st ? ToolMessage(hwnd, *st, msg, wParam, lParam) : 0;
+LRESULT Handle(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) return ToolMessage(hwnd, st, msg, wParam, lParam);
   switch (msg) {
-    case WM_NCDESTROY: states.Drop(hwnd); return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_PAINT:
-      if (st) PaintTip(hwnd, *st);
-      return 0;
+    case WM_PAINT: PaintTip(hwnd, st); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_SETFONT:
-      if (st) {
-        st->hFont = reinterpret_cast<HFONT>(wParam);
-        Place(hwnd, *st);
-      }
+      st.hFont = reinterpret_cast<HFONT>(wParam);
+      Place(hwnd, st);
       return 0;
-    case WM_GETFONT: return st ? reinterpret_cast<LRESULT>(st->hFont) : 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+// A tip floats above every window and never takes the activation.
+void Create(HWND hwnd, ToolTipState&, const CREATESTRUCTW*) {
+  SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                    GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
+}
+
+LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<ToolTipState>(hwnd, msg, wParam, lParam, Handle, Create);
 }
 
 }  // namespace
