@@ -175,62 +175,102 @@ LRESULT EditMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lP
   }
 }
 
-LRESULT Handle(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, st, msg, wParam, lParam);
+// Text and font: the model holds the text, the window text follows it.
+bool TextMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   switch (msg) {
-    case WM_NCCALCSIZE: return 0;
-    case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
-    case WM_SETTEXT: return SetText(hwnd, st, lParam);
-    case WM_GETTEXT: return GetText(st, wParam, lParam);
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(st.model.Text().size());
+    case WM_SETTEXT: *pResult = SetText(hwnd, st, lParam); return true;
+    case WM_GETTEXT: *pResult = GetText(st, wParam, lParam); return true;
+    case WM_GETTEXTLENGTH: *pResult = static_cast<LRESULT>(st.model.Text().size()); return true;
     case WM_SETFONT:
       st.hFont = reinterpret_cast<HFONT>(wParam);
       ScrollToCaret(hwnd, st);
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(st.hFont);
-    case WM_KEYDOWN: return KeyDown(hwnd, st, wParam);
-    case WM_CHAR: return Char(hwnd, st, wParam);
+      *pResult = 0;
+      return true;
+    case WM_GETFONT: *pResult = reinterpret_cast<LRESULT>(st.hFont); return true;
+    default: return false;
+  }
+}
+
+// The clipboard and undo commands, and the context menu that offers them.
+bool CommandMessage(HWND hwnd, EditState& st, UINT msg, LPARAM lParam, LRESULT* pResult) {
+  *pResult = 0;
+  switch (msg) {
+    case WM_COPY: EditCopy(hwnd, st); return true;
+    case WM_CUT: EditCut(hwnd, st); return true;
+    case WM_PASTE: EditPaste(hwnd, st); return true;
+    case WM_CLEAR: EditClear(hwnd, st); return true;
+    case WM_UNDO:
+      EditUndo(hwnd, st);
+      *pResult = TRUE;
+      return true;
+    case WM_CONTEXTMENU: EditContextMenu(hwnd, st, lParam); return true;
+    default: return false;
+  }
+}
+
+// The right button and Shift+F10 ask for the context menu, as the menu key
+// does.
+bool ContextMenuAsked(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_RBUTTONUP) {
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(hwnd, &pt);
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+    return true;
+  }
+  if (msg == WM_SYSKEYDOWN && wParam == VK_F10 && Shift()) {
+    SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
+    return true;
+  }
+  return false;
+}
+
+// Keys, characters and the mouse; false for what the default answers.
+bool InputMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  *pResult = 0;
+  switch (msg) {
+    case WM_KEYDOWN: *pResult = KeyDown(hwnd, st, wParam); return true;
+    case WM_CHAR: *pResult = Char(hwnd, st, wParam); return true;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
-    case WM_LBUTTONUP: return Mouse(hwnd, st, msg, lParam);
-    case WM_CAPTURECHANGED: st.bDragging = false; return 0;
-    case WM_COPY: EditCopy(hwnd, st); return 0;
-    case WM_CUT: EditCut(hwnd, st); return 0;
-    case WM_PASTE: EditPaste(hwnd, st); return 0;
-    case WM_CLEAR: EditClear(hwnd, st); return 0;
-    case WM_UNDO: EditUndo(hwnd, st); return TRUE;
-    case WM_RBUTTONUP: {
-      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      ClientToScreen(hwnd, &pt);
-      SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
-      return 0;
-    }
-    case WM_CONTEXTMENU: EditContextMenu(hwnd, st, lParam); return 0;
-    case WM_SYSKEYDOWN:
-      // Shift+F10 asks for the context menu, as the menu key does.
-      if (wParam == VK_F10 && Shift()) {
-        SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), -1);
-        return 0;
-      }
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_LBUTTONUP: *pResult = Mouse(hwnd, st, msg, lParam); return true;
+    case WM_CAPTURECHANGED: st.bDragging = false; return true;
+    case WM_RBUTTONUP:
+    case WM_SYSKEYDOWN: return ContextMenuAsked(hwnd, msg, wParam, lParam);
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT) return false;
+      SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+      *pResult = TRUE;
+      return true;
+    default: return false;
+  }
+}
+
+// The window itself: its frame, focus, painting and size.
+LRESULT WindowMessage(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCCALCSIZE: return 0;
+    case WM_GETDLGCODE: return DlgCode(hwnd, lParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(hwnd, nullptr, FALSE);
       NotifyParent(hwnd, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
       return 0;
-    case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
-        return TRUE;
-      }
-      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: PaintEdit(hwnd, st); return 0;
     case WM_SIZE: EditRefresh(hwnd, st); return 0;
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+LRESULT Handle(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= EM_GETSEL && msg <= EM_GETLIMITTEXT) return EditMessage(hwnd, st, msg, wParam, lParam);
+  LRESULT result = 0;
+  if (TextMessage(hwnd, st, msg, wParam, lParam, &result)) return result;
+  if (CommandMessage(hwnd, st, msg, lParam, &result)) return result;
+  if (InputMessage(hwnd, st, msg, wParam, lParam, &result)) return result;
+  return WindowMessage(hwnd, st, msg, wParam, lParam);
 }
 
 // The text given at creation is the model's first text.
