@@ -2,7 +2,9 @@
 #include "platform/res/ResourceRegistry.h"
 
 using kiv::platform::SResourceEntry;
-namespace res = kiv::platform::res;
+using kiv::platform::res::FindEntry;
+using kiv::platform::res::IsKnownEntry;
+using kiv::platform::res::IsModuleEntry;
 
 namespace {
 
@@ -10,7 +12,7 @@ namespace {
 // against the registry before use.
 const SResourceEntry* EntryOf(HMODULE hModule, HRSRC hResInfo) {
   const auto* pEntry = reinterpret_cast<const SResourceEntry*>(hResInfo);
-  if (!pEntry || !res::IsModuleEntry(hModule, pEntry)) {
+  if (!pEntry || !IsModuleEntry(hModule, pEntry)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
@@ -21,7 +23,7 @@ const SResourceEntry* EntryOf(HMODULE hModule, HRSRC hResInfo) {
 
 HRSRC FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType) {
   DWORD dwError = ERROR_SUCCESS;
-  const SResourceEntry* pEntry = res::FindEntry(hModule, lpName, lpType, &dwError);
+  const SResourceEntry* pEntry = FindEntry(hModule, lpName, lpType, &dwError);
   if (!pEntry) {
     SetLastError(dwError);
     return nullptr;
@@ -43,7 +45,7 @@ HGLOBAL LoadResource(HMODULE hModule, HRSRC hResInfo) {
 
 LPVOID LockResource(HGLOBAL hResData) {
   const auto* pEntry = static_cast<const SResourceEntry*>(hResData);
-  if (!pEntry || !res::IsKnownEntry(pEntry)) {
+  if (!pEntry || !IsKnownEntry(pEntry)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }

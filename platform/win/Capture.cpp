@@ -25,6 +25,20 @@ std::map<UINT, HCURSOR>& StandardCursors() {
 
 bool IsStandardCursor(UINT id) { return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651); }
 
+// One handle for each standard cursor, made on first use.
+HCURSOR StandardCursor(UINT id) {
+  auto& cursors = StandardCursors();
+  auto it = cursors.find(id);
+  if (it != cursors.end()) return it->second;
+  HCURSOR h = ToHandle<HCURSOR>(RegisterHandle(std::make_shared<CursorObject>(id)));
+  cursors[id] = h;
+  return h;
+}
+
+void ShowCursorShape(HCURSOR hCursor) {
+  if (auto c = HandleCast<CursorObject>(hCursor, HandleKind::Cursor)) Backend().SetCursorShape(c->nId);
+}
+
 }  // namespace
 
 void CancelMouseTracking(HWND hwnd) {
@@ -54,44 +68,30 @@ void BeginMoveSize(HWND hwnd, int nHitCode, POINT ptScreen) {
 }  // namespace kiv::platform::win
 
 namespace win = kiv::platform::win;
-using kiv::platform::HandleCast;
-using kiv::platform::HandleKind;
-using kiv::platform::RegisterHandle;
-using kiv::platform::ToHandle;
-using kiv::platform::win::CancelMouseTracking;
-using kiv::platform::win::CheckDeferredLeave;
-using kiv::platform::win::CursorObject;
-using kiv::platform::win::IsStandardCursor;
-using kiv::platform::win::LookupWindow;
-using kiv::platform::win::PeekWindow;
-using kiv::platform::win::PointOverClient;
-using kiv::platform::win::Send;
-using kiv::platform::win::StandardCursors;
-using kiv::platform::win::Ui;
 
 HWND SetCapture(HWND hWnd) {
-  auto& ui = Ui();
-  HWND old = PeekWindow(ui.hwndCapture) ? ui.hwndCapture : nullptr;
-  auto w = LookupWindow(hWnd);
+  auto& ui = win::Ui();
+  HWND old = win::PeekWindow(ui.hwndCapture) ? ui.hwndCapture : nullptr;
+  auto w = win::LookupWindow(hWnd);
   if (!w) return nullptr;
   ui.hwndCapture = hWnd;
   if (old && old != hWnd)
-    if (auto o = PeekWindow(old)) Send(o, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
+    if (auto o = win::PeekWindow(old)) win::Send(o, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
   return old;
 }
 
 BOOL ReleaseCapture() {
-  auto& ui = Ui();
+  auto& ui = win::Ui();
   HWND old = ui.hwndCapture;
   ui.hwndCapture = nullptr;
-  if (auto o = PeekWindow(old)) Send(o, WM_CAPTURECHANGED, 0, 0);
-  CheckDeferredLeave();
+  if (auto o = win::PeekWindow(old)) win::Send(o, WM_CAPTURECHANGED, 0, 0);
+  win::CheckDeferredLeave();
   return TRUE;
 }
 
 HWND GetCapture() {
-  auto& ui = Ui();
-  return PeekWindow(ui.hwndCapture) ? ui.hwndCapture : nullptr;
+  auto& ui = win::Ui();
+  return win::PeekWindow(ui.hwndCapture) ? ui.hwndCapture : nullptr;
 }
 
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
@@ -99,21 +99,21 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  auto& ui = Ui();
+  auto& ui = win::Ui();
   DWORD flags = lpEventTrack->dwFlags;
   if (flags & TME_QUERY) {
     lpEventTrack->dwFlags = ui.hwndTrack ? (TME_LEAVE | (ui.dwTrackFlags & TME_NONCLIENT)) : 0;
     lpEventTrack->hwndTrack = ui.hwndTrack;
     return TRUE;
   }
-  auto w = LookupWindow(lpEventTrack->hwndTrack);
+  auto w = win::LookupWindow(lpEventTrack->hwndTrack);
   if (!w) return FALSE;
   if (!(flags & TME_LEAVE)) return TRUE;  // hover tracking is not provided
   if (flags & TME_CANCEL) {
-    CancelMouseTracking(w->hwnd);
+    win::CancelMouseTracking(w->hwnd);
     return TRUE;
   }
-  if (ui.hwndCapture != w->hwnd && !PointOverClient(w->hwnd, ui.ptCursor)) {
+  if (ui.hwndCapture != w->hwnd && !win::PointOverClient(w->hwnd, ui.ptCursor)) {
     PostMessageW(w->hwnd, WM_MOUSELEAVE, 0, 0);  // already outside: at once, and no tracking
     return TRUE;
   }
@@ -127,30 +127,25 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  *lpPoint = Ui().ptCursor;
+  *lpPoint = win::Ui().ptCursor;
   return TRUE;
 }
 
 HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR lpCursorName) {
   UINT id = IS_INTRESOURCE(lpCursorName) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpCursorName)) : 0;
-  if (hInstance || !IsStandardCursor(id)) {
+  if (hInstance || !win::IsStandardCursor(id)) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  auto& cursors = StandardCursors();
-  auto it = cursors.find(id);
-  if (it != cursors.end()) return it->second;
-  HCURSOR h = ToHandle<HCURSOR>(RegisterHandle(std::make_shared<CursorObject>(id)));
-  cursors[id] = h;
-  return h;
+  return win::StandardCursor(id);
 }
 
 HCURSOR SetCursor(HCURSOR hCursor) {
-  auto& ui = Ui();
+  auto& ui = win::Ui();
   HCURSOR old = ui.hCursor;
   ui.hCursor = hCursor;
-  if (auto c = HandleCast<CursorObject>(hCursor, HandleKind::Cursor)) win::Backend().SetCursorShape(c->nId);
+  win::ShowCursorShape(hCursor);
   return old;
 }
 
-HCURSOR GetCursor() { return Ui().hCursor; }
+HCURSOR GetCursor() { return win::Ui().hCursor; }

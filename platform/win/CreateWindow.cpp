@@ -17,7 +17,7 @@ namespace {
 
 void PlaceDefault(DWORD dwStyle, int& x, int& y, int& cx, int& cy) {
   bool overlapped = !(dwStyle & (WS_CHILD | WS_POPUP));
-  RECT work = win::Backend().WorkArea();
+  RECT work = Backend().WorkArea();
   if (x == CW_USEDEFAULT) {
     if (overlapped) {
       x = work.left + 32;
@@ -43,11 +43,28 @@ void ClampTrackSize(const WindowPtr& w, int& cx, int& cy) {
   cy = std::clamp<int>(cy, mmi.ptMinTrackSize.y, std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
 }
 
+// Gives the window its handle and its place: last of its parent's
+// children, or first of the top-level windows, with a surface and a window
+// of the backend's.
+void RegisterWindow(const WindowPtr& w, const WindowPtr& parent) {
+  w->hwnd = ToHandle<HWND>(RegisterHandle(w));
+  TrackWindow(w);
+  if (parent) {
+    parent->children.push_back(w->hwnd);
+    return;
+  }
+  auto& tops = Ui().topLevels;
+  tops.insert(tops.begin(), w->hwnd);
+  w->pSurface = std::make_shared<Surface>();
+  backend::TopLevelDesc desc{w->hwnd};
+  w->pBackend = Backend().CreateTopLevel(desc);
+}
+
 }  // namespace
 
 MINMAXINFO DefaultMinMaxInfo(const WindowPtr& w) {
   MINMAXINFO mmi{};
-  RECT work = win::Backend().WorkArea();
+  RECT work = Backend().WorkArea();
   RECT in = FrameInsets(w->dwStyle, w->dwExStyle, w->hMenu != nullptr);
   mmi.ptMaxSize = POINT{work.right - work.left + in.left + in.right, work.bottom - work.top + in.top + in.bottom};
   mmi.ptMaxPosition = POINT{-in.left, -in.top};
@@ -69,63 +86,37 @@ void SendSizeAndMove(const WindowPtr& w) {
 
 }  // namespace kiv::platform::win
 
-namespace backend = kiv::platform::backend;
-namespace menu = kiv::platform::menu;
 namespace win = kiv::platform::win;
-using kiv::platform::RegisterHandle;
-using kiv::platform::Surface;
-using kiv::platform::ToHandle;
-using kiv::platform::win::ClampCoord;
-using kiv::platform::win::ClampExtent;
-using kiv::platform::win::ClampTrackSize;
-using kiv::platform::win::DestroyTree;
-using kiv::platform::win::FindClass;
-using kiv::platform::win::IsDesktop;
-using kiv::platform::win::LookupWindow;
-using kiv::platform::win::OnWindowGone;
-using kiv::platform::win::PlaceDefault;
-using kiv::platform::win::RecalcClient;
-using kiv::platform::win::RootOf;
-using kiv::platform::win::Send;
-using kiv::platform::win::SendSizeAndMove;
-using kiv::platform::win::SyncSurface;
-using kiv::platform::win::TrackWindow;
-using kiv::platform::win::Ui;
-using kiv::platform::win::UsesTrackSize;
-using kiv::platform::win::View;
-using kiv::platform::win::WindowObject;
-using kiv::platform::win::WindowPtr;
 
 HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle, int X, int Y,
                      int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
-  auto cls = FindClass(lpClassName);
+  auto cls = win::FindClass(lpClassName);
   if (!cls) return nullptr;
   const bool child = (dwStyle & WS_CHILD) != 0;
-  WindowPtr parent;
+  win::WindowPtr parent;
   HWND owner = nullptr;
   if (child) {
     if (!hWndParent) {
       SetLastError(ERROR_TLW_WITH_WSCHILD);
       return nullptr;
     }
-    parent = LookupWindow(hWndParent);
+    parent = win::LookupWindow(hWndParent);
     if (!parent) return nullptr;
-    if (IsDesktop(parent)) {
+    if (win::IsDesktop(parent)) {
       SetLastError(ERROR_TLW_WITH_WSCHILD);
       return nullptr;
     }
   } else if (hWndParent && hWndParent != HWND_MESSAGE) {
-    auto o = LookupWindow(hWndParent);
+    auto o = win::LookupWindow(hWndParent);
     if (!o) return nullptr;
-    if (!IsDesktop(o)) owner = RootOf(o)->hwnd;  // owned by the desktop means owned by nobody
+    if (!win::IsDesktop(o)) owner = win::RootOf(o)->hwnd;  // owned by the desktop means owned by nobody
   }
-  if (!child && hMenu && !menu::IsMenuHandle(hMenu)) {
+  if (!child && hMenu && !kiv::platform::menu::IsMenuHandle(hMenu)) {
     SetLastError(ERROR_INVALID_MENU_HANDLE);
     return nullptr;
   }
-  backend::IBackend& be = win::Backend();
 
-  auto w = std::make_shared<WindowObject>();
+  auto w = std::make_shared<win::WindowObject>();
   w->pClass = cls;
   w->pfnProc = cls->pfnProc;
   w->dwStyle = dwStyle & ~WS_VISIBLE;
@@ -135,28 +126,18 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
     w->nId = reinterpret_cast<UINT_PTR>(hMenu);
   else
     w->hMenu = hMenu;
-  if (lpWindowName) w->sText = View(lpWindowName);
+  if (lpWindowName) w->sText = win::View(lpWindowName);
   w->hwndParent = child ? parent->hwnd : nullptr;
   w->hwndOwner = owner;
   w->extra.assign(static_cast<size_t>(cls->cbWndExtra), 0);
   w->thread = std::this_thread::get_id();
-  PlaceDefault(dwStyle, X, Y, nWidth, nHeight);
-  X = ClampCoord(X);
-  Y = ClampCoord(Y);
-  nWidth = ClampExtent(nWidth);
-  nHeight = ClampExtent(nHeight);
+  win::PlaceDefault(dwStyle, X, Y, nWidth, nHeight);
+  X = win::ClampCoord(X);
+  Y = win::ClampCoord(Y);
+  nWidth = win::ClampExtent(nWidth);
+  nHeight = win::ClampExtent(nHeight);
   w->rcWindow = RECT{X, Y, X + nWidth, Y + nHeight};
-  w->hwnd = ToHandle<HWND>(RegisterHandle(w));
-  TrackWindow(w);
-  if (child) {
-    parent->children.push_back(w->hwnd);
-  } else {
-    auto& tops = Ui().topLevels;
-    tops.insert(tops.begin(), w->hwnd);
-    w->pSurface = std::make_shared<Surface>();
-    backend::TopLevelDesc desc{w->hwnd};
-    w->pBackend = be.CreateTopLevel(desc);
-  }
+  win::RegisterWindow(w, parent);
 
   CREATESTRUCTW cs{};
   cs.lpCreateParams = lpParam;
@@ -169,32 +150,32 @@ HWND CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName,
   cs.lpszClass = lpClassName;
   cs.dwExStyle = dwExStyle;
   cs.style = static_cast<LONG>(dwStyle);
-  if (UsesTrackSize(w)) {
+  if (win::UsesTrackSize(w)) {
     int cx = w->Width(), cy = w->Height();
-    ClampTrackSize(w, cx, cy);
-    w->rcWindow.right = w->rcWindow.left + ClampExtent(cx);
-    w->rcWindow.bottom = w->rcWindow.top + ClampExtent(cy);
+    win::ClampTrackSize(w, cx, cy);
+    w->rcWindow.right = w->rcWindow.left + win::ClampExtent(cx);
+    w->rcWindow.bottom = w->rcWindow.top + win::ClampExtent(cy);
   }
   cs.cx = w->Width();
   cs.cy = w->Height();
 
   HWND hwnd = w->hwnd;
-  if (!Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+  if (!win::Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (!w->bDestroying) {  // the platform sends only WM_NCDESTROY here
-      OnWindowGone(w);
-      DestroyTree(w, false);
+      win::OnWindowGone(w);
+      win::DestroyTree(w, false);
     }
     return nullptr;
   }
   if (w->bDead) return nullptr;
-  RecalcClient(w);
-  SyncSurface(w, false);
-  if (Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+  win::RecalcClient(w);
+  win::SyncSurface(w, false);
+  if (win::Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(hwnd);
     return nullptr;
   }
   if (w->bDead) return nullptr;
-  if (!w->bSizeSent) SendSizeAndMove(w);
+  if (!w->bSizeSent) win::SendSizeAndMove(w);
   if (w->bDead) return nullptr;
   if (dwStyle & WS_VISIBLE) ShowWindow(hwnd, child ? SW_SHOWNA : SW_SHOW);
   if (w->bDead) return nullptr;

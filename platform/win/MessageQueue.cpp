@@ -161,41 +161,25 @@ BOOL ModalGetMessage(LPMSG lpMsg, HWND hwndOwner, WPARAM nSource, HWND hwndSourc
 }  // namespace kiv::platform::win
 
 namespace win = kiv::platform::win;
-using kiv::platform::win::AllWindows;
-using kiv::platform::win::GetMessageCore;
-using kiv::platform::win::HasCookedInput;
-using kiv::platform::win::HasRawInput;
-using kiv::platform::win::IsReallyVisible;
-using kiv::platform::win::LookupWindow;
-using kiv::platform::win::MessageQueue;
-using kiv::platform::win::NeedsPaint;
-using kiv::platform::win::NextTimerDue;
-using kiv::platform::win::QueueOfThread;
-using kiv::platform::win::Send;
-using kiv::platform::win::t_dispatchPt;
-using kiv::platform::win::t_dispatchTime;
-using kiv::platform::win::TakeMessage;
-using kiv::platform::win::ThreadQueue;
-using kiv::platform::win::WaitForWork;
 
 LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  auto w = LookupWindow(hWnd);
+  auto w = win::LookupWindow(hWnd);
   if (!w) return 0;
   if (w->thread != std::this_thread::get_id()) {
     SetLastError(ERROR_WINDOW_OF_OTHER_THREAD);
     return 0;
   }
-  return Send(w, Msg, wParam, lParam);
+  return win::Send(w, Msg, wParam, lParam);
 }
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  MessageQueue* q = nullptr;
+  win::MessageQueue* q = nullptr;
   if (!hWnd) {
-    q = &ThreadQueue();
+    q = &win::ThreadQueue();
   } else {
-    auto w = LookupWindow(hWnd);
+    auto w = win::LookupWindow(hWnd);
     if (!w) return FALSE;
-    q = QueueOfThread(w->thread);
+    q = win::QueueOfThread(w->thread);
     if (!q) {
       SetLastError(ERROR_INVALID_HANDLE);
       return FALSE;
@@ -210,14 +194,14 @@ BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int nExitCode) {
-  MessageQueue& q = ThreadQueue();
+  win::MessageQueue& q = win::ThreadQueue();
   std::lock_guard<std::mutex> guard(q.lock);
   q.bQuit = true;
   q.nQuitCode = nExitCode;
 }
 
 BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
-  return GetMessageCore(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, nullptr, 0, nullptr);
+  return win::GetMessageCore(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, nullptr, 0, nullptr);
 }
 
 BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
@@ -225,15 +209,15 @@ BOOL PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !LookupWindow(hWnd)) return FALSE;
-  return TakeMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0) ? TRUE : FALSE;
+  if (hWnd && hWnd != reinterpret_cast<HWND>(-1) && !win::LookupWindow(hWnd)) return FALSE;
+  return win::TakeMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL WaitMessage() {
   MSG msg;
   for (;;) {
-    if (TakeMessage(&msg, nullptr, 0, 0, false)) return TRUE;
-    if (!WaitForWork()) {
+    if (win::TakeMessage(&msg, nullptr, 0, 0, false)) return TRUE;
+    if (!win::WaitForWork()) {
       SetLastError(ERROR_TIMEOUT);
       return FALSE;
     }
@@ -245,36 +229,36 @@ LRESULT DispatchMessageW(const MSG* lpMsg) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  DWORD savedTime = t_dispatchTime;
-  POINT savedPt = t_dispatchPt;
-  t_dispatchTime = lpMsg->time;
-  t_dispatchPt = lpMsg->pt;
+  DWORD savedTime = win::t_dispatchTime;
+  POINT savedPt = win::t_dispatchPt;
+  win::t_dispatchTime = lpMsg->time;
+  win::t_dispatchPt = lpMsg->pt;
   LRESULT r = 0;
   if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
     auto proc = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
     proc(lpMsg->hwnd, WM_TIMER, static_cast<UINT_PTR>(lpMsg->wParam), lpMsg->time);
   } else if (lpMsg->hwnd) {
-    if (auto w = LookupWindow(lpMsg->hwnd)) r = Send(w, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+    if (auto w = win::LookupWindow(lpMsg->hwnd)) r = win::Send(w, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
   }
-  t_dispatchTime = savedTime;
-  t_dispatchPt = savedPt;
+  win::t_dispatchTime = savedTime;
+  win::t_dispatchPt = savedPt;
   return r;
 }
 
-LONG GetMessageTime() { return static_cast<LONG>(t_dispatchTime); }
-DWORD GetMessagePos() { return static_cast<DWORD>(MAKELONG(t_dispatchPt.x, t_dispatchPt.y)); }
+LONG GetMessageTime() { return static_cast<LONG>(win::t_dispatchTime); }
+DWORD GetMessagePos() { return static_cast<DWORD>(MAKELONG(win::t_dispatchPt.x, win::t_dispatchPt.y)); }
 BOOL InSendMessage() { return FALSE; }
 
 DWORD GetQueueStatus(UINT flags) {
   DWORD status = 0;
-  MessageQueue& q = ThreadQueue();
+  win::MessageQueue& q = win::ThreadQueue();
   {
     std::lock_guard<std::mutex> guard(q.lock);
     if (!q.posted.empty()) status |= QS_POSTMESSAGE;
   }
-  if (HasCookedInput() || HasRawInput()) status |= QS_INPUT;
-  for (auto& w : AllWindows())
-    if (w->thread == std::this_thread::get_id() && IsReallyVisible(w) && NeedsPaint(w)) status |= QS_PAINT;
-  if (NextTimerDue() <= win::Backend().Clock().NowMilliseconds()) status |= QS_TIMER;
+  if (win::HasCookedInput() || win::HasRawInput()) status |= QS_INPUT;
+  for (auto& w : win::AllWindows())
+    if (w->thread == std::this_thread::get_id() && win::IsReallyVisible(w) && win::NeedsPaint(w)) status |= QS_PAINT;
+  if (win::NextTimerDue() <= win::Backend().Clock().NowMilliseconds()) status |= QS_TIMER;
   return (status & flags) << 16 | (status & flags);
 }

@@ -7,13 +7,7 @@
 #include "platform/win/WindowObject.h"
 #include "platform/win/WindowingHost.h"
 
-namespace win = kiv::platform::win;
-using kiv::platform::HandleCast;
-using kiv::platform::HandleKind;
-using kiv::platform::HandleObject;
-using kiv::platform::RegisterHandle;
-using kiv::platform::ToHandle;
-
+namespace kiv::platform::win {
 namespace {
 
 class MonitorObject : public HandleObject {
@@ -28,29 +22,36 @@ HMONITOR ThePrimary() {
 
 HMONITOR FromRect(const RECT& rc, DWORD dwFlags) {
   if (dwFlags == MONITOR_DEFAULTTONULL) {
-    RECT screen = win::Backend().ScreenRect(), i;
+    RECT screen = Backend().ScreenRect(), i;
     if (!IntersectRect(&i, &screen, &rc)) return nullptr;
   }
   return ThePrimary();
 }
 
+bool IsMonitor(HMONITOR hMonitor) { return HandleCast<MonitorObject>(hMonitor, HandleKind::Monitor) != nullptr; }
+
 }  // namespace
+}  // namespace kiv::platform::win
+
+namespace win = kiv::platform::win;
 
 HMONITOR MonitorFromWindow(HWND hwnd, DWORD dwFlags) {
   RECT rc{0, 0, 0, 0};
-  if (!GetWindowRect(hwnd, &rc)) return dwFlags == MONITOR_DEFAULTTONULL ? nullptr : ThePrimary();
+  if (!GetWindowRect(hwnd, &rc)) return dwFlags == MONITOR_DEFAULTTONULL ? nullptr : win::ThePrimary();
   if (IsRectEmpty(&rc)) rc = RECT{rc.left, rc.top, rc.left + 1, rc.top + 1};
-  return FromRect(rc, dwFlags);
+  return win::FromRect(rc, dwFlags);
 }
 
-HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags) { return FromRect(RECT{pt.x, pt.y, pt.x + 1, pt.y + 1}, dwFlags); }
+HMONITOR MonitorFromPoint(POINT pt, DWORD dwFlags) {
+  return win::FromRect(RECT{pt.x, pt.y, pt.x + 1, pt.y + 1}, dwFlags);
+}
 
 HMONITOR MonitorFromRect(LPCRECT lprc, DWORD dwFlags) {
   if (!lprc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  return FromRect(*lprc, dwFlags);
+  return win::FromRect(*lprc, dwFlags);
 }
 
 BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
@@ -58,7 +59,7 @@ BOOL GetMonitorInfoW(HMONITOR hMonitor, LPMONITORINFO lpmi) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!HandleCast<MonitorObject>(hMonitor, HandleKind::Monitor)) return FALSE;
+  if (!win::IsMonitor(hMonitor)) return FALSE;
   auto& be = win::Backend();
   lpmi->rcMonitor = be.ScreenRect();
   lpmi->rcWork = be.WorkArea();
@@ -145,6 +146,6 @@ BOOL SystemParametersInfoW(UINT uiAction, UINT, PVOID pvParam, UINT) {
 }
 
 UINT GetDpiForWindow(HWND hwnd) {
-  if (!kiv::platform::win::LookupWindow(hwnd)) return 0;
+  if (!win::LookupWindow(hwnd)) return 0;
   return win::Backend().Dpi();
 }
