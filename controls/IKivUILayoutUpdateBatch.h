@@ -4,6 +4,12 @@
 // already there. The panel and its children end where the same Adds one
 // after another would have left them, the panel grown to the largest
 // minimum its layout reached on the way.
+//
+// The loader's face of the layout engine's batch
+// (layout/IKivLayoutUpdateBatch.h): the loader holds panels, not layout
+// containers, so a layout panel takes the batch and hands it on to its
+// container, and grows itself from the largest minimum the container
+// reports.
 
 #include "platform/base/Types.h"
 

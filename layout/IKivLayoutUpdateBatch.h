@@ -3,6 +3,11 @@
 // the end, as the loader fills a container of many children: each change
 // would otherwise lay every child out again. The children end where the same
 // changes one after another would have left them.
+//
+// The layout engine's side of the batch. The loader does not reach it
+// directly: it batches a layout panel through the panel's
+// IKivUILayoutUpdateBatch (controls/), which hands the batch on to the
+// panel's container here and reads back the largest minimum to grow to.
 
 #include <cstddef>
 
