@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# One way of naming another namespace's names in a product source (outside
+# tests/, bench/ and fuzz/): a namespace alias with its prefix at each use,
+# or a short list of using-declarations, never both in one file, so that a
+# reader learns one rule per file for where a name comes from. A list that
+# would grow past a handful is the alias's case. With --self-test, checks the
+# reader (scripts/lint/alias_mix.awk) against a table of snippets instead.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+. scripts/lint/tool.sh
+lint_needs awk awk 'BEGIN { exit 0 }'
+reader=scripts/lint/alias_mix.awk
+
+# findings <text>: how many lines the reader prints for the text as a file.
+findings() {
+  local file
+  file=$(mktemp) || exit 1
+  printf '%s\n' "$1" >"$file"
+  awk -f "$reader" "$file" | wc -l
+  rm -f "$file"
+}
+
+self_test() {
+  local status=0 i
+  # Each case: the findings expected, then the text.
+  local cases=(
+    1 $'namespace a = b;\nusing b::c;'
+    1 $'using ::b::c;\nnamespace a = b::e;'
+    1 $'namespace a {\nnamespace f = b;\n}  // namespace a\nusing b::c;'
+    1 $'void f() {\n  namespace fs = std::filesystem;\n}\nusing a::b;'
+    1 $'namespace a=b;\nusing b :: c;'
+    0 'namespace a = b;'
+    0 $'using b::c;\nusing b::d;'
+    0 $'namespace a = b;\nusing namespace c;'
+    0 $'namespace a = b;\nusing T = b::c;'
+    0 $'namespace a = b;\nclass C : public b::B {\n  using b::B::B;\n};'
+    0 $'namespace a = b;\nvoid f() {\n  using std::swap;\n}'
+    0 $'namespace a {\n}  // namespace a\nusing b::c;'
+    0 $'// namespace a = b;\nusing b::c;'
+    0 $'/*\nnamespace a = b;\n*/\nusing b::c;'
+    0 $'namespace a = b; /*\nusing b::c;\n*/'
+    1 $'namespace a = b;\nconst char* s = "/*";\nusing b::c; // */'
+    0 $'#define ALIAS \\\n  namespace a = b;\nusing b::c;'
+  )
+  for ((i = 0; i < ${#cases[@]}; i += 2)); do
+    local want=${cases[i]} text=${cases[i + 1]} got
+    got=$(findings "$text")
+    [ "$got" = "$want" ] || {
+      echo "lint: the reader finds $got, not $want, in:"
+      echo "$text"
+      status=1
+    }
+  done
+  return $status
+}
+
+if [ "${1:-}" = --self-test ]; then
+  self_test
+  exit
+fi
+files=$(git ls-files -- '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp' ':!tests/' ':!bench/' ':!fuzz/') || {
+  echo "lint: git cannot list the tracked files"
+  exit 1
+}
+[ -n "$files" ] || exit 0
+hits=$(tr '\n' '\0' <<<"$files" | xargs -0 awk -f "$reader") || {
+  echo "lint: awk cannot read the sources"
+  exit 1
+}
+if [ -n "$hits" ]; then
+  echo "lint: a namespace alias and using-declarations in one file (keep one of the two):"
+  echo "$hits"
+  exit 1
+fi
