@@ -113,24 +113,28 @@ Window TopLevelOf(Display* pDisplay, Window w) {
 
 }  // namespace
 
-// fluxbox writes its settings below HOME at its first start.
+// fluxbox writes its settings below HOME at its first start: on a loaded
+// machine that takes most of the wait.
 bool WindowManager::Start(std::string* pError, const std::string& sName) {
   m_pHome = std::make_unique<CTempFolder>("kiv-wm");
-  // What it says of its settings is nothing to the test's output.
-  std::string command = "HOME='" + m_pHome->Path().string() + "' exec " + sName;
-  if (sName == "openbox") command += " --sm-disable";
+  std::vector<std::string> command{sName};
+  if (sName == "openbox") command.push_back("--sm-disable");
   if (sName == "twm") WriteTwmSettings(m_pHome->Path());
-  if (!m_Process.Start({"sh", "-c", command + " >/dev/null 2>&1"})) {
-    *pError = sName + " did not start";
+  if (!m_Process.Start(command, {{"HOME", m_pHome->Path().string()}})) {
+    *pError = sName + " did not start: " + m_Process.HowItEnded();
     return false;
   }
   DisplayPtr display = Open();
-  if (!display ||
-      !Eventually([&]() { return Manages(display.get()) || (sName == "twm" && RedirectsTheRoot(display.get())); })) {
-    *pError = sName + " did not take the screen (is the " + sName + " package installed?)";
+  if (!display) {
+    *pError = "cannot open the display to watch " + sName;
     return false;
   }
-  return true;
+  // twm speaks no EWMH: it is ready once it redirects the root's children.
+  const char* sAwaited = sName == "twm" ? "its redirection of the root window's children"
+                                        : "its check window on the root (_NET_SUPPORTING_WM_CHECK)";
+  *pError = WaitUntilReady(m_Process, sAwaited,
+                           [&]() { return sName == "twm" ? RedirectsTheRoot(display.get()) : Manages(display.get()); });
+  return pError->empty();
 }
 
 // fluxbox may take seconds to leave on SIGTERM; a test's manager has

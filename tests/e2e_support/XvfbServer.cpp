@@ -4,23 +4,24 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <optional>
 #include <vector>
 
+#include "tests/e2e_support/LogExcerpt.h"
 #include "tests/e2e_support/Process.h"
 
 namespace kiv::test::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kStartLimit = std::chrono::seconds(10);
 
 std::atomic<int> g_serverPid{0};  // for the exit and signal paths
 
@@ -46,18 +47,10 @@ void InstallCleanup() {
   }
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The display number Xvfb writes to -displayfd once it listens; -1 if it
-// ended or did not answer in time.
-int ReadDisplayNumber(int fd) {
+// ended or did not answer by the deadline.
+int ReadDisplayNumber(int fd, Clock::time_point deadline) {
   std::string text;
-  auto deadline = Clock::now() + kStartLimit;
   while (text.find('\n') == std::string::npos) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     pollfd p{fd, POLLIN, 0};
@@ -70,6 +63,29 @@ int ReadDisplayNumber(int fd) {
     text.append(buf, static_cast<size_t>(n));
   }
   return std::atoi(text.c_str());
+}
+
+// How the server ended, once it has by the deadline (it closed the pipe
+// as it went); nothing if it still runs.
+std::optional<std::string> HowItEnded(pid_t pid, Clock::time_point deadline) {
+  for (;;) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return DescribeWaitStatus(status);
+    if ((r < 0 && errno != EINTR) || Clock::now() >= deadline) return std::nullopt;
+    usleep(10000);  // polling for the exit, bounded by the deadline
+  }
+}
+
+// Why the server opened no display: that it ended (how) or that the time
+// ran out, and its log, cut to its first and last lines.
+std::string WhyNoDisplay(const std::optional<std::string>& ended, const std::string& sLogPath) {
+  const std::string sWhy =
+      ended ? "Xvfb ended (" + *ended + ") before it opened a display; its log:\n"
+            : "Xvfb opened no display within " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kWaitLimit).count()) +
+                  " s; its log so far:\n";
+  return sWhy + LogExcerptOfFile(sLogPath);
 }
 
 }  // namespace
@@ -110,6 +126,8 @@ bool XvfbServer::Start(std::string* pError) {
     dup2(logFd, STDOUT_FILENO);
     dup2(logFd, STDERR_FILENO);
     execvp(argv[0], argv.data());
+    const std::string sWhy = std::string("cannot run Xvfb: ") + std::strerror(errno) + "\n";
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, sWhy.data(), sWhy.size());
     _exit(127);
   }
   close(writeFd);
@@ -122,10 +140,13 @@ bool XvfbServer::Start(std::string* pError) {
   }
   m_pid = pid;
   g_serverPid = pid;
-  m_nDisplay = ReadDisplayNumber(fds[0]);
+  const auto deadline = Clock::now() + kWaitLimit;
+  m_nDisplay = ReadDisplayNumber(fds[0], deadline);
   close(fds[0]);
   if (m_nDisplay < 0) {
-    *pError = "Xvfb did not start (is the xvfb package installed?): " + ReadText(m_sLogPath);
+    const std::optional<std::string> ended = HowItEnded(pid, deadline);
+    if (ended) g_serverPid = 0;  // reaped: nothing to end
+    *pError = WhyNoDisplay(ended, m_sLogPath);
     Stop();
     return false;
   }

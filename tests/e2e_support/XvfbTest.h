@@ -10,11 +10,10 @@
 #include <functional>
 #include <thread>
 
+#include "tests/e2e_support/WaitLimit.h"
 #include "tests/e2e_support/XwdImage.h"
 
 namespace kiv::test::e2e {
-
-inline constexpr std::chrono::milliseconds kWaitLimit = std::chrono::seconds(10);
 
 // Dispatches what the message loop has now, without waiting.
 void DispatchPending();

@@ -18,7 +18,8 @@
 namespace kiv::test {
 namespace {
 
-constexpr UINT kWatchdogMs = 10000;  // ends a wait that nothing else would end
+// Ends a wait that nothing else would end; after the poster's own limit.
+constexpr UINT kWatchdogMs = 2 * static_cast<UINT>(e2e::kWaitLimit.count());
 constexpr UINT_PTR kWatchdogId = 99;
 
 // Whether a thread of this process is blocked (its state in /proc is S).

@@ -3,6 +3,7 @@
 // manager it is modal, and when it ends the keyboard goes back to its
 // owner, not to another window of the application that stands beside it.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,16 @@ const DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
                              std::size(kBoxItems)};
 
 constexpr UINT_PTR kPressReturn = 1;
-constexpr int kTicksToWait = 100;  // 5 s
+
+using Clock = std::chrono::steady_clock;
 
 // Once the X server has given the box the keyboard, Return is typed into it
 // and OK ends it; a box that never gets the keyboard ends with Cancel.
 INT_PTR CALLBACK ReturnEndsBox(HWND hDlg, UINT msg, WPARAM wParam, LPARAM) {
-  static int s_nTicks = 0;
+  static Clock::time_point s_deadline;
   switch (msg) {
     case WM_INITDIALOG:
-      s_nTicks = 0;
+      s_deadline = Clock::now() + e2e::kWaitLimit;
       SetTimer(hDlg, kPressReturn, 50, nullptr);
       return TRUE;
     case WM_TIMER: {
@@ -52,7 +54,7 @@ INT_PTR CALLBACK ReturnEndsBox(HWND hDlg, UINT msg, WPARAM wParam, LPARAM) {
       if (box.size() == 1 && xi::FocusedWindow() == box[0]) {
         KillTimer(hDlg, kPressReturn);
         xi::Key("Return");
-      } else if (++s_nTicks > kTicksToWait) {
+      } else if (Clock::now() > s_deadline) {
         EndDialog(hDlg, IDCANCEL);
       }
       return TRUE;
@@ -72,12 +74,13 @@ struct OwnerFocusRound {
   unsigned long nOwner = 0;
   bool bOwnerFocused = false;
   bool bModal = false;  // what the window manager is told of the box
-  int nTicks = 0;
+  Clock::time_point deadline;
 };
 OwnerFocusRound g_Round;
 
 INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM, LPARAM) {
   if (msg == WM_INITDIALOG) {
+    g_Round.deadline = Clock::now() + e2e::kWaitLimit;
     SetTimer(hDlg, kPressReturn, 50, nullptr);
     return TRUE;
   }
@@ -87,7 +90,7 @@ INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM, LPARAM) {
   if (boxFocused && !g_Round.bOwnerFocused) {
     g_Round.bModal = xs::IsModal(box[0]);
     g_Round.bOwnerFocused = xi::FocusWindow(g_Round.nOwner);
-  } else if (boxFocused || ++g_Round.nTicks > kTicksToWait) {
+  } else if (boxFocused || Clock::now() > g_Round.deadline) {
     EndDialog(hDlg, boxFocused ? IDOK : IDCANCEL);
   }
   return TRUE;

@@ -114,8 +114,7 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
     for (size_t i = 0; i < points.size(); ++i) n += m_Image.At(points[i].first, points[i].second) == (before[i] ^ mask);
     return static_cast<double>(n) / static_cast<double>(points.size());
   };
-  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0xFFFFFFu) > 0.8; }, std::chrono::seconds(5)))
-      << "no capture showed the highlight";
+  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0xFFFFFFu) > 0.8; })) << "no capture showed the highlight";
   EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0) > 0.8; })) << "the page did not come back as it was";
 }
 

@@ -63,7 +63,7 @@ TEST(TestKivUIHeadless, DatesItsLogAndTraceFilesWithTheMachinesTime) {
 
   const std::time_t before = std::time(nullptr);
   const e2e::ProcessResult r = e2e::RunProcess({program.string(), (folder / "cut.xml").string(), "--seconds", "1"},
-                                               std::chrono::seconds(60), {{"KIV_PLATFORM", "headless"}});
+                                               e2e::kWaitLimit, {{"KIV_PLATFORM", "headless"}});
   const std::time_t after = std::time(nullptr);
   ASSERT_TRUE(r.bStarted && !r.bTimedOut) << r.sOutput;
 

@@ -1,5 +1,7 @@
 #include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
+#include <iostream>
+
 #include "tests/e2e_support/WindowManager.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
@@ -16,6 +18,11 @@ bool TestKivUIProgramE2e::Light(uint32_t xrgb) {
 }
 
 void TestKivUIProgramE2e::TearDown() {
+  if (HasFailure()) {
+    const bool bEnded = m_App.Ended();
+    std::cout << "TestKivUI (" << (bEnded ? "ended, " + m_App.HowItEnded() : "running") << ") wrote:\n"
+              << m_App.Output();
+  }
   m_App.Stop();
   e2e::XvfbTest::TearDown();
 }
@@ -23,12 +30,13 @@ void TestKivUIProgramE2e::TearDown() {
 void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
   std::vector<std::string> command{KIV_TESTKIVUI};
   command.insert(command.end(), args.begin(), args.end());
-  ASSERT_TRUE(m_App.Start(command));
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(m_App.Start(command)) << m_App.HowItEnded();
+  const std::string sWhyNot = e2e::WaitUntilReady(m_App, "its main window", [&]() {
     const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
     m_nWindow = windows.empty() ? 0 : windows.front();
     return m_nWindow != 0 && e2e::xserver::ClientGeometry(m_nWindow).cx > 0;
-  })) << "no TestKivUI window";
+  });
+  ASSERT_TRUE(sWhyNot.empty()) << sWhyNot;
   m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
 }
 
