@@ -23,6 +23,7 @@
 #include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XRoundTrip.h"
 #include "tests/e2e_support/XvfbTest.h"
 
 namespace kiv::test {
@@ -122,7 +123,7 @@ TEST_F(CheckScrollE2e, RealClicksToggleAndExcludeAndARealDragMovesTheBar) {
     return nPosition == 50;
   }));
   ASSERT_TRUE(Xdotool({"mouseup", "1"}));
-  e2e::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+  ASSERT_TRUE(e2e::DispatchAllTheServerSent(hWnd));
 
   // The bar now lies at 110..128 of the scroll bar; the old place is track.
   const int yBar = 10 + 119, yOld = 10 + 29;

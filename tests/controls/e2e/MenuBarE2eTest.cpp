@@ -23,6 +23,7 @@
 #include "platform/com/DragDrop.h"
 #include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XRoundTrip.h"
 #include "tests/e2e_support/XvfbTest.h"
 
 namespace kiv::test {
@@ -206,7 +207,7 @@ TEST_F(MenuBarE2e, RealClicksOpenThePopupsAndACommandIsPosted) {
                img.At(rcFirst.left + 5, rcFirst.top + 5) != 0 && m_pBar->GetMenuPanelWindow() == nullptr;
       },
       &shot));
-  e2e::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+  ASSERT_TRUE(e2e::DispatchAllTheServerSent(hWnd));
   EXPECT_EQ(Commands().size(), 1u);
 }
 

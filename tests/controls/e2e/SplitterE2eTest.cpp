@@ -14,6 +14,7 @@
 #include "tests/controls/e2e/FrameHostE2e.h"
 #include "tests/e2e_support/Process.h"
 #include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XRoundTrip.h"
 #include "tests/e2e_support/XvfbTest.h"
 
 namespace kiv::test {
@@ -84,7 +85,7 @@ TEST_F(SplitterE2e, ARealDragMovesTheBorder) {
   EXPECT_TRUE(e2e::PumpUntil([&] { return Width(pLeft) == 150; })) << Width(pLeft);
   ASSERT_TRUE(Button("mouseup"));
   ASSERT_TRUE(e2e::xinput::MoveMouse(ptOrigin.x + 250, ptOrigin.y + 50));
-  e2e::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ASSERT_TRUE(e2e::DispatchAllTheServerSent(hWnd));
   EXPECT_EQ(Width(pLeft), 150);  // released: moves no longer drag
   EXPECT_EQ(Width(pRight), 144);
   EXPECT_TRUE(e2e::WaitForScreen(
