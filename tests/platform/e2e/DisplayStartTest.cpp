@@ -21,6 +21,8 @@
 namespace kiv::test {
 namespace {
 
+constexpr auto kScriptLimit = 2 * e2e::kWaitLimit;  // beyond xvfb.sh's own wait for its server
+
 bool Exists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;
@@ -57,10 +59,32 @@ class CHiddenServers {
 
 // "<width> <height>" of the screen a display shows, or what went wrong.
 std::string ScreenOf(const std::string& sDisplay) {
-  e2e::ProcessResult r =
-      e2e::RunProcess({"xdotool", "getdisplaygeometry"}, std::chrono::seconds(10), {{"DISPLAY", sDisplay}});
+  e2e::ProcessResult r = e2e::RunProcess({"xdotool", "getdisplaygeometry"}, e2e::kWaitLimit, {{"DISPLAY", sDisplay}});
   return r.Ok() ? r.sOutput : "xdotool failed: " + r.sOutput;
 }
+
+// An Xvfb on PATH that fails as one does that cannot make its socket: it
+// writes a line for every display it tries, then why it gave up, and exits.
+class CFailingXvfb {
+ public:
+  CFailingXvfb() {
+    std::ofstream(m_Bin.Native("Xvfb")) << "#!/bin/sh\nseq -f 'Xvfb tried display %g' 5000 >&2\n"
+                                           "echo 'Fatal server error: no listening sockets' >&2\nexit 1\n";
+    chmod(m_Bin.Native("Xvfb").c_str(), 0755);
+  }
+  std::string Path() const { return m_Bin.Path().string() + ":" + std::getenv("PATH"); }
+  // What of its log a message shows: its first and last ten lines.
+  static std::string Ends() {
+    std::string s;
+    for (int i = 1; i <= 10; ++i) s += "Xvfb tried display " + std::to_string(i) + "\n";
+    s += "[... 4981 lines left out ...]\n";
+    for (int i = 4992; i <= 5000; ++i) s += "Xvfb tried display " + std::to_string(i) + "\n";
+    return s + "Fatal server error: no listening sockets\n";
+  }
+
+ private:
+  CTempDir m_Bin;
+};
 
 TEST(DisplayStart, TheHarnessEndsOnAServerOfItsOwn) {
   auto& server = e2e::XvfbServer::Get();
@@ -76,6 +100,20 @@ TEST(DisplayStart, TheHarnessEndsOnAServerOfItsOwn) {
   server.Stop();
 }
 
+TEST(DisplayStart, TheHarnessSaysThatXvfbEndedWithTheEndsOfItsLog) {
+  auto& server = e2e::XvfbServer::Get();
+  server.Stop();
+  const CFailingXvfb xvfb;
+  const std::string sPath = std::getenv("PATH");
+  setenv("PATH", xvfb.Path().c_str(), 1);
+  std::string sError;
+  const bool bStarted = server.Ensure(&sError);
+  setenv("PATH", sPath.c_str(), 1);
+  EXPECT_FALSE(bStarted);
+  EXPECT_EQ(sError, "Xvfb ended (exit status 1) before it opened a display; its log:\n" + CFailingXvfb::Ends());
+  EXPECT_FALSE(server.Running());
+}
+
 // scripts/xvfb.sh, as run.sh sources it: the display it exports, or its
 // message when Xvfb gives up.
 TEST(DisplayStart, RunShStartsItsOwnServerOrSaysWhyNot) {
@@ -83,7 +121,7 @@ TEST(DisplayStart, RunShStartsItsOwnServerOrSaysWhyNot) {
   ASSERT_EQ(hidden.Count(), 3u);
   const std::string sScript = std::string(KIV_SCRIPTS_DIR) + "/xvfb.sh";
   const std::string sRun = "exec 2>&1; source \"$0\"; start_xvfb 320x200x24 && echo \"$DISPLAY\"";
-  e2e::ProcessResult r = e2e::RunProcess({"bash", "-c", sRun, sScript}, std::chrono::seconds(20));
+  e2e::ProcessResult r = e2e::RunProcess({"bash", "-c", sRun, sScript}, kScriptLimit);
   ASSERT_TRUE(r.Ok()) << r.sOutput;
   ASSERT_EQ(r.sOutput.rfind(':', 0), 0u) << r.sOutput;
   const int n = std::atoi(r.sOutput.c_str() + 1);
@@ -91,7 +129,7 @@ TEST(DisplayStart, RunShStartsItsOwnServerOrSaysWhyNot) {
 
   // The server lives while the shell that started it does.
   const std::string sShow = sRun + " >/dev/null && xdotool getdisplaygeometry";
-  r = e2e::RunProcess({"bash", "-c", sShow, sScript}, std::chrono::seconds(20));
+  r = e2e::RunProcess({"bash", "-c", sShow, sScript}, kScriptLimit);
   EXPECT_TRUE(r.Ok()) << r.sOutput;
   EXPECT_EQ(r.sOutput, "320 200\n");
 
@@ -99,11 +137,22 @@ TEST(DisplayStart, RunShStartsItsOwnServerOrSaysWhyNot) {
   CTempDir bin;
   std::ofstream(bin.Native("Xvfb")) << "#!/bin/sh\necho 'server already running' >&2\nexit 1\n";
   ASSERT_EQ(chmod(bin.Native("Xvfb").c_str(), 0755), 0);
-  r = e2e::RunProcess({"bash", "-c", sRun, sScript}, std::chrono::seconds(20),
+  r = e2e::RunProcess({"bash", "-c", sRun, sScript}, kScriptLimit,
                       {{"PATH", bin.Path().string() + ":" + std::getenv("PATH")}});
   EXPECT_EQ(r.nExitCode, 1) << r.sOutput;
   EXPECT_NE(r.sOutput.find("Xvfb exited before it opened a display:\nserver already running\n"), std::string::npos)
       << r.sOutput;
+}
+
+// Xvfb's log of every display it tried, cut to its ends in run.sh's message.
+TEST(DisplayStart, RunShShowsTheEndsOfAFailingXvfbsLog) {
+  const CFailingXvfb xvfb;
+  const std::string sScript = std::string(KIV_SCRIPTS_DIR) + "/xvfb.sh";
+  const e2e::ProcessResult r =
+      e2e::RunProcess({"bash", "-c", "exec 2>&1; source \"$0\"; start_xvfb 320x200x24", sScript}, kScriptLimit,
+                      {{"PATH", xvfb.Path()}});
+  EXPECT_EQ(r.nExitCode, 1);
+  EXPECT_EQ(r.sOutput, "Xvfb exited before it opened a display:\n" + CFailingXvfb::Ends());
 }
 
 }  // namespace
