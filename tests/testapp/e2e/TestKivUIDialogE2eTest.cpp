@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/e2e_support/XInput.h"
+#include "tests/e2e_support/XScreenImage.h"
 #include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
 namespace kiv::test {
@@ -108,14 +109,18 @@ TEST_F(TestKivUIDialogE2e, TheAboutBoxOpensAtItsOwnerAndTheHighlightFlashesOnThe
 
   // Six states 250 ms apart: captures taken meanwhile show the page inverted
   // in one of them at least, and then as it was. Most points suffice: the
-  // showcase may animate a little of the page.
+  // showcase may animate a little of the page. The test reads the screen
+  // itself: starting xwd for each capture takes longer than a state lasts
+  // on a loaded machine.
   auto Share = [&](uint32_t mask) {
     size_t n = 0;
     for (size_t i = 0; i < points.size(); ++i) n += m_Image.At(points[i].first, points[i].second) == (before[i] ^ mask);
     return static_cast<double>(n) / static_cast<double>(points.size());
   };
-  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0xFFFFFFu) > 0.8; })) << "no capture showed the highlight";
-  EXPECT_TRUE(Eventually([&]() { return Capture() && Share(0) > 0.8; })) << "the page did not come back as it was";
+  auto CaptureNow = [&]() { return e2e::CaptureScreenDirectly(&m_Image, &m_sError); };
+  EXPECT_TRUE(Eventually([&]() { return CaptureNow() && Share(0xFFFFFFu) > 0.8; }))
+      << "no capture showed the highlight " << m_sError;
+  EXPECT_TRUE(Eventually([&]() { return CaptureNow() && Share(0) > 0.8; })) << "the page did not come back as it was";
 }
 
 }  // namespace
