@@ -74,14 +74,22 @@ struct OwnerFocusRound {
   unsigned long nOwner = 0;
   bool bOwnerFocused = false;
   bool bModal = false;  // what the window manager is told of the box
+  bool bReturnTyped = false;
   Clock::time_point deadline;
 };
 OwnerFocusRound g_Round;
 
-INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM, LPARAM) {
+// The box ends by a typed Return, not at once: the key comes after the
+// focus events, so the program has seen the keyboard come back when it
+// ends, as it would with a user's key.
+INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM wParam, LPARAM) {
   if (msg == WM_INITDIALOG) {
     g_Round.deadline = Clock::now() + e2e::kWaitLimit;
     SetTimer(hDlg, kPressReturn, 50, nullptr);
+    return TRUE;
+  }
+  if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    EndDialog(hDlg, IDOK);
     return TRUE;
   }
   if (msg != WM_TIMER) return FALSE;
@@ -90,8 +98,10 @@ INT_PTR CALLBACK BoxTakesTheKeyboardBack(HWND hDlg, UINT msg, WPARAM, LPARAM) {
   if (boxFocused && !g_Round.bOwnerFocused) {
     g_Round.bModal = xs::IsModal(box[0]);
     g_Round.bOwnerFocused = xi::FocusWindow(g_Round.nOwner);
-  } else if (boxFocused || Clock::now() > g_Round.deadline) {
-    EndDialog(hDlg, boxFocused ? IDOK : IDCANCEL);
+  } else if (boxFocused && !g_Round.bReturnTyped) {
+    g_Round.bReturnTyped = xi::Key("Return");
+  } else if (Clock::now() > g_Round.deadline) {
+    EndDialog(hDlg, IDCANCEL);
   }
   return TRUE;
 }
