@@ -26,7 +26,7 @@ class TestKivUIExitE2e : public TestKivUIProgramE2e {
   static constexpr int kStrip = 20;                   // the native menu bar's height
   static constexpr uint32_t kHighlight = 0x0A246A;    // a highlighted bar item
   static constexpr int kInputX = 160, kInputY = 268;  // the showcase's text input, in the client area
-  static constexpr std::chrono::seconds kExitLimit{30};
+  static constexpr std::chrono::milliseconds kExitLimit = e2e::kWaitLimit;
 
   bool BarHighlighted() { return Capture() && m_Image.At(m_Geometry.x + 4, m_Geometry.y + 4) == kHighlight; }
   bool PopupShown() { return e2e::xserver::MappedPopups() > 0; }

@@ -108,7 +108,7 @@ TEST_P(TestKivUIOutsideMovesE2e, AfterABurstOfOutsideMovesTheWindowStaysWhereItW
         return std::chrono::steady_clock::now() - since >= std::chrono::seconds(1) && g.cx == kLastCx &&
                g.cy == kLastCy && Near(g.x, kLastX) && Near(g.y, kLastY);
       },
-      std::chrono::seconds(20)))
+      e2e::kWaitLimit))
       << "the window is at " << g.x << "," << g.y << " " << g.cx << "x" << g.cy;
 
   // Two seconds of watching: nothing moves, and the program takes a small
