@@ -127,7 +127,7 @@ function(kiv_test_suite folder)
   string(REPLACE "/" "_" tname ${folder})
   # Every test program reads the project's font configuration.
   set(fonts ${CMAKE_SOURCE_DIR}/tests/support/TestFonts.cpp)
-  set_source_files_properties(${fonts} PROPERTIES
+  set_source_files_properties(${fonts} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
     COMPILE_DEFINITIONS KIV_TEST_FONTS_CONF="${CMAKE_SOURCE_DIR}/tests/support/fonts.conf")
   set(libs ${ARG_LIBS})
   if(support)
@@ -135,6 +135,7 @@ function(kiv_test_suite folder)
     target_link_libraries(test_support_${tname} PUBLIC ${ARG_LIBS} GTest::gtest GTest::gmock Threads::Threads)
     target_include_directories(test_support_${tname} PUBLIC ${CMAKE_SOURCE_DIR})
     kiv_unity(test_support_${tname})
+    kiv_test_headers(test_support_${tname})
     list(APPEND libs test_support_${tname})
   endif()
   foreach(kind IN ITEMS unit threaded)
@@ -152,6 +153,7 @@ function(kiv_test_suite folder)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     kiv_add_suite_tests(${target} ${label} "KIV_PLATFORM=headless")
     kiv_unity(${target})
+    kiv_test_headers(${target})
   endforeach()
   if(e2e)
     add_executable(test_${tname}_e2e ${e2e} ${fonts})
@@ -161,6 +163,7 @@ function(kiv_test_suite folder)
       target_link_libraries(test_${tname}_e2e PRIVATE kiv_e2e_support)
     endif()
     kiv_unity(test_${tname}_e2e)
+    kiv_test_headers(test_${tname}_e2e)
     gtest_discover_tests(test_${tname}_e2e
       DISCOVERY_TIMEOUT 60
       TEST_LIST test_${tname}_e2e_TESTS
@@ -173,6 +176,36 @@ function(kiv_test_suite folder)
          "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels})
   endif()
+endfunction()
+
+# GoogleTest's and GoogleMock's headers take a quarter of a test group's
+# compile time in Debug: the test code of a tree takes them from one
+# precompiled header, built once for the programs and once for the
+# libraries (the two differ in -fPIE and -fPIC, which a precompiled header
+# must match). It holds those two headers only. A test target given flags
+# of its own that the header cannot be used with fails to build
+# (-Winvalid-pch, an error here) rather than silently parsing them again.
+# kiv_test_headers(<target>): <target> reuses that precompiled header.
+function(kiv_test_headers target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(owner kiv_test_headers_program)
+  else()
+    set(owner kiv_test_headers_library)
+  endif()
+  if(NOT TARGET ${owner})
+    set(source ${CMAKE_BINARY_DIR}/${owner}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
+    if(type STREQUAL "EXECUTABLE")
+      add_executable(${owner} ${source})
+    else()
+      add_library(${owner} STATIC ${source})
+    endif()
+    # The test code's usage requirements, so that its flags match.
+    target_link_libraries(${owner} PRIVATE kiv_platform GTest::gtest GTest::gmock Threads::Threads)
+    target_precompile_headers(${owner} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # kiv_add_suite_tests(<target> <labels> <environment>): after each build of the
