@@ -10,7 +10,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-ipafont-gothic
   libsdl2-dev libx11-dev xvfb xauth x11-apps xdotool openbox fluxbox twm xclip
   libpixman-1-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format lld
 )
 
 # installed: the number of packages installed on the machine.
