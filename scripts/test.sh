@@ -12,8 +12,16 @@ jobs=${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 status=0
 start=$SECONDS
-# stage <title>: a heading with the minutes spent so far.
-stage() { echo "== $* [$(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s]"; }
+# stage <title>: a heading with the minutes spent so far and the processor
+# time (user and system) of the stages so far, which depends far less than
+# the minutes on what else the machine runs: compare costs with it.
+tick=$(getconf CLK_TCK)
+stage() {
+  local fields cpu
+  read -ra fields </proc/$$/stat
+  cpu=$(((fields[15] + fields[16]) / tick))
+  echo "== $* [$(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s; processor $((cpu / 60)) min $((cpu % 60)) s]"
+}
 stage lint
 bash scripts/lint.sh || status=1
 
@@ -30,6 +38,10 @@ run_tree() {
 # whole-folder units built no cheaper and the deep-tree frame benchmark
 # leaned slower. The sanitizer tree below compiles every folder as one
 # group, so a helper two files define still fails CI the day it is written.
+# Its test code, three quarters of its compile time, stays at -O3: at -O2
+# GCC 12 reports its own string copies as out of bounds (-Warray-bounds).
+# Every tree's test code takes GoogleTest from one precompiled header
+# (cmake/KivTargets.cmake).
 run_tree build/release -DCMAKE_BUILD_TYPE=Release -DKIV_UNITY_BATCH=8
 
 # The fuzz targets (clang, ASan + UBSan); a crash, leak or timeout fails the run.
