@@ -38,8 +38,8 @@ run_tree() {
 # whole-folder units built no cheaper and the deep-tree frame benchmark
 # leaned slower. The sanitizer tree below compiles every folder as one
 # group, so a helper two files define still fails CI the day it is written.
-# Its test code, three quarters of its compile time, stays at -O3: at -O2
-# GCC 12 reports its own string copies as out of bounds (-Warray-bounds).
+# Its test code is built at -O1 (tests/CMakeLists.txt): the product it
+# tests keeps -O3.
 # Every tree's test code takes GoogleTest from one precompiled header
 # (cmake/KivTargets.cmake).
 run_tree build/release -DCMAKE_BUILD_TYPE=Release -DKIV_UNITY_BATCH=8
