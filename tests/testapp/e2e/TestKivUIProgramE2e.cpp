@@ -57,13 +57,16 @@ void TestKivUIProgramE2e::ShowShowcase() {
     return m_Geometry.cx == kShowcaseWidth && m_Geometry.cy == kShowcaseHeight;
   })) << m_Geometry.cx
       << "x" << m_Geometry.cy;
-  const e2e::xinput::SGeometry& g = m_Geometry;
-  const int x = g.x + 560, yHeader = g.y + 54, yGallery = g.y + 444;
+  // A window manager may apply the new size and the centring move as two
+  // changes: the place is read again with every capture.
   ASSERT_TRUE(Eventually([&]() {
+    m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
+    const e2e::xinput::SGeometry& g = m_Geometry;
+    const int x = g.x + 560, yHeader = g.y + 54, yGallery = g.y + 444;
     return Capture() && g.y >= 0 && x < m_Image.nWidth && yGallery < m_Image.nHeight && Dark(m_Image.At(x, yHeader)) &&
            Light(m_Image.At(x, yGallery));
-  })) << "the showcase did not show "
-      << m_sError;
+  })) << "the showcase did not show at "
+      << m_Geometry.x << "," << m_Geometry.y << " " << m_Geometry.cx << "x" << m_Geometry.cy << " " << m_sError;
 }
 
 }  // namespace kiv::test
