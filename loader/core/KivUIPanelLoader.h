@@ -31,7 +31,7 @@ class IKivUIPanelResourceManager;
 class IKivUIPanelSystemObject;
 class IKivUIWindowFramePanel;
 
-class CKivUIPanelLoader : public IKivUIPanelLoader {
+class CKivUIPanelLoader final : public IKivUIPanelLoader {
  public:
   // A file's bytes with a terminating NUL, freed with the allocator that made them.
   struct SFreeBuffer {

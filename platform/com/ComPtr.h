@@ -40,6 +40,8 @@ class CComPtr {
   }
 
   bool operator==(T* lp) const noexcept { return p == lp; }
+  // Without it, C++20 finds a == b both ways round through the conversion to T*.
+  bool operator==(const CComPtr& other) const noexcept { return p == other.p; }
   bool operator<(T* lp) const noexcept { return p < lp; }
 
   // Drops the reference held and empties the pointer.

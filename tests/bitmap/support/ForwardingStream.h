@@ -16,6 +16,8 @@ class CForwardingStream : public Kiv::UX::UI::Bitmap::IKivImageStream {
   using SImageStreamInfo = Kiv::UX::UI::Bitmap::SImageStreamInfo;
 
   explicit CForwardingStream(std::shared_ptr<Stream> p) : m_p(std::move(p)) {}
+  // Fakes derive from it, and a shared pointer of this type may own one.
+  virtual ~CForwardingStream() = default;
   HRESULT GetImageInfo(SImageStreamInfo* pInfo) override { return m_p->GetImageInfo(pInfo); }
   HRESULT LockImage(BYTE** ppPixel, HIMAGELOCK* phLock) override { return m_p->LockImage(ppPixel, phLock); }
   HRESULT UnlockImage(HIMAGELOCK hLock) override { return m_p->UnlockImage(hLock); }

@@ -25,7 +25,7 @@ namespace {
 constexpr DWORD kNormal = 0xFF2060E0u;
 constexpr DWORD kHot = 0xFF20E060u;
 
-class CCommandCounter : public IKivUIEventCallback {
+class CCommandCounter final : public IKivUIEventCallback {
  public:
   HRESULT OnUIEvent(CPanelEvent* pEvent) override {
     if (pEvent->m_nId == PANEL_EVENT_COMMAND) ++m_nCommands;

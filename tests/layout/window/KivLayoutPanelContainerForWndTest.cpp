@@ -33,7 +33,7 @@ LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 size_t Count(UINT m) { return static_cast<size_t>(std::count(g_seen.begin(), g_seen.end(), m)); }
 
 // A layout item that takes the mouse and records what reached it.
-class CMouseItem : public IKivLayoutPanel, public IKivPanelMouseEventReceivable {
+class CMouseItem final : public IKivLayoutPanel, public IKivPanelMouseEventReceivable {
  public:
   CMouseItem() : m_pInner(WindowInner::CreateItem(this)) {}
   void* GetTargetObject() override { return nullptr; }

@@ -29,7 +29,7 @@ class CStandInControl : public CKivUIPanelT<IKivUIPanel> {
   }
 };
 
-class CStandInControlFactory : public IKivUIPanelFactory {
+class CStandInControlFactory final : public IKivUIPanelFactory {
  public:
   HRESULT GetSupportClassNames(std::vector<const char*>* pClassNames) override {
     pClassNames->push_back(kClassName);

@@ -28,7 +28,7 @@ LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Counts the button presses that reach a panel.
-class CPressCounter : public IKivUIEventCallback {
+class CPressCounter final : public IKivUIEventCallback {
  public:
   HRESULT OnUIEvent(CPanelEvent* pEvent) override {
     if (pEvent->m_nId == PANEL_EVENT_MOUSE_BUTTON_DOWN && pEvent->m_pSource == m_pPanel) ++m_nPresses;

@@ -114,7 +114,9 @@ TEST(PanelEvent, CloneCopiesClassIdRouteSourceAndPayloadButNotHandled) {
   for (const auto& c : cases) {
     c.pEvent->m_bHandled = true;
     const std::unique_ptr<CPanelEvent> pClone(c.pEvent->Clone());
-    EXPECT_EQ(typeid(*pClone), typeid(*c.pEvent));
+    const CPanelEvent& clone = *pClone;
+    const CPanelEvent& original = *c.pEvent;
+    EXPECT_EQ(typeid(clone), typeid(original));
     EXPECT_EQ(c.pEvent->m_nId, c.nId);
     EXPECT_EQ(c.pEvent->m_nRoute, c.nRoute);
     EXPECT_EQ(pClone->m_nId, c.nId);

@@ -97,7 +97,7 @@ std::vector<DWORD> Pixels(IKivImageStream* pImage, LONG* pnWidth) {
 
 // The real image factory, failing one call of the chosen kind on request,
 // and handing out devices that can fail one operation.
-class CFailingDevice : public IKivImageStreamDevice {
+class CFailingDevice final : public IKivImageStreamDevice {
  public:
   explicit CFailingDevice(std::shared_ptr<IKivImageStreamDevice> pDevice) : m_pDevice(std::move(pDevice)) {}
 
@@ -141,7 +141,7 @@ class CFailingDevice : public IKivImageStreamDevice {
   std::shared_ptr<IKivImageStreamDevice> m_pDevice;
 };
 
-class CFailingFactory : public IKivImageStreamFactory {
+class CFailingFactory final : public IKivImageStreamFactory {
  public:
   CFailingFactory() { CreateKivImageFactory(&m_pFactory); }
 

@@ -18,7 +18,7 @@ namespace kiv::test {
 
 // Makes plain panels for one class name (or fails with m_hrCreate), and
 // records "<name>.CreatePanel:<class>" for every call.
-class CFakePanelFactory : public IKivUIPanelFactory {
+class CFakePanelFactory final : public IKivUIPanelFactory {
  public:
   CFakePanelFactory(Journal journal, std::string sName, std::string sClassName = "CFakePanel",
                     const char* psElementName = "FakePanel")
@@ -53,7 +53,7 @@ class CFakePanelFactory : public IKivUIPanelFactory {
 };
 
 // Records the panel it is applied to.
-class CFakePanelTemplate : public IKivUIPanelTemplate {
+class CFakePanelTemplate final : public IKivUIPanelTemplate {
  public:
   HRESULT Reflect(std::shared_ptr<IKivUIPanel>* ppPanel) override {
     m_Reflected.push_back(ppPanel ? ppPanel->get() : nullptr);
@@ -64,7 +64,7 @@ class CFakePanelTemplate : public IKivUIPanelTemplate {
 };
 
 // Holds panel templates by element and template name; nothing else.
-class CFakeResourceManager : public IKivUIPanelResourceManager {
+class CFakeResourceManager final : public IKivUIPanelResourceManager {
  public:
   HRESULT GetFont(const char*, HFONT*) override { return E_NOTIMPL; }
   HRESULT SetFont(const char*, HFONT, bool) override { return E_NOTIMPL; }

@@ -42,7 +42,7 @@ inline Journal MakeJournal() { return std::make_shared<std::vector<std::string>>
 
 // Records every event as "<name>:<id>" and, when told, marks events of one
 // id handled or fails.
-class CRecordingCallback : public IKivUIEventCallback {
+class CRecordingCallback final : public IKivUIEventCallback {
  public:
   CRecordingCallback(Journal journal, std::string sName) : m_Journal(std::move(journal)), m_sName(std::move(sName)) {}
 

@@ -30,7 +30,7 @@ inline CallLog MakeCallLog() { return std::make_shared<std::vector<SAnimationCal
 // Update fails with m_hrUpdate once m_nUpdatesBeforeFailure calls have
 // succeeded. Clones record into the same log and count on from the
 // original's count.
-class CRecordingAnimation : public IKivUIPanelAnimation {
+class CRecordingAnimation final : public IKivUIPanelAnimation {
  public:
   CRecordingAnimation(CallLog log, std::string sName) : m_Log(std::move(log)), m_sName(std::move(sName)) {}
   CRecordingAnimation(const CRecordingAnimation&) = default;

@@ -19,7 +19,7 @@
 namespace kiv::test {
 
 // A scenario kept as registered; entries are handed out in end-time order.
-class CTestScenario : public IKivUIPanelAnimationScenario {
+class CTestScenario final : public IKivUIPanelAnimationScenario {
  public:
   HRESULT SetDefaultTargetPanelId(int nPanelId) override;
   HRESULT GetDefaultTargetPanelId(int* pnPanelId) override;

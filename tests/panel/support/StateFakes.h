@@ -86,7 +86,7 @@ class CStateWindowFrame : public CServicelessFrame {
 };
 
 // A scenario that is only ever handed around.
-class CFakeScenario : public IKivUIPanelAnimationScenario {
+class CFakeScenario final : public IKivUIPanelAnimationScenario {
  public:
   explicit CFakeScenario(std::string sName) : m_sName(std::move(sName)) {}
   HRESULT SetDefaultTargetPanelId(int) override { return E_NOTIMPL; }
@@ -102,7 +102,7 @@ class CFakeScenario : public IKivUIPanelAnimationScenario {
   std::string m_sName;
 };
 
-class CFakeAnimationManager : public IKivUIPanelAnimationManager {
+class CFakeAnimationManager final : public IKivUIPanelAnimationManager {
  public:
   HRESULT Add(const char* psName, std::shared_ptr<IKivUIPanelAnimationScenario> pScenario) override {
     m_Scenarios[psName] = std::move(pScenario);

@@ -11,8 +11,10 @@ DEFINE_GUID(IID_ITestThing, 0x12345678, 0x9ABC, 0xDEF0, 0x01, 0x23, 0x45, 0x67, 
 // GCC 12 inlines the chain of Release calls in a test and, unable to relate the
 // counts, takes each later call for a use after the last one deleted the
 // object. The counts in the tests show it never is.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 
 // Counts its references; dies on the last Release and says so.
 class CCounted final : public IUnknown {
@@ -43,7 +45,9 @@ class CCounted final : public IUnknown {
   ULONG m_nRefs = 1;  // the creator's reference
 };
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 TEST(Com, GuidsCompareByValue) {
   GUID copy = IID_ITestThing;
@@ -69,7 +73,8 @@ TEST(Com, ComPtrHoldsOneReference) {
     CComPtr<CCounted> c = std::move(b);
     EXPECT_TRUE(!b);
     EXPECT_EQ(pRaw->Refs(), 3u);
-    c = c;  // self-assignment keeps the reference
+    const CComPtr<CCounted>& same = c;
+    c = same;  // self-assignment keeps the reference
     EXPECT_EQ(pRaw->Refs(), 3u);
     c = nullptr;
     EXPECT_EQ(pRaw->Refs(), 2u);

@@ -202,7 +202,8 @@ TEST_F(Paint, ThePaintDcDrawsOnlyInsideTheUpdateRegion) {
     const auto before = hl::SnapshotWindow(a);
     RECT box{}, clip{};
     int nComplexity = 0;
-    Log().On(a, [&](HWND h, UINT msg, WPARAM, LPARAM, LRESULT* r) {
+    // A structured binding is captured through a reference of its own.
+    Log().On(a, [&, &draw = draw](HWND h, UINT msg, WPARAM, LPARAM, LRESULT* r) {
       if (msg != WM_PAINT) return false;
       PAINTSTRUCT ps;
       HDC hdc = BeginPaint(h, &ps);
