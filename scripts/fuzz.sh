@@ -1,24 +1,21 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang under AddressSanitizer +
-# UndefinedBehaviorSanitizer in their own tree (build/fuzz) and runs them one
-# after the other: the image decoders, the log settings reader and the UI
-# definition loader. Each is seeded with its own corpus and runs for a third of
-# KIV_FUZZ_SECONDS (default 90), the three at once, each on one core; their
-# outputs are shown one after the other (the end of each, all of a failing one). Exits non-zero when a fuzzer finds a
-# crash, a leak or a timeout.
+# Builds the libFuzzer targets in the sanitizer tree (scripts/sanitize_tree.sh:
+# clang, AddressSanitizer + UndefinedBehaviorSanitizer) and runs them: the
+# image decoders, the log settings reader and the UI definition loader. Each
+# is seeded with its own corpus and runs for a third of KIV_FUZZ_SECONDS
+# (default 90), the three at once, each on one core; their outputs are shown
+# one after the other (the end of each, all of a failing one). Exits
+# non-zero when a fuzzer finds a crash, a leak or a timeout.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-dir=build/fuzz
+source scripts/sanitize_tree.sh
+dir=$sanitize_dir
 seconds=${KIV_FUZZ_SECONDS:-90}
 share=$(((seconds + 2) / 3))
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKIV_FUZZ=ON -DKIV_SANITIZE=ON -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+cmake -S . -B "$dir" -G "Unix Makefiles" "${sanitize_options[@]}" >/dev/null
 cmake --build "$dir" -j "${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}" \
   --target fuzz_image_load fuzz_image_seeds fuzz_log_settings fuzz_log_settings_seeds fuzz_definition fuzz_definition_seeds
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # run <target> <corpus> <max_len> [libFuzzer options...]: starts one fuzzer in
 # the background, its output in $dir/<target>.log.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the lint stage, the Release build (the
-# configuration a packager uses), the fuzz targets, the threaded tests of every
-# layer under ThreadSanitizer, and last the AddressSanitizer +
-# UndefinedBehaviorSanitizer build in Debug, so the output ends with CTest's
-# summary. Exits non-zero on any failure.
+# configuration a packager uses), the threaded tests of every layer under
+# ThreadSanitizer, and last the AddressSanitizer + UndefinedBehaviorSanitizer
+# build in Debug, which runs the fuzz targets and then the tests, so the
+# output ends with CTest's summary. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -44,10 +44,6 @@ run_tree() {
 # (cmake/KivTargets.cmake).
 run_tree build/release -DCMAKE_BUILD_TYPE=Release -DKIV_UNITY_BATCH=8
 
-# The fuzz targets (clang, ASan + UBSan); a crash, leak or timeout fails the run.
-stage fuzz build/fuzz
-bash scripts/fuzz.sh || status=1
-
 # ThreadSanitizer over the tests that run threads (labelled threaded, listed
 # with the tests in tests/CMakeLists.txt): only their programs are built.
 stage build build/tsan "(threaded tests)"
@@ -57,11 +53,16 @@ cmake --build build/tsan -j "$jobs" --target test_platform_threaded test_diagnos
 stage test build/tsan "(threaded tests)"
 (cd build/tsan && ctest -L threaded -j "$jobs" --output-on-failure --timeout 600) || status=1
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Line tables are all a sanitizer report needs, and full debug information
-# nearly doubles this tree's compile time.
-run_tree build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKIV_SANITIZE=ON -DKIV_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+# The sanitizer tree (scripts/sanitize_tree.sh) holds the tests and the fuzz
+# targets, so the product is built once for both. The fuzzers run first (a
+# crash, leak or timeout fails the run) and the tests last, so that the
+# output ends with CTest's summary.
+source scripts/sanitize_tree.sh
+stage build "$sanitize_dir"
+bash scripts/build.sh "$sanitize_dir" "${sanitize_options[@]}"
+stage fuzz "$sanitize_dir"
+bash scripts/fuzz.sh || status=1
+stage test "$sanitize_dir"
+(cd "$sanitize_dir" && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
 stage done
 exit $status
