@@ -184,10 +184,11 @@ endfunction()
 # GoogleTest's and GoogleMock's headers take a quarter of a test group's
 # compile time in Debug: the test code of a tree takes them from one
 # precompiled header, built once for the programs and once for the
-# libraries (the two differ in -fPIE and -fPIC, which a precompiled header
-# must match). It holds those two headers only. A test target given flags
-# of its own that the header cannot be used with fails to build
-# (-Winvalid-pch, an error here) rather than silently parsing them again.
+# libraries (the two differ in -fPIE and -fPIC and in their -O level,
+# which a precompiled header must match). It holds those two headers only.
+# A test target given flags of its own that the header cannot be used with
+# fails to build (-Winvalid-pch, an error here) rather than silently parsing
+# them again.
 # kiv_test_headers(<target>): <target> reuses that precompiled header.
 function(kiv_test_headers target)
   get_target_property(type ${target} TYPE)

@@ -38,9 +38,9 @@ run_tree() {
 # whole-folder units built no cheaper and the deep-tree frame benchmark
 # leaned slower. The sanitizer tree below compiles every folder as one
 # group, so a helper two files define still fails CI the day it is written.
-# Its test code is built at -O1 (tests/CMakeLists.txt): the product it
-# tests keeps -O3.
-# Every tree's test code takes GoogleTest from one precompiled header
+# Its test programs build at -O0 and their support libraries at -O1
+# (tests/CMakeLists.txt): the product they test keeps -O3.
+# Every tree's test code takes GoogleTest from a precompiled header
 # (cmake/KivTargets.cmake).
 run_tree build/release -DCMAKE_BUILD_TYPE=Release -DKIV_UNITY_BATCH=8
 
