@@ -1,6 +1,7 @@
 #include "tests/testapp/e2e/TestKivUIProgramE2e.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "tests/e2e_support/WindowManager.h"
 #include "tests/testapp/support/TestAppSupport.h"
@@ -59,14 +60,19 @@ void TestKivUIProgramE2e::ShowShowcase() {
       << "x" << m_Geometry.cy;
   // A window manager may apply the new size and the centring move as two
   // changes: the place is read again with every capture.
+  std::ostringstream seen;  // what the last capture held at the two places
   ASSERT_TRUE(Eventually([&]() {
     m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
     const e2e::xinput::SGeometry& g = m_Geometry;
     const int x = g.x + 560, yHeader = g.y + 54, yGallery = g.y + 444;
-    return Capture() && g.y >= 0 && x < m_Image.nWidth && yGallery < m_Image.nHeight && Dark(m_Image.At(x, yHeader)) &&
-           Light(m_Image.At(x, yGallery));
+    if (!Capture() || g.y < 0 || x >= m_Image.nWidth || yGallery >= m_Image.nHeight) return false;
+    seen.str("");
+    seen << std::hex << "; the header's pixel 0x" << m_Image.At(x, yHeader) << ", the gallery's 0x"
+         << m_Image.At(x, yGallery);
+    return Dark(m_Image.At(x, yHeader)) && Light(m_Image.At(x, yGallery));
   })) << "the showcase did not show at "
-      << m_Geometry.x << "," << m_Geometry.y << " " << m_Geometry.cx << "x" << m_Geometry.cy << " " << m_sError;
+      << m_Geometry.x << "," << m_Geometry.y << " " << m_Geometry.cx << "x" << m_Geometry.cy << " " << m_sError
+      << seen.str();
 }
 
 }  // namespace kiv::test
