@@ -35,10 +35,15 @@ void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
   const std::string sWhyNot = e2e::WaitUntilReady(m_App, "its main window", [&]() {
     const std::vector<unsigned long> windows = xi::FindWindows("^TestKivUI$");
     m_nWindow = windows.empty() ? 0 : windows.front();
-    return m_nWindow != 0 && e2e::xserver::ClientGeometry(m_nWindow).cx > 0;
+    return m_nWindow != 0 && e2e::xserver::Viewable(m_nWindow) && e2e::xserver::ClientGeometry(m_nWindow).cx > 0;
   });
   ASSERT_TRUE(sWhyNot.empty()) << sWhyNot;
   m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
+}
+
+bool TestKivUIProgramE2e::Click(int x, int y) {
+  m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
+  return xi::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && xi::Click(1);
 }
 
 bool TestKivUIProgramE2e::ChooseFromMenu(int xMenu, int yMenu, int xItem, int yItem) {

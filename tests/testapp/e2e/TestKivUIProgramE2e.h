@@ -32,10 +32,10 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   // gallery (light).
   void ShowShowcase();
   bool Capture() { return e2e::CaptureScreen(&m_Image, &m_sError); }
-  // A left click at (x, y) of the main window's client area.
-  bool Click(int x, int y) {
-    return e2e::xinput::MoveMouse(m_Geometry.x + x, m_Geometry.y + y) && e2e::xinput::Click(1);
-  }
+  // A left click at (x, y) of the main window's client area, where the
+  // window is now: a window manager may frame or place it after Start read
+  // its place.
+  bool Click(int x, int y);
   // A click on a menu of the menu bar at (xMenu, yMenu), then, once its
   // popup shows (under load it may come after the pointer could move on),
   // on its item at (xItem, yItem); all in the main window's client area.
