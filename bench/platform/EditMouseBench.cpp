@@ -45,29 +45,20 @@ HWND LongEdit() {
 
 LPARAM At(int x) { return MAKELPARAM(x, 12); }
 
-void BM_EditClick(benchmark::State& state) {
+// A press (a click's or a double-click's) and its release, at one of two
+// places in turn.
+void BM_EditPress(benchmark::State& state, UINT nPress) {
   const HWND h = LongEdit();
   int i = 0;
   for (auto _ : state) {
     const LPARAM pt = At(++i % 2 ? 100 : 200);
-    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    SendMessageW(h, nPress, MK_LBUTTON, pt);
     SendMessageW(h, WM_LBUTTONUP, 0, pt);
     UpdateWindow(h);
   }
 }
-BENCHMARK(BM_EditClick)->Unit(benchmark::kMillisecond);
-
-void BM_EditDoubleClick(benchmark::State& state) {
-  const HWND h = LongEdit();
-  int i = 0;
-  for (auto _ : state) {
-    const LPARAM pt = At(++i % 2 ? 100 : 200);
-    SendMessageW(h, WM_LBUTTONDBLCLK, MK_LBUTTON, pt);
-    SendMessageW(h, WM_LBUTTONUP, 0, pt);
-    UpdateWindow(h);
-  }
-}
-BENCHMARK(BM_EditDoubleClick)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditPress, Click, UINT{WM_LBUTTONDOWN})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditPress, DoubleClick, UINT{WM_LBUTTONDBLCLK})->Unit(benchmark::kMillisecond);
 
 void BM_EditDragMove(benchmark::State& state) {
   const HWND h = LongEdit();

@@ -8,20 +8,11 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/lint/tool.sh
+. scripts/lint/reader_cases.sh
 lint_needs awk awk 'BEGIN { exit 0 }'
 reader=scripts/lint/alias_mix.awk
 
-# findings <text>: how many lines the reader prints for the text as a file.
-findings() {
-  local file
-  file=$(mktemp) || exit 1
-  printf '%s\n' "$1" >"$file"
-  awk -f "$reader" "$file" | wc -l
-  rm -f "$file"
-}
-
 self_test() {
-  local status=0 i
   # Each case: the findings expected, then the text.
   local cases=(
     1 $'namespace a = b;\nusing b::c;'
@@ -42,16 +33,7 @@ self_test() {
     1 $'namespace a = b;\nconst char* s = "/*";\nusing b::c; // */'
     0 $'#define ALIAS \\\n  namespace a = b;\nusing b::c;'
   )
-  for ((i = 0; i < ${#cases[@]}; i += 2)); do
-    local want=${cases[i]} text=${cases[i + 1]} got
-    got=$(findings "$text")
-    [ "$got" = "$want" ] || {
-      echo "lint: the reader finds $got, not $want, in:"
-      echo "$text"
-      status=1
-    }
-  done
-  return $status
+  reader_cases "$reader" "${cases[@]}"
 }
 
 if [ "${1:-}" = --self-test ]; then

@@ -74,21 +74,7 @@ bool Same(const xi::SGeometry& a, const xi::SGeometry& b) {
 
 bool Near(int value, int put) { return value >= put && value <= put + kFrameAllowance; }
 
-class TestKivUIOutsideMovesE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    TestKivUIProgramE2e::SetUp();
-    if (HasFatalFailure()) return;
-    std::string error;
-    ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
-  }
-  void TearDown() override {
-    TestKivUIProgramE2e::TearDown();
-    m_WindowManager.Stop();
-  }
-
-  e2e::WindowManager m_WindowManager;
-};
+class TestKivUIOutsideMovesE2e : public TestKivUIManagedE2e {};
 
 TEST_P(TestKivUIOutsideMovesE2e, AfterABurstOfOutsideMovesTheWindowStaysWhereItWasLastPutAndTheProgramIsIdle) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());

@@ -80,4 +80,16 @@ void TestKivUIProgramE2e::ShowShowcase() {
       << seen.str();
 }
 
+void TestKivUIManagedE2e::SetUp() {
+  TestKivUIProgramE2e::SetUp();
+  if (HasFatalFailure()) return;
+  std::string error;
+  ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
+}
+
+void TestKivUIManagedE2e::TearDown() {
+  TestKivUIProgramE2e::TearDown();
+  m_WindowManager.Stop();
+}
+
 }  // namespace kiv::test

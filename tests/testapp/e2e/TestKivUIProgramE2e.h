@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/e2e_support/Process.h"
+#include "tests/e2e_support/WindowManager.h"
 #include "tests/e2e_support/XInput.h"
 #include "tests/e2e_support/XvfbTest.h"
 #include "tests/e2e_support/XwdImage.h"
@@ -46,6 +47,16 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   e2e::xinput::SGeometry m_Geometry;
   e2e::XwdImage m_Image;
   std::string m_sError;
+};
+
+// The same, under the window manager that the test's parameter names,
+// started before each test and stopped after it.
+class TestKivUIManagedE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  e2e::WindowManager m_WindowManager;
 };
 
 }  // namespace kiv::test

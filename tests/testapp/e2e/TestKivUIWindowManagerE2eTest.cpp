@@ -20,19 +20,8 @@ namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
 using e2e::Eventually;
 
-class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
+class TestKivUIWindowManagerE2e : public TestKivUIManagedE2e {
  protected:
-  void SetUp() override {
-    TestKivUIProgramE2e::SetUp();
-    if (HasFatalFailure()) return;
-    std::string error;
-    ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
-  }
-  void TearDown() override {
-    TestKivUIProgramE2e::TearDown();
-    m_WindowManager.Stop();
-  }
-
   // The program's window whose name matches, other than the main one; 0 while there is none.
   unsigned long OtherWindow(const std::string& sNamePattern) const {
     for (unsigned long w : xi::FindWindows(sNamePattern))
@@ -55,8 +44,6 @@ class TestKivUIWindowManagerE2e : public TestKivUIProgramE2e, public ::testing::
         << "the keyboard stayed on window " << xi::FocusedWindow();
     EXPECT_TRUE(xs::StackedAbove(nDialog, m_nWindow)) << "the dialog went behind its owner";
   }
-
-  e2e::WindowManager m_WindowManager;
 };
 
 TEST_P(TestKivUIWindowManagerE2e, StartsAndShowsTheShowcaseWithTheKeyboard) {
