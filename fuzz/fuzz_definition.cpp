@@ -28,7 +28,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Kiv::UX::UI::Panel::CreateKivUIPanelSystemFactory;
 using Kiv::UX::UI::Panel::IKivUIPanelSystemFactory;
 using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
@@ -80,7 +79,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Removed when the process ends.
   static const kiv::test::CTempFolder scratch("kiv_fuzz_definition");
   const std::string sFolder = scratch.Path().string();
-  fs::copy(KIV_DEFINITION_FIXTURES, sFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::filesystem::copy(KIV_DEFINITION_FIXTURES, sFolder,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   g_sInputPath = sFolder + "/input.xml";
   g_sInputPathWide = kiv::platform::Utf8ToUtf16(g_sInputPath);
   for (const auto& definition : kIncludingDefinitions) {

@@ -29,11 +29,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace Bitmap = Kiv::UX::UI::Bitmap;
-namespace Panel = Kiv::UX::UI::Panel;
-using Panel::IKivUIPanelSystemObject;
-using Panel::IKivUIWindowFramePanel;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
+using Kiv::UX::UI::Bitmap::IKivImageStreamFactory;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 std::string StateLists(int n) {
   std::ostringstream xml;
@@ -224,11 +223,11 @@ int kiv::bench::RunColdLoadChild(const std::string& sWhich) {
                 : GeneratedDefinitionPath();
   const int nWidth = bShowcase ? 640 : 1280, nHeight = bShowcase ? 464 : 800;  // the frames' sizes
   const auto pRoot = kiv::bench::MakeSystemObject();
-  std::shared_ptr<Bitmap::IKivImageStreamFactory> pImageFactory;
+  std::shared_ptr<IKivImageStreamFactory> pImageFactory;
   if (FAILED(pRoot->GetImageStreamFactory(&pImageFactory))) std::abort();
   // One target, made by the first run and reused, as in the warm cases: a
   // window's composition image is new in a fresh process.
-  std::shared_ptr<Bitmap::IKivImageStream> pTarget;
+  std::shared_ptr<IKivImageStream> pTarget;
   auto loadAndCompose = [&] {
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     return Measure([&] {

@@ -27,10 +27,9 @@
 
 namespace {
 
-namespace Bitmap = Kiv::UX::UI::Bitmap;
-namespace Panel = Kiv::UX::UI::Panel;
-using Panel::IKivUIPanelSystemObject;
-using Panel::IKivUIWindowFramePanel;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
+using Kiv::UX::UI::Panel::IKivUIPanelSystemObject;
+using Kiv::UX::UI::Panel::IKivUIWindowFramePanel;
 
 enum EList { kStack, kSplitter, kAnchors, kPlain, kOneScenario, kScenarios };
 
@@ -91,7 +90,7 @@ class CLoad {
     m_sPath = kiv::platform::Utf8ToUtf16(sFile);
   }
   // The processor time of one load, and of its composition.
-  double Run(IKivUIPanelSystemObject& root, Bitmap::IKivImageStream* pTarget) const {
+  double Run(IKivUIPanelSystemObject& root, IKivImageStream* pTarget) const {
     const double dStart = kiv::bench::ProcessorNanosecondsSoFar() * 1e-9;
     std::shared_ptr<IKivUIWindowFramePanel> pFrame;
     if (FAILED(root.CreateWindowFramePanel(m_sPath.c_str(), &pFrame, nullptr))) std::abort();

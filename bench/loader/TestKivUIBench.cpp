@@ -18,7 +18,7 @@
 
 namespace {
 
-namespace hl = kiv::platform::headless;
+using kiv::platform::headless::PumpMessages;
 
 // The dialog's windows live on the headless backend whatever the display.
 [[maybe_unused]] const bool kHeadless = setenv("KIV_PLATFORM", "headless", 1) == 0;
@@ -33,7 +33,7 @@ CString ShowcasePath() {
 std::unique_ptr<CTestKivUIDlg> MakeDialog() {
   auto pDlg = std::make_unique<CTestKivUIDlg>();
   if (!pDlg->Create(CTestKivUIDlg::IDD)) std::abort();
-  hl::PumpMessages();
+  PumpMessages();
   return pDlg;
 }
 
@@ -52,7 +52,7 @@ void BM_OpenShowcaseToFirstFrame(benchmark::State& state) {
     OpenAndPaint(*pDlg, sPath);
     state.PauseTiming();
     pDlg.reset();
-    hl::PumpMessages();
+    PumpMessages();
     state.ResumeTiming();
   }
   OleUninitialize();
@@ -67,7 +67,7 @@ void BM_ReloadShowcaseWithF5ToFirstFrame(benchmark::State& state) {
     SendMessageW(pDlg->m_hWnd, WM_KEYDOWN, VK_F5, 1);
     UpdateWindow(pDlg->m_hWnd);
     state.PauseTiming();
-    hl::PumpMessages();  // the replaced frame's release
+    PumpMessages();  // the replaced frame's release
     state.ResumeTiming();
   }
   if (!pDlg->GetWindowFramePanel()) state.SkipWithError("the showcase did not load");
@@ -91,7 +91,7 @@ SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
     SendMessageW(dlg.m_hWnd, WM_KEYDOWN, VK_F5, 1);
     UpdateWindow(dlg.m_hWnd);
   });
-  hl::PumpMessages();  // the replaced frame's release
+  PumpMessages();  // the replaced frame's release
   return figure;
 }
 
@@ -102,7 +102,7 @@ SColdFigure ReloadWithF5(CTestKivUIDlg& dlg) {
 SColdFigure ReloadWithF5InMessageOrder(CTestKivUIDlg& dlg) {
   return Measure([&] {
     SendMessageW(dlg.m_hWnd, WM_KEYDOWN, VK_F5, 1);
-    hl::PumpMessages();
+    PumpMessages();
   });
 }
 
@@ -110,7 +110,7 @@ SColdFigure OpenInANewDialog(const CString& sPath) {
   auto pDlg = MakeDialog();
   const SColdFigure figure = Measure([&] { OpenAndPaint(*pDlg, sPath); });
   pDlg.reset();
-  hl::PumpMessages();
+  PumpMessages();
   return figure;
 }
 
@@ -127,7 +127,7 @@ int kiv::bench::RunColdDialogChild(const std::string& sWhich, bool bInMessageOrd
   if (ProfilingFirstOnly()) return 0;
   const SColdFigure laterF5 = MedianOf(9, [&] { return reload(*pDlg); });
   pDlg.reset();
-  hl::PumpMessages();
+  PumpMessages();
   const SColdFigure warmOpen = MedianOf(9, [&] { return OpenInANewDialog(sPath); });
   OleUninitialize();
   PrintFigures({firstOpen, warmOpen, firstF5, laterF5});

@@ -21,9 +21,7 @@ namespace {
 
 namespace Bitmap = Kiv::UX::UI::Bitmap;
 namespace Panel = Kiv::UX::UI::Panel;
-using Bitmap::IKivImageStream;
-using Panel::IKivUIPanel;
-using ImagePtr = std::shared_ptr<IKivImageStream>;
+using ImagePtr = std::shared_ptr<Bitmap::IKivImageStream>;
 
 std::shared_ptr<Panel::IKivUIPanelSystemObject> MakeRoot() {
   std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
@@ -42,9 +40,10 @@ ImagePtr MakeImage(Panel::IKivUIPanelSystemObject* pSystemObject, int cx, int cy
 }
 
 // A panel of the class under a plain parent, which answers its font.
-std::shared_ptr<IKivUIPanel> MakeControl(const std::shared_ptr<Panel::IKivUIPanelSystemObject>& pSystemObject,
-                                         const char* psClass, RECT rc, std::shared_ptr<IKivUIPanel>* ppParent) {
-  std::shared_ptr<IKivUIPanel> pParent, pControl;
+std::shared_ptr<Panel::IKivUIPanel> MakeControl(const std::shared_ptr<Panel::IKivUIPanelSystemObject>& pSystemObject,
+                                                const char* psClass, RECT rc,
+                                                std::shared_ptr<Panel::IKivUIPanel>* ppParent) {
+  std::shared_ptr<Panel::IKivUIPanel> pParent, pControl;
   if (FAILED(pSystemObject->CreatePanel(0, "CKivUIPanel", nullptr, &pParent)) ||
       FAILED(pSystemObject->CreatePanel(0, psClass, nullptr, &pControl)) || FAILED(pParent->Add(pControl)))
     return nullptr;
@@ -55,7 +54,7 @@ std::shared_ptr<IKivUIPanel> MakeControl(const std::shared_ptr<Panel::IKivUIPane
 
 void BM_LabelRedraw200x30(benchmark::State& state) {
   const auto pSystemObject = MakeRoot();
-  std::shared_ptr<IKivUIPanel> pParent;
+  std::shared_ptr<Panel::IKivUIPanel> pParent;
   const auto pLabel = MakeControl(pSystemObject, "CKivUILabel", {0, 0, 200, 30}, &pParent);
   const ImagePtr pTarget = pSystemObject ? MakeImage(pSystemObject.get(), 200, 30) : nullptr;
   if (!pLabel || !pTarget || FAILED(pLabel->SetText(u"Settings and preferences"))) {
@@ -71,7 +70,7 @@ BENCHMARK(BM_LabelRedraw200x30);
 // caption.
 void BM_ButtonHoverFadeStep(benchmark::State& state) {
   const auto pSystemObject = MakeRoot();
-  std::shared_ptr<IKivUIPanel> pParent;
+  std::shared_ptr<Panel::IKivUIPanel> pParent;
   const auto pButton = MakeControl(pSystemObject, "CKivUIButton", {0, 0, 100, 40}, &pParent);
   const ImagePtr pTarget = pSystemObject ? MakeImage(pSystemObject.get(), 100, 40) : nullptr;
   const ImagePtr pHot = pSystemObject ? MakeImage(pSystemObject.get(), 100, 40) : nullptr;

@@ -27,15 +27,12 @@ namespace {
 
 namespace Bitmap = Kiv::UX::UI::Bitmap;
 namespace Panel = Kiv::UX::UI::Panel;
-using Panel::IKivUIPanel;
-using Panel::IKivUIPanelSystemObject;
-using Panel::IKivUIWindowFramePanel;
 namespace hl = kiv::platform::headless;
 
 constexpr int kWidth = 1280, kHeight = 800;
 
-std::shared_ptr<IKivUIPanel> MakePanel(IKivUIPanelSystemObject* pSystemObject, RECT rc, DWORD nColor) {
-  std::shared_ptr<IKivUIPanel> pPanel;
+std::shared_ptr<Panel::IKivUIPanel> MakePanel(Panel::IKivUIPanelSystemObject* pSystemObject, RECT rc, DWORD nColor) {
+  std::shared_ptr<Panel::IKivUIPanel> pPanel;
   pSystemObject->CreatePanel(0, "CKivUIPanel", nullptr, &pPanel);
   pPanel->SetRect(&rc);
   pPanel->SetBackgroundColor(&nColor);
@@ -48,10 +45,10 @@ LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 
 // A frame attached to a borderless 1280x800 window on the headless backend.
 struct SFrameWindow {
-  std::shared_ptr<IKivUIPanelSystemObject> pSystemObject;
-  std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+  std::shared_ptr<Panel::IKivUIPanelSystemObject> pSystemObject;
+  std::shared_ptr<Panel::IKivUIWindowFramePanel> pFrame;
   HWND hWnd = nullptr;
-  std::shared_ptr<IKivUIPanel> pDeepest;  // the innermost panel of the deep chain
+  std::shared_ptr<Panel::IKivUIPanel> pDeepest;  // the innermost panel of the deep chain
 
   // Its device splits as nProcessors says.
   explicit SFrameWindow(DWORD nProcessors) {
@@ -119,7 +116,7 @@ struct SFrameWindow {
       pFrame->Add(pOverlapped);
     }
   }
-  void AddChain(std::shared_ptr<IKivUIPanel> pParent) {
+  void AddChain(std::shared_ptr<Panel::IKivUIPanel> pParent) {
     for (int depth = 0; depth < 30; ++depth) {
       auto pLink = MakePanel(pSystemObject.get(), {1, 1, 66 - depth * 2, 66 - depth * 2}, 0xFF000000u + depth);
       pLink->SetHasOffscreenImage(false);
@@ -211,13 +208,13 @@ void BM_MouseMoveOverADeepTree(benchmark::State& state) {
   POINT ptDeep = {0, 0};
   RECT rcDeep;
   w.pDeepest->GetRect(&rcDeep);
-  std::shared_ptr<IKivUIPanel> pPanel = w.pDeepest;
-  while (pPanel && pPanel.get() != static_cast<IKivUIPanel*>(w.pFrame.get())) {
+  std::shared_ptr<Panel::IKivUIPanel> pPanel = w.pDeepest;
+  while (pPanel && pPanel.get() != static_cast<Panel::IKivUIPanel*>(w.pFrame.get())) {
     RECT rc;
     pPanel->GetRect(&rc);
     ptDeep.x += rc.left;
     ptDeep.y += rc.top;
-    std::shared_ptr<IKivUIPanel> pParent;
+    std::shared_ptr<Panel::IKivUIPanel> pParent;
     if (FAILED(pPanel->GetParent(&pParent))) break;
     pPanel = pParent;
   }

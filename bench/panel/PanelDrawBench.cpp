@@ -20,18 +20,20 @@
 
 namespace {
 
-namespace Bitmap = Kiv::UX::UI::Bitmap;
-namespace Panel = Kiv::UX::UI::Panel;
-using Bitmap::BlendInfo;
-using Bitmap::IKivImageStream;
-using Bitmap::IKivImageStreamDevice;
-using Panel::IKivUIPanel;
+using Kiv::UX::UI::Bitmap::BlendInfo;
+using Kiv::UX::UI::Bitmap::BLENDOP_ALPHABLEND_NORMAL;
+using Kiv::UX::UI::Bitmap::IKivImageStream;
+using Kiv::UX::UI::Bitmap::IKivImageStreamDevice;
+using Kiv::UX::UI::Bitmap::SImageStreamInfo;
+using Kiv::UX::UI::Panel::CKivUIPanel;
+using Kiv::UX::UI::Panel::CKivUIPanelSystemObject;
+using Kiv::UX::UI::Panel::IKivUIPanel;
 
 int64_t Area(const RECT& rc) { return int64_t{rc.right - rc.left} * (rc.bottom - rc.top); }
 
 // The pixels of rc that lie inside the stream and its enable rectangles.
 int64_t WritablePixels(IKivImageStream* pStream, const RECT& rc) {
-  Bitmap::SImageStreamInfo info{};
+  SImageStreamInfo info{};
   int nCount = 0;
   if (FAILED(pStream->GetImageInfo(&info)) || FAILED(pStream->GetEnableRectCount(&nCount))) return 0;
   const RECT rcImage = {0, 0, info.m_nWidth, info.m_nHeight};
@@ -91,7 +93,7 @@ class CCountingDevice final : public IKivImageStreamDevice {
   std::shared_ptr<IKivImageStreamDevice> m_pDevice;
 };
 
-class CCountingSystemObject final : public Panel::CKivUIPanelSystemObject {
+class CCountingSystemObject final : public CKivUIPanelSystemObject {
  public:
   CCountingSystemObject() : CKivUIPanelSystemObject(nullptr) {
     std::shared_ptr<IKivImageStreamDevice> pDevice;
@@ -109,7 +111,7 @@ using PanelPtr = std::shared_ptr<IKivUIPanel>;
 
 PanelPtr AddPanel(const std::shared_ptr<CCountingSystemObject>& pSystem, const PanelPtr& pParent, RECT rc,
                   DWORD nColor) {
-  auto pPanel = std::make_shared<Panel::CKivUIPanel>(pSystem, 0);
+  auto pPanel = std::make_shared<CKivUIPanel>(pSystem, 0);
   pPanel->SetRect(&rc);
   pPanel->SetBackgroundColor(&nColor);
   if (pParent) pParent->Add(pPanel);
@@ -187,7 +189,7 @@ void BM_FadeStep(benchmark::State& state) {
   SWindowTree tree(static_cast<DWORD>(state.range(0)));
   tree.Repaint();
   const auto& pQuadrant = tree.quadrants[3];
-  BlendInfo blend = {Bitmap::BLENDOP_ALPHABLEND_NORMAL, 0, 0};
+  BlendInfo blend = {BLENDOP_ALPHABLEND_NORMAL, 0, 0};
   int64_t nPixels = 0;
   for (auto _ : state) {
     blend.m_nAlpha = static_cast<BYTE>(blend.m_nAlpha + 5);

@@ -16,7 +16,6 @@
 #include "tests/platform/support/TempDir.h"
 
 namespace {
-namespace fs = std::filesystem;
 using namespace Kiv::Log;
 using kiv::test::CTempDir;
 using kiv::test::ReadFileBytes;
@@ -76,7 +75,7 @@ TEST(ErrorLogIO, RotatesOnceTheSizeReachesTheLimit) {
   EXPECT_EQ(ReadFileBytes(backup), "previous backup");
   // One byte more reaches 16: the file becomes the backup, replacing it.
   EXPECT_EQ(pIO->Write(u"!"), 1);
-  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(ReadFileBytes(backup), kBom + "0123456789\r\n!");
   // The next line starts a new file, with its own mark.
   pIO->Write(u"next\r\n");
@@ -90,7 +89,7 @@ TEST(ErrorLogIO, NothingToWriteTo) {
   const auto path = dir / "later" / "e.log";
   CComPtr<ILogIO> pIO = new CErrorLogIO(Wide(path).c_str(), 0x200000, LOG_CHARCODE_ANSI);
   EXPECT_EQ(pIO->Write(u"lost\r\n"), 0);
-  fs::create_directory(dir / "later");  // the next write tries again
+  std::filesystem::create_directory(dir / "later");  // the next write tries again
   EXPECT_EQ(pIO->Write(u"kept\r\n"), 6);
   EXPECT_EQ(ReadFileBytes(path), "kept\r\n");
 }
@@ -111,7 +110,7 @@ TEST(ErrorLog, HeaderOnceThenStampedRecords) {
   const std::regex stamp(R"(^\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\])");
   for (const auto& line : lines) EXPECT_TRUE(std::regex_search(line, stamp)) << line;
   EXPECT_TRUE(lines[0].ends_with("] ------------------------------"));
-  EXPECT_NE(lines[1].find(fs::read_symlink("/proc/self/exe").string()), std::string::npos);
+  EXPECT_NE(lines[1].find(std::filesystem::read_symlink("/proc/self/exe").string()), std::string::npos);
   EXPECT_EQ(lines[3].substr(21), "first\\r\\nrecord");
   EXPECT_EQ(lines[4].substr(21), "second");
 }
@@ -172,7 +171,7 @@ TEST(ErrorLogIO, TwoProcessesWriteAcrossTheLimit) {
     waitpid(b, &statusB, 0);
     ASSERT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0);
     ASSERT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0);
-    ASSERT_TRUE(fs::exists(backup));
+    ASSERT_TRUE(std::filesystem::exists(backup));
 
     const std::regex record(R"(^\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\]([AB])-(\d{5})-x{48}$)");
     const std::regex header(R"(^\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\]\[[0-9A-F]+\] (-{30}|/.+)$)");

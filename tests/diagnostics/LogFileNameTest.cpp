@@ -12,8 +12,6 @@
 namespace {
 namespace fs = std::filesystem;
 using namespace Kiv::Log::File;
-using kiv::test::CTempDir;
-using kiv::test::Wide;
 
 std::string Narrow(const CStringW& s) {
   return kiv::platform::Utf16ToUtf8(std::u16string_view(s.GetString(), s.GetLength()));
@@ -36,7 +34,7 @@ class LogFileNameTest : public ::testing::Test {
   void TearDown() override { kiv::platform::SetClock(nullptr); }
 
   kiv::platform::CVirtualClock m_Clock;
-  CTempDir m_Dir;
+  kiv::test::CTempDir m_Dir;
 };
 
 TEST_F(LogFileNameTest, SuffixExpansion) {
@@ -133,7 +131,7 @@ TEST_F(LogFileNameTest, Locations) {
 }
 
 TEST_F(LogFileNameTest, TheFactoryCreatesItsFileWhenTheNameIsChosen) {
-  CComPtr<CLogFactory> pFactory = new CLogFactory(false, Wide(m_Dir.Path()).c_str(), 0, u"-%PID%");
+  CComPtr<CLogFactory> pFactory = new CLogFactory(false, kiv::test::Wide(m_Dir.Path()).c_str(), 0, u"-%PID%");
   CComPtr<Kiv::Log::ILogIO> pFirst = pFactory->CreateLogIO(u"Ctx");
   CComPtr<Kiv::Log::ILogIO> pSecond = pFactory->CreateLogIO(u"Ctx");
   EXPECT_TRUE(fs::exists(m_Dir / ("Ctx-" + PaddedPid() + ".log")));

@@ -13,7 +13,6 @@
 
 namespace {
 using namespace kiv::test;
-namespace hl = kiv::platform::headless;
 using Kiv::UX::UI::Panel::CKivUIPanelHelper;
 using Kiv::UX::UI::Panel::CKivUIWindowControlBindPanel;
 using Kiv::UX::UI::Panel::IKivUIWindowControlBindPanel;

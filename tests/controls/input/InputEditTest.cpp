@@ -14,7 +14,7 @@
 
 namespace {
 using namespace kiv::test;
-namespace hl = kiv::platform::headless;
+using kiv::platform::headless::PumpMessages;
 using Kiv::UX::UI::Panel::CKivUIInput;
 using Kiv::UX::UI::Panel::IKivUIInput;
 
@@ -352,7 +352,7 @@ TEST_F(InputEdit, AFailedEditBoxLeavesTheFocusUnlocked) {
 // A disabled input ignores the mouse: no hot image, no focus on a click.
 TEST_F(InputEdit, ADisabledInputIgnoresTheMouse) {
   ASSERT_EQ(m_pFirst->SetEnable(false), S_OK);
-  hl::PumpMessages();
+  PumpMessages();
   EXPECT_STREQ(AsInput(m_pFirst)->GetCurrentImageName(), "input.disable");
   ClickAt(m_pFirst);
   EXPECT_EQ(Editing(), 0);

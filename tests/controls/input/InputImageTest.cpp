@@ -12,7 +12,7 @@
 
 namespace {
 using namespace kiv::test;
-namespace hl = kiv::platform::headless;
+using kiv::platform::headless::PumpMessages;
 using Kiv::UX::UI::Panel::CKivUIInput;
 using Kiv::UX::UI::Panel::IKivUIInput;
 
@@ -30,7 +30,7 @@ class InputImages : public ScriptedInputTest {
     SetSubject(m_pInput);
     MoveTo(300, 200);
     Attach();
-    hl::PumpMessages();
+    PumpMessages();
   }
   CKivUIInput* Input() { return dynamic_cast<CKivUIInput*>(m_pInput.get()); }
   DWORD Shown() { return BackgroundColorOf(m_pInput.get()); }
@@ -61,7 +61,7 @@ TEST_F(InputImages, EachStateShowsItsImageAndOnlyNormalAndHotFade) {
   for (const auto& change : steps) {
     SCOPED_TRACE(change.psName);
     Play(change.input);
-    hl::PumpMessages();
+    PumpMessages();
     EXPECT_STREQ(Input()->GetCurrentImageName(), change.psImage);
     EXPECT_TRUE(IsNearColor(Shown(), change.nBefore));
     Advance(120);

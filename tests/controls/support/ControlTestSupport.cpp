@@ -8,7 +8,6 @@
 namespace kiv::test {
 
 namespace hl = kiv::platform::headless;
-using Kiv::UX::UI::Bitmap::IKivImageStream;
 
 ImagePtr MakeSolidImage(const std::shared_ptr<IKivUIPanelSystemObject>& pSystemObject, DWORD nColor, int nWidth,
                         int nHeight) {

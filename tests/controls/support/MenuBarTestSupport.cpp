@@ -6,7 +6,6 @@
 namespace kiv::test {
 
 namespace hl = kiv::platform::headless;
-using Kiv::UX::UI::Panel::CKivUIPanelHelper;
 
 HMENU BuildTestMenu() {
   HMENU hMore = CreatePopupMenu();
@@ -37,7 +36,7 @@ POINT ItemCenterOnScreen(const CKivUIMenuBar::CMenuItemInfo& item) {
   std::shared_ptr<IKivUIPanel> pParent;
   item.m_pPanel->GetParent(&pParent);
   POINT ptWindow = {};
-  CKivUIPanelHelper::ClientToScreen(&pt, &ptWindow, pParent);
+  Kiv::UX::UI::Panel::CKivUIPanelHelper::ClientToScreen(&pt, &ptWindow, pParent);
   std::shared_ptr<Kiv::UX::UI::Panel::IKivUIWindowFramePanel> pFrame;
   item.m_pPanel->GetWindowFrame(&pFrame);
   if (pFrame) ClientToScreen(pFrame->GetWindow(), &ptWindow);

@@ -4,7 +4,7 @@
 
 namespace kiv::test {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 using EKind = SInputStep::EKind;
 
 void ScriptedInputTest::Play(const std::vector<SInputStep>& steps) {

@@ -17,29 +17,28 @@ namespace {
 
 namespace xi = e2e::xinput;
 namespace Layout = Kiv::UX::UI::Layout;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace dlg = kiv::platform::dlg;
 
 constexpr WORD kName = 1001, kPress = 1002;
 
-const DialogItemTemplate kItems[] = {
+const dlg::DialogItemTemplate kItems[] = {
     {u"Static", u"Name:", 0xFFFF, 6, 8, 30, 8, SS_LEFT},
     {u"Edit", u"", kName, 40, 6, 120, 12, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
     {u"Button", u"Press", kPress, 110, 60, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 
-const DialogTemplate kTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
-                                  0,
-                                  40,
-                                  30,
-                                  166,
-                                  80,
-                                  u"kiv-e2e-dialog",
-                                  u"DejaVu Sans",
-                                  9,
-                                  0,
-                                  kItems,
-                                  std::size(kItems)};
+const dlg::DialogTemplate kTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
+                                       0,
+                                       40,
+                                       30,
+                                       166,
+                                       80,
+                                       u"kiv-e2e-dialog",
+                                       u"DejaVu Sans",
+                                       9,
+                                       0,
+                                       kItems,
+                                       std::size(kItems)};
 
 int g_nPressed = 0;
 

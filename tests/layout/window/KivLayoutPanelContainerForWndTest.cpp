@@ -15,7 +15,7 @@ namespace kiv::test {
 namespace {
 
 using namespace Kiv::UX::UI::Layout;
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 // What the host window's own procedure (the container's previous one) saw.
 std::vector<UINT> g_seen;

@@ -11,7 +11,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 // The clipboard as another program would see it; null: it holds no text.
 void PutClipboard(const char16_t* text) {

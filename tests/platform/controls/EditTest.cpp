@@ -7,7 +7,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class Edit : public WinTest {
  protected:

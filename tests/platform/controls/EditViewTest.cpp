@@ -16,10 +16,11 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
 using platform::controls::ControlStates;
 using platform::controls::EditState;
 using platform::controls::EditTextArea;
+using platform::headless::Snapshot;
+using platform::headless::SnapshotWindow;
 
 // The view as it was first written, measuring the text's prefix for each
 // position: what the one layout per event must agree with to the pixel.
@@ -179,12 +180,12 @@ TEST_F(EditView, DrawingTheVisiblePartGivesTheWholeLinesPixels) {
       SendMessageW(h, EM_SETSEL, s.anchor, s.caret);
       UpdateWindow(h);
       ASSERT_GT(State(h).nScroll, 0);
-      const hl::Snapshot shown = hl::SnapshotWindow(h);
+      const Snapshot shown = SnapshotWindow(h);
       g_editProc =
           reinterpret_cast<WNDPROC>(SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PrefixPaint)));
       InvalidateRect(h, nullptr, FALSE);
       UpdateWindow(h);
-      const hl::Snapshot want = hl::SnapshotWindow(h);
+      const Snapshot want = SnapshotWindow(h);
       SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_editProc));
       EXPECT_EQ(shown.pixels, want.pixels);
       DestroyWindow(parent);
@@ -200,7 +201,7 @@ TEST_F(EditView, TheEndOfAVeryLongLineShows) {
   SendMessageW(h, EM_SETSEL, text.size(), text.size());
   UpdateWindow(h);
   ASSERT_GT(State(h).nScroll, 0x10000);
-  const hl::Snapshot shot = hl::SnapshotWindow(h);
+  const Snapshot shot = SnapshotWindow(h);
   const RECT area = EditTextArea(h);
   const uint32_t background = shot.At(area.left + 2, area.top + 1);
   int inked = 0;

@@ -6,7 +6,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class ListBox : public WinTest {
  protected:

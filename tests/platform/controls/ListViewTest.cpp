@@ -12,7 +12,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 std::string CodeName(UINT code) {
   switch (code) {

@@ -14,7 +14,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class TreeView : public WinTest {
  protected:

@@ -6,29 +6,28 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 constexpr WORD kEdit = 1009, kStart = 1005;
 
-const DialogItemTemplate kItems[] = {
+const dlg::DialogItemTemplate kItems[] = {
     {u"Edit", u"", kEdit, 6, 6, 100, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY},
     {u"Button", u"Start", kStart, 6, 24, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
     {u"Button", u"OK", IDOK, 60, 24, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kSizable = {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-                                 0,
-                                 0,
-                                 0,
-                                 120,
-                                 44,
-                                 u"Inspector",
-                                 u"DejaVu Sans",
-                                 8,
-                                 0,
-                                 kItems,
-                                 std::size(kItems)};
+const dlg::DialogTemplate kSizable = {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                                      0,
+                                      0,
+                                      0,
+                                      120,
+                                      44,
+                                      u"Inspector",
+                                      u"DejaVu Sans",
+                                      8,
+                                      0,
+                                      kItems,
+                                      std::size(kItems)};
 const bool kRegistered = platform::dlg::RegisterDialogTemplate(u"main", 710, &kSizable);
 
 UINT g_umsgLater = RegisterWindowMessageW(u"AfxDialogTest.later");
@@ -115,23 +114,23 @@ TEST_F(AfxDialog, DoModalEndsWithTheDefaultButtonAndTheObjectForgetsItsWindow) {
 
 // The about-box pattern: a dialog without handlers of its own, built on the
 // stack and run modally from a command of a dialog that runs modally itself.
-const DialogItemTemplate kAboutItems[] = {
+const dlg::DialogItemTemplate kAboutItems[] = {
     {u"Static", u"", 0xFFFF, 14, 14, 21, 20, SS_ICON},
     {u"Static", u"TestKivUI, Version 1.0", 0xFFFF, 42, 14, 114, 8, SS_NOPREFIX},
     {u"Button", u"OK", IDOK, 113, 41, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP},
 };
-const DialogTemplate kAbout = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                               0,
-                               0,
-                               0,
-                               170,
-                               62,
-                               u"About",
-                               u"DejaVu Sans",
-                               9,
-                               0,
-                               kAboutItems,
-                               std::size(kAboutItems)};
+const dlg::DialogTemplate kAbout = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                    0,
+                                    0,
+                                    0,
+                                    170,
+                                    62,
+                                    u"About",
+                                    u"DejaVu Sans",
+                                    9,
+                                    0,
+                                    kAboutItems,
+                                    std::size(kAboutItems)};
 const bool kAboutRegistered = platform::dlg::RegisterDialogTemplate(u"main", 711, &kAbout);
 
 class CAboutDlg : public CDialogEx {

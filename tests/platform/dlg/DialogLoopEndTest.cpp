@@ -12,27 +12,26 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 constexpr UINT kLoopOpenMenu = WM_APP + 1, kLoopOpenBox = WM_APP + 2;
 
-const DialogItemTemplate kLoopItems[] = {
+const dlg::DialogItemTemplate kLoopItems[] = {
     {u"Button", u"OK", IDOK, 6, 6, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kLoopTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                      0,
-                                      0,
-                                      0,
-                                      120,
-                                      40,
-                                      u"Loop",
-                                      u"DejaVu Sans",
-                                      8,
-                                      0,
-                                      kLoopItems,
-                                      std::size(kLoopItems)};
+const dlg::DialogTemplate kLoopTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                           0,
+                                           0,
+                                           0,
+                                           120,
+                                           40,
+                                           u"Loop",
+                                           u"DejaVu Sans",
+                                           8,
+                                           0,
+                                           kLoopItems,
+                                           std::size(kLoopItems)};
 
 struct LoopSeen {
   HMENU hMenu = nullptr;

@@ -6,8 +6,8 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 INT_PTR CALLBACK NoProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -61,7 +61,7 @@ TEST_F(DialogPlacement, StyleOwnerAndPositionPlaceTheDialogOnTheWorkArea) {
     if (c.bOwner) owner = Top("Owner", c.rcOwner, WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE);
     hl::MouseMove(c.ptPointer.x, c.ptPointer.y);
     Pump();
-    const DialogTemplate t = {
+    const dlg::DialogTemplate t = {
         WS_POPUP | WS_CAPTION | c.dwStyle, 0, c.x, c.y, 120, 60, u"Placed", u"DejaVu Sans", 8, 0, nullptr, 0};
     HWND hDlg = CreateDialogIndirectParamW(nullptr, &t, owner, NoProc, 0);
     ASSERT_NE(hDlg, nullptr);
@@ -99,7 +99,7 @@ TEST_F(DialogPlacement, StyleOwnerAndPositionPlaceTheDialogOnTheWorkArea) {
 // A dialog larger than the work area keeps its top-left corner on it.
 TEST_F(DialogPlacement, ADialogLargerThanTheWorkAreaShowsItsTopLeftCorner) {
   hl::SetScreenSize(400, 300);
-  const DialogTemplate t = {
+  const dlg::DialogTemplate t = {
       WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 0, 900, 900, u"Big", u"DejaVu Sans", 8, 0, nullptr, 0};
   HWND hDlg = CreateDialogIndirectParamW(nullptr, &t, nullptr, NoProc, 0);
   ASSERT_NE(hDlg, nullptr);

@@ -6,13 +6,12 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 constexpr WORD kName = 1001, kWants = 1002, kRadio1 = 1003, kRadio2 = 1004, kOther = 1005;
 
-const DialogItemTemplate kDialogItems[] = {
+const dlg::DialogItemTemplate kDialogItems[] = {
     {u"Static", u"Name:", 0xFFFF, 6, 6, 40, 8, SS_LEFT},
     {u"Edit", u"", kName, 50, 6, 100, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
     {u"Edit", u"", kWants, 50, 22, 100, 12, WS_TABSTOP | WS_BORDER},
@@ -23,18 +22,18 @@ const DialogItemTemplate kDialogItems[] = {
     {u"Button", u"Cancel", IDCANCEL, 148, 70, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
 };
 
-const DialogTemplate kTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-                                  0,
-                                  0,
-                                  0,
-                                  200,
-                                  90,
-                                  u"Test dialog",
-                                  u"DejaVu Sans",
-                                  9,
-                                  0,
-                                  kDialogItems,
-                                  std::size(kDialogItems)};
+const dlg::DialogTemplate kTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                       0,
+                                       0,
+                                       0,
+                                       200,
+                                       90,
+                                       u"Test dialog",
+                                       u"DejaVu Sans",
+                                       9,
+                                       0,
+                                       kDialogItems,
+                                       std::size(kDialogItems)};
 
 const bool kDialogRegistered = platform::dlg::RegisterDialogTemplate(u"main", 700, &kTemplate);
 

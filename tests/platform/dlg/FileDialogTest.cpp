@@ -7,8 +7,8 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-namespace dlg = platform::dlg;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 class FileDialog : public WinTest {
  protected:

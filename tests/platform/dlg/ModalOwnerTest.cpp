@@ -11,42 +11,41 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 constexpr WORD kStartButton = 1005, kOpenBox = 32778;
 
-const DialogItemTemplate kMainItems[] = {
+const dlg::DialogItemTemplate kMainItems[] = {
     {u"Button", u"Start", kStartButton, 6, 6, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kMain = {WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                              0,
-                              0,
-                              0,
-                              160,
-                              60,
-                              u"Main",
-                              u"DejaVu Sans",
-                              8,
-                              0,
-                              kMainItems,
-                              std::size(kMainItems)};
-const DialogItemTemplate kBoxItems[] = {
+const dlg::DialogTemplate kMain = {WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                   0,
+                                   0,
+                                   0,
+                                   160,
+                                   60,
+                                   u"Main",
+                                   u"DejaVu Sans",
+                                   8,
+                                   0,
+                                   kMainItems,
+                                   std::size(kMainItems)};
+const dlg::DialogItemTemplate kBoxItems[] = {
     {u"Button", u"OK", IDOK, 6, 6, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                             0,
-                             0,
-                             0,
-                             80,
-                             30,
-                             u"Box",
-                             u"DejaVu Sans",
-                             8,
-                             0,
-                             kBoxItems,
-                             std::size(kBoxItems)};
+const dlg::DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                  0,
+                                  0,
+                                  0,
+                                  80,
+                                  30,
+                                  u"Box",
+                                  u"DejaVu Sans",
+                                  8,
+                                  0,
+                                  kBoxItems,
+                                  std::size(kBoxItems)};
 const bool kModalRegistered = platform::dlg::RegisterDialogTemplate(u"main", 720, &kMain) &&
                               platform::dlg::RegisterDialogTemplate(u"main", 721, &kBox);
 

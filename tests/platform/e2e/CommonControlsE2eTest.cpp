@@ -18,7 +18,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::XwdImage;
 
 constexpr int kList = 1004, kTree = 1011, kCombo = 1010;
 
@@ -101,7 +100,7 @@ class CommonControlsE2eTest : public SdlWindowTest {
     return rc;
   }
   // The highlight shows over most of the line below a rectangle's top edge on the screen.
-  static bool Highlighted(const XwdImage& img, HWND hwnd, RECT rc) {
+  static bool Highlighted(const e2e::XwdImage& img, HWND hwnd, RECT rc) {
     POINT a = OnScreen(hwnd, POINT{rc.left, rc.top + 1});
     int hits = 0;
     for (int x = a.x; x < a.x + rc.right - rc.left; ++x) hits += img.At(x, a.y) == Xrgb(GetSysColor(COLOR_HIGHLIGHT));
@@ -124,8 +123,9 @@ TEST_F(CommonControlsE2eTest, TheListSelectsAndDoubleClicksRows) {
   EXPECT_EQ(GetFocus(), m_list.m_hWnd);
   ASSERT_TRUE(xi::Click(1) && xi::Click(1));
   EXPECT_TRUE(WaitForNote("list NM_DBLCLK 1"));
-  XwdImage shot;
-  EXPECT_TRUE(e2e::WaitForScreen([&](const XwdImage& img) { return Highlighted(img, m_list, ListRow(1)); }, &shot));
+  e2e::XwdImage shot;
+  EXPECT_TRUE(
+      e2e::WaitForScreen([&](const e2e::XwdImage& img) { return Highlighted(img, m_list, ListRow(1)); }, &shot));
   // Below the rows: a double click on empty space.
   POINT empty = OnScreen(m_list, POINT{60, ListRow(2).bottom + 40});
   ASSERT_TRUE(xi::MoveMouse(empty.x, empty.y));
@@ -153,9 +153,9 @@ TEST_F(CommonControlsE2eTest, TheTreeExpandsWhenDoubleClickedAndFollowsTheKeys) 
   ASSERT_TRUE(xi::Key("Down"));
   EXPECT_TRUE(WaitForNote("tree TVN_SELCHANGED Label [ CKivUILabel ]"));
   HTREEITEM second = m_tree.GetNextSiblingItem(button);
-  XwdImage shot;
+  e2e::XwdImage shot;
   EXPECT_TRUE(
-      e2e::WaitForScreen([&](const XwdImage& img) { return Highlighted(img, m_tree, TreeLabel(second)); }, &shot));
+      e2e::WaitForScreen([&](const e2e::XwdImage& img) { return Highlighted(img, m_tree, TreeLabel(second)); }, &shot));
   // The children's labels were drawn: ink left of the highlight's row, on the first child.
   RECT first = TreeLabel(button);
   POINT a = OnScreen(m_tree, POINT{first.left, first.top});
@@ -176,9 +176,9 @@ TEST_F(CommonControlsE2eTest, TheComboDropsItsListAsAPopupAndTakesTheChoice) {
   RECT rcList;
   GetWindowRect(list, &rcList);
   // The open list shows on the screen below the field, its first item highlighted.
-  XwdImage shot;
+  e2e::XwdImage shot;
   EXPECT_TRUE(e2e::WaitForScreen(
-      [&](const XwdImage& img) {
+      [&](const e2e::XwdImage& img) {
         return img.At(rcList.left + 4, rcList.top + 4) == Xrgb(GetSysColor(COLOR_HIGHLIGHT));
       },
       &shot));

@@ -16,7 +16,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::XwdImage;
 
 class GeometryE2eTest : public SdlWindowTest {
  protected:
@@ -50,10 +49,10 @@ TEST_F(GeometryE2eTest, AResizeByTheWindowSystemBecomesWmSizeAndIsRepainted) {
   EXPECT_EQ(client.bottom, 330);
   EXPECT_EQ(window.left, before.left);
   EXPECT_EQ(window.top, before.top);
-  XwdImage shot;
+  e2e::XwdImage shot;
   RECT onScreen = ClientOnScreen(hwnd);
   EXPECT_TRUE(
-      e2e::WaitForScreen([&](const XwdImage& img) { return Mismatches(img, onScreen, 0x285078u) == 0; }, &shot));
+      e2e::WaitForScreen([&](const e2e::XwdImage& img) { return Mismatches(img, onScreen, 0x285078u) == 0; }, &shot));
 }
 
 TEST_F(GeometryE2eTest, AMoveByTheWindowSystemMovesTheWindow) {

@@ -17,24 +17,23 @@ namespace {
 
 namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace dlg = kiv::platform::dlg;
 
-const DialogItemTemplate kBoxItems[] = {
+const dlg::DialogItemTemplate kBoxItems[] = {
     {u"Button", u"OK", IDOK, 6, 6, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                             0,
-                             40,
-                             300,
-                             80,
-                             30,
-                             u"kiv-e2e-box",
-                             u"DejaVu Sans",
-                             8,
-                             0,
-                             kBoxItems,
-                             std::size(kBoxItems)};
+const dlg::DialogTemplate kBox = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                  0,
+                                  40,
+                                  300,
+                                  80,
+                                  30,
+                                  u"kiv-e2e-box",
+                                  u"DejaVu Sans",
+                                  8,
+                                  0,
+                                  kBoxItems,
+                                  std::size(kBoxItems)};
 
 constexpr UINT_PTR kPressReturn = 1;
 

@@ -14,7 +14,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::XwdImage;
 
 class PopupE2eTest : public SdlWindowTest {
  protected:
@@ -50,9 +49,9 @@ TEST_F(PopupE2eTest, AnOwnedPopupShowsAtItsScreenPoint) {
   ASSERT_TRUE(popup);
   PaintWith(popup, SolidFill(RGB(255, 0, 255)));
   EXPECT_TRUE(SDL_GetWindowFlags(platform::sdl::WindowOf(popup)) & SDL_WINDOW_POPUP_MENU);
-  XwdImage shot;
+  e2e::XwdImage shot;
   EXPECT_TRUE(e2e::WaitForScreen(
-      [&](const XwdImage& img) {
+      [&](const e2e::XwdImage& img) {
         return Mismatches(img, RECT{700, 450, 820, 530}, 0xFF00FFu) == 0 && img.At(699, 450) != 0xFF00FFu &&
                img.At(700, 449) != 0xFF00FFu && img.At(820, 529) != 0xFF00FFu && img.At(819, 530) != 0xFF00FFu;
       },
@@ -80,9 +79,9 @@ TEST_F(PopupE2eTest, ATooltipShowsWhereItTracksAndClicksPassThroughIt) {
   EXPECT_EQ(rc.left, 250);
   EXPECT_EQ(rc.top, 260);
   COLORREF bk = GetSysColor(COLOR_INFOBK);
-  XwdImage shot;
-  EXPECT_TRUE(
-      e2e::WaitForScreen([&](const XwdImage& img) { return img.At(rc.left + 1, rc.bottom - 2) == Xrgb(bk); }, &shot));
+  e2e::XwdImage shot;
+  EXPECT_TRUE(e2e::WaitForScreen(
+      [&](const e2e::XwdImage& img) { return img.At(rc.left + 1, rc.bottom - 2) == Xrgb(bk); }, &shot));
   // The tip answers HTTRANSPARENT: a click on it is the owner's.
   ASSERT_TRUE(xi::MoveMouse(rc.left + 3, rc.top + 3));
   ASSERT_TRUE(xi::Click(1));
@@ -101,8 +100,9 @@ TEST_F(PopupE2eTest, AWindowShownWithoutActivationLeavesTheKeyboard) {
   ASSERT_TRUE(other);
   PaintWith(other, SolidFill(RGB(0, 255, 255)));
   RECT client = ClientOnScreen(other);
-  XwdImage shot;
-  EXPECT_TRUE(e2e::WaitForScreen([&](const XwdImage& img) { return Mismatches(img, client, 0x00FFFFu) == 0; }, &shot));
+  e2e::XwdImage shot;
+  EXPECT_TRUE(
+      e2e::WaitForScreen([&](const e2e::XwdImage& img) { return Mismatches(img, client, 0x00FFFFu) == 0; }, &shot));
   ExpectOwnerKeepsTheKeyboard();
 }
 

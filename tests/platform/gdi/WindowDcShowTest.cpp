@@ -4,7 +4,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class WindowDcShow : public WinTest {
  protected:

@@ -11,7 +11,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 // Keys of the tables: a plain key is pressed and released; these stand for Alt.
 constexpr UINT kAltTap = 0x10000;  // Alt pressed and released alone

@@ -8,7 +8,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 constexpr UINT kRunTheCase = WM_APP + 1;  // the owner runs the case's action when it handles this
 

@@ -13,12 +13,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kiv::test::CTempFolder;
 
 TEST(TempFolder, IsFreshAndGoesWithEverythingInIt) {
   fs::path path;
   {
-    const CTempFolder outer("kiv-outer"), inner("kiv-inner");
+    const kiv::test::CTempFolder outer("kiv-outer"), inner("kiv-inner");
     EXPECT_NE(outer.Path(), inner.Path());
     path = outer.Path();
     ASSERT_TRUE(fs::is_directory(path));
@@ -32,11 +31,11 @@ TEST(TempFolder, IsFreshAndGoesWithEverythingInIt) {
 // A folder that cannot be made must stop the caller, never leave an empty
 // path under which files would land at the root.
 TEST(TempFolder, ThatCannotBeMadeThrowsTheReason) {
-  const CTempFolder scratch;
+  const kiv::test::CTempFolder scratch;
   const fs::path file = scratch / "not-a-folder";
   std::ofstream(file) << "x";
   try {
-    const CTempFolder folder("kiv", file);
+    const kiv::test::CTempFolder folder("kiv", file);
     FAIL() << "made " << folder.Path();
   } catch (const std::system_error& error) {
     EXPECT_EQ(error.code().value(), ENOTDIR);

@@ -4,7 +4,7 @@
 namespace kiv::test {
 namespace {
 
-namespace dd = platform::dragdrop;
+namespace dd = kiv::platform::dragdrop;
 
 class CRecordingTarget : public IDropTarget {
  public:

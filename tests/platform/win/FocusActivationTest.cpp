@@ -3,7 +3,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 const std::set<UINT> kFocus = {WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS, WM_SETFOCUS};
 

@@ -3,7 +3,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class FocusOrder : public WinTest {};
 

@@ -3,7 +3,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 // Registered while globals are constructed, before main runs.
 const UINT g_registeredEarly = RegisterWindowMessageW(u"kiv.test.registered.early");

@@ -15,7 +15,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 constexpr int kSide = 64;
 

@@ -9,7 +9,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 uint32_t Rgb(uint32_t word) { return word & 0x00FFFFFFu; }
 

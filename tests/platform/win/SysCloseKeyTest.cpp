@@ -11,28 +11,27 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
-using platform::dlg::DialogItemTemplate;
-using platform::dlg::DialogTemplate;
+namespace hl = kiv::platform::headless;
+namespace dlg = kiv::platform::dlg;
 
 constexpr WORD kCloseKeyEdit = 100;
 
-const DialogItemTemplate kCloseKeyItems[] = {
+const dlg::DialogItemTemplate kCloseKeyItems[] = {
     {u"Edit", u"typed", kCloseKeyEdit, 6, 6, 100, 12, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
     {u"Button", u"Cancel", IDCANCEL, 6, 22, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
 };
-const DialogTemplate kCloseKeyTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                                          0,
-                                          0,
-                                          0,
-                                          120,
-                                          40,
-                                          u"Box",
-                                          u"DejaVu Sans",
-                                          8,
-                                          0,
-                                          kCloseKeyItems,
-                                          std::size(kCloseKeyItems)};
+const dlg::DialogTemplate kCloseKeyTemplate = {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                               0,
+                                               0,
+                                               0,
+                                               120,
+                                               40,
+                                               u"Box",
+                                               u"DejaVu Sans",
+                                               8,
+                                               0,
+                                               kCloseKeyItems,
+                                               std::size(kCloseKeyItems)};
 
 std::vector<std::string>* g_sysCloses = nullptr;  // the windows that got SC_CLOSE, by name
 

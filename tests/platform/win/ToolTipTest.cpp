@@ -5,7 +5,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class ToolTip : public WinTest {
  protected:

@@ -15,7 +15,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class TestKivUIApp : public CTestAppTest {
  protected:

@@ -11,7 +11,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 class MainDialogCommands : public CMainDialogTest {
  protected:

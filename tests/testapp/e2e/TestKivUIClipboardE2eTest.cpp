@@ -12,7 +12,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::Eventually;
 
 // The showcase's text input, in the client area.
 constexpr int kInputX = 150, kInputY = 268;
@@ -37,26 +36,26 @@ TEST_F(TestKivUIClipboardE2e, TheInputCopiesToAndPastesFromAnotherProgram) {
   ASSERT_TRUE(xi::Key("ctrl+a"));
   ASSERT_TRUE(xi::Key("ctrl+c"));
   std::string seen;
-  EXPECT_TRUE(Eventually([&] { return (seen = ReadClipboard()) == "alpha beta"; })) << seen;
+  EXPECT_TRUE(e2e::Eventually([&] { return (seen = ReadClipboard()) == "alpha beta"; })) << seen;
 
   // Pasted at the end, then the whole text copied back by Ctrl+Insert.
   ASSERT_TRUE(WriteClipboard("PASTED-日本"));
-  ASSERT_TRUE(Eventually([&] { return ReadClipboard() == "PASTED-日本"; }));
+  ASSERT_TRUE(e2e::Eventually([&] { return ReadClipboard() == "PASTED-日本"; }));
   ASSERT_TRUE(xi::Key("End"));
   ASSERT_TRUE(xi::Key("ctrl+v"));
   ASSERT_TRUE(xi::Key("ctrl+a"));
   ASSERT_TRUE(xi::Key("ctrl+Insert"));
-  EXPECT_TRUE(Eventually([&] { return (seen = ReadClipboard()) == "alpha betaPASTED-日本"; })) << seen;
+  EXPECT_TRUE(e2e::Eventually([&] { return (seen = ReadClipboard()) == "alpha betaPASTED-日本"; })) << seen;
 
   // A cut word goes to the clipboard and undo brings it back into the text.
   ASSERT_TRUE(xi::Key("Home"));
   ASSERT_TRUE(xi::Key("ctrl+shift+Right"));
   ASSERT_TRUE(xi::Key("ctrl+x"));
-  EXPECT_TRUE(Eventually([&] { return (seen = ReadClipboard()) == "alpha "; })) << seen;
+  EXPECT_TRUE(e2e::Eventually([&] { return (seen = ReadClipboard()) == "alpha "; })) << seen;
   ASSERT_TRUE(xi::Key("ctrl+z"));
   ASSERT_TRUE(xi::Key("ctrl+a"));
   ASSERT_TRUE(xi::Key("ctrl+c"));
-  EXPECT_TRUE(Eventually([&] { return (seen = ReadClipboard()) == "alpha betaPASTED-日本"; })) << seen;
+  EXPECT_TRUE(e2e::Eventually([&] { return (seen = ReadClipboard()) == "alpha betaPASTED-日本"; })) << seen;
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::Eventually;
 
 class TestKivUIExitE2e : public TestKivUIProgramE2e {
  public:
@@ -38,7 +37,7 @@ class TestKivUIExitE2e : public TestKivUIProgramE2e {
   bool OpenFileMenu(std::chrono::milliseconds wait = e2e::kWaitLimit) {
     return xi::MoveMouse(m_Geometry.x + 101, m_Geometry.y + 99) &&
            xi::MoveMouse(m_Geometry.x + 13, m_Geometry.y + kStrip / 2 - 1) && xi::Click(1) &&
-           Eventually([&] { return PopupShown(); }, wait);
+           e2e::Eventually([&] { return PopupShown(); }, wait);
   }
 
  protected:
@@ -52,7 +51,7 @@ class TestKivUIExitE2e : public TestKivUIProgramE2e {
   // TestKivUI without a definition, once its native menu bar shows.
   void StartWithTheMenuBar() {
     ASSERT_NO_FATAL_FAILURE(Start({}));
-    ASSERT_TRUE(Eventually([&] { return Capture() && TextInTheBar(); })) << "no menu bar " << m_sError;
+    ASSERT_TRUE(e2e::Eventually([&] { return Capture() && TextInTheBar(); })) << "no menu bar " << m_sError;
   }
   std::optional<int> ExitCode() { return e2e::ChildExitCode("testkivui", kExitLimit); }
 };
@@ -68,13 +67,17 @@ const CloseCase kCloseCases[] = {
     {"AMenuOpen", [](TestKivUIExitE2e& t) { return t.OpenFileMenu(); }},
     {"TheBarHighlightedAfterEscape",
      [](TestKivUIExitE2e& t) {
-       return t.OpenFileMenu() && xi::Key("Escape") && Eventually([&] { return !t.PopupShown(); }) &&
-              Eventually([&] { return t.BarHighlighted(); });
+       return t.OpenFileMenu() && xi::Key("Escape") && e2e::Eventually([&] { return !t.PopupShown(); }) &&
+              e2e::Eventually([&] { return t.BarHighlighted(); });
      }},
     {"AfterF10",
-     [](TestKivUIExitE2e& t) { return t.Focus() && xi::Key("F10") && Eventually([&] { return t.BarHighlighted(); }); }},
+     [](TestKivUIExitE2e& t) {
+       return t.Focus() && xi::Key("F10") && e2e::Eventually([&] { return t.BarHighlighted(); });
+     }},
     {"AfterALoneAlt",
-     [](TestKivUIExitE2e& t) { return t.Focus() && xi::Key("alt") && Eventually([&] { return t.BarHighlighted(); }); }},
+     [](TestKivUIExitE2e& t) {
+       return t.Focus() && xi::Key("alt") && e2e::Eventually([&] { return t.BarHighlighted(); });
+     }},
 };
 
 class CloseWhileMenuActive : public TestKivUIExitE2e, public ::testing::WithParamInterface<CloseCase> {};
@@ -104,16 +107,16 @@ TEST_F(TestKivUIExitE2e, AnAboutBoxAnotherClientDestroyedEndsAndItsOwnerTakesInp
   ASSERT_NO_FATAL_FAILURE(StartWithTheMenuBar());
   ASSERT_TRUE(Focus());
   ASSERT_TRUE(xi::Key("alt+h"));
-  ASSERT_TRUE(Eventually([&] { return PopupShown(); })) << "the help menu did not open";
+  ASSERT_TRUE(e2e::Eventually([&] { return PopupShown(); })) << "the help menu did not open";
   ASSERT_TRUE(xi::Key("Return"));
   unsigned long nAbout = 0;
-  ASSERT_TRUE(Eventually([&] {
+  ASSERT_TRUE(e2e::Eventually([&] {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
       if (w != m_nWindow && e2e::xserver::Viewable(w)) nAbout = w;
     return nAbout != 0;
   })) << "no about box";
   ASSERT_TRUE(e2e::xclient::DestroyThroughOwnParent(nAbout));
-  EXPECT_TRUE(Eventually([&] { return OpenFileMenu(std::chrono::seconds(1)); }))
+  EXPECT_TRUE(e2e::Eventually([&] { return OpenFileMenu(std::chrono::seconds(1)); }))
       << "the main window takes no click after its about box was destroyed";
   ASSERT_TRUE(xi::Key("Escape"));
   ASSERT_TRUE(e2e::xclient::SendDeleteWindow(m_nWindow));

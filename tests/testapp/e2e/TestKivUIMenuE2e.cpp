@@ -18,9 +18,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::Eventually;
-using xi::Geometry;
-using xi::SGeometry;
 
 constexpr int kStrip = 20;              // the menu bar's height
 constexpr uint32_t kShadow = 0x808080;  // the popups' one-pixel frame
@@ -59,9 +56,9 @@ class TestKivUIMenuE2e : public TestKivUIProgramE2e {
   // frames then on the screen are m_nBaseEdges.
   void StartWithItsMenuBar() {
     ASSERT_NO_FATAL_FAILURE(Start({}));
-    const SGeometry& g = m_Geometry;
+    const xi::SGeometry& g = m_Geometry;
     // The bar: the file menu's text in the strip at the top of the window.
-    ASSERT_TRUE(Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
+    ASSERT_TRUE(e2e::Eventually([&]() { return Capture() && InkIn(m_Image, g.x, g.y, g.x + 80, g.y + kStrip) > 20; }))
         << "no menu bar " << m_sError;
     m_nBaseEdges = PopupEdges(m_Image);
   }
@@ -71,7 +68,7 @@ class TestKivUIMenuE2e : public TestKivUIProgramE2e {
   void ActivateByAClick(int nOffset) {
     ASSERT_TRUE(xi::MoveMouse(m_Geometry.x + 200 + nOffset, m_Geometry.y + 200));
     ASSERT_TRUE(xi::Click(1));
-    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no focus";
+    ASSERT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no focus";
   }
   // The windows that were not there before, out of the way of the main
   // window (the nth to the right of it), wherever they opened.
@@ -83,7 +80,7 @@ class TestKivUIMenuE2e : public TestKivUIProgramE2e {
   }
   // Waits until the popups' frames on the screen pass the count.
   bool EdgesAbove(int nEdges) {
-    return Eventually([&]() { return Capture() && PopupEdges(m_Image) > nEdges; });
+    return e2e::Eventually([&]() { return Capture() && PopupEdges(m_Image) > nEdges; });
   }
 
   // Each of the view menu's three commands shows one more inspector: a
@@ -100,7 +97,7 @@ class TestKivUIMenuE2e : public TestKivUIProgramE2e {
       ASSERT_TRUE(EdgesAbove(nShown)) << psWhat << " did not open the view menu";
       for (int n = 0; n < i; ++n) ASSERT_TRUE(xi::Key("Down"));
       ASSERT_TRUE(xi::Key("Return"));
-      ASSERT_TRUE(Eventually([&]() { return NamedWindows().size() > before.size(); }))
+      ASSERT_TRUE(e2e::Eventually([&]() { return NamedWindows().size() > before.size(); }))
           << "no inspector: the view menu closed before its item was chosen";
       ASSERT_NO_FATAL_FAILURE(MoveAside(before, i));
       before = NamedWindows();
@@ -113,7 +110,7 @@ class TestKivUIMenuE2e : public TestKivUIProgramE2e {
 TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFile) {
   ASSERT_NO_FATAL_FAILURE(StartWithItsMenuBar());
   const unsigned long nWindow = m_nWindow;
-  SGeometry g = m_Geometry;
+  xi::SGeometry g = m_Geometry;
   const int nBaseEdges = m_nBaseEdges;
 
   // A click on the file menu opens it; Up, Right, Down, Right open the
@@ -132,7 +129,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   ASSERT_TRUE(EdgesAbove(nEdges)) << "the popup below it did not open";
   // Escape closes them level by level, the last one the bar's highlight.
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(xi::Key("Escape"));
-  EXPECT_TRUE(Eventually([&]() { return Capture() && PopupEdges(m_Image) == nBaseEdges; }))
+  EXPECT_TRUE(e2e::Eventually([&]() { return Capture() && PopupEdges(m_Image) == nBaseEdges; }))
       << "the popups did not close";
 
   // F10 takes the bar, Right moves to the view menu, Down opens it.
@@ -148,7 +145,7 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   ASSERT_TRUE(xi::MoveMouse(g.x + 30, g.y + kStrip + 10));
   ASSERT_TRUE(xi::Click(1));
   unsigned long nDialog = 0;
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     const std::vector<unsigned long> found = xi::FindWindows("^Open$");
     nDialog = found.empty() ? 0 : found.front();
     return nDialog != 0;
@@ -158,8 +155,8 @@ TEST_F(TestKivUIMenuE2e, WithoutADefinitionTheMenuBarOpensPopupsInspectorsAndAFi
   ASSERT_TRUE(xi::Key("Return"));
   // The showcase's own menu bar panel takes the menu over: the window is the
   // definition's size without the strip.
-  EXPECT_TRUE(Eventually([&]() {
-    g = Geometry(nWindow);
+  EXPECT_TRUE(e2e::Eventually([&]() {
+    g = xi::Geometry(nWindow);
     return g.cx == kShowcaseWidth && g.cy == kShowcaseHeight;
   })) << g.cx
       << "x" << g.cy;

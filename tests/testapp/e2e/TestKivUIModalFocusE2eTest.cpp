@@ -12,8 +12,6 @@ namespace kiv::test {
 namespace {
 
 namespace xi = e2e::xinput;
-using e2e::Eventually;
-using xi::Geometry;
 
 class TestKivUIModalFocusE2e : public TestKivUIProgramE2e {
  protected:
@@ -31,34 +29,36 @@ TEST_F(TestKivUIModalFocusE2e, F5ReachesTheMainWindowAfterTheAboutBoxClosesBesid
   // A checked check box shows whether F5 reloaded the definition.
   const std::vector<uint32_t> unchecked = CheckBox();
   ASSERT_TRUE(Click(18, 182));
-  ASSERT_TRUE(Eventually([&]() { return Capture() && CheckBox() != unchecked; })) << "the check box did not change";
+  ASSERT_TRUE(e2e::Eventually([&]() { return Capture() && CheckBox() != unchecked; }))
+      << "the check box did not change";
 
   // View > panel inspector, moved aside from the main window.
   ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   unsigned long nInspector = 0;
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     for (unsigned long w : xi::FindWindows("."))
-      if (w != m_nWindow && Geometry(w).cx > 300 && Geometry(w).cy > 200) nInspector = w;
+      if (w != m_nWindow && xi::Geometry(w).cx > 300 && xi::Geometry(w).cy > 200) nInspector = w;
     return nInspector != 0;
   })) << "no panel inspector";
   ASSERT_TRUE(xi::MoveWindow(nInspector, 980, 20));
-  ASSERT_TRUE(Eventually([&]() { return Geometry(nInspector).x >= 980; }));
+  ASSERT_TRUE(e2e::Eventually([&]() { return xi::Geometry(nInspector).x >= 980; }));
 
   // Help > about, closed with Return once it has the keyboard.
   ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
       if (w != m_nWindow) nAbout = w;
     return nAbout != 0 && xi::FocusedWindow() == nAbout;
   })) << "no about box with the keyboard";
   ASSERT_TRUE(xi::Key("Return"));
-  ASSERT_TRUE(Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 1; })) << "the about box stayed";
+  ASSERT_TRUE(e2e::Eventually([&]() { return xi::FindWindows("TestKivUI$").size() == 1; })) << "the about box stayed";
 
-  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
+  EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
       << "the keyboard went to window " << xi::FocusedWindow() << " (the inspector is " << nInspector << ")";
   ASSERT_TRUE(xi::Key("F5"));
-  EXPECT_TRUE(Eventually([&]() { return Capture() && CheckBox() == unchecked; })) << "F5 did not reload the definition";
+  EXPECT_TRUE(e2e::Eventually([&]() { return Capture() && CheckBox() == unchecked; }))
+      << "F5 did not reload the definition";
 }
 
 }  // namespace

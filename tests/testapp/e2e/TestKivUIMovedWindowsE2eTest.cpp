@@ -19,13 +19,12 @@ namespace {
 
 namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
-using e2e::Eventually;
 
 class TestKivUIMovedWindowsE2e : public TestKivUIProgramE2e {
  protected:
   // The inspector is the program's other large window.
   void FindTheInspector() {
-    ASSERT_TRUE(Eventually([&]() {
+    ASSERT_TRUE(e2e::Eventually([&]() {
       for (unsigned long w : xi::FindWindows("."))
         if (w != m_nWindow && xs::ClientGeometry(w).cx > 300 && xs::ClientGeometry(w).cy > 200) m_nInspector = w;
       return m_nInspector != 0;
@@ -37,18 +36,19 @@ class TestKivUIMovedWindowsE2e : public TestKivUIProgramE2e {
   void ExpectTheMenuToOpenOnTheFirstClickAt(int xMenu, int yMenu) {
     ASSERT_TRUE(xi::MoveWindow(m_nInspector, 0, 0));
     ASSERT_TRUE(xi::MoveWindow(m_nWindow, 640, 540));
-    ASSERT_TRUE(Eventually([&]() {
+    ASSERT_TRUE(e2e::Eventually([&]() {
       const xi::SGeometry in = xs::ClientGeometry(m_nInspector);
       m_Geometry = xs::ClientGeometry(m_nWindow);
       return in.x == 0 && in.y == 0 && m_Geometry.x == 640 && m_Geometry.y == 540;
     })) << "the windows were not moved";
     ASSERT_TRUE(xi::MoveMouse(100, 100));
     ASSERT_TRUE(xi::Click(1));
-    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nInspector; })) << "the inspector took no keyboard";
+    ASSERT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nInspector; }))
+        << "the inspector took no keyboard";
     const int nPopups = xs::MappedPopups();
     ASSERT_TRUE(Click(xMenu, yMenu));
-    EXPECT_TRUE(Eventually([&]() { return xs::MappedPopups() > nPopups; })) << "the menu did not open";
-    EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
+    EXPECT_TRUE(e2e::Eventually([&]() { return xs::MappedPopups() > nPopups; })) << "the menu did not open";
+    EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
         << "the main window was not activated: the keyboard is on window " << xi::FocusedWindow();
   }
 
@@ -66,7 +66,7 @@ TEST_F(TestKivUIMovedWindowsE2e, TheShowcasesMenuOpensOnTheFirstClickAfterTheWin
 TEST_F(TestKivUIMovedWindowsE2e, AfterAFirstMoveToTheCornerTheViewMenuAndTheAboutBoxOpenAtTheWindow) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
   ASSERT_TRUE(xi::MoveWindow(m_nWindow, 0, 0));
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     m_Geometry = xs::ClientGeometry(m_nWindow);
     return m_Geometry.x == 0 && m_Geometry.y == 0;
   })) << "the window was not moved";
@@ -74,7 +74,8 @@ TEST_F(TestKivUIMovedWindowsE2e, AfterAFirstMoveToTheCornerTheViewMenuAndTheAbou
   // View ("表示") opens its menu just below its item of the menu bar.
   ASSERT_TRUE(Click(100, 12));
   xi::SGeometry menu;
-  ASSERT_TRUE(Eventually([&]() { return (menu = xs::TopPopupGeometry()).cx > 0; })) << "the view menu did not open";
+  ASSERT_TRUE(e2e::Eventually([&]() { return (menu = xs::TopPopupGeometry()).cx > 0; }))
+      << "the view menu did not open";
   EXPECT_GE(menu.x, 40);
   EXPECT_LT(menu.x, 110);
   EXPECT_GE(menu.y, 16);
@@ -84,7 +85,7 @@ TEST_F(TestKivUIMovedWindowsE2e, AfterAFirstMoveToTheCornerTheViewMenuAndTheAbou
   // origin, its own client area one frame and caption further in.
   ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     for (unsigned long w : xi::FindWindows("TestKivUI$"))
       if (w != m_nWindow && xs::ClientGeometry(w).cx > 0) nAbout = w;
     return nAbout != 0;
@@ -100,7 +101,7 @@ TEST_F(TestKivUIMovedWindowsE2e, TheProgramsOwnMenuOpensOnTheFirstClickAfterTheW
   // third item is the panel inspector.
   ASSERT_TRUE(xi::FocusWindow(m_nWindow));
   for (const char* psKey : {"F10", "Right", "Down"}) ASSERT_TRUE(xi::Key(psKey));
-  ASSERT_TRUE(Eventually([&]() { return xs::MappedPopups() > 0; })) << "the view menu did not open";
+  ASSERT_TRUE(e2e::Eventually([&]() { return xs::MappedPopups() > 0; })) << "the view menu did not open";
   for (const char* psKey : {"Down", "Down", "Return"}) ASSERT_TRUE(xi::Key(psKey));
   ASSERT_NO_FATAL_FAILURE(FindTheInspector());
   ASSERT_NO_FATAL_FAILURE(ExpectTheMenuToOpenOnTheFirstClickAt(12, 10));

@@ -22,7 +22,6 @@ namespace {
 
 namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
-using e2e::Eventually;
 
 constexpr int kRequests = 300;  // moves and sizes, half each
 constexpr int kLastX = 300, kLastY = 200, kLastCx = 720, kLastCy = 520;
@@ -86,7 +85,7 @@ TEST_P(TestKivUIOutsideMovesE2e, AfterABurstOfOutsideMovesTheWindowStaysWhereItW
   // its place and size for a second.
   xi::SGeometry g, last;
   auto since = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Eventually(
+  ASSERT_TRUE(e2e::Eventually(
       [&]() {
         last = g;
         g = xs::ClientGeometry(m_nWindow);

@@ -9,7 +9,6 @@
 namespace kiv::test {
 
 namespace xi = e2e::xinput;
-using e2e::Eventually;
 
 bool TestKivUIProgramE2e::Dark(uint32_t xrgb) {
   return ((xrgb >> 16) & 0xFF) < 80 && ((xrgb >> 8) & 0xFF) < 80 && (xrgb & 0xFF) < 110;
@@ -49,7 +48,7 @@ bool TestKivUIProgramE2e::Click(int x, int y) {
 bool TestKivUIProgramE2e::ChooseFromMenu(int xMenu, int yMenu, int xItem, int yItem) {
   const xi::SGeometry before = e2e::xserver::TopPopupGeometry();
   if (!Click(xMenu, yMenu)) return false;
-  const bool shown = Eventually([&]() {
+  const bool shown = e2e::Eventually([&]() {
     const xi::SGeometry now = e2e::xserver::TopPopupGeometry();
     return now.cx > 0 && (now.x != before.x || now.y != before.y || before.cx == 0);
   });
@@ -58,7 +57,7 @@ bool TestKivUIProgramE2e::ChooseFromMenu(int xMenu, int yMenu, int xItem, int yI
 
 void TestKivUIProgramE2e::ShowShowcase() {
   ASSERT_NO_FATAL_FAILURE(Start({ShowcaseFolder() + "/showcase.xml"}));
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
     return m_Geometry.cx == kShowcaseWidth && m_Geometry.cy == kShowcaseHeight;
   })) << m_Geometry.cx
@@ -66,7 +65,7 @@ void TestKivUIProgramE2e::ShowShowcase() {
   // A window manager may apply the new size and the centring move as two
   // changes: the place is read again with every capture.
   std::ostringstream seen;  // what the last capture held at the two places
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     m_Geometry = e2e::xserver::ClientGeometry(m_nWindow);
     const e2e::xinput::SGeometry& g = m_Geometry;
     const int x = g.x + 560, yHeader = g.y + 54, yGallery = g.y + 444;

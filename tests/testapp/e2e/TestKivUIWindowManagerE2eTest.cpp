@@ -18,7 +18,6 @@ namespace {
 
 namespace xi = e2e::xinput;
 namespace xs = e2e::xserver;
-using e2e::Eventually;
 
 class TestKivUIWindowManagerE2e : public TestKivUIManagedE2e {
  protected:
@@ -35,12 +34,12 @@ class TestKivUIWindowManagerE2e : public TestKivUIManagedE2e {
   void ExpectTheDialogToHoldAfterAClickOnItsOwner(unsigned long nDialog) {
     EXPECT_EQ(xs::TransientFor(nDialog), m_nWindow);
     EXPECT_TRUE(xs::IsModal(nDialog));
-    ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nDialog; })) << "the dialog took no keyboard";
+    ASSERT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == nDialog; })) << "the dialog took no keyboard";
     const unsigned long nBefore = xs::UserTime(m_nWindow);
     ASSERT_TRUE(Click(m_Geometry.cx - 40, m_Geometry.cy - 20));
-    ASSERT_TRUE(Eventually([&]() { return xs::UserTime(m_nWindow) != nBefore; }))
+    ASSERT_TRUE(e2e::Eventually([&]() { return xs::UserTime(m_nWindow) != nBefore; }))
         << "the click did not reach the owner";
-    EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nDialog; }))
+    EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == nDialog; }))
         << "the keyboard stayed on window " << xi::FocusedWindow();
     EXPECT_TRUE(xs::StackedAbove(nDialog, m_nWindow)) << "the dialog went behind its owner";
   }
@@ -48,7 +47,7 @@ class TestKivUIWindowManagerE2e : public TestKivUIManagedE2e {
 
 TEST_P(TestKivUIWindowManagerE2e, StartsAndShowsTheShowcaseWithTheKeyboard) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
-  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }));
+  EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }));
 }
 
 TEST_P(TestKivUIWindowManagerE2e, TheAboutBoxHoldsTheKeyboardAndStaysAboveTheOwnerClickedBehindIt) {
@@ -56,17 +55,17 @@ TEST_P(TestKivUIWindowManagerE2e, TheAboutBoxHoldsTheKeyboardAndStaysAboveTheOwn
   // Help > about, through the definition's menu bar.
   ASSERT_TRUE(ChooseFromMenu(160, 12, 180, 36));
   unsigned long nAbout = 0;
-  ASSERT_TRUE(Eventually([&]() { return (nAbout = OtherWindow("TestKivUI$")) != 0; })) << "no about box";
+  ASSERT_TRUE(e2e::Eventually([&]() { return (nAbout = OtherWindow("TestKivUI$")) != 0; })) << "no about box";
   ExpectTheDialogToHoldAfterAClickOnItsOwner(nAbout);
 }
 
 TEST_P(TestKivUIWindowManagerE2e, TheFileOpenDialogHoldsTheKeyboardAndStaysAboveTheOwnerClickedBehindIt) {
   ASSERT_NO_FATAL_FAILURE(Start({}));
   // File, then its first item, in the program's own menu bar.
-  ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
+  ASSERT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
   ASSERT_TRUE(ChooseFromMenu(12, 10, 30, 30)) << "the file menu did not open";
   unsigned long nOpen = 0;
-  ASSERT_TRUE(Eventually([&]() { return (nOpen = OtherWindow("^Open$")) != 0; })) << "no file-open dialog";
+  ASSERT_TRUE(e2e::Eventually([&]() { return (nOpen = OtherWindow("^Open$")) != 0; })) << "no file-open dialog";
   ExpectTheDialogToHoldAfterAClickOnItsOwner(nOpen);
 }
 
@@ -74,26 +73,26 @@ TEST_P(TestKivUIWindowManagerE2e, TheFileOpenDialogHoldsTheKeyboardAndStaysAbove
 // viewable, so the keyboard is checked once the inspector shows.
 TEST_P(TestKivUIWindowManagerE2e, AnInspectorShowsWithoutTakingTheKeyboard) {
   ASSERT_NO_FATAL_FAILURE(ShowShowcase());
-  ASSERT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
+  ASSERT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; })) << "the window took no keyboard";
   // View > panel inspector: the large window that was not there before (the
   // window manager has windows of its own).
   const std::vector<unsigned long> before = xi::FindWindows(".");
   ASSERT_TRUE(ChooseFromMenu(100, 12, 120, 72));
   unsigned long nInspector = 0;
-  ASSERT_TRUE(Eventually([&]() {
+  ASSERT_TRUE(e2e::Eventually([&]() {
     for (unsigned long w : xi::FindWindows("."))
       if (std::find(before.begin(), before.end(), w) == before.end() && xs::ClientGeometry(w).cx > 300 &&
           xs::Viewable(w))
         nInspector = w;
     return nInspector != 0;
   })) << "no panel inspector";
-  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
+  EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == m_nWindow; }))
       << "the keyboard went to window " << xi::FocusedWindow() << " (the inspector is " << nInspector << ")";
   // Pressed, it takes the keyboard.
   const xi::SGeometry in = xs::ClientGeometry(nInspector);
   ASSERT_TRUE(xi::MoveMouse(in.x + in.cx / 2, in.y + in.cy - 10));
   ASSERT_TRUE(xi::Click(1));
-  EXPECT_TRUE(Eventually([&]() { return xi::FocusedWindow() == nInspector; })) << "the inspector took no keyboard";
+  EXPECT_TRUE(e2e::Eventually([&]() { return xi::FocusedWindow() == nInspector; })) << "the inspector took no keyboard";
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, TestKivUIWindowManagerE2e, ::testing::ValuesIn(e2e::kWindowManagers),

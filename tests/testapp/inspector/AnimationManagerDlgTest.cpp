@@ -9,7 +9,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 const char kScenarios[] =
     "<AnimationScenarioList>"

@@ -13,7 +13,7 @@
 namespace kiv::test {
 namespace {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 const char kPanels[] =
     "<Panel name='box' position='{10,10}' size='{100,80}' background-color='{1,0.5,0,1}'>"

@@ -12,7 +12,7 @@
 
 namespace kiv::test {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 namespace {
 

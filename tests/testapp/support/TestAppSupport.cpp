@@ -10,7 +10,7 @@
 
 namespace kiv::test {
 
-namespace hl = platform::headless;
+namespace hl = kiv::platform::headless;
 
 std::string ShowcaseFolder() {
   // This file lies in tests/testapp/support of the source tree. A compiler
