@@ -3,9 +3,10 @@
 # directions between layers and between the platform's folders, the
 # sub-folder headers a layer may take from another (the README's table),
 # every header compiling on its own, no `using namespace` at file scope
-# outside tests/, one way of naming another namespace's names in a product
-# file (an alias or using-declarations, not both), no word of the documents
-# the system was built from, and the length of commit subjects.
+# outside tests/, one way of naming another namespace's names in a source
+# file (an alias or using-declarations, not both) and one spelling of each
+# alias, no word of the documents the system was built from, and the length
+# of commit subjects.
 # Prints each finding; exits non-zero when there is one. Run by hand, the
 # formatter and the header pass check only what changed since their last
 # clean run (scripts/lint/cache.sh); CI checks everything. A pass whose tool
@@ -33,7 +34,7 @@ pass "headers on their own" bash scripts/lint/headers.sh
 pass "the file-scope reader's checks" bash scripts/lint/usings.sh --self-test
 pass "no file-scope using namespace" bash scripts/lint/usings.sh
 pass "the alias reader's checks" bash scripts/lint/aliases.sh --self-test
-pass "an alias or using-declarations" bash scripts/lint/aliases.sh
+pass "an alias or using-declarations, one alias spelling" bash scripts/lint/aliases.sh
 pass "the document-name patterns" bash scripts/lint/docnames.sh --self-test
 pass "no mention of the source documents" bash scripts/lint/docnames.sh
 pass "commit subjects" bash scripts/lint/subjects.sh

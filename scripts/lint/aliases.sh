@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# One way of naming another namespace's names in a product source (outside
-# tests/, bench/ and fuzz/): a namespace alias with its prefix at each use,
+# One way of naming another namespace's names in a tracked source, tests/,
+# bench/ and fuzz/ included: a namespace alias with its prefix at each use,
 # or a short list of using-declarations, never both in one file, so that a
-# reader learns one rule per file for where a name comes from. A list that
-# would grow past a handful is the alias's case. With --self-test, checks the
-# reader (scripts/lint/alias_mix.awk) against a table of snippets instead.
+# reader learns one rule per file for where a name comes from; and one
+# spelling of the namespace each alias names, across all of them. Which of
+# the two ways a file takes is left to its writer. With --self-test, checks
+# the reader (scripts/lint/alias_mix.awk) against a table of snippets
+# instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/lint/tool.sh
@@ -32,6 +34,11 @@ self_test() {
     0 $'namespace a = b; /*\nusing b::c;\n*/'
     1 $'namespace a = b;\nconst char* s = "/*";\nusing b::c; // */'
     0 $'#define ALIAS \\\n  namespace a = b;\nusing b::c;'
+    1 $'namespace a = b::c;\nnamespace a = c;'
+    1 $'namespace a = b;\nnamespace {\nnamespace a = ::b;\n}  // namespace'
+    0 $'namespace a = b::c;\nnamespace a = b :: c ;'
+    0 $'namespace a = b;\nnamespace d = c::b;'
+    0 $'namespace a = b;\n// namespace a = c;'
   )
   reader_cases "$reader" "${cases[@]}"
 }
@@ -40,17 +47,18 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-files=$(git ls-files -- '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp' ':!tests/' ':!bench/' ':!fuzz/') || {
+files=$(git ls-files -- '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp') || {
   echo "lint: git cannot list the tracked files"
   exit 1
 }
 [ -n "$files" ] || exit 0
-hits=$(tr '\n' '\0' <<<"$files" | xargs -0 awk -f "$reader") || {
+hits=$(awk -v list=/dev/stdin -f "$reader" <<<"$files") || {
   echo "lint: awk cannot read the sources"
   exit 1
 }
 if [ -n "$hits" ]; then
-  echo "lint: a namespace alias and using-declarations in one file (keep one of the two):"
+  echo "lint: a namespace alias and using-declarations in one file (keep one of the two),"
+  echo "or an alias spelled two ways (keep the first):"
   echo "$hits"
   exit 1
 fi
