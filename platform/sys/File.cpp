@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <string>
+#include <utility>
 
 #include "platform/base/Errors.h"
 #include "platform/sys/FileObject.h"
@@ -28,25 +31,46 @@ struct OpenResult {
   bool bExisted = false;
 };
 
+// Where a name that exists but opens as no file leads: a link to a file not
+// yet made names its target, relative to the link's folder. False when the
+// name is no link (another opener made the file in the meantime).
+bool FollowLinkToMissingFile(std::string* pName) {
+  char target[PATH_MAX];
+  const ssize_t n = ::readlink(pName->c_str(), target, sizeof target);
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return false;
+  std::string sTarget(target, static_cast<size_t>(n));
+  const size_t slash = pName->rfind('/');
+  if (sTarget[0] != '/' && slash != std::string::npos) sTarget.insert(0, *pName, 0, slash + 1);
+  *pName = std::move(sTarget);
+  return true;
+}
+
 // Opens without truncating: truncation waits until the sharing check passed.
 // Without blocking, too: opening a FIFO would otherwise wait for the other end
-// forever (see KeepOnlyRegularFile).
+// forever (see KeepOnlyRegularFile). A disposition that may create creates
+// the file a link leads to, as open(O_CREAT) does, while O_EXCL still tells
+// whether this call made it; CREATE_NEW refuses any name that exists.
 OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisposition) {
   const int base = accessFlags | O_CLOEXEC | O_NONBLOCK;
   const bool bMayCreate = dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS || dwDisposition == OPEN_ALWAYS;
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  std::string name = path;
+  // As many links as the system follows in one name.
+  for (int step = 0; step < 40; ++step) {
     if (dwDisposition != CREATE_NEW) {
-      int fd = ::open(path.c_str(), base);
+      int fd = ::open(name.c_str(), base);
       if (fd >= 0 || errno != ENOENT || !bMayCreate) return {fd, fd >= 0};
     }
-    int fd = ::open(path.c_str(), base | O_CREAT | O_EXCL, 0666);
+    int fd = ::open(name.c_str(), base | O_CREAT | O_EXCL, 0666);
     if (fd >= 0 || errno != EEXIST) return {fd, false};
     if (dwDisposition == CREATE_NEW) {
       errno = EEXIST;
       return {-1, true};
     }
-    // Another opener created it between the two calls: open it as existing.
+    // A link to a file not yet made, or another opener created the file
+    // between the two calls: it opens as existing then.
+    FollowLinkToMissingFile(&name);
   }
+  errno = ELOOP;
   return {-1, false};
 }
 

@@ -86,6 +86,63 @@ TEST_F(FileTest, MissingFolderAndFolderOpenAreReported) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
+// A name that is a link opens the file it leads to; a disposition that may
+// create makes that file when it is not there yet, as open(O_CREAT) does,
+// and tells whether it made it. Each case goes through a relative link, an
+// absolute one and a link to a link.
+TEST_F(FileTest, LinksOpenAndCreateTheFileTheyLeadTo) {
+  struct Case {
+    DWORD disposition;
+    bool bTargetExists;
+    bool bOpens;
+    DWORD error;
+    const char* contentAfter;  // null: no file
+  } cases[] = {
+      {OPEN_ALWAYS, false, true, ERROR_SUCCESS, "ab"},
+      {OPEN_ALWAYS, true, true, ERROR_ALREADY_EXISTS, "ab345"},
+      {CREATE_ALWAYS, false, true, ERROR_SUCCESS, "ab"},
+      {CREATE_ALWAYS, true, true, ERROR_ALREADY_EXISTS, "ab"},
+      {CREATE_NEW, false, false, ERROR_FILE_EXISTS, nullptr},
+      {OPEN_EXISTING, false, false, ERROR_FILE_NOT_FOUND, nullptr},
+      {OPEN_EXISTING, true, true, ERROR_SUCCESS, "ab345"},
+      {TRUNCATE_EXISTING, true, true, ERROR_SUCCESS, "ab"},
+  };
+  enum class Link { Relative, Absolute, Chained };
+  int n = 0;
+  for (const auto& c : cases) {
+    for (const Link link : {Link::Relative, Link::Absolute, Link::Chained}) {
+      const std::string folder = "c" + std::to_string(n++);
+      std::filesystem::create_directories(m_dir.Native(folder + "/logs"));
+      const std::filesystem::path target = m_dir.Native(folder + "/logs/kiv.log");
+      const std::filesystem::path name = m_dir.Native(folder + "/kiv.log");
+      if (link == Link::Chained) {
+        std::filesystem::create_symlink("hop", name);
+        std::filesystem::create_symlink("logs/kiv.log", m_dir.Native(folder + "/hop"));
+      } else {
+        std::filesystem::create_symlink(link == Link::Absolute ? target : "logs/kiv.log", name);
+      }
+      if (c.bTargetExists) WriteText(target.string(), "12345");
+      SCOPED_TRACE(testing::Message() << "disposition " << c.disposition << " exists " << c.bTargetExists << " link "
+                                      << static_cast<int>(link));
+
+      SetLastError(0xDEAD);
+      const HANDLE h = Open(folder + "/kiv.log", GENERIC_WRITE, FILE_SHARE_READ, c.disposition);
+      EXPECT_EQ(GetLastError(), c.error);
+      EXPECT_EQ(h != INVALID_HANDLE_VALUE, c.bOpens);
+      if (h != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(h, "ab", 2, &written, nullptr));
+        EXPECT_TRUE(CloseHandle(h));
+      }
+      EXPECT_TRUE(std::filesystem::is_symlink(name));
+      if (c.contentAfter)
+        EXPECT_EQ(ReadText(target.string()), c.contentAfter);
+      else
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+  }
+}
+
 // A FIFO, a device or a socket exists but is no file: every way of opening
 // one ends at once, refused as a folder is.
 TEST_F(FileTest, NamesThatAreNoFileAreRefusedWithoutBlocking) {
