@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,7 +10,9 @@
 #include "bitmap/IKivImageStreamFactory.h"
 #include "bitmap/KivImageStreamInfo.h"
 #include "platform/Gdi.h"
+#include "platform/Sys.h"
 #include "platform/Win.h"
+#include "platform/base/Utf.h"
 
 namespace kiv::testapp {
 namespace {
@@ -34,14 +36,31 @@ HRESULT CaptureClient(HWND hWnd, Kiv::UX::UI::Bitmap::IKivImageStreamFactory* pF
   return bCopied ? S_OK : E_FAIL;
 }
 
-bool WriteRgbPng(const char* pszPath, int nWidth, int nHeight, const std::vector<png_byte>& rgb) {
-  FILE* pFile = std::fopen(pszPath, "wb");
-  if (!pFile) return false;
+// The file goes through the platform's CreateFileW, which opens only a
+// regular file: a FIFO or a device fails at once instead of blocking or
+// taking the picture somewhere else.
+void WriteToFile(png_structp pPng, png_bytep pData, png_size_t nSize) {
+  HANDLE hFile = png_get_io_ptr(pPng);
+  while (nSize > 0) {
+    const DWORD nPart = static_cast<DWORD>(std::min<png_size_t>(nSize, 1u << 30));
+    DWORD nWritten = 0;
+    if (!WriteFile(hFile, pData, nPart, &nWritten, nullptr) || nWritten == 0) png_error(pPng, "write failed");
+    pData += nWritten;
+    nSize -= nWritten;
+  }
+}
+
+void FlushNothing(png_structp) {}
+
+HRESULT WriteRgbPng(const char* pszPath, int nWidth, int nHeight, const std::vector<png_byte>& rgb) {
+  HANDLE hFile = CreateFileW(kiv::platform::Utf8ToUtf16(pszPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hFile == INVALID_HANDLE_VALUE) return HRESULT_FROM_WIN32(GetLastError());
   png_structp pPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop pInfo = pPng ? png_create_info_struct(pPng) : nullptr;
   volatile bool bWritten = false;  // read again after a longjmp
   if (pInfo && setjmp(png_jmpbuf(pPng)) == 0) {
-    png_init_io(pPng, pFile);
+    png_set_write_fn(pPng, hFile, &WriteToFile, &FlushNothing);
     png_set_IHDR(pPng, pInfo, nWidth, nHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(pPng, pInfo);
@@ -50,7 +69,8 @@ bool WriteRgbPng(const char* pszPath, int nWidth, int nHeight, const std::vector
     bWritten = true;
   }
   png_destroy_write_struct(&pPng, &pInfo);
-  return std::fclose(pFile) == 0 && bWritten;
+  const BOOL bClosed = CloseHandle(hFile);
+  return bClosed && bWritten ? S_OK : HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
 }
 
 }  // namespace
@@ -78,7 +98,7 @@ HRESULT SaveWindowPng(HWND hWnd, Kiv::UX::UI::Bitmap::IKivImageStreamFactory* pF
     }
   }
   pImage->UnlockImage(hLock);
-  return WriteRgbPng(pszPath, info.m_nWidth, info.m_nHeight, rgb) ? S_OK : HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
+  return WriteRgbPng(pszPath, info.m_nWidth, info.m_nHeight, rgb);
 }
 
 }  // namespace kiv::testapp
