@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -39,16 +40,58 @@ void Attach(IBackend& be, IWindowingHost* pHost) {
   if (pHost) pHost->AttachDevices();
 }
 
-std::unique_ptr<IBackend> Choose() {
-  const char* env = std::getenv("KIV_PLATFORM");
-  std::string wanted = env ? env : "sdl";
-  if (wanted != "headless") {
-    auto it = Factories().find(wanted);
-    if (it != Factories().end())
-      if (auto be = it->second()) return be;
-    if (env && wanted != "sdl") std::fprintf(stderr, "kiv: unknown KIV_PLATFORM \"%s\", using headless\n", env);
+struct Chosen {
+  std::unique_ptr<IBackend> pBackend;
+  BackendStart start;
+};
+
+// What the factory running now says of why it cannot; read by Choose only,
+// while the backend is being chosen once.
+std::string& FactoryExcuse() {
+  static kiv::platform::NeverDestroyed<std::string> s;
+  return *s;
+}
+
+// What the factory of that name makes, or null with why not.
+std::unique_ptr<IBackend> FromFactory(const std::string& wanted, std::string* psWhyNot) {
+  auto it = Factories().find(wanted);
+  if (it == Factories().end()) {
+    std::fprintf(stderr, "kiv: unknown KIV_PLATFORM \"%s\", using headless\n", wanted.c_str());
+    *psWhyNot = "KIV_PLATFORM \"" + wanted + "\" names no backend";
+    return nullptr;
   }
-  return std::make_unique<HeadlessBackend>();
+  FactoryExcuse().clear();
+  std::unique_ptr<IBackend> be = it->second();
+  if (!be) *psWhyNot = FactoryExcuse();
+  return be;
+}
+
+Chosen Choose() {
+  const char* env = std::getenv("KIV_PLATFORM");
+  const std::string wanted = env ? env : "sdl";
+  Chosen chosen;
+  if (wanted != "headless") {
+    chosen.pBackend = FromFactory(wanted, &chosen.start.sWhyNotTheOther);
+    chosen.start.bShowsWindows = chosen.pBackend != nullptr;
+    chosen.start.bInPlaceOfAnother = !chosen.pBackend;
+  }
+  if (!chosen.pBackend) chosen.pBackend = std::make_unique<HeadlessBackend>();
+  return chosen;
+}
+
+// The backend in force and how it came to run, chosen at first use.
+const Chosen& TheChoice() {
+  static const Chosen* chosen = [] {
+    // The platform starts here; the fonts are read while the backend starts.
+    text::ReadFontsAhead();
+    Chosen* c = new Chosen(Choose());  // lives as long as the process: windows may outlive main
+    Meeting& m = TheMeeting();
+    std::lock_guard<std::mutex> guard(m.lock);
+    m.pBackend = c->pBackend.get();
+    Attach(*m.pBackend, m.pHost);
+    return c;
+  }();
+  return *chosen;
 }
 
 }  // namespace
@@ -70,18 +113,10 @@ IWindowingHost* WindowingHost() {
   return m.pHost;
 }
 
-IBackend& CurrentBackend() {
-  static IBackend* backend = [] {
-    // The platform starts here; the fonts are read while the backend starts.
-    text::ReadFontsAhead();
-    IBackend* be = Choose().release();  // lives as long as the process: windows may outlive main
-    Meeting& m = TheMeeting();
-    std::lock_guard<std::mutex> guard(m.lock);
-    m.pBackend = be;
-    Attach(*be, m.pHost);
-    return be;
-  }();
-  return *backend;
-}
+IBackend& CurrentBackend() { return *TheChoice().pBackend; }
+
+const BackendStart& HowTheBackendStarted() { return TheChoice().start; }
+
+void SayWhyBackendCannotRun(std::string sWhy) { FactoryExcuse() = std::move(sWhy); }
 
 }  // namespace kiv::platform::backend

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/backend/IBackend.h"
 #include "platform/backend/IWindowingHost.h"
@@ -13,10 +14,24 @@ namespace kiv::platform::backend {
 
 IBackend& CurrentBackend();
 
+// How the backend in force came to run, for a program that tells its user
+// what it can show: whether its windows reach a display, and whether the
+// headless backend runs in place of the one asked for (KIV_PLATFORM, sdl
+// when it is unset), with what kept that one from running ("there is no
+// display ..."). Starts the backend, as CurrentBackend() does.
+struct BackendStart {
+  bool bShowsWindows = false;
+  bool bInPlaceOfAnother = false;
+  std::string sWhyNotTheOther;
+};
+const BackendStart& HowTheBackendStarted();
+
 // Backends other than headless register a factory during static
-// initialisation; a factory returns null when it cannot run (no display).
+// initialisation; a factory returns null when it cannot run (no display),
+// and says why before it does.
 using BackendFactory = std::function<std::unique_ptr<IBackend>()>;
 void RegisterBackendFactory(const char* pszName, BackendFactory factory);
+void SayWhyBackendCannotRun(std::string sWhy);
 
 // The windowing module registers itself (not owned; it lives as long as the
 // process) before it first uses the backend. The backend in force gets the

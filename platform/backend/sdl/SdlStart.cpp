@@ -1,11 +1,14 @@
 // Starting SDL for the layer: only on the display that the environment
 // names, and never on a driver that shows nothing; otherwise the headless
-// backend runs, with a message when SDL was asked for or failed.
+// backend runs, with a message when SDL was asked for or failed, and the
+// reason kept for the program to read.
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "platform/backend/Backend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 namespace kiv::platform::backend::sdl {
@@ -46,15 +49,18 @@ std::unique_ptr<IBackend> CreateSdlBackend() {
   const char* wanted = std::getenv("KIV_PLATFORM");
   bool asked = wanted && std::string_view(wanted) == "sdl";
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    if (asked)
-      std::fputs("kiv: KIV_PLATFORM=sdl, but there is no display (DISPLAY is not set); using headless\n", stderr);
+    const char* why = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (asked) std::fprintf(stderr, "kiv: KIV_PLATFORM=sdl, but %s; using headless\n", why);
+    SayWhyBackendCannotRun(why);
     return nullptr;
   }
   SetHints();
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!started || !ShowsWindows(SDL_GetCurrentVideoDriver()) || SDL_GetNumVideoDisplays() < 1) {
-    std::fprintf(stderr, "kiv: SDL could not start on the display (%s); using headless\n",
-                 started ? "no driver that shows windows" : SDL_GetError());
+    const std::string why = std::string("SDL could not start on the display (") +
+                            (started ? "no driver that shows windows" : SDL_GetError()) + ")";
+    std::fprintf(stderr, "kiv: %s; using headless\n", why.c_str());
+    SayWhyBackendCannotRun(why);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
