@@ -7,11 +7,15 @@
 // --seconds the program ends by itself after n seconds; with --screenshot it
 // saves its window as it shows then. With --first-frame it prints when its
 // first frame is shown and ends (bench/startup measures start-up with it).
+// Where no window can show (the headless backend), only a run that ends by
+// itself goes on; any other ends at once with why on the error output.
 #include <cstdio>
+#include <string>
 
 #include "testapp/app/AtlMyModule.h"
 #include "testapp/app/ScreenshotTimer.h"
 #include "testapp/app/TestKivUIApp.h"
+#include "testapp/app/WindowlessRun.h"
 
 CAtlMyModule _AtlModule;
 CTestKivUIApp theApp;
@@ -22,6 +26,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [<definition.xml>] [--screenshot <file.png> --seconds <n>] [--first-frame]\n",
                  argv[0]);
     return 2;
+  }
+  const std::string sWhyNot =
+      kiv::testapp::WhyTheRunCannotGoOn(options, kiv::platform::backend::HowTheBackendStarted());
+  if (!sWhyNot.empty()) {
+    std::fprintf(stderr, "testkivui: %s\n", sWhyNot.c_str());
+    return 1;
   }
   theApp.SetStartupOptions(options);
   const int nExitCode = AfxWinMain();

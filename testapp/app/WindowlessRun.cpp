@@ -1,0 +1,12 @@
+#include "testapp/app/WindowlessRun.h"
+
+namespace kiv::testapp {
+
+std::string WhyTheRunCannotGoOn(const SStartupOptions& options, const kiv::platform::backend::BackendStart& start) {
+  if (start.bShowsWindows || options.nSeconds > 0 || options.bFirstFrame) return "";
+  const std::string sInstead = "; --seconds <n> runs it that long without a window (--screenshot <file.png> saves it)";
+  if (start.bInPlaceOfAnother) return "cannot show a window: " + start.sWhyNotTheOther + sInstead;
+  return "KIV_PLATFORM=headless shows no window and takes no input, so nothing would end the program" + sInstead;
+}
+
+}  // namespace kiv::testapp
