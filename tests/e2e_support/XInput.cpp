@@ -16,9 +16,30 @@ ProcessResult Xdotool(std::vector<std::string> args) {
 
 bool Ok(std::vector<std::string> args) { return Xdotool(std::move(args)).Ok(); }
 
+// The NAME=value lines of xdotool's --shell output; empty if it failed.
+std::map<std::string, int> ShellValues(std::vector<std::string> args) {
+  ProcessResult r = Xdotool(std::move(args));
+  std::map<std::string, int> values;
+  if (!r.Ok()) return values;
+  std::istringstream lines(r.sOutput);
+  for (std::string line; std::getline(lines, line);)
+    if (auto eq = line.find('='); eq != std::string::npos)
+      values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  return values;
+}
+
+bool PointerIsAt(int x, int y) {
+  std::map<std::string, int> at = ShellValues({"getmouselocation", "--shell"});
+  return at.count("X") && at.count("Y") && at["X"] == x && at["Y"] == y;
+}
+
 }  // namespace
 
-bool MoveMouse(int x, int y) { return Ok({"mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
+// --sync waits until the pointer has moved, which it never does when it is
+// there already.
+bool MoveMouse(int x, int y) {
+  return PointerIsAt(x, y) || Ok({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
 bool Click(int nButton) { return Ok({"click", std::to_string(nButton)}); }
 bool Key(const std::string& sKeys) { return Ok({"key", sKeys}); }
 bool KeyDown(const std::string& sKey) { return Ok({"keydown", sKey}); }
@@ -42,13 +63,7 @@ bool MoveWindow(unsigned long nWindow, int x, int y) {
 }
 
 bool WindowGeometry(unsigned long nWindow, int* pX, int* pY, int* pWidth, int* pHeight) {
-  ProcessResult r = Xdotool({"getwindowgeometry", "--shell", std::to_string(nWindow)});
-  if (!r.Ok()) return false;
-  std::map<std::string, int> values;  // lines of NAME=value
-  std::istringstream lines(r.sOutput);
-  for (std::string line; std::getline(lines, line);)
-    if (auto eq = line.find('='); eq != std::string::npos)
-      values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+  std::map<std::string, int> values = ShellValues({"getwindowgeometry", "--shell", std::to_string(nWindow)});
   if (!values.count("X") || !values.count("WIDTH")) return false;
   *pX = values["X"];
   *pY = values["Y"];

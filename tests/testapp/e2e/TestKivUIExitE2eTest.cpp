@@ -32,8 +32,8 @@ class TestKivUIExitE2e : public TestKivUIProgramE2e {
   bool Focus() { return xi::FocusWindow(m_nWindow); }
   // A click on the file menu of the bar; true once its popup shows. The
   // pointer comes from the client area, as a user's would: a move to where
-  // it is already tells the program nothing (and the harness waits for a
-  // move that never comes, so the points are ones no other test uses).
+  // it is already tells the program nothing, so the points are ones no
+  // other test uses.
   bool OpenFileMenu(std::chrono::milliseconds wait = e2e::kWaitLimit) {
     return xi::MoveMouse(m_Geometry.x + 101, m_Geometry.y + 99) &&
            xi::MoveMouse(m_Geometry.x + 13, m_Geometry.y + kStrip / 2 - 1) && xi::Click(1) &&
