@@ -2,12 +2,15 @@
 // whose socket and lock files are absent may still be taken by a server that
 // this /tmp does not show (another container's, on a shared network), which
 // holds the display's abstract socket. Both must end on a server of their own.
+// The harness's cases run in a child process: this one's server and the SDL
+// backend bound to its display stay as they are for the program's other cases.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -86,32 +89,57 @@ class CFailingXvfb {
   CTempDir m_Bin;
 };
 
-TEST(DisplayStart, TheHarnessEndsOnAServerOfItsOwn) {
+constexpr char kHarnessChildVariable[] = "KIV_E2E_HARNESS_START_CHILD";
+
+// Started with kHarnessChildVariable set, this program starts the harness's
+// server before any test runs and reports what it got: the display, DISPLAY
+// and the screen, or why it got none.
+int StartTheHarnessIfChild() {
+  if (!std::getenv(kHarnessChildVariable)) return 0;
   auto& server = e2e::XvfbServer::Get();
-  server.Stop();  // a server started earlier in this process chose before the displays were taken
+  std::string sError;
+  std::string sReport;
+  if (server.Ensure(&sError)) {
+    const std::string sDisplay = ":" + std::to_string(server.DisplayNumber());
+    const char* psDisplay = std::getenv("DISPLAY");
+    sReport = "display " + sDisplay + "\nDISPLAY " + (psDisplay ? psDisplay : "") + "\nscreen " + ScreenOf(sDisplay);
+  } else {
+    sReport = "running " + std::to_string(server.Running()) + "\nerror " + sError;
+  }
+  server.Stop();
+  std::fputs(sReport.c_str(), stdout);
+  std::fflush(stdout);
+  _exit(0);
+}
+[[maybe_unused]] const int g_harnessChild = StartTheHarnessIfChild();
+
+// The harness starts its server once a process, and the SDL backend keeps
+// to the display it met first: these cases start servers in a child process,
+// so that this one keeps its own server and display.
+e2e::ProcessResult StartTheHarnessInAChild(e2e::EnvironmentChanges env) {
+  env.emplace_back(kHarnessChildVariable, "1");
+  return e2e::RunProcess({"/proc/self/exe"}, kScriptLimit, env);
+}
+
+TEST(DisplayStart, TheHarnessEndsOnAServerOfItsOwn) {
   const CHiddenServers hidden(3);
   ASSERT_EQ(hidden.Count(), 3u);
-  std::string sError;
-  ASSERT_TRUE(server.Ensure(&sError)) << sError;
-  EXPECT_FALSE(hidden.Holds(server.DisplayNumber())) << server.DisplayNumber();
-  const std::string sDisplay = ":" + std::to_string(server.DisplayNumber());
-  EXPECT_EQ(std::getenv("DISPLAY"), sDisplay);
-  EXPECT_EQ(ScreenOf(sDisplay), std::to_string(e2e::kScreenWidth) + " " + std::to_string(e2e::kScreenHeight) + "\n");
-  server.Stop();
+  const e2e::ProcessResult r = StartTheHarnessInAChild({});
+  ASSERT_TRUE(r.Ok()) << r.sOutput;
+  ASSERT_EQ(r.sOutput.rfind("display :", 0), 0u) << r.sOutput;
+  const int n = std::atoi(r.sOutput.c_str() + 9);
+  EXPECT_FALSE(hidden.Holds(n)) << r.sOutput;
+  const std::string sDisplay = ":" + std::to_string(n);
+  EXPECT_EQ(r.sOutput, "display " + sDisplay + "\nDISPLAY " + sDisplay + "\nscreen " +
+                           std::to_string(e2e::kScreenWidth) + " " + std::to_string(e2e::kScreenHeight) + "\n");
 }
 
 TEST(DisplayStart, TheHarnessSaysThatXvfbEndedWithTheEndsOfItsLog) {
-  auto& server = e2e::XvfbServer::Get();
-  server.Stop();
   const CFailingXvfb xvfb;
-  const std::string sPath = std::getenv("PATH");
-  setenv("PATH", xvfb.Path().c_str(), 1);
-  std::string sError;
-  const bool bStarted = server.Ensure(&sError);
-  setenv("PATH", sPath.c_str(), 1);
-  EXPECT_FALSE(bStarted);
-  EXPECT_EQ(sError, "Xvfb ended (exit status 1) before it opened a display; its log:\n" + CFailingXvfb::Ends());
-  EXPECT_FALSE(server.Running());
+  const e2e::ProcessResult r = StartTheHarnessInAChild({{"PATH", xvfb.Path()}});
+  ASSERT_TRUE(r.Ok()) << r.sOutput;
+  EXPECT_EQ(r.sOutput, "running 0\nerror Xvfb ended (exit status 1) before it opened a display; its log:\n" +
+                           CFailingXvfb::Ends());
 }
 
 // scripts/xvfb.sh, as run.sh sources it: the display it exports, or its
