@@ -2,8 +2,6 @@
 
 #include "platform/controls/TreeView.h"
 
-#include <algorithm>
-
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/base/VirtualKeys.h"
@@ -16,12 +14,12 @@ namespace kiv::platform::controls {
 namespace {
 
 void ScrollTo(HWND hwnd, TreeViewState& st, int nTop) {
-  TreeViewLayout(hwnd, st, TreeViewRows(st));
+  TreeViewLayout(hwnd, st);
   if (st.scroll.ScrollTo(nTop)) InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 bool ScrollBarDown(HWND hwnd, TreeViewState& st, POINT pt) {
-  TreeViewGeometry g = TreeViewLayout(hwnd, st, TreeViewRows(st));
+  TreeViewGeometry g = TreeViewLayout(hwnd, st);
   auto across = st.hscroll.HitTest(g.rcHArea, pt);
   if (across != CommonControlScroll::Part::None) {
     if (st.hscroll.Click(across)) InvalidateRect(hwnd, nullptr, TRUE);
@@ -53,7 +51,7 @@ void RightUp(HWND hwnd, TreeViewState& st, POINT pt) {
 
 void MouseMove(HWND hwnd, TreeViewState& st, POINT pt) {
   if (!st.bThumbDrag) return;
-  TreeViewGeometry g = TreeViewLayout(hwnd, st, TreeViewRows(st));
+  TreeViewGeometry g = TreeViewLayout(hwnd, st);
   ScrollTo(hwnd, st, CommonControlThumbDragTop(st.View(), g.rcVArea, pt));
 }
 
@@ -88,11 +86,10 @@ void KeyDown(HWND hwnd, TreeViewState& st, UINT nKey) {
     return;
   }
   if (ExpandKey(hwnd, st, nKey)) return;
-  auto rows = TreeViewRows(st);
+  const auto& rows = TreeViewRows(st);
   if (rows.empty()) return;
-  TreeViewLayout(hwnd, st, rows);
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const TreeViewRow& r) { return r.id == st.selected; });
-  int cur = it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+  TreeViewLayout(hwnd, st);
+  int cur = TreeViewRowOf(st, st.selected);
   int target = CommonControlKeyRow(cur, static_cast<int>(rows.size()) - 1, st.scroll.nPage, nKey);
   if (target >= 0) TreeViewSelect(hwnd, st, rows[static_cast<size_t>(target)].id, TVC_BYKEYBOARD);
 }
@@ -131,6 +128,7 @@ LRESULT Handle(HWND hwnd, TreeViewState& st, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_PAINT: TreeViewPaint(hwnd, st); return 0;
     case WM_SETFONT:
       for (auto& [id, item] : st.items) item.nLabelWidth = -1;
+      st.LabelsChanged();
       break;
     default: break;
   }

@@ -66,6 +66,7 @@ LRESULT Insert(HWND hwnd, TreeViewState& st, const TVINSERTSTRUCTW* pIns) {
   TreeItemId id = NextId();
   siblings.insert(at, id);
   st.items.emplace(id, std::move(item));
+  st.RowsChanged();
   InvalidateRect(hwnd, nullptr, TRUE);
   return reinterpret_cast<LRESULT>(HandleOf(id));
 }
@@ -100,6 +101,7 @@ LRESULT Delete(HWND hwnd, TreeViewState& st, HTREEITEM h) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), top), siblings.end());
     Collect(st, top, &doomed);
   }
+  st.RowsChanged();  // before the notices, which may ask for the rows
   InvalidateRect(hwnd, nullptr, TRUE);
   for (TreeItemId id : doomed) {
     if (st.bGone) return TRUE;
@@ -120,13 +122,11 @@ TreeItemId NextOf(TreeViewState& st, TreeItemId id, int nStep) {
 }
 
 TreeItemId VisibleStep(TreeViewState& st, TreeItemId id, int nStep) {
-  auto rows = TreeViewRows(st);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].id != id) continue;
-    ptrdiff_t at = static_cast<ptrdiff_t>(i) + nStep;
-    return at >= 0 && at < static_cast<ptrdiff_t>(rows.size()) ? rows[static_cast<size_t>(at)].id : 0;
-  }
-  return 0;
+  int row = TreeViewRowOf(st, id);
+  if (row < 0) return 0;
+  const auto& rows = TreeViewRows(st);
+  ptrdiff_t at = static_cast<ptrdiff_t>(row) + nStep;
+  return at >= 0 && at < static_cast<ptrdiff_t>(rows.size()) ? rows[static_cast<size_t>(at)].id : 0;
 }
 
 LRESULT GetNext(HWND hwnd, TreeViewState& st, WPARAM nCode, HTREEITEM h) {
@@ -145,8 +145,8 @@ LRESULT GetNext(HWND hwnd, TreeViewState& st, WPARAM nCode, HTREEITEM h) {
       break;
     }
     case TVGN_FIRSTVISIBLE: {
-      auto rows = TreeViewRows(st);
-      TreeViewLayout(hwnd, st, rows);
+      const auto& rows = TreeViewRows(st);
+      TreeViewLayout(hwnd, st);
       found = static_cast<size_t>(st.scroll.nTop) < rows.size() ? rows[static_cast<size_t>(st.scroll.nTop)].id : 0;
       break;
     }
@@ -179,10 +179,14 @@ LRESULT SetItem(HWND hwnd, TreeViewState& st, const TVITEMW* pItem) {
   if (pItem->mask & TVIF_TEXT) {
     item->sText = CommonControlTextIn(pItem->pszText);
     item->nLabelWidth = -1;
+    st.LabelsChanged();
   }
   if (pItem->mask & TVIF_PARAM) item->lParam = pItem->lParam;
   if (pItem->mask & TVIF_STATE) {
-    if (pItem->stateMask & TVIS_EXPANDED) item->bExpanded = (pItem->state & TVIS_EXPANDED) != 0;
+    if (pItem->stateMask & TVIS_EXPANDED) {
+      item->bExpanded = (pItem->state & TVIS_EXPANDED) != 0;
+      st.RowsChanged();
+    }
     if (pItem->stateMask & TVIS_EXPANDEDONCE) item->bExpandedOnce = (pItem->state & TVIS_EXPANDEDONCE) != 0;
   }
   InvalidateRect(hwnd, nullptr, TRUE);
@@ -195,17 +199,14 @@ LRESULT ItemRect(HWND hwnd, TreeViewState& st, WPARAM bTextOnly, RECT* pRect) {
   HTREEITEM h = nullptr;
   std::memcpy(&h, pRect, sizeof h);
   TreeItemId id = IdOf(h);
-  auto rows = TreeViewRows(st);
-  TreeViewGeometry g = TreeViewLayout(hwnd, st, rows);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].id != id) continue;
-    int top = g.rcRows.top + (static_cast<int>(i) - st.scroll.nTop) * g.nRowHeight;
-    int left = TreeViewLabelLeft(hwnd, g, rows[i].nDepth);
-    *pRect = bTextOnly ? RECT{left, top, left + TreeViewLabelWidth(st, *st.Find(id)), top + g.nRowHeight}
-                       : RECT{g.rcRows.left, top, g.rcRows.right, top + g.nRowHeight};
-    return TRUE;
-  }
-  return FALSE;
+  int row = TreeViewRowOf(st, id);
+  if (row < 0) return FALSE;
+  TreeViewGeometry g = TreeViewLayout(hwnd, st);
+  int top = g.rcRows.top + (row - st.scroll.nTop) * g.nRowHeight;
+  int left = TreeViewLabelLeft(hwnd, g, TreeViewRows(st)[static_cast<size_t>(row)].nDepth);
+  *pRect = bTextOnly ? RECT{left, top, left + TreeViewLabelWidth(st, *st.Find(id)), top + g.nRowHeight}
+                     : RECT{g.rcRows.left, top, g.rcRows.right, top + g.nRowHeight};
+  return TRUE;
 }
 
 LRESULT HitTest(HWND hwnd, TreeViewState& st, TVHITTESTINFO* pInfo) {
@@ -244,6 +245,7 @@ bool TreeViewExpand(HWND hwnd, TreeViewState& st, TreeItemId id, UINT nCode, boo
   if (!item) return false;
   item->bExpanded = expand;
   if (expand) item->bExpandedOnce = true;
+  st.RowsChanged();
   InvalidateRect(hwnd, nullptr, TRUE);
   if (!expand && st.selected != id && IsWithin(st, st.selected, id)) TreeViewSelect(hwnd, st, id, TVC_UNKNOWN);
   if (announce && !st.bGone) NotifyTree(hwnd, TVN_ITEMEXPANDEDW, code, TVITEMW{}, Describe(st, id));
@@ -253,11 +255,14 @@ bool TreeViewExpand(HWND hwnd, TreeViewState& st, TreeItemId id, UINT nCode, boo
 void TreeViewReveal(HWND hwnd, TreeViewState& st, TreeItemId id) {
   TreeViewItem* item = st.Find(id);
   if (!item) return;
-  for (TreeViewItem* p = st.Find(item->parent); p; p = st.Find(p->parent)) p->bExpanded = true;
-  auto rows = TreeViewRows(st);
-  TreeViewLayout(hwnd, st, rows);
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].id == id && st.scroll.Reveal(static_cast<int>(i))) InvalidateRect(hwnd, nullptr, TRUE);
+  for (TreeViewItem* p = st.Find(item->parent); p; p = st.Find(p->parent))
+    if (!p->bExpanded) {
+      p->bExpanded = true;
+      st.RowsChanged();
+    }
+  TreeViewLayout(hwnd, st);
+  int row = TreeViewRowOf(st, id);
+  if (row >= 0 && st.scroll.Reveal(row)) InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 bool TreeViewData(HWND hwnd, TreeViewState& st, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -273,7 +278,7 @@ bool TreeViewData(HWND hwnd, TreeViewState& st, UINT msg, WPARAM wParam, LPARAM 
     case TVM_GETITEMW: *pResult = GetItem(st, reinterpret_cast<TVITEMW*>(lParam)); return true;
     case TVM_SETITEMW: *pResult = SetItem(hwnd, st, reinterpret_cast<TVITEMW*>(lParam)); return true;
     case TVM_GETVISIBLECOUNT:
-      TreeViewLayout(hwnd, st, TreeViewRows(st));
+      TreeViewLayout(hwnd, st);
       *pResult = st.scroll.nPage;
       return true;
     case TVM_GETCOUNT: *pResult = static_cast<LRESULT>(st.items.size()); return true;

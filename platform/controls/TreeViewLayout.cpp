@@ -11,12 +11,13 @@ namespace {
 constexpr int kIndent = 19;
 constexpr int kButton = 9;
 
-void AddRows(TreeViewState& st, const std::vector<TreeItemId>& ids, int nDepth, std::vector<TreeViewRow>* pRows) {
+void AddRows(TreeViewState& st, const std::vector<TreeItemId>& ids, int nDepth) {
   for (TreeItemId id : ids) {
     TreeViewItem* item = st.Find(id);
     if (!item) continue;
-    pRows->push_back(TreeViewRow{id, nDepth});
-    if (item->bExpanded) AddRows(st, item->children, nDepth + 1, pRows);
+    item->nRow = static_cast<int>(st.rows.size());
+    st.rows.push_back(TreeViewRow{id, nDepth});
+    if (item->bExpanded) AddRows(st, item->children, nDepth + 1);
   }
 }
 
@@ -27,21 +28,37 @@ bool ButtonsAtRoot(HWND hwnd) {
 
 }  // namespace
 
-std::vector<TreeViewRow> TreeViewRows(TreeViewState& st) {
-  std::vector<TreeViewRow> rows;
-  AddRows(st, st.roots, 0, &rows);
-  return rows;
+const std::vector<TreeViewRow>& TreeViewRows(TreeViewState& st) {
+  if (!st.bRowsBuilt) {
+    st.rows.clear();
+    AddRows(st, st.roots, 0);
+    st.bRowsBuilt = true;
+  }
+  return st.rows;
+}
+
+int TreeViewRowOf(TreeViewState& st, TreeItemId id) {
+  const TreeViewItem* item = st.Find(id);
+  if (!item) return -1;
+  const auto& rows = TreeViewRows(st);
+  int n = item->nRow;  // left over from an earlier build when the item is hidden now
+  return n >= 0 && static_cast<size_t>(n) < rows.size() && rows[static_cast<size_t>(n)].id == id ? n : -1;
 }
 
 namespace {
 
-// The width of the widest row, from the rows' left edge.
-int ContentWidth(HWND hwnd, TreeViewState& st, const TreeViewGeometry& g, const std::vector<TreeViewRow>& rows) {
-  int widest = 0;
-  for (const TreeViewRow& row : rows)
-    widest = std::max(
-        widest, TreeViewLabelLeft(hwnd, g, row.nDepth) - g.rcRows.left + TreeViewLabelWidth(st, *st.Find(row.id)) + 2);
-  return widest;
+// The width of the widest row, from the rows' left edge: its indent and
+// label, measured once per change, and the style's part, which may change
+// at any time.
+int ContentWidth(HWND hwnd, TreeViewState& st) {
+  const auto& rows = TreeViewRows(st);
+  if (rows.empty()) return 0;
+  if (st.nWidest < 0) {
+    st.nWidest = 0;
+    for (const TreeViewRow& row : rows)
+      st.nWidest = std::max(st.nWidest, row.nDepth * kIndent + TreeViewLabelWidth(st, *st.Find(row.id)));
+  }
+  return 3 + (ButtonsAtRoot(hwnd) ? kIndent : 0) + st.nWidest + 2;
 }
 
 // Each bar takes room from the other's direction: the vertical one narrows
@@ -68,7 +85,7 @@ void FitBars(TreeViewState& st, TreeViewGeometry& g, int nContent) {
 
 }  // namespace
 
-TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st, const std::vector<TreeViewRow>& rows) {
+TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st) {
   if (st.nLine == 0) st.nLine = CommonControlLineHeight(st.hFont);
   RECT rcClient;
   GetClientRect(hwnd, &rcClient);
@@ -77,9 +94,9 @@ TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st, const std::vector<
   g.rcRows = g.rcInside;
   g.nRowHeight = st.nLine + 4;
   g.nIndent = kIndent;
-  st.scroll.nCount = static_cast<int>(rows.size());
+  st.scroll.nCount = static_cast<int>(TreeViewRows(st).size());
   bool wide = (GetWindowLongW(hwnd, GWL_STYLE) & static_cast<LONG>(WS_HSCROLL)) != 0;
-  FitBars(st, g, wide ? ContentWidth(hwnd, st, g, rows) : 0);
+  FitBars(st, g, wide ? ContentWidth(hwnd, st) : 0);
   g.nOffsetX = st.hscroll.nTop;
   return g;
 }
@@ -100,8 +117,8 @@ int TreeViewLabelWidth(const TreeViewState& st, TreeViewItem& item) {
 }
 
 TreeItemId TreeViewHitTest(HWND hwnd, TreeViewState& st, POINT pt, UINT* pFlags) {
-  auto rows = TreeViewRows(st);
-  TreeViewGeometry g = TreeViewLayout(hwnd, st, rows);
+  const auto& rows = TreeViewRows(st);
+  TreeViewGeometry g = TreeViewLayout(hwnd, st);
   *pFlags = TVHT_NOWHERE;
   if (!PtInRect(&g.rcRows, pt)) return 0;
   size_t index = static_cast<size_t>(st.scroll.nTop + (pt.y - g.rcRows.top) / g.nRowHeight);

@@ -82,8 +82,8 @@ void TreeViewPaint(HWND hwnd, TreeViewState& st) {
   PAINTSTRUCT ps;
   HDC hdc = CommonControlBeginPaint(hwnd, &ps);
   if (!hdc) return;
-  auto rows = TreeViewRows(st);
-  TreeViewGeometry g = TreeViewLayout(hwnd, st, rows);
+  const auto& rows = TreeViewRows(st);
+  TreeViewGeometry g = TreeViewLayout(hwnd, st);
   CommonControlFill(hdc, g.rcRows, COLOR_WINDOW);
   int saved = SaveDC(hdc);
   IntersectClipRect(hdc, g.rcRows.left, g.rcRows.top, g.rcRows.right, g.rcRows.bottom);

@@ -22,6 +22,12 @@ struct TreeViewItem {
   bool bExpanded = false;
   bool bExpandedOnce = false;
   int nLabelWidth = -1;  // measured once per text and font
+  int nRow = -1;         // its place in the rows when they were last built (checked against them)
+};
+
+struct TreeViewRow {
+  TreeItemId id;
+  int nDepth;
 };
 
 struct TreeViewState {
@@ -36,6 +42,19 @@ struct TreeViewState {
   CommonControlScroll hscroll{0, 1, 0, true, 10};  // in pixels, with WS_HSCROLL
   bool bThumbDrag = false;
   int nThumbGrab = 0;
+  // The rows shown, built on first use after a change and kept while events
+  // only read them: whatever adds, removes or reorders items or changes an
+  // expansion calls RowsChanged, whatever changes a label's width
+  // LabelsChanged.
+  std::vector<TreeViewRow> rows;
+  bool bRowsBuilt = false;
+  int nWidest = -1;  // the widest row's indent and label, -1: to be measured
+
+  void RowsChanged() {
+    bRowsBuilt = false;
+    nWidest = -1;
+  }
+  void LabelsChanged() { nWidest = -1; }
 
   CommonControlView View() { return {hFont, nLine, scroll, bThumbDrag, nThumbGrab}; }
   TreeViewItem* Find(TreeItemId id) {
@@ -51,11 +70,6 @@ struct TreeViewState {
 inline TreeItemId IdOf(HTREEITEM h) { return reinterpret_cast<TreeItemId>(h); }
 inline HTREEITEM HandleOf(TreeItemId id) { return reinterpret_cast<HTREEITEM>(id); }
 
-struct TreeViewRow {
-  TreeItemId id;
-  int nDepth;
-};
-
 struct TreeViewGeometry {
   RECT rcInside;
   RECT rcRows;   // rcInside without the scroll bars
@@ -67,8 +81,10 @@ struct TreeViewGeometry {
 };
 
 // The rows shown: every top-level item and the children of expanded items.
-std::vector<TreeViewRow> TreeViewRows(TreeViewState& st);
-TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st, const std::vector<TreeViewRow>& rows);
+const std::vector<TreeViewRow>& TreeViewRows(TreeViewState& st);
+// The item's row, -1 when it does not show.
+int TreeViewRowOf(TreeViewState& st, TreeItemId id);
+TreeViewGeometry TreeViewLayout(HWND hwnd, TreeViewState& st);
 // The left edge of an item's label, and its button's box.
 int TreeViewLabelLeft(HWND hwnd, const TreeViewGeometry& g, int nDepth);
 RECT TreeViewButtonRect(HWND hwnd, const TreeViewGeometry& g, int nDepth, int nRowTop);

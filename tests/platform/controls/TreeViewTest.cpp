@@ -2,13 +2,16 @@
 // expansion through TVN_ITEMEXPANDING, deletion announcing every item, the
 // selection by mouse and keys, NM_RCLICK, scrolling and its face.
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Gdi.h"
 #include "platform/controls/TreeCtrl.h"
+#include "tests/platform/support/TextTestUtil.h"
 #include "tests/platform/support/WinTestSupport.h"
 
 namespace kiv::test {
@@ -297,6 +300,141 @@ TEST_F(TreeView, AWideLabelScrollsSideways) {
   hl::Click(right.x, right.y);
   Pump();
   EXPECT_EQ(labelLeft(), before);
+}
+
+// The rows are built once per change and kept between events: after each
+// change, made while the rows of the one before were in use, the tree's
+// walk, its hit tests and its horizontal bar follow.
+TEST_F(TreeView, EveryChangeOfTheItemsReachesTheRows) {
+  DestroyWindow(m_hTree);
+  m_hTree = CreateWindowExW(0, WC_TREEVIEWW, nullptr,
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | TVS_HASBUTTONS | TVS_HASLINES, 10, 10, 130,
+                            240, m_hParent, reinterpret_cast<HMENU>(1011), nullptr, nullptr);
+  m_tree.Attach(m_hTree);
+  HTREEITEM a = Add("a");
+  HTREEITEM a1 = Add("a1", a);
+  Add("a2", a);
+  HTREEITEM b = Add("b");
+  HTREEITEM b1x = Add("b1x", Add("b1", b));
+  HTREEITEM c = Add("c");
+  Add("...", c);
+  auto rows = [&] {
+    std::vector<std::string> out;
+    for (HTREEITEM h = m_tree.GetRootItem(); h; h = m_tree.GetNextItem(h, TVGN_NEXTVISIBLE)) out.push_back(Name(h));
+    return out;
+  };
+  // Down the middle of the rows shown, one hit test a row.
+  auto hits = [&] {
+    std::vector<std::string> out;
+    RECT first{};
+    HTREEITEM top = m_tree.GetRootItem();
+    std::memcpy(&first, &top, sizeof top);
+    if (!top || !SendMessageW(m_hTree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&first))) return out;
+    auto page = static_cast<int>(SendMessageW(m_hTree, TVM_GETVISIBLECOUNT, 0, 0));
+    for (int i = 0; i < page; ++i) {
+      HTREEITEM h = m_tree.HitTest(POINT{60, first.top + i * (first.bottom - first.top) + 2});
+      if (!h) break;
+      out.push_back(Name(h));
+    }
+    return out;
+  };
+  auto wide = [&] {
+    Pump();
+    RECT client;
+    GetClientRect(m_hTree, &client);
+    COLORREF window = GetSysColor(COLOR_WINDOW);
+    uint32_t word = (uint32_t{GetRValue(window)} << 16) | (uint32_t{GetGValue(window)} << 8) | GetBValue(window);
+    return (hl::SnapshotWindow(m_hTree).At(client.right / 2, client.bottom - 4) & 0xFFFFFFu) != word;
+  };
+  auto setExpanded = [&](HTREEITEM h, bool bOpen) {
+    TVITEMW item{};
+    item.mask = TVIF_STATE | TVIF_HANDLE;
+    item.hItem = h;
+    item.state = bOpen ? TVIS_EXPANDED : 0;
+    item.stateMask = TVIS_EXPANDED;
+    SendMessageW(m_hTree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  };
+  auto big = Dejavu(-60);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> rows;
+    bool bWide;
+  } steps[] = {
+      {"opened", [&] { m_tree.Expand(a, TVE_EXPAND); }, {"a", "a1", "a2", "b", "c"}, false},
+      {"inserted first", [&] { Add("a0", a, 0, TVI_FIRST); }, {"a", "a0", "a1", "a2", "b", "c"}, false},
+      {"inserted sorted", [&] { Add("ab", TVI_ROOT, 0, TVI_SORT); }, {"a", "a0", "a1", "a2", "ab", "b", "c"}, false},
+      {"a leaf deleted", [&] { m_tree.DeleteItem(a1); }, {"a", "a0", "a2", "ab", "b", "c"}, false},
+      {"revealed through two closed parents",
+       [&] { SendMessageW(m_hTree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(b1x)); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       false},
+      {"closed by its state", [&] { setExpanded(b, false); }, {"a", "a0", "a2", "ab", "b", "c"}, false},
+      {"opened by its state", [&] { setExpanded(b, true); }, {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"}, false},
+      {"a label made long",
+       [&] { m_tree.SetItemText(b1x, u"a label wider than the tree"); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       true},
+      {"the long label hidden", [&] { m_tree.Expand(b, TVE_COLLAPSE); }, {"a", "a0", "a2", "ab", "b", "c"}, false},
+      {"the long label shown",
+       [&] { m_tree.Expand(b, TVE_EXPAND); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       true},
+      {"the label made short",
+       [&] { m_tree.SetItemText(b1x, u"b1x"); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       false},
+      {"a bigger font",
+       [&] { SendMessageW(m_hTree, WM_SETFONT, reinterpret_cast<WPARAM>(HandleOf(*big)), TRUE); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       true},
+      {"the font back",
+       [&] { SendMessageW(m_hTree, WM_SETFONT, 0, TRUE); },
+       {"a", "a0", "a2", "ab", "b", "b1", "b1x", "c"},
+       false},
+      {"a subtree deleted", [&] { m_tree.DeleteItem(b); }, {"a", "a0", "a2", "ab", "c"}, false},
+      {"deleted while the parent walks the rows at each notice",
+       [&] {
+         m_onNotify = [&](const NMTREEVIEWW*) { rows(); };
+         m_tree.DeleteItem(a);
+         m_onNotify = nullptr;
+       },
+       {"ab", "c"},
+       false},
+      {"filled by the parent as it opens, after a look at the rows",
+       [&] {
+         m_onNotify = [&](const NMTREEVIEWW* nm) {
+           if (nm->hdr.code != TVN_ITEMEXPANDINGW) return;
+           rows();
+           m_tree.DeleteItem(m_tree.GetChildItem(c));
+           Add("c1", c);
+           rows();
+           Add("c2", c);
+         };
+         m_tree.Expand(c, TVE_EXPAND);
+         m_onNotify = nullptr;
+       },
+       {"ab", "c", "c1", "c2"},
+       false},
+      {"all deleted", [&] { m_tree.DeleteAllItems(); }, {}, false},
+  };
+  EXPECT_EQ(rows(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(hits(), rows());
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(rows(), step.rows) << step.what;
+    auto page = static_cast<size_t>(SendMessageW(m_hTree, TVM_GETVISIBLECOUNT, 0, 0));
+    auto shown = step.rows;
+    if (shown.size() > page) shown.resize(page);
+    EXPECT_EQ(hits(), shown) << step.what;
+    EXPECT_EQ(wide(), step.bWide) << step.what;
+    for (const auto& [h, name] : m_names) {  // the rest, gone or hidden, have no place
+      RECT rc{};
+      std::memcpy(&rc, &h, sizeof h);
+      bool placed = SendMessageW(m_hTree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&rc)) != 0;
+      EXPECT_EQ(placed, std::find(step.rows.begin(), step.rows.end(), name) != step.rows.end()) << step.what << name;
+    }
+  }
 }
 
 TEST_F(TreeView, TheFaceShowsButtonsLabelsAndTheSelection) {
