@@ -2,12 +2,11 @@
 // takes the focus or the activation; the field keeps the keyboard.
 
 #include <algorithm>
-#include <map>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/controls/ComboBoxState.h"
+#include "platform/controls/CommonControlWindow.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
@@ -15,10 +14,11 @@ namespace {
 
 constexpr WCHAR kListClass[] = u"ComboLBox";
 
-std::map<HWND, HWND>& Owners() {  // list -> its combo box
-  static kiv::platform::NeverDestroyed<std::map<HWND, HWND>> s;
-  return *s;
-}
+// The list's own record: the combo box whose items it shows.
+struct ComboListState {
+  bool bGone = false;
+  HWND hwndCombo = nullptr;
+};
 
 RECT ListInside(HWND hwndList) {
   RECT rc;
@@ -54,17 +54,12 @@ void ListButton(HWND hwndList, ComboBoxState& st, POINT pt) {
   if (i >= 0) ComboBoxChoose(st, i);
 }
 
-LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto owner = Owners().find(hwnd);
-  auto st = owner == Owners().end() ? nullptr : ComboBoxStateOf(owner->second);
-  POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+// The combo box's record stays while the list handles a message; it is
+// missing once the box went.
+LRESULT Handle(HWND hwnd, ComboListState& list, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto st = ComboBoxStateOf(list.hwndCombo);
+  POINT pt = CommonControlPoint(lParam);
   switch (msg) {
-    case WM_NCCREATE: {
-      auto* cs = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      Owners()[hwnd] = static_cast<HWND>(cs->lpCreateParams);
-      return TRUE;
-    }
-    case WM_NCDESTROY: Owners().erase(hwnd); return 0;
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT:
@@ -80,11 +75,18 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
       if (st) ListButton(hwnd, *st, pt);
       return 0;
     case WM_MOUSEWHEEL:
-      if (st && st->scroll.ScrollTo(st->scroll.nTop - 3 * static_cast<SHORT>(HIWORD(wParam)) / WHEEL_DELTA))
-        InvalidateRect(hwnd, nullptr, TRUE);
+      if (st && st->scroll.ScrollTo(CommonControlWheelTop(st->scroll, wParam))) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     default: return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
+}
+
+void RememberCombo(HWND, ComboListState& list, const CREATESTRUCTW* cs) {
+  list.hwndCombo = static_cast<HWND>(cs->lpCreateParams);
+}
+
+LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CommonControlProc<ComboListState>(hwnd, msg, wParam, lParam, Handle, RememberCombo);
 }
 
 void NotifyCombo(ComboBoxState& st, WORD nCode) {

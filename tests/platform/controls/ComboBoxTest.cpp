@@ -227,6 +227,33 @@ TEST_F(ComboBox, TheListShowsUpToThirtyItemsAndStaysOnTheScreen) {
   for (size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(inside[i], cases[i].nShown * itemHeight) << i;
 }
 
+// The list, a window of its own owned by the dialog, goes with its box,
+// open or closed, and with the dialog while it is open.
+TEST_F(ComboBox, TheListGoesWithItsBox) {
+  struct Case {
+    bool bOpen;
+    bool bDialog;
+  } cases[] = {{true, false}, {false, false}, {true, true}};  // the dialog last: it goes for good
+  for (const auto& c : cases) {
+    Make(CBS_DROPDOWNLIST, {u"one", u"two"});
+    m_combo.ShowDropDown(TRUE);
+    RECT field;
+    GetWindowRect(m_combo, &field);
+    HWND list = ListAt(POINT{field.left + 5, field.bottom + 3});
+    ASSERT_NE(list, nullptr);
+    if (!c.bOpen) m_combo.ShowDropDown(FALSE);
+    Take();
+    if (c.bDialog)
+      DestroyWindow(m_hParent);
+    else
+      m_combo.DestroyWindow();
+    Pump();
+    EXPECT_FALSE(IsWindow(list)) << c.bOpen << c.bDialog;
+    EXPECT_FALSE(IsWindow(m_combo)) << c.bOpen << c.bDialog;
+    EXPECT_EQ(GetCapture(), nullptr) << c.bOpen << c.bDialog;
+  }
+}
+
 TEST_F(ComboBox, KeysOpenMoveChooseAndCancel) {
   Make(CBS_DROPDOWNLIST, {u"one", u"two", u"three"});
   m_combo.SetCurSel(0);
