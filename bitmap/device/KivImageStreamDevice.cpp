@@ -1,5 +1,6 @@
 #include "bitmap/device/KivImageStreamDevice.h"
 
+#include "bitmap/pool/KivImageBandOperations.h"
 #include "bitmap/pool/KivImageBandPlan.h"
 #include "bitmap/pool/KivImageStreamDeviceAsyncExecuter.h"
 #include "platform/Sys.h"
@@ -22,6 +23,14 @@ DWORD ReadProcessorCount() {
 CKivImageStreamDevice::CKivImageStreamDevice()
     : m_nProcessorCount(ReadProcessorCount()), m_nMinBandPixels(GetMinBandPixels()) {
   CAsyncExecuter::CExecuter::GetProcessExecuter();
+}
+
+SImageBandContext CKivImageStreamDevice::BandContext() const {
+  return SImageBandContext{&CAsyncExecuter::CExecuter::GetProcessExecuter(), m_nProcessorCount, m_nMinBandPixels};
+}
+
+bool CKivImageStreamDevice::IsNeverSplit(const RECT& rc) {
+  return (static_cast<LONGLONG>(rc.right) - rc.left) * (static_cast<LONGLONG>(rc.bottom) - rc.top) <= kMaxUnsplitPixels;
 }
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -17,6 +17,7 @@
 namespace Kiv::UX::UI::Bitmap {
 
 struct SDevicePart;
+struct SImageBandContext;
 
 class CKivImageStreamDevice final : public IKivImageStreamDevice,
                                     public std::enable_shared_from_this<IKivImageStreamDevice> {
@@ -61,7 +62,8 @@ class CKivImageStreamDevice final : public IKivImageStreamDevice,
                     const SImageStreamInfo& srcInfo, const BYTE* pSrcPixel,
                     const std::vector<std::pair<RECT, RECT>>& cuts, const BlendInfo& blendInfo);
 
-  // Band operations: rectangles in pixel-buffer coordinates, clipped to both images.
+  // Band operations: rectangles in pixel-buffer coordinates, clipped to both
+  // images, each defined beside the operation that calls it.
   HRESULT Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
                 const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
                 const BlendInfo* pBlendInfo);
@@ -74,6 +76,13 @@ class CKivImageStreamDevice final : public IKivImageStreamDevice,
                      const SImageStreamInfo* pInfo1, const BYTE* pPixel1, const RECT* pRect1,
                      const SImageStreamInfo* pInfo2, const BYTE* pPixel2, const RECT* pRect2, int nMergeOperation,
                      double dPercent);
+  // What the band operations split with: the process's pool, this device's
+  // processor count and the smallest band.
+  SImageBandContext BandContext() const;
+  // A rectangle this small is never cut into bands, so it is drawn at once,
+  // as its one band would be, without making a band job: scattered pending
+  // rectangles are mostly such, and the job cost more than their pixels.
+  static bool IsNeverSplit(const RECT& rc);
 
   const DWORD m_nProcessorCount;
   const LONGLONG m_nMinBandPixels;

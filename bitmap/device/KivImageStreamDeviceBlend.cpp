@@ -7,6 +7,8 @@
 #include "bitmap/device/KivImageStreamDeviceClip.h"
 #include "bitmap/device/KivImageStreamDeviceEnableIndices.h"
 #include "bitmap/device/KivImageStreamDevicePrefetch.h"
+#include "bitmap/pixels/KivBlendRoutines.h"
+#include "bitmap/pool/KivImageBandOperations.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -95,6 +97,21 @@ HRESULT CKivImageStreamDevice::BlendCuts(const WCHAR* pszOperation, const SImage
     }
   }
   return S_OK;
+}
+
+HRESULT CKivImageStreamDevice::Blend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
+                                     const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel, const RECT* pSrcRect,
+                                     const BlendInfo* pBlendInfo) {
+  if (IsNeverSplit(*pDesRect) && RectsSameSize(*pDesRect, *pSrcRect))
+    return BlendImageRect(pDesInfo, pDesPixel, pDesRect, pSrcInfo, pSrcPixel, pSrcRect, pBlendInfo);
+  return BlendImageBands(BandContext(), *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, *pSrcRect, *pBlendInfo);
+}
+
+HRESULT CKivImageStreamDevice::StretchBlend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
+                                            const SImageStreamInfo* pSrcInfo, const BYTE* pSrcPixel,
+                                            const RECT* pSrcRect, const BlendInfo* pBlendInfo) {
+  return StretchBlendImageBands(BandContext(), *pDesInfo, pDesPixel, *pDesRect, *pSrcInfo, pSrcPixel, *pSrcRect,
+                                *pBlendInfo);
 }
 
 }  // namespace Kiv::UX::UI::Bitmap

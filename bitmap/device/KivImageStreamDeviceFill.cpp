@@ -1,5 +1,7 @@
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/device/KivImageStreamDeviceRegion.h"
+#include "bitmap/pixels/KivFillRoutines.h"
+#include "bitmap/pool/KivImageBandOperations.h"
 #include "diagnostics/KivMethod.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Bitmap, "KivImageStreamDevice");
@@ -18,6 +20,12 @@ HRESULT CKivImageStreamDevice::ImageStreamRegionFill(IKivImageStream* pDesImageS
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+HRESULT CKivImageStreamDevice::RegionFill(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pRect,
+                                          const DWORD* pColor, const BlendInfo* pBlendInfo) {
+  if (IsNeverSplit(*pRect)) return FillImageRect(pDesInfo, pDesPixel, pRect, pColor, pBlendInfo);
+  return FillImageBands(BandContext(), *pDesInfo, pDesPixel, *pRect, *pColor, *pBlendInfo);
 }
 
 }  // namespace Kiv::UX::UI::Bitmap

@@ -1,6 +1,7 @@
 #include "bitmap/IKivImageStream.h"
 #include "bitmap/device/KivImageStreamDevice.h"
 #include "bitmap/device/KivImageStreamDeviceWhole.h"
+#include "bitmap/pool/KivImageBandOperations.h"
 #include "bitmap/stream/KivImageLockGuard.h"
 #include "diagnostics/KivMethod.h"
 
@@ -45,6 +46,14 @@ HRESULT CKivImageStreamDevice::MergeImageStream(IKivImageStream* pDesImageStream
   }
   KIV_CATCH(hr)
   return hr;
+}
+
+HRESULT CKivImageStreamDevice::MergeBlend(const SImageStreamInfo* pDesInfo, BYTE* pDesPixel, const RECT* pDesRect,
+                                          const SImageStreamInfo* pInfo1, const BYTE* pPixel1, const RECT* pRect1,
+                                          const SImageStreamInfo* pInfo2, const BYTE* pPixel2, const RECT* pRect2,
+                                          int nMergeOperation, double dPercent) {
+  return MergeImageBands(BandContext(), *pDesInfo, pDesPixel, *pDesRect, *pInfo1, pPixel1, *pRect1, *pInfo2, pPixel2,
+                         *pRect2, nMergeOperation, dPercent);
 }
 
 }  // namespace Kiv::UX::UI::Bitmap
