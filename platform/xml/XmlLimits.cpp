@@ -40,6 +40,7 @@ class CXmlLimitScan {
     if (Walk()) {
       if (m_bExceeded) return EXmlExcess::Depth;
       if (m_bTooManyAttributes) return EXmlExcess::Attributes;
+      m_nEmptyElements += m_bInnermostEmpty;  // the parser builds an element the text leaves open
       return m_bTooManyNodes ? EXmlExcess::Nodes : EXmlExcess::None;
     }
     if (m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax) return EXmlExcess::Depth;
@@ -49,10 +50,12 @@ class CXmlLimitScan {
     const size_t nRest = 2 * MarkupFrom(m_nodeStart, '<') + MarkupFrom(m_nodeStart, '=');
     if (nRest > m_nMaxNodes - m_nNodes) return EXmlExcess::Nodes;
     m_nNodes += nRest;
-    m_nElements += ElementStartsFrom(m_nodeStart);
+    const size_t nElementsInRest = ElementStartsFrom(m_nodeStart);
+    m_nElements += nElementsInRest;
+    m_nEmptyElements += nElementsInRest + m_bInnermostEmpty;
     return EXmlExcess::None;
   }
-  SXmlCounts Counts() const { return {m_nNodes, m_nElements}; }
+  SXmlCounts Counts() const { return {m_nNodes, m_nElements, m_nEmptyElements}; }
 
  private:
   bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -86,6 +89,9 @@ class CXmlLimitScan {
   size_t m_nMaxNodes;
   size_t m_nNodes = 0;
   size_t m_nElements = 0;
+  size_t m_nEmptyElements = 0;
+  // The innermost open element has neither attributes nor content so far.
+  bool m_bInnermostEmpty = false;
   size_t m_pos = 0;
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
@@ -184,6 +190,7 @@ bool CXmlLimitScan::Walk() {
 }
 
 bool CXmlLimitScan::CountNode() {
+  m_bInnermostEmpty = false;  // a node inside it, or one of its attributes
   m_bTooManyNodes = ++m_nNodes > m_nMaxNodes;
   return !m_bTooManyNodes;
 }
@@ -229,17 +236,22 @@ bool CXmlLimitScan::StartTag() {
       return true;
     }
     SkipSpace();
-    if (AtEnd()) return true;
+    if (AtEnd()) {
+      m_bInnermostEmpty = nAttributes == 0;
+      return true;
+    }
     if (At() == '/') {
       ++m_pos;
       if (AtEnd() || At() != '>') return false;
       ++m_pos;
       m_open.pop_back();
+      m_nEmptyElements += nAttributes == 0;
       return true;
     }
     if (At() == '>') {
       ++m_pos;
       m_bExceeded = m_open.size() > m_nMax;
+      m_bInnermostEmpty = nAttributes == 0;
       return true;
     }
     if (!Attribute()) return false;
@@ -256,6 +268,8 @@ bool CXmlLimitScan::EndTag() {
   if (AtEnd() || At() != '>') return false;
   ++m_pos;
   m_open.pop_back();
+  m_nEmptyElements += m_bInnermostEmpty;
+  m_bInnermostEmpty = false;  // the element now closed is its parent's content
   return true;
 }
 

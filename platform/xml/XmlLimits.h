@@ -45,19 +45,20 @@ struct SXmlLimits {
 enum class EXmlExcess { None, Depth, Attributes, Nodes };
 
 // What the parser would build of the text. Elements are the costliest nodes
-// (a bare one is about twice an attribute's tree), so a caller may bound
-// them apart from the nodes.
+// (a bare one is about twice an attribute's tree), and an empty one, without
+// attributes or content, holds nothing, so a caller may bound them apart.
 struct SXmlCounts {
   size_t nNodes = 0;
-  size_t nElements = 0;  // among the nodes
+  size_t nElements = 0;       // among the nodes
+  size_t nEmptyElements = 0;  // among the elements
 };
 
 // The first limit the text passes, read as XmlNestingExceeds reads it. Past a
 // point where the parser stops with an error, every '=' from the start of the
 // node there counts as an attribute of one element, every '<' and '=' as
 // nodes (two for a '<', with the text before it) and every '<' that could
-// open an element as an element. *pCounts, when given, receives what was
-// counted (up to the node limit, when it is passed).
+// open an element as an element, and an empty one. *pCounts, when given,
+// receives what was counted (up to the node limit, when it is passed).
 EXmlExcess XmlLimitExceeded(std::string_view text, const SXmlLimits& limits = {}, SXmlCounts* pCounts = nullptr);
 
 }  // namespace kiv::platform

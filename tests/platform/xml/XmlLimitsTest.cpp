@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -81,8 +82,9 @@ TEST(XmlLimits, ReportsTheLimitPassed) {
 }
 
 // Elements, attributes, texts and the other nodes all count, the elements
-// also apart, and past a point where the parser stops every '<' and '=' may
-// still be one (a lowered limit keeps the texts short).
+// and the empty ones (no attribute, no content) also apart, and past a point
+// where the parser stops every '<' and '=' may still be one (a lowered limit
+// keeps the texts short).
 TEST(XmlLimits, CountsEveryNodeOfTheText) {
   using kiv::platform::EXmlExcess;
   using kiv::platform::XmlLimitExceeded;
@@ -90,18 +92,27 @@ TEST(XmlLimits, CountsEveryNodeOfTheText) {
     std::string text;
     size_t nodes;  // as counted, up to the limit and one
     size_t elements;
+    size_t empty;
     EXmlExcess excess;
   } cases[] = {
-      {"<r><a/><a/><a/></r>", 4, 4, EXmlExcess::None},
-      {"<r><a b='1' c='2'/>text<!-- c --><![CDATA[d]]></r>", 7, 2, EXmlExcess::None},
-      {"<?xml version='1.0'?><!DOCTYPE r><r><?pi?></r>", 5, 1, EXmlExcess::None},  // the version counts too
-      {"<?xml version='1.0'?><r>" + Repeated("<a/>", 7) + "</r>", 9, 0, EXmlExcess::Nodes},
-      {"<r>" + Repeated("<a b='1'/>", 4) + "</r>", 9, 0, EXmlExcess::Nodes},
-      {"<r>" + Repeated("<a>b</a>", 4) + "</r>", 9, 0, EXmlExcess::Nodes},
+      {"<r><a/><a/><a/></r>", 4, 4, 3, EXmlExcess::None},
+      {"<r><a b='1' c='2'/>text<!-- c --><![CDATA[d]]></r>", 7, 2, 0, EXmlExcess::None},
+      {"<?xml version='1.0'?><!DOCTYPE r><r><?pi?></r>", 5, 1, 0, EXmlExcess::None},  // the version counts too
+      // White space is no content; a text, a comment or an attribute is.
+      {"<r><a></a><a> </a><a>t</a><a b=''/></r>", 7, 5, 2, EXmlExcess::None},
+      {"<r><a><!----></a></r>", 3, 2, 0, EXmlExcess::None},
+      {"<r/>", 1, 1, 1, EXmlExcess::None},
+      {"<r><a><b></b></a></r>", 3, 3, 1, EXmlExcess::None},
+      // The parser builds the element the text leaves open.
+      {"<r><a>", 2, 2, 1, EXmlExcess::None},
+      {"<r><a", 2, 2, 1, EXmlExcess::None},
+      {"<?xml version='1.0'?><r>" + Repeated("<a/>", 7) + "</r>", 9, 0, 0, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a b='1'/>", 4) + "</r>", 9, 0, 0, EXmlExcess::Nodes},
+      {"<r>" + Repeated("<a>b</a>", 4) + "</r>", 9, 0, 0, EXmlExcess::Nodes},
       // Malformed: from the broken tag on, two nodes for each '<' and one for
-      // each '=', and an element for each '<' before a name.
-      {"<r><a x=\"1'><b/>", 8, 4, EXmlExcess::None},
-      {"<r><a x=\"1'>" + Repeated("<b/>", 3), 9, 0, EXmlExcess::Nodes},
+      // each '=', and an element, maybe empty, for each '<' before a name.
+      {"<r><a x=\"1'><b/>", 8, 4, 2, EXmlExcess::None},
+      {"<r><a x=\"1'>" + Repeated("<b/>", 3), 9, 0, 0, EXmlExcess::Nodes},
   };
   for (const auto& c : cases) {
     kiv::platform::SXmlCounts counts;
@@ -109,6 +120,7 @@ TEST(XmlLimits, CountsEveryNodeOfTheText) {
     if (c.excess == EXmlExcess::None) {
       EXPECT_EQ(counts.nNodes, c.nodes) << c.text;
       EXPECT_EQ(counts.nElements, c.elements) << c.text;
+      EXPECT_EQ(counts.nEmptyElements, c.empty) << c.text;
     }
   }
 }
@@ -215,7 +227,8 @@ TEST(XmlLimits, ACharacterReachingPastTheEndIsRefused) {
 // The parser itself is the oracle: for generated documents built from the
 // pieces it reads differently from a byte-wise reading, the scan's depth must
 // bound the levels the parser descended into (elements with content) and stay
-// within the depth of the tree it built when the parse succeeds with a root.
+// within the depth of the tree it built when the parse succeeds with a root;
+// its empty elements must bound those of the tree.
 size_t ParsedDepth(const TiXmlNode& root, bool bOnlyWithContent) {
   size_t deepest = 0;
   std::vector<std::pair<const TiXmlNode*, size_t>> pending{{&root, 0}};
@@ -227,6 +240,20 @@ size_t ParsedDepth(const TiXmlNode& root, bool bOnlyWithContent) {
       pending.emplace_back(child, depth + (bOnlyWithContent && !child->FirstChild() ? 0 : 1));
   }
   return deepest;
+}
+
+// The elements without attributes or children in the tree.
+size_t ParsedEmptyElements(const TiXmlNode& root) {
+  size_t count = 0;
+  std::vector<const TiXmlNode*> pending{&root};
+  while (!pending.empty()) {
+    const TiXmlNode* node = pending.back();
+    pending.pop_back();
+    const TiXmlElement* element = node->ToElement();
+    count += element && !element->FirstAttribute() && !element->FirstChild();
+    for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) pending.push_back(child);
+  }
+  return count;
 }
 
 std::string GeneratedDocument(std::mt19937& rng) {
@@ -261,6 +288,9 @@ TEST(XmlLimits, ScanBoundsTheTreeTheParserBuilds) {
     if (!doc.Error() && doc.RootElement()) {  // a declaration cut short ends the parse without an error
       EXPECT_FALSE(XmlNestingExceeds(text, built));
     }
+    kiv::platform::SXmlCounts counts;
+    kiv::platform::XmlLimitExceeded(text, {SIZE_MAX, SIZE_MAX, SIZE_MAX}, &counts);
+    EXPECT_GE(counts.nEmptyElements, ParsedEmptyElements(doc));
   }
 }
 
