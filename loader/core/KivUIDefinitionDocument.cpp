@@ -18,14 +18,13 @@ namespace {
 void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pnNodes) {
   KIV_REPORTS_AS(pszFunction);
   using kiv::platform::EXmlExcess;
-  const kiv::platform::SXmlLimits limits{.nMaxNodes = CKivUILoadBudget::kMaxDocumentNodes};
   kiv::platform::SXmlCounts counts;
-  const EXmlExcess excess = kiv::platform::XmlLimitExceeded(pcsXml, limits, &counts);
+  const EXmlExcess excess = kiv::platform::XmlLimitExceeded(pcsXml, CKivUILoadBudget::kDocumentLimits, &counts);
   *pnNodes = counts.nNodes;
   KIV_ASSERT(excess != EXmlExcess::Depth, E_FAIL, u"the document nests deeper than %u elements.",
              static_cast<unsigned>(kiv::platform::kMaxXmlNestingDepth));
   KIV_ASSERT(excess != EXmlExcess::Attributes, E_FAIL, u"an element of the document has more than %u attributes.",
-             static_cast<unsigned>(kiv::platform::kMaxXmlAttributes));
+             static_cast<unsigned>(CKivUILoadBudget::kMaxAttributes));
   KIV_ASSERT(excess != EXmlExcess::Nodes, E_FAIL, u"the document holds more than %u nodes.",
              static_cast<unsigned>(CKivUILoadBudget::kMaxDocumentNodes));
   CKivUILoadBudget budget;

@@ -81,6 +81,16 @@ class CKivUILoadBudget {
   // thousand of them instead of three million (0.7 GB).
   static constexpr size_t kElementsPerPanel = 3;
   static constexpr size_t kMaxParsedElements = kMaxPanels * kElementsPerPanel;
+  // Attributes of one element. The parser compares each with all before it
+  // on its element, so an element's time grows with the square of its
+  // attributes: at 255 each takes 1.7 us instead of 0.3, and sixteen files
+  // of 765 such elements take five seconds. No element reads more than
+  // about thirty; at 64 an attribute takes at most about 0.7 us, and the
+  // parse stays linear in its nodes.
+  static constexpr size_t kMaxAttributes = 64;
+  // The limits of the scan in front of the parser, for every file of a load.
+  static constexpr kiv::platform::SXmlLimits kDocumentLimits{.nMaxAttributes = kMaxAttributes,
+                                                             .nMaxNodes = kMaxDocumentNodes};
   // Nodes of files parsed earlier that are applied again: what the later
   // uses of one file cost instead of its bytes.
   static constexpr size_t kMaxReappliedNodes = size_t{8} << 20;

@@ -109,24 +109,36 @@ TEST_F(DefinitionLoad, AMalformedFileFailsWithARowAndColumn) {
   }
 }
 
+// The parser compares each attribute of an element with all before it, so a
+// definition's elements may hold at most 64 (none reads half as many): 80,000
+// would take minutes. An element at the limit loads.
 TEST_F(DefinitionLoad, DocumentsPastTheReadersLimitsAreRefusedBeforeParsing) {
   std::string sDeep;
   for (int i = 0; i < 300; ++i) sDeep += "<Panel>";
   for (int i = 0; i < 300; ++i) sDeep += "</Panel>";
-  // The parser compares each attribute with all before it: minutes for this one element.
-  std::string sWide = "<Panel";
-  for (int i = 0; i < 80000; ++i) sWide += " a" + std::to_string(i) + "='1'";
-  sWide += "/>";
+  const auto wide = [](int nAttributes) {
+    std::string sWide = "<Panel name='wide'";
+    for (int i = 1; i < nAttributes; ++i) sWide += " a" + std::to_string(i) + "='1'";
+    return sWide + "/>";
+  };
   const std::pair<std::string, const char*> cases[] = {
       {sDeep, "the document nests deeper than 256 elements."},
-      {sWide, "an element of the document has more than 256 attributes."},
+      {wide(80000), "an element of the document has more than 64 attributes."},
+      {wide(65), "an element of the document has more than 64 attributes."},
+      {wide(64), nullptr},
   };
   for (const auto& [sPanels, psRecord] : cases) {
     CScratchFolder folder;
     ASSERT_EQ(m_pRoot->CreateWindowFramePanel(&m_pLoaded), S_OK);
     CLogCapture capture;
     const std::string sXml = "<KivUI><WindowFramePanel>" + sPanels + "</WindowFramePanel></KivUI>";
-    EXPECT_EQ(MakeLoader(m_pRoot)->Load(folder.Write("hostile.xml", sXml), m_pLoaded.get()), E_FAIL);
+    const HRESULT hrLoad = MakeLoader(m_pRoot)->Load(folder.Write("hostile.xml", sXml), m_pLoaded.get());
+    if (!psRecord) {
+      EXPECT_EQ(hrLoad, S_OK);
+      EXPECT_EQ(Tree(), "(wide)");
+      continue;
+    }
+    EXPECT_EQ(hrLoad, E_FAIL);
     EXPECT_EQ(Records(capture).at(0).sMessage, psRecord);
     EXPECT_EQ(Tree(), "");
   }
