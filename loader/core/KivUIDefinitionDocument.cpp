@@ -28,9 +28,7 @@ void CheckBeforeParsing(const char* pcsXml, const WCHAR* pszFunction, size_t* pn
   KIV_ASSERT(excess != EXmlExcess::Nodes, E_FAIL, u"the document holds more than %u nodes.",
              static_cast<unsigned>(CKivUILoadBudget::kMaxDocumentNodes));
   CKivUILoadBudget budget;
-  if (!budget.Spend(CKivUILoadBudget::EKind::ParsedElements, counts.nElements, pszFunction) ||
-      !budget.Spend(CKivUILoadBudget::EKind::ParsedNodes, counts.nNodes, pszFunction))
-    throw CKivException(E_FAIL);
+  if (!budget.SpendParse(counts, pszFunction)) throw CKivException(E_FAIL);
 }
 
 struct STextPlace {

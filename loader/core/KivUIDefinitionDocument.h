@@ -1,9 +1,10 @@
 #pragma once
 // Parses the text of a definition file. Text nested deeper than the platform
 // reader's limit, with more attributes on one element or more nodes than one
-// document may hold, is refused before the parser sees it, and so are nodes
-// past the load's own total; a document the parser reports as malformed is
-// refused as a whole, so a truncated file never loads half of its panels.
+// document may hold, is refused before the parser sees it, and so are nodes,
+// elements and empty elements past the load's own totals; a document the
+// parser reports as malformed is refused as a whole, so a truncated file
+// never loads half of its panels.
 
 #include <cstddef>
 

@@ -30,6 +30,7 @@ constexpr SLimit kLimits[] = {
      u"the load reads from other files or reflects more than %u bytes of text."},
     {CKivUILoadBudget::kMaxParsedNodes, u"the load parses more than %u nodes."},
     {CKivUILoadBudget::kMaxParsedElements, u"the load parses more than %u elements."},
+    {CKivUILoadBudget::kMaxEmptyElements, u"the load parses more than %u empty elements."},
     {CKivUILoadBudget::kMaxReappliedNodes, u"the load applies again more than %u nodes of files it has read."},
     {CKivUILoadBudget::kMaxImageBytes, u"the load decodes more than %u bytes of images."},
 };
@@ -95,6 +96,14 @@ CKivUILoadBudget::CLimitOverride::CLimitOverride(EKind eKind, size_t nLimit)
 CKivUILoadBudget::CLimitOverride::~CLimitOverride() { t_nOverride[static_cast<size_t>(m_eKind)] = m_nPrevious; }
 
 size_t CKivUILoadBudget::Taken(EKind eKind) const { return m_pCounters->nTaken[static_cast<size_t>(eKind)]; }
+
+bool CKivUILoadBudget::SpendParse(const kiv::platform::SXmlCounts& counts, const WCHAR* pszFunction) {
+  // The narrowest count first, so that its record names what a document of
+  // bare elements spends.
+  return Spend(EKind::EmptyElements, counts.nEmptyElements, pszFunction) &&
+         Spend(EKind::ParsedElements, counts.nElements, pszFunction) &&
+         Spend(EKind::ParsedNodes, counts.nNodes, pszFunction);
+}
 
 std::shared_ptr<Bitmap::IKivImageStream> CKivUILoadBudget::DecodedImage(const CStringW& sCanonicalPath) const {
   const auto it = m_pCounters->mapImages.find(sCanonicalPath);

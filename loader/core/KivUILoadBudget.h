@@ -45,12 +45,6 @@ class CKivUILoadBudget {
   // Panel elements read (the 200,000 siblings of a large form fit). Every
   // reflection and partial file creates at least one, so this bounds them.
   static constexpr size_t kMaxPanels = 262144;
-  // The nodes one panel of a definition brings in the ordinary shapes: its
-  // element and attributes, its layout item's, its details. The showcase
-  // averages under nine. More would let a document of bare elements at the
-  // node limit take near 1 GB to parse: at twelve, 262,143 labels of twelve
-  // nodes each load in about 0.8 GB, three million empty elements in 0.7 GB.
-  static constexpr size_t kNodesPerPanel = 12;
   // Partial files read (a file named again counts again): each is a loader
   // of its own, so a file naming the next twice is ended well before the
   // panels are.
@@ -62,25 +56,30 @@ class CKivUILoadBudget {
   // and texts that every later use of it and every reflected template body
   // converts afresh (the definition file itself has a cap of its own).
   static constexpr size_t kMaxRepeatedTextBytes = size_t{64} << 20;
+  // What the parser builds is counted before it parses, for the load as a
+  // whole (the parsed files are kept while it lasts), by what a panel may
+  // hold: the richest ordinary one, a button in its layout item with a state
+  // list of four states of two properties, is 15 elements and about 40
+  // nodes, and as many of them as the load may read panels are parsed.
+  static constexpr size_t kNodesPerPanel = 48;
+  static constexpr size_t kElementsPerPanel = 16;
   // Nodes of one document, the definition or an included or partial file,
-  // refused by the scan in front of the parser: a definition of as many
-  // panels as the load may read, in the ordinary shapes, is not refused here.
+  // refused by the scan in front of the parser.
   static constexpr size_t kMaxDocumentNodes = kMaxPanels * kNodesPerPanel;
-  // Nodes the load parses, the definition's and every included and partial
-  // file's together: the parsed files are kept for the whole load, and the
-  // parser builds a hundred bytes and more of tree for a four-byte element.
-  // A definition at its own limit fills it.
+  // Nodes and elements the load parses, of every file together. The parser
+  // builds 128 bytes of tree for an attribute or a text and 224 for an
+  // element, so the two keep a load's trees under 2 GB: less than the
+  // panels of the richest shape take at the panel budget.
   static constexpr size_t kMaxParsedNodes = kMaxDocumentNodes;
-  // Elements the load parses, of every file together. An element is the
-  // costliest node, a bare one about twice an attribute's tree, and the
-  // ordinary shapes carry most of their nodes as attributes: a label in its
-  // layout item, or an item of a stack, splitter or anchor container, is two
-  // elements, an animation one, and the showcase's definition averages under
-  // two and a half a panel. So files of bare elements that create nothing,
-  // each well inside the node count, are refused after a few hundred
-  // thousand of them instead of three million (0.7 GB).
-  static constexpr size_t kElementsPerPanel = 3;
   static constexpr size_t kMaxParsedElements = kMaxPanels * kElementsPerPanel;
+  // Empty elements the load parses. Without attributes or content, one makes
+  // at most a panel or an animation of every default, or an empty list, and
+  // such elements take the most tree for their text (224 bytes for the four
+  // of "<a/>"). Three a panel let the panel budget through as bare panels
+  // beside as many bare animations, and refuse sixteen included files of
+  // 1 MiB of "<a/>" before the fourth is parsed.
+  static constexpr size_t kEmptyElementsPerPanel = 3;
+  static constexpr size_t kMaxEmptyElements = kMaxPanels * kEmptyElementsPerPanel;
   // Attributes of one element. The parser compares each with all before it
   // on its element, so an element's time grows with the square of its
   // attributes: at 255 each takes 1.7 us instead of 0.3, and sixteen files
@@ -104,6 +103,7 @@ class CKivUILoadBudget {
     RepeatedText,
     ParsedNodes,
     ParsedElements,
+    EmptyElements,
     ReappliedNodes,
     ImageBytes,
     Count
@@ -135,6 +135,10 @@ class CKivUILoadBudget {
   static size_t Limit(EKind eKind);
   // How much of the kind the load has taken so far.
   size_t Taken(EKind eKind) const;
+  // Takes what the parser will build of one document, as the scan in front
+  // of it counted: its nodes, elements and empty elements. False once one of
+  // them is refused, with the one record naming it.
+  bool SpendParse(const kiv::platform::SXmlCounts& counts, const WCHAR* pszFunction);
 
   // Sets one kind's limit (not zero) for the loads on this thread while it
   // lives, so that tests reach a byte limit with kilobytes, not megabytes.

@@ -124,6 +124,7 @@ std::string Refusal(Budget::EKind eKind) {
       return "the load reads from other files or reflects more than " + sLimit + " bytes of text.";
     case EKind::ParsedNodes: return "the load parses more than " + sLimit + " nodes.";
     case EKind::ParsedElements: return "the load parses more than " + sLimit + " elements.";
+    case EKind::EmptyElements: return "the load parses more than " + sLimit + " empty elements.";
     case EKind::ReappliedNodes: return "the load applies again more than " + sLimit + " nodes of files it has read.";
     case EKind::ImageBytes: return "the load decodes more than " + sLimit + " bytes of images.";
     case EKind::Count: break;
@@ -467,6 +468,16 @@ TEST_F(LoadBudget, ASpentBudgetRefusesTheWholeLoad) {
          files["s.xml"] = files["r.xml"];
          return files;
        }},
+      {"empty elements", EKind::EmptyElements, 256,
+       [&] {
+         Files files{{"host.xml",
+                      "<KivUI><ResourceFile file-path='r.xml'/><ResourceFile file-path='s.xml'/>"
+                      "<WindowFramePanel>" +
+                          sAfter + "</WindowFramePanel></KivUI>"}};
+         files["r.xml"] = "<KivUIResource>" + Repeat("<a></a>", 200) + "</KivUIResource>";
+         files["s.xml"] = files["r.xml"];
+         return files;
+       }},
       {"nodes applied again", EKind::ReappliedNodes, 64,
        [&] {
          return Files{{"host.xml", Host("", Repeat("<PartialPanel file-path='p.xml'/>", 5) + sAfter)},
@@ -592,80 +603,192 @@ TEST_F(LoadBudget, TheNodeCountLetsAFullPanelBudgetOfOrdinaryCellsThrough) {
       " group-name='letters' background-color='{0,0,0,0}'/></LayoutItem>",
       "<InputPanel name='password' size='{280,26}' help-text='Password' password='true' font-name='body.font'/>",
   };
-  const kiv::platform::SXmlLimits limits{.nMaxNodes = Budget::kMaxDocumentNodes};
   kiv::platform::SXmlCounts root;
-  ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), limits, &root), kiv::platform::EXmlExcess::None);
+  ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", ""), Budget::kDocumentLimits, &root),
+            kiv::platform::EXmlExcess::None);
   for (const char* psCell : cells) {
     kiv::platform::SXmlCounts withCell;
-    ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", psCell), limits, &withCell), kiv::platform::EXmlExcess::None);
+    ASSERT_EQ(kiv::platform::XmlLimitExceeded(Host("", psCell), Budget::kDocumentLimits, &withCell),
+              kiv::platform::EXmlExcess::None);
     const size_t nCell = withCell.nNodes - root.nNodes;
     EXPECT_LE(root.nNodes + nCell * Budget::kMaxPanels, Budget::kMaxDocumentNodes) << psCell;
     EXPECT_LE(root.nNodes + nCell * Budget::kMaxPanels, Budget::kMaxParsedNodes) << psCell;
     const size_t nCellElements = withCell.nElements - root.nElements;
     EXPECT_LE(root.nElements + nCellElements * Budget::kMaxPanels, Budget::kMaxParsedElements) << psCell;
+    const size_t nCellEmpty = withCell.nEmptyElements - root.nEmptyElements;
+    EXPECT_LE(root.nEmptyElements + nCellEmpty * Budget::kMaxPanels, Budget::kMaxEmptyElements) << psCell;
   }
 }
 
-// The large shapes that make something of every element: a stack, splitter
-// or anchor container of as many items as the load may read panels, and one
-// scenario of as many animations. The item is counted by the scan in its
-// container; the whole shape must pass the element and node counts.
-TEST_F(LoadBudget, LargeContainersAndScenariosFitTheParseCounts) {
+// One file of a shape: sHead, nUnits copies of sUnit, sTail; nCopies such files.
+struct SFileShape {
+  std::string sHead, sUnit;
+  size_t nUnits;
+  std::string sTail;
+  size_t nCopies = 1;
+};
+
+// What the scan in front of the parser counts of the file, and the limit it
+// refuses: a unit adds the same counts each time, so a text of one unit and
+// one of two give those of any number.
+std::pair<kiv::platform::EXmlExcess, kiv::platform::SXmlCounts> ScanShape(const SFileShape& file) {
+  using kiv::platform::EXmlExcess;
+  kiv::platform::SXmlCounts one, two;
+  const EXmlExcess excess =
+      kiv::platform::XmlLimitExceeded(file.sHead + file.sUnit + file.sTail, Budget::kDocumentLimits, &one);
+  if (excess != EXmlExcess::None) return {excess, one};
+  EXPECT_EQ(
+      kiv::platform::XmlLimitExceeded(file.sHead + file.sUnit + file.sUnit + file.sTail, Budget::kDocumentLimits, &two),
+      EXmlExcess::None);
+  const size_t nMore = file.nUnits - 1;
+  const kiv::platform::SXmlCounts counts{one.nNodes + nMore * (two.nNodes - one.nNodes),
+                                         one.nElements + nMore * (two.nElements - one.nElements),
+                                         one.nEmptyElements + nMore * (two.nEmptyElements - one.nEmptyElements)};
+  return {counts.nNodes > Budget::kMaxDocumentNodes ? EXmlExcess::Nodes : EXmlExcess::None, counts};
+}
+
+// How a load of the files, in the order it reads them, ends at the parse
+// counts: the files parsed, and the document limit or the budget's count
+// that refuses the next.
+struct SParseOutcome {
+  size_t nParsed = 0;
+  kiv::platform::EXmlExcess eDocument = kiv::platform::EXmlExcess::None;
+  std::optional<Budget::EKind> eLoad;
+};
+
+SParseOutcome CountParse(const std::vector<SFileShape>& files) {
+  using EKind = Budget::EKind;
+  SParseOutcome outcome;
+  CLogCapture capture;
+  Budget budget;  // a load of its own
+  for (const SFileShape& file : files) {
+    const auto [excess, counts] = ScanShape(file);
+    for (size_t i = 0; i < file.nCopies; ++i) {
+      if (excess != kiv::platform::EXmlExcess::None) {
+        outcome.eDocument = excess;
+        return outcome;
+      }
+      if (!budget.SpendParse(counts, u"Kiv::UX::UI::Panel::CKivUIPanelLoader::Load")) {
+        for (const EKind eKind : {EKind::EmptyElements, EKind::ParsedElements, EKind::ParsedNodes})
+          if (budget.IsSpent(eKind)) outcome.eLoad = eKind;
+        EXPECT_EQ(Records(capture).size(), 1u) << "one record names the count";
+        return outcome;
+      }
+      ++outcome.nParsed;
+    }
+  }
+  return outcome;
+}
+
+// The parse counts of a load, at their real limits, for the largest sound
+// shapes beside the hostile ones: every sound shape up to the panel budget
+// is parsed, bare elements that make nothing are refused early, and other
+// elements end where the panel budget's richest panels would (the counts of
+// each text come from a short one, as the scan counts them, so that no row
+// builds megabytes).
+TEST_F(LoadBudget, TheParseCountsLetSoundShapesThroughAndRefuseHostileOnes) {
+  using EKind = Budget::EKind;
+  using kiv::platform::EXmlExcess;
+  const std::string sStates = "<StateList>" +
+                              Repeat(
+                                  "<State name='hot'><Property name='text' value='Hot button'/>"
+                                  "<Property name='background-color' value='{255,200,0,255}'/></State>",
+                                  4) +
+                              "</StateList>";
+  const std::string sButton = "<ButtonPanel name='button' size='{80,24}' text='Button'>" + sStates + "</ButtonPanel>";
+  const std::string sItem = "<LayoutItem type='fixed'>" + sButton + "</LayoutItem>";
+  const std::string sFrame = "<KivUI><WindowFramePanel size='{800,600}'>", sEnd = "</WindowFramePanel></KivUI>";
+  const size_t nPanels = Budget::kMaxPanels - 8;  // less the containers around them
+  // A definition that includes nFiles resource files.
+  const auto includes = [](size_t nFiles) {
+    return SFileShape{"<KivUI>", "<ResourceFile file-path='r.xml'/>", nFiles,
+                      "<WindowFramePanel size='{64,64}'><Panel/></WindowFramePanel></KivUI>"};
+  };
+  const auto resourceFiles = [](const std::string& sUnit, size_t nUnits, size_t nFiles) {
+    return SFileShape{"<KivUIResource>", sUnit, nUnits, "</KivUIResource>", nFiles};
+  };
+  std::string sWide = "<e";
+  for (size_t i = 0; i < 255; ++i) sWide += " a" + N(i) + "='v'";
+  sWide += "/>";
+  const auto parsed = [](size_t nFiles) { return SParseOutcome{nFiles, EXmlExcess::None, std::nullopt}; };
+  const auto loadRefused = [](size_t nParsed, EKind eKind) { return SParseOutcome{nParsed, EXmlExcess::None, eKind}; };
+  const auto documentRefused = [](size_t nParsed, EXmlExcess eExcess) {
+    return SParseOutcome{nParsed, eExcess, std::nullopt};
+  };
   struct SCase {
     const char* psName;
-    std::string sOpen, sItem, sClose;
+    std::vector<SFileShape> files;  // the definition first, then what it reads, in order
+    SParseOutcome expected;
   };
-  const std::string sItem = "<LayoutItem type='fixed'><Panel size='{4,4}'/></LayoutItem>";
   const SCase cases[] = {
-      {"stack", Host("", "<StackPanel size='{64,64}' adjust-type='top'>"), sItem, "</StackPanel>"},
-      {"splitter", Host("", "<SplitterPanel size='{64,64}' splitter-type='vertical'>"), sItem, "</SplitterPanel>"},
-      {"anchor container", Host("", "<LayoutPanel size='{64,64}'>"), sItem, "</LayoutPanel>"},
-      {"scenario",
-       Host("", "<Panel name='p'/>") + "<AnimationScenarioList><AnimationScenario name='s' default-target='p'>",
-       "<MoveAnimation target-position='{200,8}' start-time='800' duration='800' transition-type='slow-to-fast'/>",
-       "</AnimationScenario></AnimationScenarioList>"},
+      {"60,000 buttons, each with four states of two properties", {{sFrame, sButton, 60000, sEnd}}, parsed(1)},
+      {"the panel budget of them in a stack's layout items, in the definition and a partial file",
+       {{sFrame + "<StackPanel size='{64,64}'><PartialPanel file-path='p.xml'/>", sItem, nPanels / 2,
+         "</StackPanel>" + sEnd},
+        {"<KivUIPartialPanel><Panel><StackPanel size='{64,64}'>", sItem, nPanels / 2,
+         "</StackPanel></Panel></KivUIPartialPanel>"}},
+       parsed(2)},
+      {"a stack of the panel budget's items",
+       {{sFrame + "<StackPanel size='{64,64}' adjust-type='top'>",
+         "<LayoutItem type='fixed'><Panel size='{4,4}'/></LayoutItem>", nPanels, "</StackPanel>" + sEnd}},
+       parsed(1)},
+      {"a splitter of them",
+       {{sFrame + "<SplitterPanel size='{64,64}' splitter-type='vertical'>",
+         "<LayoutItem type='fixed'><Panel size='{4,4}'/></LayoutItem>", nPanels, "</SplitterPanel>" + sEnd}},
+       parsed(1)},
+      {"an anchor container of them",
+       {{sFrame + "<LayoutPanel size='{64,64}'>", "<LayoutItem type='left top'><Panel size='{4,4}'/></LayoutItem>",
+         nPanels, "</LayoutPanel>" + sEnd}},
+       parsed(1)},
+      {"a scenario of as many animations",
+       {{sFrame + "<Panel name='p'/>" + sEnd.substr(0, sEnd.size() - 8) +
+             "<AnimationScenarioList><AnimationScenario name='s' default-target='p'>",
+         "<MoveAnimation target-position='{200,8}' start-time='800' duration='800' transition-type='slow-to-fast'/>",
+         nPanels, "</AnimationScenario></AnimationScenarioList></KivUI>"}},
+       parsed(1)},
+      {"bare panels beside as many bare animations",
+       {{sFrame + Repeat("<Panel/>", nPanels) + "<Panel name='p'/>" + sEnd.substr(0, sEnd.size() - 8) +
+             "<AnimationScenarioList><AnimationScenario name='s' default-target='p'>",
+         "<MoveAnimation/>", nPanels, "</AnimationScenario></AnimationScenarioList></KivUI>"}},
+       parsed(1)},
+      {"panels each with an empty state list and global state list",
+       {{sFrame, "<Panel><StateList/><GlobalStateList/></Panel>", nPanels, sEnd}},
+       parsed(1)},
+      // Hostile: bare elements, which make nothing, are refused by their own
+      // count before a fourth file; a definition of them by its node count.
+      {"sixteen included files of 1 MiB of <a/>",
+       {includes(16), resourceFiles("<a/>", ((size_t{1} << 20) - 31) / 4, 16)},
+       loadRefused(4, EKind::EmptyElements)},
+      {"a 64 MiB definition of <a/>",
+       {{"<KivUI>", "<a/>", (size_t{64} << 20) / 4 - 4, "</KivUI>"}},
+       documentRefused(0, EXmlExcess::Nodes)},
+      {"sixteen included files of 765 elements of 255 attributes",
+       {includes(16), resourceFiles(sWide, 765, 16)},
+       documentRefused(1, EXmlExcess::Attributes)},
+      // Elements that hold something are bounded by the counts a panel of
+      // the budget may spend, whatever they make.
+      {"64 included files of 1 MiB of <a b=''/>",
+       {includes(64), resourceFiles("<a b=''/>", (size_t{1} << 20) / 9, 64)},
+       loadRefused(36, EKind::ParsedElements)},  // 35 of them: 4.1 million elements
   };
-  const kiv::platform::SXmlLimits limits{.nMaxNodes = Budget::kMaxDocumentNodes};
   for (const SCase& c : cases) {
-    // The frame's closing tags come before the list in the scenario's text, so
-    // only the counts matter here, not where the pieces stand.
-    kiv::platform::SXmlCounts outer, withTwo;
-    ASSERT_EQ(kiv::platform::XmlLimitExceeded(c.sOpen + c.sClose, limits, &outer), kiv::platform::EXmlExcess::None);
-    ASSERT_EQ(kiv::platform::XmlLimitExceeded(c.sOpen + c.sItem + c.sItem + c.sClose, limits, &withTwo),
-              kiv::platform::EXmlExcess::None);
-    const size_t nItemNodes = (withTwo.nNodes - outer.nNodes) / 2;
-    const size_t nItemElements = (withTwo.nElements - outer.nElements) / 2;
-    const size_t nItems = Budget::kMaxPanels - 1;
-    EXPECT_LE(outer.nNodes + nItemNodes * nItems, Budget::kMaxDocumentNodes) << c.psName;
-    EXPECT_LE(outer.nElements + nItemElements * nItems, Budget::kMaxParsedElements) << c.psName;
+    const SParseOutcome outcome = CountParse(c.files);
+    EXPECT_EQ(outcome.nParsed, c.expected.nParsed) << c.psName;
+    EXPECT_EQ(outcome.eDocument, c.expected.eDocument) << c.psName;
+    EXPECT_EQ(outcome.eLoad, c.expected.eLoad) << c.psName;
   }
 }
 
 // Resource files of bare elements, each well inside a document's node count:
-// they create nothing, and the load is refused by the element count before
-// a third is parsed, instead of after the millions of nodes the load may
-// parse in ordinary shapes.
+// they create nothing, and a real load of them is refused by the empty
+// element count when it is spent (lowered by as much as the files are
+// shortened: the table above has the real limits), before the next file is
+// parsed, with nothing of the frame made.
 TEST_F(LoadBudget, TinyElementsAcrossIncludedFilesAreRefusedEarly) {
   using EKind = Budget::EKind;
-  constexpr size_t kTinyPerFile = size_t{1} << 18;  // "<a/>" in 1 MiB
-  // At the real limits: the files of 1 MiB of "<a/>" that a definition
-  // includes sixteen times, counted by the scan from a short one.
-  const auto counts = [](size_t nTiny) {
-    kiv::platform::SXmlCounts result;
-    EXPECT_EQ(kiv::platform::XmlLimitExceeded("<KivUIResource>" + Repeat("<a/>", nTiny) + "</KivUIResource>",
-                                              {.nMaxNodes = Budget::kMaxDocumentNodes}, &result),
-              kiv::platform::EXmlExcess::None);
-    return result;
-  };
-  const kiv::platform::SXmlCounts bare = counts(0), short1024 = counts(1024);
-  const size_t nFileNodes = bare.nNodes + (short1024.nNodes - bare.nNodes) * (kTinyPerFile / 1024);
-  const size_t nFileElements = bare.nElements + (short1024.nElements - bare.nElements) * (kTinyPerFile / 1024);
-  EXPECT_EQ(Budget::kMaxParsedElements / nFileElements, 2u) << "files parsed before the refusal";
-  EXPECT_EQ(Budget::kMaxParsedNodes / nFileNodes, 11u) << "the node count alone lets eleven through";
-
-  // The same load, at a limit lowered by as much as the files are shortened.
+  constexpr size_t kTinyPerFile = ((size_t{1} << 20) - 31) / 4;  // "<a/>" in 1 MiB with its root
   const size_t nScale = 256;
-  const Budget::CLimitOverride lowered(EKind::ParsedElements, Budget::kMaxParsedElements / nScale);
+  const Budget::CLimitOverride lowered(EKind::EmptyElements, Budget::kMaxEmptyElements / nScale);
   Files files;
   std::string sIncludes;
   for (size_t i = 0; i < 16; ++i) {
@@ -675,18 +798,18 @@ TEST_F(LoadBudget, TinyElementsAcrossIncludedFilesAreRefusedEarly) {
   files["host.xml"] = "<KivUI>" + sIncludes + "<WindowFramePanel size='{64,64}'><Panel/></WindowFramePanel></KivUI>";
   FreshFrame();
   CLogCapture capture;
-  size_t nParsedNodes = 0, nParsedElements = 0;
+  size_t nParsedNodes = 0, nEmpty = 0;
   {
     const Budget outer;  // the load joins it, so its counters outlive the load
     EXPECT_EQ(Load(files), E_FAIL);
     nParsedNodes = outer.Taken(EKind::ParsedNodes);
-    nParsedElements = outer.Taken(EKind::ParsedElements);
+    nEmpty = outer.Taken(EKind::EmptyElements);
   }
-  EXPECT_EQ(Count(Records(capture), Refusal(EKind::ParsedElements)), 1u);
-  EXPECT_LE(nParsedElements, Budget::Limit(EKind::ParsedElements));
-  // The definition and two files were parsed; the third was only scanned.
-  EXPECT_LT(nParsedNodes, 3 * (kTinyPerFile / nScale));
-  EXPECT_GT(nParsedNodes, 2 * (kTinyPerFile / nScale));
+  EXPECT_EQ(Count(Records(capture), Refusal(EKind::EmptyElements)), 1u);
+  EXPECT_LE(nEmpty, Budget::Limit(EKind::EmptyElements));
+  // The definition and three files were parsed; the fourth was only scanned.
+  EXPECT_LT(nParsedNodes, 4 * (kTinyPerFile / nScale));
+  EXPECT_GT(nParsedNodes, 3 * (kTinyPerFile / nScale));
   EXPECT_EQ(DepthAndCount(m_pFramePanel).second, 0u) << "nothing of the frame is made";
 }
 
