@@ -5,6 +5,9 @@
 // image, and that composition alone, all without a window. And a load of a
 // definition that is mostly sections: 100 colours, 100 strings, 20 fonts,
 // 64 cells of one image, 20 templates behind 100 panels and 20 scenarios.
+// And one load of 60,000 buttons, each with a state list of four states of
+// two properties: a large sound definition that the load's budget lets
+// through whole (the bench stops when it is refused).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -153,6 +156,35 @@ const SDefinitionFile& File() {
   static const SDefinitionFile file;
   return file;
 }
+
+std::string ButtonsDefinition(int nButtons) {
+  std::ostringstream xml;
+  xml << "<KivUI><WindowFramePanel size=\"{1280,800}\">";
+  static const char* const kStates[] = {"normal", "hot", "pushed", "disabled"};
+  for (int i = 0; i < nButtons; ++i) {
+    xml << "<ButtonPanel name=\"b" << i << "\" position=\"{" << i % 16 * 80 << "," << i / 16 % 32 * 25
+        << "}\" size=\"{80,24}\" text=\"Button " << i << "\"><StateList>";
+    for (const char* psState : kStates)
+      xml << "<State name=\"" << psState << "\"><Property name=\"text\" value=\"" << psState << " " << i << "\"/>"
+          << "<Property name=\"background-color\" value=\"{0.2,0.4,0.6,1}\"/></State>";
+    xml << "</StateList></ButtonPanel>";
+  }
+  return xml.str() + "</WindowFramePanel></KivUI>";
+}
+
+// One load a run: each takes seconds and builds gigabytes of panels.
+void BM_LoadButtonsWithStateLists(benchmark::State& state) {
+  const SDefinitionFile file(ButtonsDefinition(static_cast<int>(state.range(0))));
+  const auto pRoot = kiv::bench::MakeSystemObject();
+  for (auto _ : state) {
+    std::shared_ptr<IKivUIWindowFramePanel> pFrame;
+    if (FAILED(pRoot->CreateWindowFramePanel(file.sPath.c_str(), &pFrame, nullptr))) std::abort();
+    state.PauseTiming();
+    pFrame.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadButtonsWithStateLists)->Arg(60000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ParseDefinitionText(benchmark::State& state) {
   const std::string& sText = File().sText;
