@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtinyxml-dev libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core fonts-ipafont-gothic
-  libsdl2-dev libx11-dev xvfb xauth x11-apps xdotool openbox fluxbox twm icewm xclip
+  libsdl2-dev libx11-dev libxext-dev xvfb xauth x11-apps xdotool openbox fluxbox twm icewm xclip
   libpixman-1-dev
   clang libclang-rt-14-dev clang-format lld
 )

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlXInputShape.h"
 #include "platform/backend/sdl/SdlXOwner.h"
 #include "platform/backend/sdl/SdlXWindow.h"
 #include "platform/base/Utf.h"
@@ -163,6 +164,7 @@ void SdlWindow::Create() {
   }
   m_rcSdl = rc;
   m_nXWindow = XIdOf(m_pWindow);
+  if (m_eKind == WindowKind::Tooltip) LetPointerThrough(m_pWindow);
   SDL_SetWindowHitTest(m_pWindow, &HitTestThunk, this);
   m_backend.Register(this);
 }
