@@ -34,6 +34,8 @@ struct ToolTipState {
   bool bActive = true;  // TTM_ACTIVATE
   int nTracking = -1;   // the tool whose tip is tracked, -1 for none
   POINT ptTrack{0, 0};
+  bool bPositioned = false;   // TTM_TRACKPOSITION came since the tip was last taken down
+  bool bShowPending = false;  // activated while hidden, before any point was given
   int nMaxWidth = -1;
   HFONT hFont = nullptr;
 };
@@ -71,8 +73,15 @@ SIZE TipSize(const ToolTipState& st, const std::u16string& text) {
   return SIZE{rc.right - rc.left + pad, rc.bottom - rc.top + pad};
 }
 
+// The message a tip posts itself to show once the messages in hand are handled.
+UINT ShowPendingMessage() {
+  static const UINT msg = RegisterWindowMessageW(u"KivToolTipShowPending");
+  return msg;
+}
+
 void Place(HWND hwnd, ToolTipState& st) {
   if (st.nTracking < 0 || !st.bActive) return;
+  if (st.bShowPending && !IsWindowVisible(hwnd)) return;  // the point may be on its way
   const Tool& tool = st.tools[static_cast<size_t>(st.nTracking)];
   if (tool.sText.empty()) {  // a tool without text shows nothing, and shows again once it has some
     if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
@@ -92,6 +101,8 @@ void Place(HWND hwnd, ToolTipState& st) {
 
 void Hide(HWND hwnd, ToolTipState& st) {
   st.nTracking = -1;
+  st.bPositioned = false;
+  st.bShowPending = false;
   if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
 }
 
@@ -135,11 +146,21 @@ LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM
       }
       if (i < 0 || !(st.tools[static_cast<size_t>(i)].uFlags & TTF_TRACK)) return 0;
       st.nTracking = i;
+      // A hidden tip activated before it is positioned would map at the
+      // last showing's point, under the pointer: it waits for the point the
+      // caller is about to give, and shows where it was once the caller's
+      // messages are handled without one.
+      if (!IsWindowVisible(hwnd) && !st.bPositioned && !st.bShowPending) {
+        st.bShowPending = true;
+        PostMessageW(hwnd, ShowPendingMessage(), 0, 0);
+      }
       Place(hwnd, st);
       return 0;
     }
     case TTM_TRACKPOSITION:
       st.ptTrack = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      st.bPositioned = true;
+      st.bShowPending = false;
       Place(hwnd, st);
       return 0;
     case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(st.tools.size());
@@ -202,6 +223,13 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
 
 LRESULT Handle(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) return ToolMessage(hwnd, st, msg, wParam, lParam);
+  if (msg == ShowPendingMessage()) {
+    if (st.bShowPending) {
+      st.bShowPending = false;
+      Place(hwnd, st);
+    }
+    return 0;
+  }
   switch (msg) {
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_PAINT: PaintTip(hwnd, st); return 0;

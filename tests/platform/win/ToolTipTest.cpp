@@ -154,5 +154,47 @@ TEST_F(ToolTip, ATipWhoseTextGoesEmptyIsUnmapped) {
   EXPECT_FALSE(Shown());
 }
 
+// Where the tip's window was put each time it was shown while hidden,
+// recorded by a procedure put in front of the tip's own.
+WNDPROC g_tipProc = nullptr;
+std::vector<POINT> g_shownAt;
+LRESULT CALLBACK RecordShowing(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_WINDOWPOSCHANGING && !IsWindowVisible(hwnd)) {
+    const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
+    if (wp->flags & SWP_SHOWWINDOW) g_shownAt.push_back(POINT{wp->x, wp->y});
+  }
+  return CallWindowProcW(g_tipProc, hwnd, msg, wParam, lParam);
+}
+
+// The window frame panel activates its tip before it positions it: the tip
+// is never shown at its last showing's point, which lies under the pointer
+// that has since moved on. Activated without a new point, it shows at the
+// last one once the messages in hand are handled.
+TEST_F(ToolTip, ActivatedThenPositionedItFirstShowsAtTheNewPoint) {
+  g_shownAt.clear();
+  g_tipProc =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(m_hTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordShowing)));
+  Send(TTM_ADDTOOLW, 0, u"Open a file");
+  for (POINT pt : {POINT{150, 174}, POINT{300, 320}}) {
+    Send(TTM_TRACKACTIVATE, TRUE, u"Open a file");
+    Track(pt.x, pt.y);
+    EXPECT_TRUE(Shown());
+    Send(TTM_TRACKACTIVATE, FALSE, u"Open a file");
+    EXPECT_FALSE(Shown());
+  }
+  EXPECT_EQ(g_shownAt, (std::vector<POINT>{{150, 174}, {300, 320}}));
+  Send(TTM_TRACKACTIVATE, TRUE, u"Open a file");
+  EXPECT_FALSE(IsWindowVisible(m_hTip));
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(g_shownAt.back(), (POINT{300, 320}));
+  // Positioned first, as the platform's documentation has it, it shows at once.
+  Send(TTM_TRACKACTIVATE, FALSE, u"Open a file");
+  Track(40, 50);
+  Send(TTM_TRACKACTIVATE, TRUE, u"Open a file");
+  EXPECT_TRUE(IsWindowVisible(m_hTip));
+  EXPECT_EQ(g_shownAt.back(), (POINT{40, 50}));
+  SetWindowLongPtrW(m_hTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_tipProc));
+}
+
 }  // namespace
 }  // namespace kiv::test
