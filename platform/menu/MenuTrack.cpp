@@ -14,6 +14,8 @@ namespace {
 thread_local MenuTrack* g_pTrack = nullptr;  // the one menu being tracked on the thread
 
 void OnMove(MenuTrack& t, POINT pt) {
+  if (pt.x == t.ptLastMove.x && pt.y == t.ptLastMove.y) return;
+  t.ptLastMove = pt;
   size_t n = 0;
   int item = -1;
   if (LevelAt(t, pt, &n, &item)) {
@@ -140,6 +142,7 @@ bool MenuTakesMouse(MenuTrack& t, const MSG& msg) {
 bool BeginTrack(MenuTrack& t) {
   if (g_pTrack) return false;
   g_pTrack = &t;
+  GetCursorPos(&t.ptLastMove);
   NoteOwner(t);
   t.hwndCapture = CreateCaptureHolder(t.hwndOwner);
   if (t.hwndCapture) SetCapture(t.hwndCapture);

@@ -31,6 +31,10 @@ struct MenuTrack {
   std::vector<MenuLevel> levels;  // the bar's popup (or the tracked popup) first
   bool bOwnerShown = false;       // as the loop began: hiding it ends the loop
   bool bOwnerEnabled = false;     // as the loop began: disabling it (or its top-level window) ends the loop
+  // Where the loop last saw the pointer, from where it was as the loop
+  // began: a popup that maps under a still pointer brings a move to the
+  // same place, which must not take the choice from the keyboard.
+  POINT ptLastMove{};
   bool bDone = false;
   bool bChosen = false;
   UINT nChosenId = 0;

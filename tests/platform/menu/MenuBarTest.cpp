@@ -203,6 +203,44 @@ TEST_F(MenuBar, TheKeyboardOpensMovesThroughAndClosesTheMenuLevelByLevel) {
   }
 }
 
+// A popup that maps under a still pointer brings a move to where the
+// pointer already was: a menu opened by its mnemonic keeps its first item,
+// whose letter still chooses, until the pointer really moves.
+TEST_F(MenuBar, AKeyboardMenuKeepsItsChoiceUntilThePointerMoves) {
+  POINT recent{};  // the file popup's Recent item, which has a submenu
+  Script({[&] {
+    recent = PopupItem(Popups().at(0), 1, 1, 4, 1);
+    Press(VK_ESCAPE);
+    Press(VK_ESCAPE);
+  }});
+  Press(kAlt | 'F');
+  Pump();
+  hl::MouseMove(recent.x, recent.y);
+  Pump();
+  size_t nShown = 0;
+  Script({[&] { hl::MouseMove(recent.x, recent.y); },
+          [&] {
+            nShown = Popups().size();
+            Press('O');
+          }});
+  Log().Clear();
+  Press(kAlt | 'F');
+  Pump();
+  EXPECT_EQ(nShown, 1u) << "the move opened Recent's submenu";
+  EXPECT_EQ(Commands(), std::vector<UINT>{201});
+  // A move of one pixel is the user's: Recent opens, and O is its One.
+  Script({[&] { hl::MouseMove(recent.x, recent.y + 1); },
+          [&] {
+            nShown = Popups().size();
+            Press('O');
+          }});
+  Log().Clear();
+  Press(kAlt | 'F');
+  Pump();
+  EXPECT_EQ(nShown, 2u);
+  EXPECT_EQ(Commands(), std::vector<UINT>{211});
+}
+
 TEST_F(MenuBar, HoverOpensAndClosesSubmenusGrayedItemsStayOpenCheckedItemsShowTheirMark) {
   const COLORREF menu = GetSysColor(COLOR_MENU);
   const uint32_t xrgbMenu = uint32_t{GetRValue(menu)} << 16 | uint32_t{GetGValue(menu)} << 8 | GetBValue(menu);
