@@ -1,7 +1,7 @@
 // Raw input to window messages, when the message loop reaches it: the window
 // under the pointer (WM_NCHITTEST, HTTRANSPARENT passes on), the capture,
 // click activation (WM_MOUSEACTIVATE), WM_SETCURSOR, double clicks, mouse
-// leave, the wheel and keys to the focus window.
+// leave, the wheel and keys to the focus window. Moves that wait merge.
 
 #include <algorithm>
 #include <array>
@@ -52,6 +52,15 @@ std::deque<KeyCharRecord>& RetrievedKeys() {
 void Push(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt, WCHAR ch = 0) {
   auto& q = Queue();
   q.cooked.push_back(Cooked{MSG{hwnd, message, wParam, lParam, NowForMessages(), pt}, q.keys, ch});
+}
+
+// A move to the same window as the move still waiting last in the queue
+// takes its place: the window hears of the latest point and key state only.
+void PushMove(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt) {
+  auto& q = Queue();
+  if (!q.cooked.empty() && q.cooked.back().msg.hwnd == hwnd && q.cooked.back().msg.message == message)
+    q.cooked.pop_back();
+  Push(hwnd, message, wParam, lParam, pt);
 }
 
 WPARAM MouseKeyFlags() {
@@ -223,9 +232,9 @@ void CookMove(const InputEvent& ev) {
   if (!Ui().hwndCapture) Send(t.w, WM_SETCURSOR, reinterpret_cast<WPARAM>(t.w->hwnd), MAKELPARAM(t.hit, WM_MOUSEMOVE));
   if (t.w->bDead) return;
   if (t.hit == HTCLIENT)
-    Push(t.w->hwnd, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(t.w, ev.pt), ev.pt);
+    PushMove(t.w->hwnd, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(t.w, ev.pt), ev.pt);
   else
-    Push(t.w->hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(t.hit), MAKELPARAM(ev.pt.x, ev.pt.y), ev.pt);
+    PushMove(t.w->hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(t.hit), MAKELPARAM(ev.pt.x, ev.pt.y), ev.pt);
 }
 
 bool ClickActivate(const Target& t, UINT msg) {
@@ -356,6 +365,23 @@ void CookLeave() {
   if (!Ui().sizing.hwnd) PostLeaveIfOutside(Target{});
 }
 
+// The top-level window a move is over: the one the window system delivered
+// it to, or where it does not say, the first whose rectangle holds it.
+HWND TopLevelUnder(const InputEvent& ev) {
+  if (ev.hwnd) return ev.hwnd;
+  for (HWND h : Ui().topLevels)
+    if (TopLevelAt(h, ev.pt)) return h;
+  return nullptr;
+}
+
+// Moves not yet read over one window merge into the latest. Whatever came
+// between two moves keeps them apart, so that each keeps its order against
+// it, and so does a move into another window.
+bool MergesInto(const std::deque<InputEvent>& raw, const InputEvent& ev) {
+  return ev.eKind == InputKind::MouseMove && !raw.empty() && raw.back().eKind == InputKind::MouseMove &&
+         TopLevelUnder(raw.back()) == TopLevelUnder(ev);
+}
+
 // The first of the windows that answers the hit test; *pBlocked when a
 // disabled top-level window stopped the search.
 HWND FirstToAnswer(const std::vector<WindowPtr>& windows, POINT pt, int* pHitCode, bool* pBlocked) {
@@ -415,7 +441,11 @@ void PushRawInput(const backend::InputEvent& event) {
     }
     default: break;
   }
-  Queue().raw.push_back(event);
+  auto& raw = Queue().raw;
+  if (MergesInto(raw, event))
+    raw.back() = event;
+  else
+    raw.push_back(event);
 }
 
 bool HasRawInput() { return !Queue().raw.empty(); }
