@@ -50,7 +50,10 @@ std::unique_ptr<IBackendWindow> SdlBackend::CreateTopLevel(const TopLevelDesc& d
   return std::make_unique<SdlWindow>(*this, desc);
 }
 
-void SdlBackend::Register(SdlWindow* pWindow) { m_windows[SDL_GetWindowID(pWindow->Window())] = pWindow; }
+void SdlBackend::Register(SdlWindow* pWindow) {
+  m_windows[SDL_GetWindowID(pWindow->Window())] = pWindow;
+  if (m_bXKeys) m_xWait.Attach(pWindow->Window());
+}
 
 void SdlBackend::Unregister(SdlWindow* pWindow) {
   Uint32 id = SDL_GetWindowID(pWindow->Window());
@@ -100,6 +103,13 @@ bool SdlBackend::WaitForInput(DWORD dwTimeout) {
     const Uint64 nNow = SDL_GetTicks64();
     dwTimeout = std::min<DWORD>(dwTimeout, nDeadline > nNow ? static_cast<DWORD>(nDeadline - nNow) : 0);
   }
+  bool delivered = m_xWait.Attached() ? ReadXBatch(dwTimeout) : ReadSdlBatch(dwTimeout);
+  delivered |= TakeConfigured();
+  SettleFocus();
+  return delivered;
+}
+
+bool SdlBackend::ReadSdlBatch(DWORD dwTimeout) {
   SDL_Event ev;
   int got = dwTimeout == 0 ? SDL_PollEvent(&ev)
             : dwTimeout == kWaitForever
@@ -111,8 +121,24 @@ bool SdlBackend::WaitForInput(DWORD dwTimeout) {
     got = SDL_PollEvent(&ev);
   }
   if (got) delivered |= Handle(ev);
-  delivered |= TakeConfigured();
-  SettleFocus();
+  return delivered;
+}
+
+// On X one look at the connection, a sleep on it where it has nothing,
+// and one pump of SDL's for all that came (SdlXWait.h).
+bool SdlBackend::ReadXBatch(DWORD dwTimeout) {
+  if (!m_xWait.Pending() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    if (dwTimeout == 0) return false;
+    const int nMs =
+        dwTimeout == kWaitForever ? XEventWait::kForever : static_cast<int>(std::min<DWORD>(dwTimeout, INT_MAX));
+    if (!m_xWait.Wait(nMs)) return false;
+  }
+  SDL_PumpEvents();
+  bool delivered = false;
+  SDL_Event ev;
+  for (int n = 0; n <= kMaxEventsPerWait && SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+       ++n)
+    delivered |= Handle(ev);
   return delivered;
 }
 
@@ -144,6 +170,7 @@ void SdlBackend::Wake() {
   SDL_Event ev{};
   ev.type = m_nWakeEvent;
   SDL_PushEvent(&ev);
+  if (std::this_thread::get_id() != m_guiThread) m_xWait.Wake();
 }
 
 }  // namespace kiv::platform::backend::sdl

@@ -17,6 +17,7 @@
 
 #include "platform/backend/IBackend.h"
 #include "platform/backend/sdl/FocusRecord.h"
+#include "platform/backend/sdl/SdlXWait.h"
 
 namespace kiv::platform::backend::sdl {
 
@@ -71,6 +72,8 @@ class SdlBackend : public IBackend {
   void OnViewable(SdlWindow* pWindow);
 
  private:
+  bool ReadSdlBatch(DWORD dwTimeout);  // the events that came within the time: whether any reached the layer
+  bool ReadXBatch(DWORD dwTimeout);
   bool Handle(const SDL_Event& ev);
   bool HandleWindowEvent(const SDL_WindowEvent& ev);
   bool HandleMouse(const SDL_Event& ev);
@@ -99,6 +102,7 @@ class SdlBackend : public IBackend {
   std::mutex m_wakeLock;  // other threads' waits
   std::condition_variable m_wakeSignal;
   uint64_t m_nWakes = 0;
+  XEventWait m_xWait;  // attached on X once a window is made
 
   std::map<Uint32, SdlWindow*> m_windows;
   std::vector<unsigned long> m_configured;  // X windows configured in the batch being read
