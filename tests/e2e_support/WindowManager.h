@@ -4,8 +4,10 @@
 // does. Each has its ways (openbox maps a frame with its client, fluxbox
 // maps the client first and the frame after it; twm moves the focus with
 // the pointer and speaks no EWMH), so such cases run under every one of
-// kWindowManagers. What they and the server say of the
-// windows: their stacking, their owners and where their client areas are.
+// kWindowManagers; icewm, whose configure event as it frames a window names
+// a place its border off, has a case of its own. What they and the server
+// say of the windows: their stacking, their owners and where their client
+// areas are.
 
 #include <memory>
 #include <string>

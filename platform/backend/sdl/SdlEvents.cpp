@@ -83,6 +83,10 @@ bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
       m_configured.push_back(configure.nWindow);
     return false;
   }
+  if (unsigned long nReparented = ReparentedWindow(ev.msg)) {
+    if (SdlWindow* w = FindX(nReparented)) w->OnReparented();
+    return false;
+  }
   if (IsFocusNews(ev.msg)) {
     m_bFocusNews = true;
     return false;

@@ -279,19 +279,24 @@ void SdlWindow::OnGeometryChanged() {
   Adopt(now);
 }
 
+// The first synthetic event after a reparent is not taken at its word:
+// icewm's, as it frames the window, names a place its frame's border off
+// the client's, and no real one follows.
 void SdlWindow::OnConfigured(const XConfigure& ev) {
   m_bConfigured = true;
   m_rcConfigured.w = ev.cx;
   m_rcConfigured.h = ev.cy;
-  m_bPlaceUnknown = !ev.bSynthetic;
-  if (ev.bSynthetic) {
+  const bool trusted = ev.bSynthetic && !m_bReparented;
+  if (ev.bSynthetic) m_bReparented = false;
+  m_bPlaceUnknown = !trusted;
+  if (trusted) {
     m_rcConfigured.x = ev.x;
     m_rcConfigured.y = ev.y;
   }
 }
 
-// A real configure event last: the place is the server's, asked once for
-// the whole batch (SdlXWindow.cpp).
+// A real configure event last, or a synthetic one not trusted: the place
+// is the server's, asked once for the whole batch (SdlXWindow.cpp).
 void SdlWindow::TakeConfigured() {
   if (!m_bConfigured) return;
   m_bConfigured = false;

@@ -59,7 +59,9 @@ class SdlWindow : public IBackendWindow {
   // What the window system did to the window.
   void OnExposed();
   void OnGeometryChanged();  // SDL's moved or size-changed event, on drivers but X
-  // The server's configure events of one batch, then the geometry they leave.
+  // The server's configure events of one batch, then the geometry they
+  // leave; a reparent (the window manager framing the window) comes among them.
+  void OnReparented() { m_bReparented = true; }
   void OnConfigured(const XConfigure& ev);
   void TakeConfigured();
   SDL_HitTestResult HitTest(const SDL_Point& pt);
@@ -96,6 +98,7 @@ class SdlWindow : public IBackendWindow {
   SDL_Rect m_rcConfigured{};
   bool m_bConfigured = false;
   bool m_bPlaceUnknown = false;
+  bool m_bReparented = false;  // since the last synthetic configure event
   SDL_Rect m_rcLimits{};       // the size limits last given to SDL (x, y: minimum; w, h: maximum)
   bool m_bNoUserTime = false;  // shown asking the window manager not to focus it
 };

@@ -48,16 +48,16 @@ XKeyNews HeldIn(const XKeymapEvent& ev) {
 
 bool IsKeyNews(const XEvent& ev) { return ev.type == KeyPress || ev.type == KeyRelease || ev.type == KeymapNotify; }
 
-// Only the key, configure, focus and destroy events (SdlXWindow.cpp) are
-// wanted of the window system's; the rest would double SDL's queue for
-// nothing.
+// Only the key, configure, reparent, focus and destroy events
+// (SdlXWindow.cpp) are wanted of the window system's; the rest would double
+// SDL's queue for nothing.
 int KeepKeyAndConfigureNews(void*, SDL_Event* pEvent) {
   if (pEvent->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* msg = pEvent->syswm.msg;
   if (!msg || msg->subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& ev = msg->msg.x11.event;
-  return IsKeyNews(ev) || ev.type == ConfigureNotify || ev.type == FocusIn || ev.type == FocusOut ||
-                 ev.type == DestroyNotify
+  return IsKeyNews(ev) || ev.type == ConfigureNotify || ev.type == ReparentNotify || ev.type == FocusIn ||
+                 ev.type == FocusOut || ev.type == DestroyNotify
              ? 1
              : 0;
 }

@@ -56,6 +56,11 @@ bool ReadConfigure(const SDL_SysWMmsg* msg, XConfigure* pOut) {
   return true;
 }
 
+unsigned long ReparentedWindow(const SDL_SysWMmsg* msg) {
+  if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != ReparentNotify) return 0;
+  return msg->msg.x11.event.xreparent.window;
+}
+
 bool IsFocusNews(const SDL_SysWMmsg* msg) {
   if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
   return msg->msg.x11.event.type == FocusIn || msg->msg.x11.event.type == FocusOut;

@@ -23,8 +23,9 @@ bool IsViewableWindow(SDL_Window* pWindow);
 // manager put around it; false on drivers but X, or when the server cannot say.
 bool ServerPosition(SDL_Window* pWindow, int* pX, int* pY);
 // What a ConfigureNotify tells of a window. The window manager's synthetic
-// one has the place on the screen (ICCCM 4.1.5); a real one of a framed
-// window has it within the frame, so the place is asked of the server.
+// one has the place on the screen (ICCCM 4.1.5), but for the first after a
+// reparent (SdlWindow.cpp); a real one of a framed window has it within the
+// frame, so the place is asked of the server.
 struct XConfigure {
   unsigned long nWindow = 0;
   bool bSynthetic = false;
@@ -32,6 +33,8 @@ struct XConfigure {
 };
 // False when the event is no ConfigureNotify.
 bool ReadConfigure(const SDL_SysWMmsg* msg, XConfigure* pOut);
+// The X window a ReparentNotify reports (0: the event is none).
+unsigned long ReparentedWindow(const SDL_SysWMmsg* msg);
 // Whether the event is a FocusIn or FocusOut.
 bool IsFocusNews(const SDL_SysWMmsg* msg);
 // The windows that take the keys now, outermost first: the focus window, or
