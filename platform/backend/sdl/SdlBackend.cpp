@@ -35,7 +35,9 @@ RECT ToRect(const SDL_Rect& r) { return RECT{r.x, r.y, r.x + r.w, r.y + r.h}; }
 }  // namespace
 
 SdlBackend::SdlBackend()
-    : m_guiThread(std::this_thread::get_id()), m_nWakeEvent(SDL_RegisterEvents(1)), m_bXKeys(TakeXKeyEvents()) {
+    : m_guiThread(std::this_thread::get_id()),
+      m_nWakeEvent(SDL_RegisterEvents(1)),
+      m_bXEventsDirect(ReadXEventsDirectly()) {
   SetClock(nullptr);  // the real clock
   SDL_StartTextInput();
   RefreshScreen();
@@ -52,7 +54,7 @@ std::unique_ptr<IBackendWindow> SdlBackend::CreateTopLevel(const TopLevelDesc& d
 
 void SdlBackend::Register(SdlWindow* pWindow) {
   m_windows[SDL_GetWindowID(pWindow->Window())] = pWindow;
-  if (m_bXKeys) m_xWait.Attach(pWindow->Window());
+  if (m_bXEventsDirect) m_xWait.Attach(pWindow->Window());
 }
 
 void SdlBackend::Unregister(SdlWindow* pWindow) {

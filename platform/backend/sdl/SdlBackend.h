@@ -112,8 +112,11 @@ class SdlBackend : public IBackend {
   UINT m_nCursorId = 0;
   Uint16 m_nKeyMods = 0;         // the modifiers of the last key event handled
   uint8_t m_nHeldModifiers = 0;  // the modifier keys held as the layer was told, a bit each
-  // The modifier keys follow the X server's key events, not SDL's.
-  bool m_bXKeys = false;
+  // On X the server's events are read directly, beside SDL's view of them:
+  // they tell the modifier keys' strokes, the windows' geometry, the
+  // pointer-root focus and the windows another program destroyed, and the
+  // loop waits on the connection itself (XEventWait).
+  bool m_bXEventsDirect = false;
 
   FocusRecord m_focus;
   // On X: a focus event came since the server's focus was last asked for;

@@ -169,7 +169,7 @@ bool SdlBackend::ReleaseModifiersUp(const std::bitset<SDL_NUM_SCANCODES>& down) 
 // The modifiers as the layer was told of them, when that follows the
 // server: SDL's own state has its made-up strokes in it.
 Uint16 SdlBackend::ModsOf(const SDL_Keysym& key) const {
-  if (!m_bXKeys) return key.mod;
+  if (!m_bXEventsDirect) return key.mod;
   auto mods = static_cast<Uint16>(key.mod & ~(KMOD_CTRL | KMOD_SHIFT | KMOD_ALT));
   for (size_t i = 0; i < std::size(kModifiers); ++i)
     if (m_nHeldModifiers & (1u << i)) mods = static_cast<Uint16>(mods | kModifierMods[i]);
@@ -207,7 +207,7 @@ bool SdlBackend::Handle(const SDL_Event& ev) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(ev.key);
     case SDL_TEXTINPUT: return HandleText(ev.text);
-    case SDL_SYSWMEVENT: return m_bXKeys && HandleXEvent(ev.syswm);
+    case SDL_SYSWMEVENT: return m_bXEventsDirect && HandleXEvent(ev.syswm);
     case SDL_DISPLAYEVENT: RefreshScreen(); return false;
     default: return false;  // SDL_QUIT included: closing is each window's WM_CLOSE
   }
@@ -223,7 +223,7 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
       return true;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (m_bXKeys) return false;  // the server's configure events tell it
+      if (m_bXEventsDirect) return false;  // the server's configure events tell it
       w->OnGeometryChanged();
       return true;
     case SDL_WINDOWEVENT_LEAVE: Deliver(PointerEvent(InputKind::MouseLeave, POINT{0, 0})); return true;
@@ -231,7 +231,7 @@ bool SdlBackend::HandleWindowEvent(const SDL_WindowEvent& ev) {
       if (m_pHost) m_pHost->CloseRequested(w->Hwnd());
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:  // the focus itself is settled after the batch
-      return !m_bXKeys && ReleaseModifiersUp(ModifiersDownForSdl());
+      return !m_bXEventsDirect && ReleaseModifiersUp(ModifiersDownForSdl());
     default: return false;  // focus changes are settled after the batch
   }
 }
@@ -272,7 +272,7 @@ bool SdlBackend::HandleMouse(const SDL_Event& ev) {
 bool SdlBackend::HandleKey(const SDL_KeyboardEvent& ev) {
   m_nKeyMods = ModsOf(ev.keysym);
   // With the server's key events, SDL's own of the modifier keys are all passed over.
-  if (m_bXKeys ? IsModifierKey(ev.keysym) : IsFocusEcho(ev)) return false;
+  if (m_bXEventsDirect ? IsModifierKey(ev.keysym) : IsFocusEcho(ev)) return false;
   InputEvent in = KeyInput(ev.keysym, ev.type == SDL_KEYDOWN);
   if (!in.nVirtualKey) return false;
   Deliver(in);

@@ -37,7 +37,7 @@ SDL_Window* SdlBackend::FocusWindow() const {
 SdlWindow* SdlBackend::FocusedWindow() {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
   if (SdlWindow* w = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr) return w;
-  if (!m_bXKeys || m_windows.empty()) return nullptr;
+  if (!m_bXEventsDirect || m_windows.empty()) return nullptr;
   if (m_bFocusNews) {
     m_bFocusNews = false;
     m_nPointerFocus = 0;

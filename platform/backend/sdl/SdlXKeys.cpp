@@ -51,7 +51,7 @@ bool IsKeyNews(const XEvent& ev) { return ev.type == KeyPress || ev.type == KeyR
 // Only the key, configure, reparent, focus and destroy events
 // (SdlXWindow.cpp) are wanted of the window system's; the rest would double
 // SDL's queue for nothing.
-int KeepKeyAndConfigureNews(void*, SDL_Event* pEvent) {
+int KeepWantedXEvents(void*, SDL_Event* pEvent) {
   if (pEvent->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* msg = pEvent->syswm.msg;
   if (!msg || msg->subsystem != SDL_SYSWM_X11) return 0;
@@ -64,10 +64,10 @@ int KeepKeyAndConfigureNews(void*, SDL_Event* pEvent) {
 
 }  // namespace
 
-bool TakeXKeyEvents() {
+bool ReadXEventsDirectly() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return false;
-  SDL_SetEventFilter(KeepKeyAndConfigureNews, nullptr);
+  SDL_SetEventFilter(KeepWantedXEvents, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return true;
 }

@@ -16,9 +16,9 @@ struct XKeyNews {
   std::bitset<SDL_NUM_SCANCODES> held;            // KeyMap: the modifier keys down as the focus came
 };
 
-// Has SDL pass on the X server's key and configure events as
-// SDL_SYSWMEVENT; false when SDL does not run on X.
-bool TakeXKeyEvents();
+// Has SDL pass on the X server's key, geometry, focus and destroy events
+// as SDL_SYSWMEVENT; false when SDL does not run on X.
+bool ReadXEventsDirectly();
 XKeyNews ReadXKeyNews(const SDL_SysWMmsg* msg);
 
 }  // namespace kiv::platform::backend::sdl
