@@ -26,22 +26,6 @@ void TypeAsDialog(const SDL_SysWMinfo& info) {
                   reinterpret_cast<const unsigned char*>(&dialog), 1);
 }
 
-std::vector<Atom> States(Display* pDisplay, Window window, Atom state) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* pData = nullptr;
-  std::vector<Atom> states;
-  if (XGetWindowProperty(pDisplay, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &pData) ==
-          Success &&
-      pData && format == 32) {
-    const auto* pAtoms = reinterpret_cast<const Atom*>(pData);
-    states.assign(pAtoms, pAtoms + count);
-  }
-  if (pData) XFree(pData);
-  return states;
-}
-
 // The window is withdrawn, so the state is its own to write; SDL's states
 // in it (above, skip taskbar ...) stay. A modal loop's window is destroyed
 // as its loop ends, so the mark is never taken away.
@@ -50,7 +34,7 @@ void MarkModal(const SDL_SysWMinfo& info) {
   const Window window = info.info.x11.window;
   Atom state = XInternAtom(pDisplay, "_NET_WM_STATE", False);
   Atom modal = XInternAtom(pDisplay, "_NET_WM_STATE_MODAL", False);
-  std::vector<Atom> states = States(pDisplay, window, state);
+  std::vector<unsigned long> states = ReadXProperty(pDisplay, window, "_NET_WM_STATE", XA_ATOM);
   const bool has = std::find(states.begin(), states.end(), modal) != states.end();
   if (has) return;
   states.push_back(modal);

@@ -92,6 +92,23 @@ std::vector<unsigned long> PointerFocusChain(SDL_Window* pAny, bool* pByPointer)
   return chain;
 }
 
+std::vector<unsigned long> ReadXProperty(Display* pDisplay, unsigned long nWindow, const char* psName,
+                                         unsigned long nType) {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* pData = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(pDisplay, nWindow, XInternAtom(pDisplay, psName, False), 0, kMaxPropertyItems, False, nType,
+                         &actual, &format, &count, &after, &pData) == Success &&
+      pData && format == 32) {
+    const auto* pItems = reinterpret_cast<const unsigned long*>(pData);
+    items.assign(pItems, pItems + count);
+  }
+  if (pData) XFree(pData);
+  return items;
+}
+
 void SetNoUserTime(SDL_Window* pWindow, bool bNone) {
   const XOf x = XOfWindow(pWindow);
   if (!x.pDisplay) return;
@@ -107,29 +124,13 @@ void SetNoUserTime(SDL_Window* pWindow, bool bNone) {
 
 namespace {
 
-std::vector<unsigned long> RootList(Display* pDisplay, Window w, const char* psName, Atom type) {
-  Atom actual = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* pData = nullptr;
-  std::vector<unsigned long> items;
-  if (XGetWindowProperty(pDisplay, w, XInternAtom(pDisplay, psName, False), 0, 1024, False, type, &actual, &format,
-                         &count, &after, &pData) == Success &&
-      pData && format == 32) {
-    const auto* pItems = reinterpret_cast<const unsigned long*>(pData);
-    items.assign(pItems, pItems + count);
-  }
-  if (pData) XFree(pData);
-  return items;
-}
-
 // The check window names itself while its manager runs; a gone one is an
 // error that SdlXErrors.cpp records, and no property.
 bool ManagerRuns(Display* pDisplay) {
   const std::vector<unsigned long> check =
-      RootList(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+      ReadXProperty(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
   if (check.empty()) return false;
-  const std::vector<unsigned long> self = RootList(pDisplay, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  const std::vector<unsigned long> self = ReadXProperty(pDisplay, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
   return !self.empty() && self.front() == check.front();
 }
 
@@ -139,7 +140,7 @@ bool ManagerHonoursUserTime(SDL_Window* pAny) {
   const XOf x = XOfWindow(pAny);
   if (!x.pDisplay || !ManagerRuns(x.pDisplay)) return false;
   const std::vector<unsigned long> supported =
-      RootList(x.pDisplay, DefaultRootWindow(x.pDisplay), "_NET_SUPPORTED", XA_ATOM);
+      ReadXProperty(x.pDisplay, DefaultRootWindow(x.pDisplay), "_NET_SUPPORTED", XA_ATOM);
   const Atom time = XInternAtom(x.pDisplay, "_NET_WM_USER_TIME", False);
   return std::find(supported.begin(), supported.end(), time) != supported.end();
 }

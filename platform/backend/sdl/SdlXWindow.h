@@ -8,11 +8,19 @@
 #include <vector>
 
 struct SDL_SysWMinfo;
+struct _XDisplay;
 
 namespace kiv::platform::backend::sdl {
 
 // SDL's X11 information of the window (SDL_syswm.h); false on drivers but X.
 bool X11InfoOf(SDL_Window* pWindow, SDL_SysWMinfo* pInfo);
+
+// A window's property of 32-bit items (windows, atoms, cardinals: Xlib
+// hands them out as longs) of the type asked for; empty when the window has
+// none, or is gone. A longer property is cut at kMaxPropertyItems.
+inline constexpr long kMaxPropertyItems = 1024;
+std::vector<unsigned long> ReadXProperty(_XDisplay* pDisplay, unsigned long nWindow, const char* psName,
+                                         unsigned long nType);
 
 // The window's X id; 0 on drivers but X.
 unsigned long XIdOf(SDL_Window* pWindow);
