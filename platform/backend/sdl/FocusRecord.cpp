@@ -46,6 +46,18 @@ uint32_t FocusRecord::Going(uint64_t nNow) const {
 void FocusRecord::Destroyed(uint32_t id) {
   Forget(id, true);
   if (m_nReported == id) m_nReported = 0;
+  if (m_nServerFocus == id) m_nServerFocus = 0;
+}
+
+void FocusRecord::ServerSaid(uint32_t id, bool bByPointer) {
+  m_bAskServer = false;
+  m_nServerFocus = id;
+  m_bKeysByPointer = bByPointer;
+}
+
+// A move of the program's own to it on its way settles it already.
+bool FocusRecord::HoldsByPointer(uint32_t id, uint32_t nSdlFocus, bool bActive, uint64_t nNow) const {
+  return id && bActive && m_bKeysByPointer && nSdlFocus != id && Going(nNow) != id;
 }
 
 void FocusRecord::Forget(uint32_t id, bool bAsTarget) {

@@ -2,9 +2,11 @@
 // Where the keyboard focus of the backend's windows is and where it is
 // going, as one record fed by what the program asks and by what the X
 // server reports: the focus last reported to the layer, the window the
-// program sends the focus to and how far that move is, and the one window
-// whose focus from the window manager is to be handed back. It reads no
-// clock: the time is passed in where the one deadline needs it.
+// program sends the focus to and how far that move is, the one window
+// whose focus from the window manager is to be handed back, and where the
+// server's focus follows the pointer, the window of the program's under
+// it. It reads no clock: the time is passed in where the one deadline
+// needs it.
 
 #include <cstdint>
 
@@ -52,6 +54,23 @@ class FocusRecord {
   // The focus last reported (0: none of the program's windows).
   uint32_t Reported() const { return m_nReported; }
 
+  // SDL takes no notice of the server's pointer-root focus (a window
+  // manager whose focus follows the pointer gives it as the pointer leaves
+  // a frame): the keys then go to the window under the pointer, which may
+  // be a popup of the program's. The server is asked where the keys go
+  // only after a focus event, and at first.
+  void FocusNews() { m_bAskServer = true; }
+  bool MustAskServer() const { return m_bAskServer; }
+  // What the server said: the program's window that takes the keys (0:
+  // none), and whether by the pointer.
+  void ServerSaid(uint32_t id, bool bByPointer);
+  // The window that has the keys: the one SDL's focus names (0: none of
+  // the program's), else the server's answer.
+  uint32_t KeysAt(uint32_t nSdlFocus) const { return nSdlFocus ? nSdlFocus : m_nServerFocus; }
+  // Whether window id, the active one, which has the keys only while the
+  // pointer stays over it, is to be given the focus outright.
+  bool HoldsByPointer(uint32_t id, uint32_t nSdlFocus, bool bActive, uint64_t nNow) const;
+
   // Where the focus goes while a move is on its way (0: none).
   uint32_t Going(uint64_t nNow) const;
   // When a move on its way is given up (0: none is).
@@ -67,6 +86,9 @@ class FocusRecord {
   Phase m_ePhase = Phase::Settled;
   uint64_t m_nDeadline = 0;  // Moving: when the focus is taken as it is
   uint32_t m_nShownInactive = 0;
+  bool m_bAskServer = true;
+  uint32_t m_nServerFocus = 0;  // the server's answer: where the keys go though SDL saw no focus come
+  bool m_bKeysByPointer = false;
 };
 
 }  // namespace kiv::platform::backend::sdl

@@ -89,6 +89,7 @@ class SdlBackend : public IBackend {
   void Deliver(const InputEvent& ev);
   void SettleFocus();
   bool TakeConfigured();  // the batch's configure events, taken: whether there were any
+  Uint32 SdlFocusId() const;
   SdlWindow* FocusedWindow();
   void HoldPointerFocus(SdlWindow* now);
   void RefreshScreen();
@@ -119,13 +120,6 @@ class SdlBackend : public IBackend {
   bool m_bXEventsDirect = false;
 
   FocusRecord m_focus;
-  // On X: a focus event came since the server's focus was last asked for;
-  // the window of ours that the server's focus gives the keys, though SDL
-  // saw no focus come to it (0: none), and whether it has them by the
-  // pointer (PointerRoot).
-  bool m_bFocusNews = true;
-  unsigned long m_nPointerFocus = 0;
-  bool m_bKeysByPointer = false;
 };
 
 }  // namespace kiv::platform::backend::sdl

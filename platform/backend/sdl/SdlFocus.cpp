@@ -30,29 +30,33 @@ SDL_Window* SdlBackend::FocusWindow() const {
   return SDL_GetKeyboardFocus();
 }
 
-// SDL takes no notice of the server's pointer-root focus (a window manager
-// whose focus follows the pointer gives it as the pointer leaves a frame):
-// the keys then go to the window under the pointer, which may be a popup
-// of the program's. The server is asked only after a focus event.
-SdlWindow* SdlBackend::FocusedWindow() {
+// The program's window that SDL's keyboard focus names (0: none).
+Uint32 SdlBackend::SdlFocusId() const {
   SDL_Window* pFocus = SDL_GetKeyboardFocus();
-  if (SdlWindow* w = pFocus ? Find(SDL_GetWindowID(pFocus)) : nullptr) return w;
-  if (!m_bXEventsDirect || m_windows.empty()) return nullptr;
-  if (m_bFocusNews) {
-    m_bFocusNews = false;
-    m_nPointerFocus = 0;
-    for (unsigned long nWindow : PointerFocusChain(m_windows.begin()->second->Window(), &m_bKeysByPointer))
-      if (FindX(nWindow)) m_nPointerFocus = nWindow;
+  const Uint32 id = pFocus ? SDL_GetWindowID(pFocus) : 0;
+  return Find(id) ? id : 0;
+}
+
+// Where SDL sees no focus of the program's, the X server may give it the
+// keys all the same (FocusRecord).
+SdlWindow* SdlBackend::FocusedWindow() {
+  const Uint32 nSdlFocus = SdlFocusId();
+  if (!nSdlFocus && m_bXEventsDirect && !m_windows.empty() && m_focus.MustAskServer()) {
+    bool byPointer = false;
+    Uint32 id = 0;
+    for (unsigned long nWindow : PointerFocusChain(m_windows.begin()->second->Window(), &byPointer))
+      if (SdlWindow* w = FindX(nWindow)) id = w->Id();
+    m_focus.ServerSaid(id, byPointer);
   }
-  return m_nPointerFocus ? FindX(m_nPointerFocus) : nullptr;
+  return Find(m_focus.KeysAt(nSdlFocus));
 }
 
 // Keys that reach the active window only while the pointer stays over it
 // are made its own: the focus moves to it outright.
 void SdlBackend::HoldPointerFocus(SdlWindow* now) {
-  if (!now || !m_bKeysByPointer || SDL_GetKeyboardFocus() == now->Window()) return;
-  if (m_focus.Going(SDL_GetTicks64()) == now->Id()) return;
-  if (m_pHost && now->Hwnd() == m_pHost->ActiveWindow()) GiveFocus(now->Window());
+  if (!now) return;
+  const bool active = m_pHost && now->Hwnd() == m_pHost->ActiveWindow();
+  if (m_focus.HoldsByPointer(now->Id(), SdlFocusId(), active, SDL_GetTicks64())) GiveFocus(now->Window());
 }
 
 void SdlBackend::SettleFocus() {

@@ -1,7 +1,8 @@
 // Where the SDL backend's keyboard focus is going, from what the program
 // asks and what the X server reports, with the time passed in: a window
 // shown without activation, mapped, focused by the window manager, pressed
-// by the user, activated by the program, hidden and destroyed.
+// by the user, activated by the program, hidden and destroyed; and where
+// the server's focus follows the pointer, the window under it.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,66 @@ TEST(FocusRecord, AWindowGivenTheFocusIsNoLongerHandedBack) {
   focus.ShownInactive(kInspector);
   ASSERT_TRUE(focus.Give(kInspector, true, kT));
   EXPECT_EQ(focus.Arrived(kInspector, kT + 1), Verdict::Report);
+}
+
+// The server is asked at first and after each focus event, not otherwise;
+// SDL's own focus of a window of the program's comes before its answer.
+TEST(FocusRecord, TheServersAnswerStandsUntilTheNextFocusEvent) {
+  FocusRecord focus;
+  EXPECT_TRUE(focus.MustAskServer());
+  EXPECT_EQ(focus.KeysAt(0), 0u);
+  focus.ServerSaid(kInspector, true);
+  EXPECT_FALSE(focus.MustAskServer());
+  EXPECT_EQ(focus.KeysAt(0), kInspector) << "the popup under the pointer has the keys";
+  EXPECT_EQ(focus.KeysAt(kMain), kMain);
+  focus.FocusNews();
+  EXPECT_TRUE(focus.MustAskServer());
+  EXPECT_EQ(focus.KeysAt(0), kInspector) << "the answer stands until the server is asked again";
+  focus.ServerSaid(0, false);
+  EXPECT_EQ(focus.KeysAt(0), 0u);
+}
+
+TEST(FocusRecord, ADestroyedWindowUnderThePointerHasNoKeys) {
+  FocusRecord focus;
+  focus.ServerSaid(kInspector, true);
+  focus.Destroyed(kMain);
+  EXPECT_EQ(focus.KeysAt(0), kInspector);
+  focus.Destroyed(kInspector);
+  EXPECT_EQ(focus.KeysAt(0), 0u);
+}
+
+// The active window that has the keys only by the pointer takes the focus
+// outright, once: not while SDL's focus is on it already, nor while a move
+// of the program's to it is on its way, nor for a window not active.
+TEST(FocusRecord, TheActiveWindowWithTheKeysByThePointerTakesTheFocusOutright) {
+  struct Case {
+    const char* name;
+    bool bByPointer;
+    uint32_t nSdlFocus;
+    bool bActive;
+    bool bMoving;
+    bool bHolds;
+  } cases[] = {
+      {"by the pointer", true, 0, true, false, true},
+      {"SDL's focus on another window", true, kInspector, true, false, true},
+      {"a focus window of the server's", false, 0, true, false, false},
+      {"SDL's focus on it", true, kMain, true, false, false},
+      {"not the active window", true, 0, false, false, false},
+      {"a move to it on its way", true, 0, true, true, false},
+  };
+  for (const Case& c : cases) {
+    FocusRecord focus;
+    focus.ServerSaid(kMain, c.bByPointer);
+    if (c.bMoving) {
+      ASSERT_TRUE(focus.Give(kMain, true, kT));
+    }
+    EXPECT_EQ(focus.HoldsByPointer(kMain, c.nSdlFocus, c.bActive, kT + 1), c.bHolds) << c.name;
+  }
+  FocusRecord expired;
+  expired.ServerSaid(kMain, true);
+  ASSERT_TRUE(expired.Give(kMain, true, kT));
+  EXPECT_TRUE(expired.HoldsByPointer(kMain, 0, true, kT + FocusRecord::kMoveMs)) << "a move given up is no move";
+  EXPECT_FALSE(expired.HoldsByPointer(0, 0, true, kT)) << "no window";
 }
 
 }  // namespace
