@@ -17,6 +17,7 @@
 #include "panel/IKivUIPanelMouseEventReceivable.h"
 #include "panel/IKivUIPanelResourceManager.h"
 #include "panel/KivUIPanelTypes.h"
+#include "panel/core/KivUIPanelChildList.h"
 #include "panel/core/UpdateRectList.h"
 
 namespace Kiv::UX::UI::Panel {
@@ -178,8 +179,9 @@ class CKivUIPanel : public IKivUIPanel,
   // A shared pointer to the outer object; empty when it is not owned by one.
   std::shared_ptr<IKivUIPanel> SharedOuter() { return Outer()->weak_from_this().lock(); }
   std::shared_ptr<IKivUIPanel> LockParent() { return m_pParent.lock(); }
-  // The children as they are now, for loops whose calls may change the list.
-  PanelList ChildSnapshot() const { return m_ChildPanels; }
+  // The children as they are now, for loops whose calls may change the list:
+  // shared, not copied; a change makes the panel a new list.
+  CKivUIPanelChildList::CView ChildSnapshot() const { return m_Children.Share(); }
   // Whether pPanel is the outer object or one of its ancestors.
   bool IsSelfOrAncestor(IKivUIPanel* pPanel);
   void InvalidateOverlappedPanels(const PanelList& panels);
@@ -239,7 +241,7 @@ class CKivUIPanel : public IKivUIPanel,
   Bitmap::BlendInfo m_BlendInfo = {};
   std::weak_ptr<IKivUIPanel> m_pParent;
   std::list<std::shared_ptr<IKivUIEventCallback>> m_EventCallbacks;
-  PanelList m_ChildPanels;
+  CKivUIPanelChildList m_Children;
   DWORD m_BackgroundColor = 0xFFC8C8C8u;  // blue, green, red 200, alpha 255
   std::unique_ptr<IKivUIPanelResourceManager::FrameImageInfo> m_pBackgroundImage;
   std::unique_ptr<IKivUIPanelResourceManager::FrameImageInfo> m_pFrameImage;

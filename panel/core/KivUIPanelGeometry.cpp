@@ -173,7 +173,7 @@ HRESULT CKivUIPanel::HitTest(const POINT* pPoint, int* pnSurfaceType, std::share
 
 void CKivUIPanel::HitTestChildren(const POINT& pt, int* pnSurfaceType, std::shared_ptr<IKivUIPanel>* ppPanel) {
   KIV_FUNCTION(CKivUIPanel, HitTest);
-  const PanelList children = ChildSnapshot();
+  const auto children = ChildSnapshot();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (!(*it)->IsVisible()) continue;
     RECT rcChild;

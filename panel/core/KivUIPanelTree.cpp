@@ -1,5 +1,4 @@
 // CKivUIPanel: parent, children, the window frame and searches in the tree.
-#include <algorithm>
 #include <utility>
 
 #include "diagnostics/KivMethod.h"
@@ -13,10 +12,6 @@ KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
 namespace Kiv::UX::UI::Panel {
 
 namespace {
-
-IKivUIPanel::PanelList::iterator FindEntry(IKivUIPanel::PanelList& list, const IKivUIPanel* pPanel) {
-  return std::find_if(list.begin(), list.end(), [pPanel](const auto& p) { return p.get() == pPanel; });
-}
 
 // Whether pPanel lies on the parent chain that starts at pStart (pStart included).
 bool IsOnParentChain(IKivUIPanel* pStart, const IKivUIPanel* pPanel) {
@@ -107,7 +102,7 @@ HRESULT CKivUIPanel::Add(std::shared_ptr<IKivUIPanel> pPanel) {
     KIV_ASSERT(!IsSelfOrAncestor(pPanel.get()), E_INVALIDARG, u"pPanel is this panel or one of its ancestors.");
     const auto pOuter = SharedOuter();
     KIV_ASSERT(pOuter, E_UNEXPECTED, u"pOuter is null.");
-    m_ChildPanels.push_back(pPanel);
+    m_Children.Append(pPanel);
     // An earlier entry of the same child is the one its former parent (this panel) removes.
     pPanel->SetParent(pOuter);
     if (pPanel->GetAdjustOwnerPanel()) {
@@ -126,14 +121,14 @@ HRESULT CKivUIPanel::Insert(std::shared_ptr<IKivUIPanel> pPanel, IKivUIPanel* pP
     KIV_ASSERT_POINTER(pPanel);
     KIV_ASSERT(pPanel.get() != this, E_POINTER, u"pPanel is this.");
     KIV_ASSERT(!IsSelfOrAncestor(pPanel.get()), E_INVALIDARG, u"pPanel is this panel or one of its ancestors.");
-    auto itPos = m_ChildPanels.begin();
+    size_t nPos = 0;
     if (pPanelPos) {
-      itPos = FindEntry(m_ChildPanels, pPanelPos);
-      KIV_ASSERT(itPos != m_ChildPanels.end(), KIV_E_NOT_FOUND, u"pPanelPos is not found.");
+      nPos = m_Children.Find(pPanelPos);
+      KIV_ASSERT(nPos != m_Children.Size(), KIV_E_NOT_FOUND, u"pPanelPos is not found.");
     }
     const auto pOuter = SharedOuter();
     KIV_ASSERT(pOuter, E_UNEXPECTED, u"pOuter is null.");
-    m_ChildPanels.insert(itPos, pPanel);
+    m_Children.InsertAt(nPos, pPanel);
     pPanel->SetParent(pOuter);
     hr = S_OK;
   }
@@ -145,12 +140,12 @@ HRESULT CKivUIPanel::Remove(IKivUIPanel* pPanel) {
   KIV_METHOD(CKivUIPanel, Remove);
   try {
     KIV_ASSERT(pPanel, E_POINTER, u"rpPanel is null.");
-    auto it = FindEntry(m_ChildPanels, pPanel);
-    KIV_ASSERT(it != m_ChildPanels.end(), KIV_E_NOT_FOUND, u"pPanel is not found.");
-    const auto pChild = *it;  // alive until the call ends, whatever the list held
+    size_t nPos = m_Children.Find(pPanel);
+    KIV_ASSERT(nPos != m_Children.Size(), KIV_E_NOT_FOUND, u"pPanel is not found.");
+    const auto pChild = m_Children.At(nPos);  // alive until the call ends, whatever the list held
     pChild->SetParent(nullptr);
-    it = FindEntry(m_ChildPanels, pPanel);
-    if (it != m_ChildPanels.end()) m_ChildPanels.erase(it);
+    nPos = m_Children.Find(pPanel);
+    if (nPos != m_Children.Size()) m_Children.EraseAt(nPos);
     // The frame must not keep a focus, capture or hover panel that has left its tree.
     const auto pRoot = RootOf(SharedOuter());
     if (auto* pObserver = dynamic_cast<IKivUIPanelTreeObserver*>(pRoot.get())) pObserver->OnPanelRemoved();
@@ -164,7 +159,7 @@ HRESULT CKivUIPanel::GetChildItems(PanelList* pChildItems) {
   KIV_METHOD(CKivUIPanel, GetChildItems);
   try {
     KIV_ASSERT_POINTER(pChildItems);
-    *pChildItems = m_ChildPanels;
+    m_Children.CopyTo(pChildItems);
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "bitmap/KivBlendInfo.h"
 #include "tests/panel/support/PanelDrawSupport.h"
 #include "tests/panel/support/PanelTestSupport.h"
@@ -14,6 +17,17 @@ using Kiv::UX::UI::Bitmap::BLENDOP_COPY;
 // Colours are 0xAARRGGBB.
 constexpr DWORD kBlack = 0xFF000000u;
 constexpr DWORD kSource = 0xFF326496u;  // blue 150, green 100, red 50
+
+// A draw recorder whose DrawPanel first runs m_OnDrawPanel once.
+class CHookedRecorder : public CDrawRecorder {
+ public:
+  using CDrawRecorder::CDrawRecorder;
+  HRESULT DrawPanel(IKivImageStream* pTarget) override {
+    if (m_OnDrawPanel) std::exchange(m_OnDrawPanel, nullptr)();
+    return CDrawRecorder::DrawPanel(pTarget);
+  }
+  std::function<void()> m_OnDrawPanel;
+};
 
 class PanelDraw : public ::testing::Test {
  protected:
@@ -221,6 +235,40 @@ TEST_F(PanelDraw, AFailingChildFailsTheDrawAndLeavesTheAreaPending) {
             (std::vector<std::string>{"child.Draw", "child.DrawPanel", "later.Draw", "later.DrawPanel"}));
   EXPECT_EQ(pRoot->Draw(nullptr), E_POINTER);
   EXPECT_EQ(pRoot->DrawPanel(nullptr), E_POINTER);
+}
+
+// The first child's drawing takes itself and the next child out and adds a
+// newcomer: this pass still draws the children that were there when it
+// began, the next pass those there now.
+TEST_F(PanelDraw, ChildrenChangedByAChildsDrawingAreDrawnAsTheyWere) {
+  const auto pRoot = Panel({0, 0, 100, 100}, kSource);
+  const auto pNewcomer = Recorder("newcomer", {40, 0, 50, 10}, kSource);
+  const auto pLast = Recorder("last", {20, 0, 30, 10}, kSource);
+  std::weak_ptr<IKivUIPanel> pWeakFirst, pWeakNext;
+  {
+    const auto pFirst = std::make_shared<CHookedRecorder>(m_pSystemObject, m_Journal, "first");
+    const RECT rcFirst = {0, 0, 10, 10};
+    pFirst->SetRect(&rcFirst);
+    const auto pNext = Recorder("next", {10, 0, 20, 10}, kSource);
+    pRoot->Add(pFirst);
+    pRoot->Add(pNext);
+    pRoot->Add(pLast);
+    pFirst->m_OnDrawPanel = [pRoot, pNewcomer, pRawFirst = pFirst.get(), pRawNext = pNext.get()] {
+      pRoot->Remove(pRawNext);
+      pRoot->Remove(pRawFirst);  // drops the last reference but the walk's
+      pRoot->Add(pNewcomer);
+    };
+    pWeakFirst = pFirst;
+    pWeakNext = pNext;
+  }
+  ASSERT_EQ(pRoot->Draw(m_pTarget.get()), S_OK);
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"first.Draw", "first.DrawPanel", "next.Draw", "next.DrawPanel",
+                                                     "last.Draw", "last.DrawPanel"}));
+  EXPECT_TRUE(pWeakFirst.expired());
+  EXPECT_TRUE(pWeakNext.expired());
+  pRoot->Invalidate();
+  ASSERT_EQ(pRoot->Draw(m_pTarget.get()), S_OK);  // the last child's own image is up to date
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"last.Draw", "newcomer.Draw", "newcomer.DrawPanel"}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "bitmap/KivBlendInfo.h"
 #include "tests/panel/support/PanelTestSupport.h"
 
@@ -22,6 +25,18 @@ void SetBlend(const PanelPtr& pPanel, BlendOperation eOperation, BYTE nAlpha) {
   const BlendInfo blend = {eOperation, nAlpha, 0};
   ASSERT_EQ(pPanel->SetBlendInfo(&blend), S_OK);
 }
+
+// A control whose hit test first runs m_OnHitTest once, then answers as a plain panel.
+class CHitHook : public CKivUIPanelT<IKivUIPanel> {
+ public:
+  using CKivUIPanelT::CKivUIPanelT;
+  const char* GetClassName() override { return "CHitHook"; }
+  HRESULT HitTest(const POINT* pPoint, int* pnSurfaceType, PanelPtr* ppPanel) override {
+    if (m_OnHitTest) std::exchange(m_OnHitTest, nullptr)();
+    return CKivUIPanelT::HitTest(pPoint, pnSurfaceType, ppPanel);
+  }
+  std::function<void()> m_OnHitTest;
+};
 
 class PanelHitTest : public ::testing::Test {
  protected:
@@ -100,6 +115,40 @@ TEST_F(PanelHitTest, TheTopmostVisibleChildWinsWithThePointInItsCoordinates) {
     EXPECT_EQ(hit.nSurfaceType, c.nSurfaceType) << c.pt.x << "," << c.pt.y;
     EXPECT_EQ(hit.pPanel, c.pPanel) << c.pt.x << "," << c.pt.y;
   }
+}
+
+// The topmost child, asked first, takes itself and the child below it out
+// and adds a newcomer on top: this hit test still asks the children that
+// were there when it began, the next one those there now.
+TEST_F(PanelHitTest, ChildrenChangedByAChildsHitTestAreAskedAsTheyWere) {
+  const auto pLower = MakePanel(m_pSystemObject, nullptr, {0, 0, 100, 50});
+  const auto pNewcomer = MakePanel(m_pSystemObject, nullptr, {0, 0, 100, 50});
+  m_pRoot->Add(pLower);
+  std::weak_ptr<IKivUIPanel> pWeakMiddle, pWeakTop;
+  IKivUIPanel* pRawMiddle = nullptr;
+  {
+    const auto pMiddle = MakePanel(m_pSystemObject, nullptr, {0, 0, 50, 50});
+    const auto pTop = std::make_shared<CHitHook>(m_pSystemObject, 0);
+    const RECT rcTop = {50, 0, 100, 50};
+    pTop->SetRect(&rcTop);
+    m_pRoot->Add(pMiddle);
+    m_pRoot->Add(pTop);
+    pTop->m_OnHitTest = [this, pNewcomer, pRawMiddle = pMiddle.get(), pRawTop = pTop.get()] {
+      m_pRoot->Remove(pRawMiddle);
+      m_pRoot->Remove(pRawTop);  // drops the last reference but the walk's
+      m_pRoot->Add(pNewcomer);
+    };
+    pWeakMiddle = pMiddle;
+    pWeakTop = pTop;
+    pRawMiddle = pMiddle.get();
+  }
+  {
+    const auto hit = HitAt(m_pRoot, {20, 20});
+    EXPECT_EQ(hit.pPanel.get(), pRawMiddle);
+    EXPECT_TRUE(pWeakTop.expired());
+  }
+  EXPECT_TRUE(pWeakMiddle.expired());
+  EXPECT_EQ(HitAt(m_pRoot, {20, 20}).pPanel, pNewcomer);
 }
 
 TEST_F(PanelHitTest, AControlIsReportedInsteadOfItsInnerPanel) {

@@ -1,0 +1,62 @@
+#pragma once
+// The children of a panel in drawing order, shared with the walks that read
+// them. A walk holds the list as it was when the walk began: a change while
+// some walk holds it gives the panel a new list and leaves the walk's alone,
+// so that what the walk's calls do to the children changes neither its steps
+// nor its results, without a copy per walk. A list no walk holds changes in
+// place.
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "panel/IKivUIPanel.h"
+
+namespace Kiv::UX::UI::Panel {
+
+class CKivUIPanelChildList {
+ public:
+  using Item = std::shared_ptr<IKivUIPanel>;
+  using Items = std::vector<Item>;
+
+  // The list as a walk holds it; an empty view has no storage.
+  class CView {
+   public:
+    using const_iterator = const Item*;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+    CView() = default;
+    explicit CView(std::shared_ptr<const Items> pItems) : m_pItems(std::move(pItems)) {}
+
+    const_iterator begin() const { return m_pItems ? m_pItems->data() : nullptr; }
+    const_iterator end() const { return m_pItems ? m_pItems->data() + m_pItems->size() : nullptr; }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    bool empty() const { return !m_pItems || m_pItems->empty(); }
+
+   private:
+    std::shared_ptr<const Items> m_pItems;
+  };
+
+  CView Share() const { return CView(m_pItems); }
+  void CopyTo(IKivUIPanel::PanelList* pList) const;
+
+  // The place of the first entry that holds pPanel; Size() when none does.
+  size_t Find(const IKivUIPanel* pPanel) const;
+  size_t Size() const { return m_pItems ? m_pItems->size() : 0; }
+  const Item& At(size_t nIndex) const { return (*m_pItems)[nIndex]; }
+
+  void Append(Item pPanel) { Writable().push_back(std::move(pPanel)); }
+  void InsertAt(size_t nIndex, Item pPanel);
+  void EraseAt(size_t nIndex);
+
+ private:
+  // The list to change: a new one while a walk holds the current one.
+  Items& Writable();
+
+  std::shared_ptr<Items> m_pItems;  // none before the first child
+};
+
+}  // namespace Kiv::UX::UI::Panel
