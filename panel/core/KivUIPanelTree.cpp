@@ -5,6 +5,7 @@
 #include "panel/IKivUIPanelSystemObject.h"
 #include "panel/IKivUIPanelTreeObserver.h"
 #include "panel/core/KivUIPanel.h"
+#include "panel/core/KivUIPanelChildItems.h"
 #include "panel/core/KivUIPanelRect.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanel");
@@ -159,7 +160,7 @@ HRESULT CKivUIPanel::GetChildItems(PanelList* pChildItems) {
   KIV_METHOD(CKivUIPanel, GetChildItems);
   try {
     KIV_ASSERT_POINTER(pChildItems);
-    m_Children.CopyTo(pChildItems);
+    if (!CKivUIPanelChildItems::Lend(pChildItems, m_Children)) m_Children.CopyTo(pChildItems);
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -6,6 +6,7 @@
 #include "bitmap/KivBlendInfo.h"
 #include "diagnostics/KivMethod.h"
 #include "panel/IKivUIPanelKeyEventReceivable.h"
+#include "panel/core/KivUIPanelChildItems.h"
 #include "panel/helper/KivUIPanelHelper.h"
 
 KIV_LOG_FILE(Kiv::UX::UI::Panel, "KivUIPanelHelper");
@@ -44,9 +45,9 @@ HRESULT CKivUIPanelHelper::EnumKeyEventReceivablePanel(IKivUIPanel* pCurrentPane
   try {
     KIV_ASSERT_POINTER(pCurrentPanel);
     KIV_ASSERT_POINTER(pPanels);
-    PanelList children;
-    KIV_ASSERT_HR(pCurrentPanel->GetChildItems(&children), u"pCurrentPanel->GetChildItems() failed.[0x%08X]");
-    for (const auto& pChild : children) {
+    const CKivUIPanelChildItems children(pCurrentPanel);
+    KIV_ASSERT_HR(children.Result(), u"pCurrentPanel->GetChildItems() failed.[0x%08X]");
+    for (const auto& pChild : children.View()) {
       if (!pChild->IsEnable() || !pChild->IsVisible()) continue;  // with the whole subtree
       if (pChild->IsInputable()) pPanels->push_back(pChild);
       KIV_ASSERT_HR(EnumKeyEventReceivablePanel(pChild.get(), pPanels),
@@ -120,9 +121,9 @@ HRESULT CKivUIPanelHelper::EnumOverlappedPanel(IKivUIPanel* pPanel, PanelList* p
   try {
     KIV_ASSERT_POINTER(pPanel);
     KIV_ASSERT_POINTER(pPanels);
-    PanelList children;
-    KIV_ASSERT_HR(pPanel->GetChildItems(&children), u"pPanel->GetChildItems() failed.[0x%08X]");
-    for (const auto& pChild : children) {
+    const CKivUIPanelChildItems children(pPanel);
+    KIV_ASSERT_HR(children.Result(), u"pPanel->GetChildItems() failed.[0x%08X]");
+    for (const auto& pChild : children.View()) {
       // The own flags decide: the frame draws an overlapped panel whatever
       // its ancestors' visibility.
       if (pChild->GetVisible() && pChild->IsOverlapped()) pPanels->push_back(pChild);

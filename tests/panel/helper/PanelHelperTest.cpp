@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bitmap/KivBlendInfo.h"
 #include "panel/KivUIPanelDefines.h"
 #include "panel/helper/KivUIPanelHelper.h"
@@ -9,6 +11,17 @@
 namespace {
 using namespace kiv::test;
 using namespace Kiv::UX::UI::Bitmap;
+
+// A control that answers GetChildItems through m_Answer when it has one.
+class CListingControl : public CKivUIPanelT<IKivUIPanel> {
+ public:
+  using CKivUIPanelT::CKivUIPanelT;
+  const char* GetClassName() override { return "CListingControl"; }
+  HRESULT GetChildItems(PanelList* pChildItems) override {
+    return m_Answer ? m_Answer(pChildItems) : CKivUIPanelT::GetChildItems(pChildItems);
+  }
+  std::function<HRESULT(PanelList*)> m_Answer;
+};
 
 class PanelHelper : public ::testing::Test {
  protected:
@@ -127,6 +140,53 @@ TEST_F(PanelHelper, OverlappedPanelsAreListedByTheirOwnFlagsDepthFirst) {
   IKivUIPanel::PanelList list = {m_pRoot};
   ASSERT_EQ(CKivUIPanelHelper::EnumOverlappedPanel(m_pRoot.get(), &list), S_OK);
   EXPECT_EQ(list, (IKivUIPanel::PanelList{m_pRoot, pX1, pY, pY1, pZ1}));  // appended to what was there
+}
+
+// The walks list a control's children as its GetChildItems gives them: a
+// list of its own instead of its children, or its children after it has
+// asked another panel for that one's children while answering.
+TEST_F(PanelHelper, TheWalksListWhatGetChildItemsAnswers) {
+  const RECT rc = {0, 0, 10, 10};
+  const auto pControl = std::make_shared<CListingControl>(m_pSystemObject, 0);
+  m_pRoot->Add(pControl);
+  const auto pChild = Child(pControl, rc, "child");
+  const auto pStranger = MakePanel(m_pSystemObject, "stranger", rc);
+  const auto pOtherRoot = MakePanel(m_pSystemObject, "other", rc);
+  const auto pOtherChild = Child(pOtherRoot, rc, "other child");
+  for (const auto& p : {pChild, pStranger, pOtherChild}) {
+    p->SetOverlapped(true);
+    p->SetInputable(true);
+  }
+  IKivUIPanel::PanelList otherSeen;
+  struct Case {
+    const char* name;
+    std::function<HRESULT(IKivUIPanel::PanelList*)> answer;
+    IKivUIPanel::PanelList expected;
+  } cases[] = {
+      {"its own list",
+       [&](IKivUIPanel::PanelList* pList) {
+         *pList = {pStranger};
+         return S_OK;
+       },
+       {pStranger}},
+      {"after asking another panel",
+       [&](IKivUIPanel::PanelList* pList) {
+         otherSeen.clear();
+         pOtherRoot->GetChildItems(&otherSeen);
+         return pControl->CKivUIPanelT::GetChildItems(pList);
+       },
+       {pChild}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pControl->m_Answer = c.answer;
+    IKivUIPanel::PanelList overlapped, focusOrder;
+    ASSERT_EQ(CKivUIPanelHelper::EnumOverlappedPanel(m_pRoot.get(), &overlapped), S_OK);
+    ASSERT_EQ(CKivUIPanelHelper::EnumKeyEventReceivablePanel(m_pRoot.get(), &focusOrder), S_OK);
+    EXPECT_EQ(overlapped, c.expected);
+    EXPECT_EQ(focusOrder, c.expected);
+  }
+  EXPECT_EQ(otherSeen, (IKivUIPanel::PanelList{pOtherChild}));
 }
 
 TEST_F(PanelHelper, MouseOverPanelsRunFromTheHitPanelOutward) {
