@@ -34,7 +34,7 @@ const char* CKivUIPanel::GetClassName() { return "CKivUIPanel"; }
 
 bool CKivUIPanel::IsVisible() {
   if (!m_bVisible) return false;
-  const auto pParent = LockParent();
+  IKivUIPanel* pParent = PeekParent();
   return pParent ? pParent->IsVisible() : true;
 }
 
@@ -42,7 +42,7 @@ bool CKivUIPanel::GetVisible() { return m_bVisible; }
 
 bool CKivUIPanel::IsEnable() {
   if (!m_bEnable) return false;
-  const auto pParent = LockParent();
+  IKivUIPanel* pParent = PeekParent();
   return pParent ? pParent->IsEnable() : true;
 }
 

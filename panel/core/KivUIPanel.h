@@ -179,6 +179,9 @@ class CKivUIPanel : public IKivUIPanel,
   // A shared pointer to the outer object; empty when it is not owned by one.
   std::shared_ptr<IKivUIPanel> SharedOuter() { return Outer()->weak_from_this().lock(); }
   std::shared_ptr<IKivUIPanel> LockParent() { return m_pParent.lock(); }
+  // The parent without a reference of its own, for the flag questions that
+  // climb the tree on every hit test: nothing they call can release it.
+  IKivUIPanel* PeekParent() const { return m_pParent.expired() ? nullptr : m_pParentPanel; }
   // The children as they are now, for loops whose calls may change the list:
   // shared, not copied; a change makes the panel a new list.
   CKivUIPanelChildList::CView ChildSnapshot() const { return m_Children.Share(); }
@@ -240,6 +243,7 @@ class CKivUIPanel : public IKivUIPanel,
   BYTE m_nOffscreenImageBpp = 32;
   Bitmap::BlendInfo m_BlendInfo = {};
   std::weak_ptr<IKivUIPanel> m_pParent;
+  IKivUIPanel* m_pParentPanel = nullptr;  // what m_pParent points to
   std::list<std::shared_ptr<IKivUIEventCallback>> m_EventCallbacks;
   CKivUIPanelChildList m_Children;
   DWORD m_BackgroundColor = 0xFFC8C8C8u;  // blue, green, red 200, alpha 255

@@ -60,12 +60,14 @@ HRESULT CKivUIPanel::SetParent(std::shared_ptr<IKivUIPanel> pParent) {
     const auto pKeepAlive = SharedOuter();
     if (!pParent) {
       m_pParent.reset();
+      m_pParentPanel = nullptr;
       return hr = S_OK;
     }
     KIV_ASSERT(!IsOnParentChain(pParent.get(), Outer()), E_INVALIDARG, u"pParent is this or a descendant.");
     if (const auto pOldParent = LockParent())
       KIV_WARNING_HR(pOldParent->Remove(Outer()), u"pParent->Remove() failed.[0x%08X]");
     m_pParent = pParent;
+    m_pParentPanel = pParent.get();
     if (m_bAdjustOwnerPanel) {
       RECT rcParent;
       KIV_ASSERT_HR(pParent->GetRect(&rcParent), u"pParent->GetRect() failed.[0x%08X]");
