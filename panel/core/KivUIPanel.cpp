@@ -15,7 +15,7 @@ CKivUIPanel::CKivUIPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject,
     : CKivUIPanel(std::move(pSystemObject), nullptr, nPanelId) {}
 
 CKivUIPanel::CKivUIPanel(std::shared_ptr<IKivUIPanelSystemObject> pSystemObject, IKivUIPanel* pOuter, int nPanelId)
-    : m_pSystemObject(std::move(pSystemObject)), m_pOuter(pOuter), m_nPanelId(nPanelId) {
+    : m_pOuter(pOuter), m_pSystemObject(std::move(pSystemObject)), m_nPanelId(nPanelId) {
   Initialize();
 }
 

@@ -216,9 +216,12 @@ class CKivUIPanel : public IKivUIPanel,
   // Recomposes the area into the offscreen image; throws after its record.
   void RecomposeArea(Bitmap::IKivImageStream* pImage, const CUpdateRectList& area);
 
-  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
-  IKivUIPanel* m_pOuter = nullptr;
-  int m_nPanelId = 0;
+  // What the walks over a whole tree read of every panel, on every mouse
+  // move and paint: together, so that a walk brings few cache lines of each
+  // panel in.
+  CKivUIPanelChildList m_Children;
+  std::weak_ptr<IKivUIPanel> m_pParent;
+  IKivUIPanel* m_pParentPanel = nullptr;  // what m_pParent points to
   int m_eSurfaceType = 1;
   UINT m_bVisible : 1 = 1;
   UINT m_bEnable : 1 = 1;
@@ -232,6 +235,11 @@ class CKivUIPanel : public IKivUIPanel,
   UINT m_bCreatingToDraw : 1 = 0;
   UINT m_bClientUnfilled : 1 = 0;
   RECT m_rcRect = {0, 0, 1, 1};
+  Bitmap::BlendInfo m_BlendInfo = {};
+  IKivUIPanel* m_pOuter = nullptr;
+
+  std::shared_ptr<IKivUIPanelSystemObject> m_pSystemObject;
+  int m_nPanelId = 0;
   CUpdateRectList m_UpdateRect;
   // While the offscreen image is recomposed: the area it is recomposed in,
   // which the children are drawn in (m_UpdateRect collects what arrives
@@ -241,11 +249,7 @@ class CKivUIPanel : public IKivUIPanel,
   SIZE m_szMaxSize = {INT_MAX, INT_MAX};
   std::shared_ptr<Bitmap::IKivImageStream> m_pOffscreenImage;
   BYTE m_nOffscreenImageBpp = 32;
-  Bitmap::BlendInfo m_BlendInfo = {};
-  std::weak_ptr<IKivUIPanel> m_pParent;
-  IKivUIPanel* m_pParentPanel = nullptr;  // what m_pParent points to
   std::list<std::shared_ptr<IKivUIEventCallback>> m_EventCallbacks;
-  CKivUIPanelChildList m_Children;
   DWORD m_BackgroundColor = 0xFFC8C8C8u;  // blue, green, red 200, alpha 255
   std::unique_ptr<IKivUIPanelResourceManager::FrameImageInfo> m_pBackgroundImage;
   std::unique_ptr<IKivUIPanelResourceManager::FrameImageInfo> m_pFrameImage;
