@@ -36,7 +36,25 @@ class CKivUIPanelChildList {
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
     bool empty() const { return !m_pItems || m_pItems->empty(); }
 
+    // For a walk at it, forward or backward: asks the processor for the
+    // panel a few entries on, which over a long list lies beyond what the
+    // caches keep, so that the walk does not wait for each panel in turn.
+    void PrefetchForward(const_iterator it) const {
+      if (end() - it > kPrefetchDistance) PrefetchPanel(it[kPrefetchDistance].get());
+    }
+    void PrefetchBackward(const_iterator it) const {
+      if (it - begin() >= kPrefetchDistance) PrefetchPanel(it[-kPrefetchDistance].get());
+    }
+
    private:
+    static constexpr std::ptrdiff_t kPrefetchDistance = 8;
+    // The start of the object: its table pointer and the fields the walks read first.
+    static void PrefetchPanel(const IKivUIPanel* pPanel) {
+      const char* p = reinterpret_cast<const char*>(pPanel);
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + 64);
+    }
+
     std::shared_ptr<const Items> m_pItems;
   };
 

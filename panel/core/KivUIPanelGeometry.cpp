@@ -175,6 +175,7 @@ void CKivUIPanel::HitTestChildren(const POINT& pt, int* pnSurfaceType, std::shar
   KIV_FUNCTION(CKivUIPanel, HitTest);
   const auto children = ChildSnapshot();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    children.PrefetchBackward(&*it);
     if (!(*it)->IsVisible()) continue;
     RECT rcChild;
     HRESULT hrChild = (*it)->GetRect(&rcChild);

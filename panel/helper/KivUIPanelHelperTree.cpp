@@ -123,7 +123,9 @@ HRESULT CKivUIPanelHelper::EnumOverlappedPanel(IKivUIPanel* pPanel, PanelList* p
     KIV_ASSERT_POINTER(pPanels);
     const CKivUIPanelChildItems children(pPanel);
     KIV_ASSERT_HR(children.Result(), u"pPanel->GetChildItems() failed.[0x%08X]");
-    for (const auto& pChild : children.View()) {
+    const auto& view = children.View();
+    for (const auto& pChild : view) {
+      view.PrefetchForward(&pChild);
       // The own flags decide: the frame draws an overlapped panel whatever
       // its ancestors' visibility.
       if (pChild->GetVisible() && pChild->IsOverlapped()) pPanels->push_back(pChild);
