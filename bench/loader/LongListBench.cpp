@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/loader/ColdStart.h"
+#include "bench/support/HeadlessMain.h"
 #include "bench/support/SystemObject.h"
 #include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -149,11 +150,4 @@ BENCHMARK(BM_ScenarioOfManyAnimationsLoad)->Arg(10000)->Arg(80000)->UseManualTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/support/HeadlessMain.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
 #include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
@@ -110,11 +111,4 @@ BENCHMARK(BM_HoverMove)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/HeadlessMain.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -75,11 +76,4 @@ BENCHMARK(BM_EditDragMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }

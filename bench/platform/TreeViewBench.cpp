@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/HeadlessMain.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -70,11 +71,4 @@ BENCHMARK(BM_TreeViewDownKey)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }
