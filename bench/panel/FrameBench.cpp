@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/HostWindow.h"
 #include "bench/support/ScatteredRects.h"
 #include "bench/support/SplitReport.h"
 #include "bitmap/KivBlendInfo.h"
@@ -39,10 +40,6 @@ std::shared_ptr<Panel::IKivUIPanel> MakePanel(Panel::IKivUIPanelSystemObject* pS
   return pPanel;
 }
 
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
 // A frame attached to a borderless 1280x800 window on the headless backend.
 struct SFrameWindow {
   std::shared_ptr<Panel::IKivUIPanelSystemObject> pSystemObject;
@@ -65,13 +62,7 @@ struct SFrameWindow {
     const DWORD nBackground = 0xFF202020u;
     pFrame->SetBackgroundColor(&nBackground);
     BuildTree();
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivFrameBenchHost";
-    RegisterClassExW(&wc);  // fails harmlessly for the second window
-    hWnd = CreateWindowExW(0, u"KivFrameBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                           nullptr, nullptr);
+    hWnd = kiv::bench::MakeHostWindow(kWidth, kHeight);
     pFrame->SetWindow(hWnd, false, false);
     UpdateWindow(hWnd);
   }

@@ -14,8 +14,9 @@
 #include <memory>
 
 #include "bench/support/HeadlessMain.h"
+#include "bench/support/HostWindow.h"
+#include "bench/support/SystemObject.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
-#include "panel/system/KivUIPanelSystemFactory.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 
@@ -29,10 +30,6 @@ constexpr int kPanelWidth = 20, kPanelHeight = 2;
 constexpr int kColumns = 63;  // the 20 columns of pixels at the right stay free
 constexpr int kRows = kHeight / kPanelHeight;
 
-LRESULT CALLBACK HostProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
 // A frame of n panels attached to a borderless window at the screen's
 // origin, so that screen and client coordinates agree.
 struct SHoverWindow {
@@ -42,9 +39,7 @@ struct SHoverWindow {
 
   explicit SHoverWindow(int nPanels) {
     OleInitialize(nullptr);
-    std::shared_ptr<Panel::IKivUIPanelSystemFactory> pFactory;
-    if (FAILED(Panel::CreateKivUIPanelSystemFactory(&pFactory)) || FAILED(pFactory->CreateSystemObject(&pSystemObject)))
-      std::abort();
+    pSystemObject = kiv::bench::MakeSystemObject();
     pSystemObject->CreateWindowFramePanel(&pFrame);
     const RECT rcFrame = {0, 0, kWidth, kHeight};
     pFrame->SetRect(&rcFrame);
@@ -59,13 +54,7 @@ struct SHoverWindow {
       pPanel->SetBackgroundColor(&nColor);
       pFrame->Add(pPanel);
     }
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = HostProc;
-    wc.lpszClassName = u"KivHoverBenchHost";
-    RegisterClassExW(&wc);  // fails harmlessly for the second window
-    hWnd = CreateWindowExW(0, u"KivHoverBenchHost", u"", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                           nullptr, nullptr);
+    hWnd = kiv::bench::MakeHostWindow(kWidth, kHeight);
     pFrame->SetWindow(hWnd, false, false);
     UpdateWindow(hWnd);
     hl::PumpMessages();
