@@ -7,6 +7,9 @@
 # file (an alias or using-declarations, not both) and one spelling of each
 # alias, no word of the documents the system was built from, and the length
 # of commit subjects.
+# Every pass reads the files git tracks and those it does not track yet, the
+# ignored ones aside (scripts/lint/files.sh), so a new file is checked before
+# it is added.
 # Prints each finding; exits non-zero when there is one. Run by hand, the
 # formatter and the header pass check only what changed since their last
 # clean run (scripts/lint/cache.sh); CI checks everything. A pass whose tool

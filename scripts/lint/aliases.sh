@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One way of naming another namespace's names in a tracked source, tests/,
+# One way of naming another namespace's names in a source, tests/,
 # bench/ and fuzz/ included: a namespace alias with its prefix at each use,
 # or a short list of using-declarations, never both in one file, so that a
 # reader learns one rule per file for where a name comes from; and one
@@ -9,6 +9,7 @@
 # instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+. scripts/lint/files.sh
 . scripts/lint/tool.sh
 . scripts/lint/reader_cases.sh
 lint_needs awk awk 'BEGIN { exit 0 }'
@@ -47,10 +48,7 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-files=$(git ls-files -- '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp') || {
-  echo "lint: git cannot list the tracked files"
-  exit 1
-}
+files=$(lint_files '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp') || exit 1
 [ -n "$files" ] || exit 0
 hits=$(awk -v list=/dev/stdin -f "$reader" <<<"$files") || {
   echo "lint: awk cannot read the sources"

@@ -3,17 +3,6 @@
 # memory lives in build/lint/; CI (CI=true) and KIV_LINT_CACHE=0 use none and
 # check everything.
 
-# tracked_files <pattern...>: the tracked files that exist in the work tree;
-# fails when git cannot list them.
-tracked_files() {
-  local all deleted
-  all=$(git ls-files -- "$@") && deleted=$(git ls-files --deleted -- "$@") || {
-    echo "lint: git cannot list the tracked files" >&2
-    return 1
-  }
-  LC_ALL=C comm -23 <(printf '%s\n' "$all") <(printf '%s\n' "$deleted") | sed '/^$/d'
-}
-
 # lint_cache_file <check>: where the passes of <check> are kept.
 lint_cache_file() { echo "build/lint/$1.ok"; }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# No word of the documents the system was built from, in any tracked file's
+# No word of the documents the system was built from, in any file's
 # text or name: their numbered sections (capitalised only, so that "part" as
 # an ordinary word passes), their pieces, and the documents themselves,
 # singular or plural. With --self-test, checks the patterns against a table of
 # phrases instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lint/files.sh
 # Spelt in pieces so that this file does not find itself.
 sections='\bPar''ts? [0-9]'
 others='\bs''pecs?\b|\bs''pecification|\bpie''ces?[-_ ]?[0-9]|shared/s''pec'
@@ -34,19 +35,16 @@ trap 'rm -rf "$scratch"' EXIT
 # nothing (1), or cannot search (anything else).
 search() {
   local rc=0
-  git grep "$@" >>"$scratch/hits" || rc=$?
+  lint_grep "$@" >>"$scratch/hits" || rc=$?
   [ $rc -le 1 ] || {
-    echo "lint: git cannot search the tracked files (exit $rc)"
+    echo "lint: git cannot search the files (exit $rc)"
     exit 1
   }
 }
 search -nIE "$sections"
 search -nIiE "$others"
 hits=$(sort -u "$scratch/hits" | head -n 20)
-files=$(git ls-files) || {
-  echo "lint: git cannot list the tracked files"
-  exit 1
-}
+files=$(lint_files) || exit 1
 names=$( (grep -E "$sections" <<<"$files"; grep -iE "$others" <<<"$files") | sort -u | head -n 20)
 if [ -n "$hits$names" ]; then
   echo "lint: the source documents are named:"

@@ -8,6 +8,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lint/cache.sh
+source scripts/lint/files.sh
 source scripts/lint/tool.sh
 jobs=${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 tmp=$(mktemp -d)
@@ -71,7 +72,7 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-tracked_files '*.cpp' '*.h' >"$tmp/list" || exit 1
+lint_files '*.cpp' '*.h' >"$tmp/list" || exit 1
 style=$( (clang-format --version && cat .clang-format) | git hash-object --stdin) || exit 1
 git hash-object --stdin-paths <"$tmp/list" | sed "s/\$/-$style/" | paste -d' ' - "$tmp/list" >"$tmp/all" || exit 1
 lint_cache_unknown format "$tmp/all" >"$tmp/todo" || exit 1

@@ -9,6 +9,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 source scripts/lint/cache.sh
+source scripts/lint/files.sh
 source scripts/lint/tool.sh
 jobs=${KIV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 lint_needs g++ g++ --version
@@ -34,9 +35,9 @@ export -f check
 # header_keys <folder>: prints "<key> <header>" for every header.
 header_keys() {
   local tmp=$1
-  tracked_files '*.h' >"$tmp/list" || return
+  lint_files '*.h' >"$tmp/list" || return
   git hash-object --stdin-paths <"$tmp/list" | paste -d' ' - "$tmp/list" >"$tmp/blobs" || return
-  git grep -E '^#include "' -- '*.h' >"$tmp/includes" || return
+  lint_grep -E '^#include "' -- '*.h' >"$tmp/includes" || return
   mkdir -p "$tmp/keys"
   local global
   global=$( (g++ --version && echo "$flags" && cat scripts/lint/headers.sh) | git hash-object --stdin) || return

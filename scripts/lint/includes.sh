@@ -5,6 +5,7 @@
 # gives. With --self-test, checks planted includes against that order instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lint/files.sh
 status=0
 # <folder> <pattern of what it must not include>
 rules=(
@@ -23,7 +24,7 @@ for rule in "${rules[@]}"; do
   banned=${rule#* }
   # git grep finds (0), finds nothing (1), or cannot search (anything else).
   rc=0
-  hits=$(git grep -nE "^\s*#\s*include\s+\"$banned" -- "$folder") || rc=$?
+  hits=$(lint_grep -nE "^\s*#\s*include\s+\"$banned" -- "$folder") || rc=$?
   if [ $rc -gt 1 ]; then
     echo "lint: git cannot search $folder (exit $rc)"
     status=1
@@ -105,7 +106,7 @@ for folder in platform/*/; do
   }
 done
 rc=0
-hits=$(git grep -nE '^\s*#\s*include\s+"platform/([a-z]+/|[A-Z][a-z]*\.h")' -- 'platform/*/*') || rc=$?
+hits=$(lint_grep -nE '^\s*#\s*include\s+"platform/([a-z]+/|[A-Z][a-z]*\.h")' -- 'platform/*/*') || rc=$?
 if [ $rc -gt 1 ]; then
   echo "lint: git cannot search the platform's includes (exit $rc)"
   status=1

@@ -7,6 +7,7 @@
 # includes against the README's table instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lint/files.sh
 layers=(diagnostics bitmap panel layout controls loader testapp)
 
 # rules <readme>: "<header> <includer>" a line, "*" for anyone.
@@ -92,7 +93,7 @@ if [ "${1:-}" = --self-test ]; then
   exit
 fi
 rc=0
-git grep -nE '^\s*#\s*include\s+"[A-Za-z_]+/[^"]*/[^"]*"' -- "${layers[@]}" >"$scratch/includes" || rc=$?
+lint_grep -nE '^\s*#\s*include\s+"[A-Za-z_]+/[^"]*/[^"]*"' -- "${layers[@]}" >"$scratch/includes" || rc=$?
 if [ $rc -gt 1 ]; then
   echo "lint: git cannot search the layers' includes (exit $rc)"
   exit 1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# No `using namespace` at file scope in a tracked source outside tests/: in a
+# No `using namespace` at file scope in a source outside tests/: in a
 # folder's unity unit the directive reaches every file after it. A directive
 # inside a function or a named namespace block passes; one in an unnamed
 # namespace does not, since that namespace's names reach the file's scope.
@@ -8,6 +8,7 @@
 # (scripts/lint/file_scope_using.awk) against a table of snippets instead.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lint/files.sh
 . scripts/lint/tool.sh
 . scripts/lint/reader_cases.sh
 lint_needs awk awk 'BEGIN { exit 0 }'
@@ -40,10 +41,7 @@ if [ "${1:-}" = --self-test ]; then
   self_test
   exit
 fi
-files=$(git ls-files -- '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp' ':!tests/') || {
-  echo "lint: git cannot list the tracked files"
-  exit 1
-}
+files=$(lint_files '*.cpp' '*.cc' '*.cxx' '*.h' '*.hpp' ':!tests/') || exit 1
 [ -n "$files" ] || exit 0
 hits=$(tr '\n' '\0' <<<"$files" | xargs -0 awk -f "$reader") || {
   echo "lint: awk cannot read the sources"
