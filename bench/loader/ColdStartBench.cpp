@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/loader/ColdStart.h"
+#include "bench/support/BenchMain.h"
 
 extern char** environ;
 
@@ -132,15 +133,13 @@ BENCHMARK_CAPTURE(BM_ColdDialogF5InMessageOrder, generated, "generated")
 }  // namespace
 
 int main(int argc, char** argv) {
+  const kiv::bench::SBenchMain how;  // the dialog's windows on the headless backend, whatever the display
   if (argc >= 3 && std::strcmp(argv[1], "--cold-child") == 0) {
+    kiv::bench::ChooseBackend(how);
     if (std::strcmp(argv[2], "load") == 0) return kiv::bench::RunColdLoadChild(argc >= 4 ? argv[3] : "generated");
     if (std::strcmp(argv[2], "dialog") == 0 && argc >= 4)
       return kiv::bench::RunColdDialogChild(argv[3], argc >= 5 && std::strcmp(argv[4], "in-order") == 0);
     return 2;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kiv::bench::RunBenchmarks(argc, argv, how);
 }

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench/loader/ColdStart.h"
-#include "bench/support/HeadlessMain.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/SystemObject.h"
 #include "bitmap/IKivImageStream.h"
 #include "panel/IKivUIPanelSystemObject.h"
@@ -150,4 +150,4 @@ BENCHMARK(BM_ScenarioOfManyAnimationsLoad)->Arg(10000)->Arg(80000)->UseManualTim
 
 }  // namespace
 
-int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return kiv::bench::RunBenchmarks(argc, argv); }

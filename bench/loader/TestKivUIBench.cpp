@@ -3,7 +3,6 @@
 // the first composed frame painted into the window.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -19,9 +18,6 @@
 namespace {
 
 using kiv::platform::headless::PumpMessages;
-
-// The dialog's windows live on the headless backend whatever the display.
-[[maybe_unused]] const bool kHeadless = setenv("KIV_PLATFORM", "headless", 1) == 0;
 
 // The source tree from the build (__FILE__ may be relative to the build
 // folder, as ccache's base_dir makes it).

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
 #include "bench/support/HostWindow.h"
 #include "bench/support/ScatteredRects.h"
 #include "bench/support/SplitReport.h"
@@ -256,13 +256,9 @@ class ScatteredRatioReporter : public kiv::bench::SplitReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "headless", 1);  // before the platform picks its backend
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ScatteredRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return kiv::bench::RunBenchmarks(argc, argv, {.pReporter = &reporter, .afterRuns = [&] {
+                                                  reporter.PrintSummary();
+                                                  reporter.PrintRatios();
+                                                }});
 }

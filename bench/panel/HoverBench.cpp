@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-#include "bench/support/HeadlessMain.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/HostWindow.h"
 #include "bench/support/SystemObject.h"
 #include "panel/frame/KivUIWindowFramePanel.h"
@@ -100,4 +100,4 @@ BENCHMARK(BM_HoverMove)
 
 }  // namespace
 
-int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return kiv::bench::RunBenchmarks(argc, argv); }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <thread>
 
+#include "bench/support/BenchMain.h"
 #include "platform/Win.h"
 
 // Last: Xlib's macros (None, Bool, Status) clash with the platform's names.
@@ -177,12 +178,7 @@ BENCHMARK(BM_ConfigureBurst)->MeasureProcessCPUTime()->Iterations(20)->Unit(benc
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("KIV_PLATFORM", "sdl", 1);  // before the platform picks its backend
   setenv("SDL_VIDEODRIVER", "x11", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (!HasDisplay()) std::fputs("bench_configure: no display; run it under xvfb-run -a\n", stderr);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kiv::bench::RunBenchmarks(argc, argv, {.psBackend = "sdl"});
 }

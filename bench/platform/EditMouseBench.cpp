@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/support/HeadlessMain.h"
+#include "bench/support/BenchMain.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -76,4 +76,4 @@ BENCHMARK(BM_EditDragMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return kiv::bench::RunBenchmarks(argc, argv); }

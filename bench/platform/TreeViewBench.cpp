@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/support/HeadlessMain.h"
+#include "bench/support/BenchMain.h"
 #include "platform/Gdi.h"
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
@@ -71,4 +71,4 @@ BENCHMARK(BM_TreeViewDownKey)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) { return kiv::bench::RunHeadlessBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return kiv::bench::RunBenchmarks(argc, argv); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchMain.h"
 #include "platform/Sys.h"
 
 namespace kiv::bench {
@@ -93,13 +94,8 @@ class SplitReporter : public benchmark::ConsoleReporter {
 };
 
 inline int RunWithSplitSummary(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SplitReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv, {.pReporter = &reporter, .afterRuns = [&] { reporter.PrintSummary(); }});
 }
 
 }  // namespace kiv::bench
