@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/controls/TreeViewState.h"
+#include "platform/str/CrtCompare.h"
 #include "platform/win/WinApi.h"
 
 namespace kiv::platform::controls {
@@ -57,7 +58,10 @@ LRESULT Insert(HWND hwnd, TreeViewState& st, const TVINSERTSTRUCTW* pIns) {
   if (pIns->hInsertAfter == TVI_FIRST) {
     at = siblings.begin();
   } else if (pIns->hInsertAfter == TVI_SORT) {
-    at = std::find_if(siblings.begin(), siblings.end(), [&](TreeItemId s) { return st.Find(s)->sText > item.sText; });
+    // Alphabetical without regard to case, as the list box sorts; an item
+    // equal to some goes after them.
+    at = std::find_if(siblings.begin(), siblings.end(),
+                      [&](TreeItemId s) { return _wcsicmp(st.Find(s)->sText.c_str(), item.sText.c_str()) > 0; });
   } else if (pIns->hInsertAfter && pIns->hInsertAfter != TVI_LAST) {
     at = std::find(siblings.begin(), siblings.end(), IdOf(pIns->hInsertAfter));
     if (at == siblings.end()) return 0;

@@ -125,6 +125,25 @@ TEST_F(TreeView, ItemsUnderParentsAndTheirQueries) {
   EXPECT_EQ(m_tree.GetCount(), 4u);
 }
 
+// TVI_SORT places an item among its siblings alphabetically, without regard
+// to case; one equal to some of them goes after them.
+TEST_F(TreeView, SortedInsertionIgnoresCaseAndKeepsEqualItemsInOrder) {
+  const struct {
+    const char* name;
+    std::vector<std::string> inserted, want;
+  } cases[] = {
+      {"both cases", {"m", "B", "x", "a"}, {"a", "B", "m", "x"}},
+      {"equal but for case", {"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
+      {"a prefix first", {"ab", "AB", "A"}, {"A", "ab", "AB"}},
+      {"an underscore before the letters", {"_", "a", "Z"}, {"_", "a", "Z"}},
+  };
+  for (const auto& c : cases) {
+    HTREEITEM parent = Add(c.name);
+    for (const std::string& s : c.inserted) Add(s, parent, 0, TVI_SORT);
+    EXPECT_EQ(Children(parent), c.want) << c.name;
+  }
+}
+
 // The parent fills an item when it opens: the placeholder child goes and
 // the real children come, inside TVN_ITEMEXPANDING.
 TEST_F(TreeView, ExpansionLetsTheParentFillTheChildrenFirst) {
