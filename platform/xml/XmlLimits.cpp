@@ -32,18 +32,18 @@ class CXmlLimitScan {
   // The parser stops at the first NUL, and so does the scan.
   CXmlLimitScan(std::string_view text, const SXmlLimits& limits)
       : m_text(text.substr(0, text.find('\0'))),
-        m_nMax(limits.nMaxDepth),
+        m_nMaxDepth(limits.nMaxDepth),
         m_nMaxAttributes(limits.nMaxAttributes),
         m_nMaxNodes(limits.nMaxNodes) {}
 
   EXmlExcess Exceeds() {
     if (Walk()) {
-      if (m_bExceeded) return EXmlExcess::Depth;
+      if (m_bTooDeep) return EXmlExcess::Depth;
       if (m_bTooManyAttributes) return EXmlExcess::Attributes;
       m_nEmptyElements += m_bInnermostEmpty;  // the parser builds an element the text leaves open
       return m_bTooManyNodes ? EXmlExcess::Nodes : EXmlExcess::None;
     }
-    if (m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMax) return EXmlExcess::Depth;
+    if (m_bOverrun || m_open.size() + ElementStartsFrom(m_nodeStart) > m_nMaxDepth) return EXmlExcess::Depth;
     if (AttributesFrom(m_nodeStart) > m_nMaxAttributes) return EXmlExcess::Attributes;
     if (m_bTooManyNodes) return EXmlExcess::Nodes;
     // Unread, the rest may still hold a node at each '<' and '=', and a text before each '<'.
@@ -84,7 +84,7 @@ class CXmlLimitScan {
   bool CountNode();
 
   std::string_view m_text;
-  size_t m_nMax;
+  size_t m_nMaxDepth;
   size_t m_nMaxAttributes;
   size_t m_nMaxNodes;
   size_t m_nNodes = 0;
@@ -95,7 +95,7 @@ class CXmlLimitScan {
   size_t m_pos = 0;
   size_t m_nodeStart = 0;
   std::vector<std::string_view> m_open;  // names of the open elements, for their end tags
-  bool m_bExceeded = false;
+  bool m_bTooDeep = false;
   bool m_bTooManyAttributes = false;
   bool m_bTooManyNodes = false;
   bool m_bOverrun = false;  // the parser would read past the end of the text
@@ -179,7 +179,7 @@ bool CXmlLimitScan::StepChar() {
 bool CXmlLimitScan::Walk() {
   for (;;) {
     SkipSpace();
-    if (AtEnd() || m_bExceeded || m_bTooManyAttributes || m_bTooManyNodes) return true;
+    if (AtEnd() || m_bTooDeep || m_bTooManyAttributes || m_bTooManyNodes) return true;
     if (m_open.empty()) {
       if (At() != '<') return true;  // the parser stops at text outside the root
       if (!Node()) return false;
@@ -250,7 +250,7 @@ bool CXmlLimitScan::StartTag() {
     }
     if (At() == '>') {
       ++m_pos;
-      m_bExceeded = m_open.size() > m_nMax;
+      m_bTooDeep = m_open.size() > m_nMaxDepth;
       m_bInnermostEmpty = nAttributes == 0;
       return true;
     }
