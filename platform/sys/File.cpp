@@ -31,18 +31,21 @@ struct OpenResult {
   bool bExisted = false;
 };
 
+// As many links as the system follows in one name (Linux's MAXSYMLINKS).
+constexpr int kMaxLinksFollowed = 40;
+
 // Where a name that exists but opens as no file leads: a link to a file not
-// yet made names its target, relative to the link's folder. False when the
-// name is no link (another opener made the file in the meantime).
-bool FollowLinkToMissingFile(std::string* pName) {
+// yet made names its target, relative to the link's folder. A name that is
+// no link stays as it is: another opener made the file in the meantime, and
+// the next try opens it as existing.
+void FollowLinkToMissingFile(std::string* pName) {
   char target[PATH_MAX];
   const ssize_t n = ::readlink(pName->c_str(), target, sizeof target);
-  if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return false;
+  if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return;
   std::string sTarget(target, static_cast<size_t>(n));
   const size_t slash = pName->rfind('/');
   if (sTarget[0] != '/' && slash != std::string::npos) sTarget.insert(0, *pName, 0, slash + 1);
   *pName = std::move(sTarget);
-  return true;
 }
 
 // Opens without truncating: truncation waits until the sharing check passed.
@@ -54,8 +57,7 @@ OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisp
   const int base = accessFlags | O_CLOEXEC | O_NONBLOCK;
   const bool bMayCreate = dwDisposition == CREATE_NEW || dwDisposition == CREATE_ALWAYS || dwDisposition == OPEN_ALWAYS;
   std::string name = path;
-  // As many links as the system follows in one name.
-  for (int step = 0; step < 40; ++step) {
+  for (int step = 0; step < kMaxLinksFollowed; ++step) {
     if (dwDisposition != CREATE_NEW) {
       int fd = ::open(name.c_str(), base);
       if (fd >= 0 || errno != ENOENT || !bMayCreate) return {fd, fd >= 0};
@@ -67,7 +69,7 @@ OpenResult OpenDescriptor(const std::string& path, int accessFlags, DWORD dwDisp
       return {-1, true};
     }
     // A link to a file not yet made, or another opener created the file
-    // between the two calls: it opens as existing then.
+    // between the two calls.
     FollowLinkToMissingFile(&name);
   }
   errno = ELOOP;
