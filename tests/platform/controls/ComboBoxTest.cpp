@@ -194,63 +194,88 @@ TEST_F(ComboBox, TheWindowKeepsTheFieldHeightAndTheListDropsBelow) {
 // However little room the window was given, the list shows up to thirty
 // items before it scrolls; it opens upwards where the screen ends below.
 TEST_F(ComboBox, TheListShowsUpToThirtyItemsAndStaysOnTheScreen) {
-  struct Case {
-    int nHeight;
-    int nItems;
-    LONG nWorkBottom;
-    int nShown;
-    bool bAbove;
-  } cases[] = {{30, 2, 1040, 2, false}, {150, 40, 1040, 30, false}, {400, 3, 1040, 3, false}, {30, 2, 170, 2, true}};
+  // The box and the screen.
+  struct Given {
+    int nHeight = 30;  // the window's, list included
+    int nItems = 2;
+    LONG nWorkBottom = 1040;
+  };
+  // The list.
+  struct Want {
+    int nShown = 2;       // items without scrolling
+    bool bAbove = false;  // opened upwards
+  };
+  const struct {
+    const char* name;
+    Given given;
+    Want want;
+  } cases[] = {
+      {"little room, few items", {}, {}},
+      {"more items than thirty", {.nHeight = 150, .nItems = 40}, {.nShown = 30}},
+      {"more room than items", {.nHeight = 400, .nItems = 3}, {.nShown = 3}},
+      {"no room below", {.nWorkBottom = 170}, {.bAbove = true}},
+  };
   std::vector<int> inside;
   for (const auto& c : cases) {
-    hl::SetWorkArea(RECT{0, 0, 1920, c.nWorkBottom});
-    HWND h = CreateWindowExW(0, WC_COMBOBOXW, nullptr, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 20, 20, 168, c.nHeight,
-                             m_hParent, reinterpret_cast<HMENU>(1010), nullptr, nullptr);
+    SCOPED_TRACE(c.name);
+    hl::SetWorkArea(RECT{0, 0, 1920, c.given.nWorkBottom});
+    HWND h = CreateWindowExW(0, WC_COMBOBOXW, nullptr, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 20, 20, 168,
+                             c.given.nHeight, m_hParent, reinterpret_cast<HMENU>(1010), nullptr, nullptr);
     ASSERT_NE(h, nullptr);
     m_combo.Attach(h);
-    for (int i = 0; i < c.nItems; ++i) m_combo.AddString(u"item");
+    for (int i = 0; i < c.given.nItems; ++i) m_combo.AddString(u"item");
     m_combo.ShowDropDown(TRUE);
     RECT field;
     GetWindowRect(h, &field);
-    POINT probe{field.left + 5, c.bAbove ? field.top - 3 : field.bottom + 3};
+    POINT probe{field.left + 5, c.want.bAbove ? field.top - 3 : field.bottom + 3};
     HWND list = ListAt(probe);
-    ASSERT_NE(list, nullptr) << c.nHeight << " " << c.nItems;
+    ASSERT_NE(list, nullptr);
     RECT rc;
     GetWindowRect(list, &rc);
-    EXPECT_EQ(c.bAbove ? rc.bottom : rc.top, c.bAbove ? field.top : field.bottom) << c.nHeight << " " << c.nItems;
+    EXPECT_EQ(c.want.bAbove ? rc.bottom : rc.top, c.want.bAbove ? field.top : field.bottom);
     m_combo.DestroyWindow();
     inside.push_back(rc.bottom - rc.top - 2);  // within the list's one-pixel frame
   }
   // Every list is as tall as the items it shows.
-  int itemHeight = inside[0] / cases[0].nShown;
+  int itemHeight = inside[0] / cases[0].want.nShown;
   EXPECT_GT(itemHeight, 8);
-  for (size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(inside[i], cases[i].nShown * itemHeight) << i;
+  for (size_t i = 0; i < inside.size(); ++i) EXPECT_EQ(inside[i], cases[i].want.nShown * itemHeight) << cases[i].name;
 }
 
 // The list, a window of its own owned by the dialog, goes with its box,
 // open or closed, and with the dialog while it is open.
 TEST_F(ComboBox, TheListGoesWithItsBox) {
-  struct Case {
-    bool bOpen;
-    bool bDialog;
-  } cases[] = {{true, false}, {false, false}, {true, true}};  // the dialog last: it goes for good
+  // What is destroyed, with the list open or closed.
+  struct Given {
+    bool bOpen = true;
+    bool bDialog = false;  // the dialog rather than the box
+  };
+  const struct {
+    const char* name;
+    Given given;
+  } cases[] = {
+      {"the box, open", {}},
+      {"the box, closed", {.bOpen = false}},
+      {"the dialog, open", {.bDialog = true}},  // last: the dialog goes for good
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     Make(CBS_DROPDOWNLIST, {u"one", u"two"});
     m_combo.ShowDropDown(TRUE);
     RECT field;
     GetWindowRect(m_combo, &field);
     HWND list = ListAt(POINT{field.left + 5, field.bottom + 3});
     ASSERT_NE(list, nullptr);
-    if (!c.bOpen) m_combo.ShowDropDown(FALSE);
+    if (!c.given.bOpen) m_combo.ShowDropDown(FALSE);
     Take();
-    if (c.bDialog)
+    if (c.given.bDialog)
       DestroyWindow(m_hParent);
     else
       m_combo.DestroyWindow();
     Pump();
-    EXPECT_FALSE(IsWindow(list)) << c.bOpen << c.bDialog;
-    EXPECT_FALSE(IsWindow(m_combo)) << c.bOpen << c.bDialog;
-    EXPECT_EQ(GetCapture(), nullptr) << c.bOpen << c.bDialog;
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_FALSE(IsWindow(m_combo));
+    EXPECT_EQ(GetCapture(), nullptr);
   }
 }
 
