@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/Win.h"
 #include "platform/backend/Headless.h"
 #include "tests/panel/support/ServicesTestSupport.h"
@@ -67,6 +71,58 @@ TEST_F(FrameToolTip, ShownAfterTheDelayBelowTheCursorAndKeptWhileOverTheControl)
   EXPECT_TRUE(TipShown());
   EXPECT_EQ(TipOrigin(), (POINT{ptCursor.x, ptCursor.y + 24}));
   EXPECT_EQ(m_pButton->m_nTextReads, 1);
+}
+
+// A panel with a tip inside another: the tip shown stays, with its text
+// and place, while its panel stays under the cursor, however the cursor
+// moves inside; an inner panel without a text of its own (a check box's
+// mark) leaves the tip to the panel around it.
+struct NestedCase {
+  const char* name;
+  const char16_t* innerTip;
+  POINT rest;                // where the cursor rests until the tip shows
+  std::vector<POINT> moves;  // then, each followed by a shorter rest
+  const char16_t* tip;       // the tip shown throughout
+};
+
+TEST_F(FrameToolTip, NestedPanelsKeepTheTipShownWhileItsPanelIsUnderTheCursor) {
+  // The outer panel at (50, 150, 250, 250), the inner at (70, 170, 170, 230).
+  const NestedCase cases[] = {
+      {"inner with a tip, entered straight", u"Inner", {80, 180}, {{81, 180}, {120, 200}, {160, 225}}, u"Inner"},
+      {"inner with a tip, entered from the outer", u"Inner", {60, 160}, {{80, 180}, {120, 200}}, u"Outer"},
+      {"inner without a tip, entered straight", u"", {80, 180}, {{81, 180}, {120, 200}, {160, 225}}, u"Outer"},
+      {"inner without a tip, entered from the outer", u"", {60, 160}, {{80, 180}, {81, 180}, {60, 240}}, u"Outer"},
+  };
+  for (const NestedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto pOuter = std::make_shared<CTipControl>(m_pSystemObject, u"Outer");
+    auto pInner = std::make_shared<CTipControl>(m_pSystemObject, c.innerTip);
+    const RECT rcOuter = {50, 150, 250, 250}, rcInner = {20, 20, 120, 80};
+    pOuter->SetRect(&rcOuter);
+    pInner->SetRect(&rcInner);
+    pOuter->Add(pInner);
+    m_pFrame->Add(pOuter);
+    const std::shared_ptr<CTipControl>& pOwner = std::u16string(c.tip) == u"Inner" ? pInner : pOuter;
+
+    MoveTo(10, 10);
+    const POINT ptRest = MoveTo(c.rest.x, c.rest.y);
+    Advance(500);
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(TipText(), c.tip);
+    for (const POINT& pt : c.moves) {
+      MoveTo(pt.x, pt.y);
+      Advance(300);
+      EXPECT_TRUE(TipShown()) << "after the move to " << pt.x << "," << pt.y;
+    }
+    Advance(1000);
+    EXPECT_TRUE(TipShown());
+    EXPECT_EQ(TipText(), c.tip);
+    EXPECT_EQ(TipOrigin(), (POINT{ptRest.x, ptRest.y + 24}));
+    EXPECT_EQ(pOwner->m_nTextReads, 1);
+
+    MoveTo(10, 10);
+    m_pFrame->Remove(pOuter.get());
+  }
 }
 
 // Moving off every panel with a tip hides it; coming back shows it again
