@@ -1,6 +1,7 @@
 #include "platform/controls/ToolTip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ struct ToolTipState {
   bool bActive = true;  // TTM_ACTIVATE
   int nTracking = -1;   // the tool whose tip is tracked, -1 for none
   POINT ptTrack{0, 0};
-  bool bPositioned = false;   // TTM_TRACKPOSITION came since the tip was last taken down
-  bool bShowPending = false;  // activated while hidden, before any point was given
+  // Where the tracked tip's point stands since the tip was last taken down.
+  enum class TrackPoint : uint8_t {
+    None,     // no TTM_TRACKPOSITION came, and none is awaited
+    Awaited,  // activated while hidden before a point came: it shows once the messages in hand are handled
+    Given,    // TTM_TRACKPOSITION came
+  };
+  TrackPoint point = TrackPoint::None;
   int nMaxWidth = -1;
   HFONT hFont = nullptr;
 };
@@ -81,7 +87,7 @@ UINT ShowPendingMessage() {
 
 void Place(HWND hwnd, ToolTipState& st) {
   if (st.nTracking < 0 || !st.bActive) return;
-  if (st.bShowPending && !IsWindowVisible(hwnd)) return;  // the point may be on its way
+  if (st.point == ToolTipState::TrackPoint::Awaited && !IsWindowVisible(hwnd)) return;  // the point may be on its way
   const Tool& tool = st.tools[static_cast<size_t>(st.nTracking)];
   if (tool.sText.empty()) {  // a tool without text shows nothing, and shows again once it has some
     if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
@@ -101,8 +107,7 @@ void Place(HWND hwnd, ToolTipState& st) {
 
 void Hide(HWND hwnd, ToolTipState& st) {
   st.nTracking = -1;
-  st.bPositioned = false;
-  st.bShowPending = false;
+  st.point = ToolTipState::TrackPoint::None;
   if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
 }
 
@@ -112,6 +117,27 @@ void FillInfo(const Tool& tool, TOOLINFOW* ti) {
   ti->uId = tool.uId;
   ti->rect = tool.rect;
   ti->lParam = tool.lParam;
+}
+
+// A hidden tip activated before it is positioned would map at the last
+// showing's point, under the pointer: it waits for the point the caller is
+// about to give, and shows where it was once the caller's messages are
+// handled without one.
+void AwaitTrackPoint(HWND hwnd, ToolTipState& st) {
+  if (IsWindowVisible(hwnd) || st.point != ToolTipState::TrackPoint::None) return;
+  st.point = ToolTipState::TrackPoint::Awaited;
+  PostMessageW(hwnd, ShowPendingMessage(), 0, 0);
+}
+
+void TrackActivate(HWND hwnd, ToolTipState& st, int i, bool bActivate) {
+  if (!bActivate) {
+    if (i >= 0 && i == st.nTracking) Hide(hwnd, st);
+    return;
+  }
+  if (i < 0 || !(st.tools[static_cast<size_t>(i)].uFlags & TTF_TRACK)) return;
+  st.nTracking = i;
+  AwaitTrackPoint(hwnd, st);
+  Place(hwnd, st);
 }
 
 LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -138,29 +164,10 @@ LRESULT ToolMessage(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM
       if (i == st.nTracking) Place(hwnd, st);
       return 0;
     }
-    case TTM_TRACKACTIVATE: {
-      int i = FindTool(st, ti);
-      if (!wParam) {
-        if (i >= 0 && i == st.nTracking) Hide(hwnd, st);
-        return 0;
-      }
-      if (i < 0 || !(st.tools[static_cast<size_t>(i)].uFlags & TTF_TRACK)) return 0;
-      st.nTracking = i;
-      // A hidden tip activated before it is positioned would map at the
-      // last showing's point, under the pointer: it waits for the point the
-      // caller is about to give, and shows where it was once the caller's
-      // messages are handled without one.
-      if (!IsWindowVisible(hwnd) && !st.bPositioned && !st.bShowPending) {
-        st.bShowPending = true;
-        PostMessageW(hwnd, ShowPendingMessage(), 0, 0);
-      }
-      Place(hwnd, st);
-      return 0;
-    }
+    case TTM_TRACKACTIVATE: TrackActivate(hwnd, st, FindTool(st, ti), wParam != 0); return 0;
     case TTM_TRACKPOSITION:
       st.ptTrack = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      st.bPositioned = true;
-      st.bShowPending = false;
+      st.point = ToolTipState::TrackPoint::Given;
       Place(hwnd, st);
       return 0;
     case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(st.tools.size());
@@ -224,8 +231,8 @@ void PaintTip(HWND hwnd, const ToolTipState& st) {
 LRESULT Handle(HWND hwnd, ToolTipState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= TTM_ACTIVATE && msg <= TTM_GETCURRENTTOOLW) return ToolMessage(hwnd, st, msg, wParam, lParam);
   if (msg == ShowPendingMessage()) {
-    if (st.bShowPending) {
-      st.bShowPending = false;
+    if (st.point == ToolTipState::TrackPoint::Awaited) {
+      st.point = ToolTipState::TrackPoint::None;
       Place(hwnd, st);
     }
     return 0;
