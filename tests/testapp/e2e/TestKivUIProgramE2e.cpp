@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "tests/e2e_support/WindowManager.h"
+#include "tests/e2e_support/XvfbServer.h"
 #include "tests/testapp/support/TestAppSupport.h"
 
 namespace kiv::test {
@@ -27,7 +28,11 @@ void TestKivUIProgramE2e::TearDown() {
   e2e::XvfbTest::TearDown();
 }
 
+// Xvfb starts its pointer at the screen's centre, where a centred window
+// comes: resting there, it would bring hovers and tips before a case moves
+// it. The pointer waits in the top-right corner, away from the windows.
 void TestKivUIProgramE2e::Start(const std::vector<std::string>& args) {
+  ASSERT_TRUE(xi::MoveMouse(e2e::kScreenWidth - 1, 0)) << "the pointer could not be parked";
   std::vector<std::string> command{KIV_TESTKIVUI};
   command.insert(command.end(), args.begin(), args.end());
   ASSERT_TRUE(m_App.Start(command)) << m_App.HowItEnded();

@@ -25,8 +25,9 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   static bool Dark(uint32_t xrgb);  // text and the showcase's header
   static bool Light(uint32_t xrgb);
 
-  // Starts TestKivUI with the arguments after the program's path and waits
-  // for its main window to map.
+  // Parks the pointer away from where windows come, starts TestKivUI with
+  // the arguments after the program's path and waits for its main window
+  // to map.
   void Start(const std::vector<std::string>& args);
   // Starts it on the showcase and waits until its window, at the
   // definition's size, shows its header (dark) below the menu bar and its
