@@ -1,10 +1,13 @@
 // TestKivUI and a pointer at rest, with no window manager and under
 // openbox: a tooltip never takes the pointer from the window beneath it, so
 // resting inside one tip's rectangle on the next panel brings that panel's
-// tip; and a popup that maps under the still pointer leaves a menu opened
+// tip; over a check box's or a radio button's mark the control's own tip
+// shows and stays; and a popup that maps under the still pointer leaves a menu opened
 // by the keyboard on its first item, whose mnemonic still chooses.
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e_support/WindowManager.h"
@@ -23,6 +26,9 @@ constexpr int kTipBelow = 24;   // the window frame panel shows its tip this far
 // two_tips.xml: a 320x120 frame, its buttons at x 10 to 310, y 10 to 40 and 44 to 74.
 constexpr int kFrameWidth = 320, kFrameHeight = 120;
 constexpr int kSecondTop = 44, kSecondBottom = 74;
+// check_marks.xml: a 320x80 frame; the check box's mark at x 12 to 28, y 12
+// to 28, the radio button's at y 46 to 62, their captions from x 30 on.
+constexpr int kMarksWidth = 320, kMarksHeight = 80;
 
 class TestKivUIPointerE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -87,6 +93,54 @@ TEST_P(TestKivUIPointerE2e, RestingInsideOneTipOnTheNextPanelShowsItsTip) {
       << "the second tip did not show; the tooltip window is at " << tip.x << "," << tip.y << " " << tip.cx << "x"
       << tip.cy;
   EXPECT_EQ(watch.Unmaps(), 0) << "the tip was taken down under the pointer";
+}
+
+// The marks are tooltip panels without a tip of their own inside the
+// controls: the control's tip shows over the mark, coming straight from
+// outside, and stays where it showed while the pointer steps across the
+// mark, resting longer than the delay each time, and on to the caption.
+// A mark that took the tip would take it down; a restarted delay would
+// show it again where the pointer rests.
+TEST_P(TestKivUIPointerE2e, OverACheckMarkTheControlsTipShowsAndStays) {
+  ASSERT_NO_FATAL_FAILURE(Start({KIV_TESTAPP_DATA "/check_marks.xml"}));
+  ASSERT_TRUE(e2e::Eventually([&]() {
+    const xi::SGeometry mark = FramePoint(20, 20), beside = FramePoint(5, 20);
+    return m_Geometry.cx == kMarksWidth && m_Geometry.cy == kBarHeight + kMarksHeight && Capture() &&
+           beside.y < m_Image.nHeight && m_Image.At(mark.x, mark.y) != m_Image.At(beside.x, beside.y);
+  })) << "the definition did not show: "
+      << m_Geometry.cx << "x" << m_Geometry.cy << " " << m_sError;
+  const int nOthers = xs::MappedPopups();
+  constexpr auto kRest = std::chrono::milliseconds(700);  // the tip's delay is 500 ms
+
+  struct SControl {
+    const char* psName;
+    int yMark;
+  };
+  for (const SControl& control : {SControl{"check box", 20}, SControl{"radio button", 54}}) {
+    SCOPED_TRACE(control.psName);
+    const xi::SGeometry outside = FramePoint(5, 39);
+    ASSERT_TRUE(xi::MoveMouse(outside.x, outside.y));
+    ASSERT_TRUE(e2e::Eventually([&]() { return xs::MappedPopups() == nOthers; })) << "the last tip stayed";
+
+    const xi::SGeometry first = FramePoint(14, control.yMark);
+    ASSERT_TRUE(xi::MoveMouse(first.x, first.y));
+    xi::SGeometry tip;
+    ASSERT_TRUE(TipShowsAt(first.x, first.y + kTipBelow, &tip))
+        << "no tip over the mark; the tooltip window is at " << tip.x << "," << tip.y << " " << tip.cx << "x" << tip.cy;
+    const unsigned long nTip = e2e::xwatch::TopPopupWindow();
+    ASSERT_NE(nTip, 0u);
+    e2e::xwatch::UnmapWatch watch(nTip);
+    for (int x : {17, 20, 23, 26, 60}) {
+      const xi::SGeometry step = FramePoint(x, control.yMark);
+      ASSERT_TRUE(xi::MoveMouse(step.x, step.y));
+      std::this_thread::sleep_for(kRest);
+    }
+    const xi::SGeometry now = xs::TopPopupGeometry();
+    EXPECT_TRUE(now.x == tip.x && now.y == tip.y && now.cx == tip.cx)
+        << "the tip moved to " << now.x << "," << now.y << " " << now.cx << "x" << now.cy << " from " << tip.x << ","
+        << tip.y << " " << tip.cx << "x" << tip.cy;
+    EXPECT_EQ(watch.Unmaps(), 0) << "the tip was taken down over its control";
+  }
 }
 
 TEST_P(TestKivUIPointerE2e, AltAndAMnemonicOverALowerItemKeepTheFirstItemsLetter) {
