@@ -10,8 +10,12 @@ the rest of the wall time is spent waiting. "bare" asks SDL for the plain
 window surface as the backend does; "bare-sdl-defaults" leaves SDL's hints
 alone (SDL then probes OpenGL first).
 
+With --against, another testkivui (an older tree's) runs in the same
+rounds, so that the two are compared under the same load.
+
     python3 bench/startup/startup_ratio.py [--build build/release] [--runs 15]
         [--definition samples/showcase/showcase.xml] [--testkivui <program>]
+        [--against <program>]
 """
 
 import argparse
@@ -62,6 +66,7 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--definition", default=os.path.join(ROOT, "samples", "showcase", "showcase.xml"))
     parser.add_argument("--testkivui", help="another testkivui to measure (default: the build's)")
+    parser.add_argument("--against", help="a second testkivui to measure in the same rounds")
     options = parser.parse_args()
     testkivui = options.testkivui or os.path.join(options.build, "testapp", "testkivui")
     program = [testkivui, options.definition, "--first-frame"]
@@ -74,6 +79,9 @@ def main():
         width, height = size.split("x")
         programs = {"testkivui": program, "bare": [bare, width, height],
                     "bare-sdl-defaults": [bare, width, height, "sdl-defaults"]}
+        if options.against:
+            programs["against"] = [options.against, options.definition, "--first-frame"]
+            run_once(programs["against"], env)
         run_once(programs["bare"], env)
         times = {name: [] for name in programs}
         cpu = {name: [] for name in programs}
@@ -90,7 +98,7 @@ def main():
         print(f"{name:17s} first frame median {statistics.median(times[name]) * 1000:7.1f} ms "
               f"(min {min(times[name]) * 1000:6.1f}, max {max(times[name]) * 1000:6.1f}), "
               f"processor {statistics.median(cpu[name]) * 1000:6.1f} ms")
-    for name in ("bare", "bare-sdl-defaults"):
+    for name in [n for n in programs if n != "testkivui"]:
         ratio = statistics.median(times["testkivui"]) / statistics.median(times[name])
         print(f"ratio testkivui / {name}: {ratio:.2f}")
 
