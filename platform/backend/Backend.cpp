@@ -82,8 +82,12 @@ Chosen Choose() {
 // The backend in force and how it came to run, chosen at first use.
 const Chosen& TheChoice() {
   static const Chosen* chosen = [] {
-    // The platform starts here; the fonts are read while the backend starts.
-    text::ReadFontsAhead();
+    // The platform starts here, with the fonts: read on this thread, since
+    // with a second thread alive the C library locks each character that
+    // Xlib reads of the input method's compose file as SDL starts; and
+    // before SDL, which brings the first frame soonest
+    // (bench/startup/startup_ratio.py).
+    text::ReadFonts();
     Chosen* c = new Chosen(Choose());  // lives as long as the process: windows may outlive main
     Meeting& m = TheMeeting();
     std::lock_guard<std::mutex> guard(m.lock);

@@ -5,8 +5,6 @@
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <tuple>
 
 #include "platform/base/Utf.h"
@@ -14,14 +12,13 @@
 namespace kiv::platform::text {
 namespace {
 
-// Loaded once, at the first match or ahead of it on a thread of its own
-// (reading the configuration files takes milliseconds), and released at
-// exit: fontconfig keeps some of its pointers as offsets, so a config left
-// alive reads as a leak to checkers.
+// Loaded once, at the platform's start or the first match, whichever comes
+// first (reading the configuration files takes milliseconds), and released
+// at exit: fontconfig keeps some of its pointers as offsets, so a config
+// left alive reads as a leak to checkers.
 class ConfigHolder {
  public:
   ~ConfigHolder() {
-    if (m_Thread.joinable()) m_Thread.join();
     if (m_pConfig) FcConfigDestroy(m_pConfig);
   }
 
@@ -35,24 +32,10 @@ class ConfigHolder {
 
   bool IsRead() const { return m_bRead.load(std::memory_order_acquire); }
 
-  void ReadAhead() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    if (m_bAhead || IsRead()) return;
-    m_bAhead = true;
-    try {
-      m_Thread = std::thread([this] { Get(); });
-    } catch (const std::system_error&) {
-      // No thread to spare: the first match reads it.
-    }
-  }
-
  private:
   std::once_flag m_Loaded;
   FcConfig* m_pConfig = nullptr;
   std::atomic<bool> m_bRead{false};
-  std::mutex m_Mutex;
-  bool m_bAhead = false;
-  std::thread m_Thread;
 };
 
 ConfigHolder& Holder() {
@@ -204,7 +187,7 @@ std::vector<FaceRequest> SortUncached(const LOGFONTW& lf) {
 
 }  // namespace
 
-void ReadConfigurationAhead() { Holder().ReadAhead(); }
+void ReadConfiguration() { Holder().Get(); }
 
 bool IsConfigurationRead() { return Holder().IsRead(); }
 

@@ -21,10 +21,9 @@ const char* GenericFamily(BYTE nPitchAndFamily);
 // The language a charset stands for; "en" for the Western ones.
 const char* CharsetLanguage(BYTE nCharSet);
 
-// Starts reading the font configuration on a thread of its own unless it is
-// read or being read; the first match then waits only for what is left.
-// Needs no lock.
-void ReadConfigurationAhead();
+// Reads the font configuration unless it is read; a caller on another
+// thread meanwhile waits for it. Needs no lock.
+void ReadConfiguration();
 
 // Whether the font configuration is read. Needs no lock.
 bool IsConfigurationRead();

@@ -25,7 +25,7 @@ HFONT CreateFontIndirectW(const LOGFONTW* lplf) {
 
 namespace kiv::platform::text {
 
-void ReadFontsAhead() { ReadConfigurationAhead(); }
+void ReadFonts() { ReadConfiguration(); }
 
 bool StockFontLogFont(int nStockIndex, LOGFONTW* pLogFont) {
   LOGFONTW lf{};

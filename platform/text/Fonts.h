@@ -20,11 +20,9 @@ namespace kiv::platform::text {
 
 class FontObject;
 
-// Starts reading the system's font configuration on a thread of its own, for
-// the platform's start-up, which has work of its own to do before the first
-// text is drawn: that drawing then waits only for what is left. Later calls
-// do nothing.
-void ReadFontsAhead();
+// Reads the system's font configuration, for the platform's start-up, so
+// that the first text drawn does not wait for it. Later calls do nothing.
+void ReadFonts();
 
 // What a device context draws its text with, matched: the selected font
 // itself, the face a stock font stands for, or the system font when none is

@@ -138,12 +138,11 @@ TEST(FontMatch, RepeatedRequestsMatchTheSameFaces) {
   EXPECT_NE(Paths(FallbackFaces(MakeLogFont(-12, u"DejaVu Sans"))), fallback);
 }
 
-// The configuration read ahead on its own thread while fonts are created on
-// others (CTest runs each suite in a process of its own, and this suite's
-// only test reads it first there): every creation waits for it and matches
-// as always.
-TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
-  kiv::platform::text::ReadFontsAhead();
+// The configuration read by several threads at once, each then creating a
+// font (CTest runs each suite in a process of its own, and this suite's only
+// test reads it first there): one reads it, the others wait for it, and
+// every font matches as always.
+TEST(FontConfigurationRead, FontsCreatedWhileItIsRead) {
   const LOGFONTW cases[] = {MakeLogFont(-12, u"DejaVu Sans"), MakeLogFont(-12, u"", SHIFTJIS_CHARSET),
                             MakeLogFont(-12, u"", ANSI_CHARSET, FIXED_PITCH)};
   const char* const files[] = {"DejaVuSans.ttf", "ipag.ttf", "DejaVuSansMono.ttf"};
@@ -151,7 +150,7 @@ TEST(FontConfigurationAhead, FontsCreatedWhileItIsRead) {
   std::vector<std::thread> threads;
   for (size_t i = 0; i < std::size(cases); ++i) {
     threads.emplace_back([&, i] {
-      kiv::platform::text::ReadFontsAhead();  // a second call does nothing
+      kiv::platform::text::ReadFonts();
       const HFONT hFont = CreateFontIndirectW(&cases[i]);
       if (!hFont) return;
       LOGFONTW lf{};
