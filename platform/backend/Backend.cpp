@@ -2,14 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
 #include <utility>
 
+#include "platform/backend/BackendStart.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlStart.h"
 #include "platform/base/NeverDestroyed.h"
 #include "platform/text/Fonts.h"
 
@@ -45,25 +45,11 @@ struct Chosen {
   BackendStart start;
 };
 
-// What the factory running now says of why it cannot; read by Choose only,
-// while the backend is being chosen once.
-std::string& FactoryExcuse() {
-  static kiv::platform::NeverDestroyed<std::string> s;
-  return *s;
-}
-
-// What the factory of that name makes, or null with why not.
-std::unique_ptr<IBackend> FromFactory(const std::string& wanted, std::string* psWhyNot) {
+BackendMade FromFactory(const std::string& wanted) {
   auto it = Factories().find(wanted);
-  if (it == Factories().end()) {
-    std::fprintf(stderr, "kiv: unknown KIV_PLATFORM \"%s\", using headless\n", wanted.c_str());
-    *psWhyNot = "KIV_PLATFORM \"" + wanted + "\" names no backend";
-    return nullptr;
-  }
-  FactoryExcuse().clear();
-  std::unique_ptr<IBackend> be = it->second();
-  if (!be) *psWhyNot = FactoryExcuse();
-  return be;
+  if (it != Factories().end()) return it->second();
+  std::fprintf(stderr, "kiv: unknown KIV_PLATFORM \"%s\", using headless\n", wanted.c_str());
+  return {nullptr, "KIV_PLATFORM \"" + wanted + "\" names no backend"};
 }
 
 Chosen Choose() {
@@ -71,9 +57,14 @@ Chosen Choose() {
   const std::string wanted = env ? env : "sdl";
   Chosen chosen;
   if (wanted != "headless") {
-    chosen.pBackend = FromFactory(wanted, &chosen.start.sWhyNotTheOther);
-    chosen.start.bShowsWindows = chosen.pBackend != nullptr;
-    chosen.start.bInPlaceOfAnother = !chosen.pBackend;
+    BackendMade made = FromFactory(wanted);
+    chosen.pBackend = std::move(made.pBackend);
+    if (chosen.pBackend) {
+      chosen.start.eOutcome = BackendStart::Outcome::ShowsWindows;
+    } else {
+      chosen.start.eOutcome = BackendStart::Outcome::HeadlessInstead;
+      chosen.start.sWhyNotTheOther = std::move(made.sWhyNot);
+    }
   }
   if (!chosen.pBackend) chosen.pBackend = std::make_unique<HeadlessBackend>();
   return chosen;
@@ -120,7 +111,5 @@ IWindowingHost* WindowingHost() {
 IBackend& CurrentBackend() { return *TheChoice().pBackend; }
 
 const BackendStart& HowTheBackendStarted() { return TheChoice().start; }
-
-void SayWhyBackendCannotRun(std::string sWhy) { FactoryExcuse() = std::move(sWhy); }
 
 }  // namespace kiv::platform::backend

@@ -1,7 +1,8 @@
 #pragma once
 // The backend in force, chosen once at first use: KIV_PLATFORM=headless or
 // sdl; sdl (or no setting) needs a registered SDL backend and a display,
-// otherwise the headless backend is used.
+// otherwise the headless backend is used (BackendStart.h tells a program
+// which ran, and why).
 
 #include <functional>
 #include <memory>
@@ -14,24 +15,17 @@ namespace kiv::platform::backend {
 
 IBackend& CurrentBackend();
 
-// How the backend in force came to run, for a program that tells its user
-// what it can show: whether its windows reach a display, and whether the
-// headless backend runs in place of the one asked for (KIV_PLATFORM, sdl
-// when it is unset), with what kept that one from running ("there is no
-// display ..."). Starts the backend, as CurrentBackend() does.
-struct BackendStart {
-  bool bShowsWindows = false;
-  bool bInPlaceOfAnother = false;
-  std::string sWhyNotTheOther;
+// What a backend's factory makes: the backend, or null and why it cannot run
+// here ("there is no display ...").
+struct BackendMade {
+  std::unique_ptr<IBackend> pBackend;
+  std::string sWhyNot;
 };
-const BackendStart& HowTheBackendStarted();
 
-// Backends other than headless register a factory during static
-// initialisation; a factory returns null when it cannot run (no display),
-// and says why before it does.
-using BackendFactory = std::function<std::unique_ptr<IBackend>()>;
+// A backend other than headless has a factory under its KIV_PLATFORM name:
+// sdl's is built in, another registers during static initialisation.
+using BackendFactory = std::function<BackendMade()>;
 void RegisterBackendFactory(const char* pszName, BackendFactory factory);
-void SayWhyBackendCannotRun(std::string sWhy);
 
 // The windowing module registers itself (not owned; it lives as long as the
 // process) before it first uses the backend. The backend in force gets the

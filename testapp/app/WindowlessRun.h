@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/backend/Backend.h"
+#include "platform/backend/BackendStart.h"
 #include "testapp/app/StartupOptions.h"
 
 namespace kiv::testapp {

@@ -23,10 +23,6 @@ namespace kiv::platform::backend::sdl {
 
 class SdlWindow;
 
-// The factory that Backend.cpp registers as "sdl": null (with a message on
-// stderr when it was asked for, or SDL failed) when SDL cannot run here.
-std::unique_ptr<IBackend> CreateSdlBackend();
-
 // Every X protocol error is written to the debug output and the program
 // goes on; only a lost display ends it (SdlXErrors.cpp).
 void RecordXErrors();

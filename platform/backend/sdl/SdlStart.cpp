@@ -1,14 +1,15 @@
 // Starting SDL for the layer: only on the display that the environment
 // names, and never on a driver that shows nothing; otherwise the headless
 // backend runs, with a message when SDL was asked for or failed, and the
-// reason kept for the program to read.
+// reason handed back for the program to read.
+
+#include "platform/backend/sdl/SdlStart.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "platform/backend/Backend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
 namespace kiv::platform::backend::sdl {
@@ -45,14 +46,13 @@ void SetHints() {
 
 }  // namespace
 
-std::unique_ptr<IBackend> CreateSdlBackend() {
+BackendMade CreateSdlBackend() {
   const char* wanted = std::getenv("KIV_PLATFORM");
   bool asked = wanted && std::string_view(wanted) == "sdl";
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     const char* why = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     if (asked) std::fprintf(stderr, "kiv: KIV_PLATFORM=sdl, but %s; using headless\n", why);
-    SayWhyBackendCannotRun(why);
-    return nullptr;
+    return {nullptr, why};
   }
   SetHints();
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -60,12 +60,11 @@ std::unique_ptr<IBackend> CreateSdlBackend() {
     const std::string why = std::string("SDL could not start on the display (") +
                             (started ? "no driver that shows windows" : SDL_GetError()) + ")";
     std::fprintf(stderr, "kiv: %s; using headless\n", why.c_str());
-    SayWhyBackendCannotRun(why);
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return {nullptr, why};
   }
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") RecordXErrors();
-  return std::make_unique<SdlBackend>();
+  return {std::make_unique<SdlBackend>(), ""};
 }
 
 }  // namespace kiv::platform::backend::sdl
