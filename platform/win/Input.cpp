@@ -2,14 +2,16 @@
 // under the pointer (WM_NCHITTEST, HTTRANSPARENT passes on), the capture,
 // click activation (WM_MOUSEACTIVATE), WM_SETCURSOR, double clicks, mouse
 // leave, the wheel and keys to the focus window. Moves that wait merge.
+// Input waits in the queue of the thread the backend delivered it on, the
+// GUI thread's, and is cooked there alone.
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 
 #include "platform/base/Macros.h"
-#include "platform/base/NeverDestroyed.h"
 #include "platform/win/KeyChars.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/UiState.h"
@@ -23,35 +25,25 @@ using backend::InputEvent;
 using backend::InputKind;
 using backend::MouseButton;
 
-struct Cooked {
-  MSG msg;
-  std::array<BYTE, 256> keys;  // key state as of this message
-  WCHAR ch;                    // what TranslateMessage makes of a key press
-};
+InputQueue& Queue() { return ThreadQueue().input; }
 
-struct InputQueue {
-  std::deque<InputEvent> raw;
-  std::deque<Cooked> cooked;
-  std::array<BYTE, 256> keys{};  // key state as cooking has reached it
-};
+// GetKeyState's: the calling thread's key state as of its last retrieved
+// input message.
+const BYTE* RetrievedKeyState() { return Queue().retrievedKeys.data(); }
 
-InputQueue& Queue() {
-  static kiv::platform::NeverDestroyed<InputQueue> q;
-  return *q;
-}
+// The pointer published for the messages other threads make (their timers,
+// WM_QUIT), which may not read the GUI thread's state: both coordinates in
+// one word, so that a reader never sees half a move.
+std::atomic<uint64_t> g_nCursorForMessages{0};
 
-struct KeyCharRecord {
-  MSG msg;
-  WCHAR ch;
-};
-std::deque<KeyCharRecord>& RetrievedKeys() {
-  static kiv::platform::NeverDestroyed<std::deque<KeyCharRecord>> keys;
-  return *keys;
+void PublishCursor(POINT pt) {
+  g_nCursorForMessages.store(uint64_t{static_cast<uint32_t>(pt.x)} << 32 | static_cast<uint32_t>(pt.y),
+                             std::memory_order_relaxed);
 }
 
 void Push(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt, WCHAR ch = 0) {
   auto& q = Queue();
-  q.cooked.push_back(Cooked{MSG{hwnd, message, wParam, lParam, NowForMessages(), pt}, q.keys, ch});
+  q.cooked.push_back(CookedInput{MSG{hwnd, message, wParam, lParam, NowForMessages(), pt}, q.keys, ch});
 }
 
 // A move to the same window as the move still waiting last in the queue
@@ -424,7 +416,10 @@ bool PointOverClient(HWND hwnd, POINT pt) {
 void PushRawInput(const backend::InputEvent& event) {
   auto& ui = Ui();
   switch (event.eKind) {
-    case InputKind::MouseMove: ui.ptCursor = event.pt; break;
+    case InputKind::MouseMove:
+      ui.ptCursor = event.pt;
+      PublishCursor(event.pt);
+      break;
     case InputKind::ButtonDown:
     case InputKind::ButtonUp: {
       UINT vk = ButtonKey(event.eButton);
@@ -478,10 +473,10 @@ bool TakeCookedInput(MSG* pMsg, HWND hwndFilter, UINT nMin, UINT nMax, bool bRem
     if (!((nMin == 0 && nMax == 0) || (m.message >= nMin && m.message <= nMax))) continue;
     *pMsg = m;
     if (bRemove) {
-      std::copy(it->keys.begin(), it->keys.end(), std::begin(Ui().keys));
+      q.retrievedKeys = it->keys;
       if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
-        auto& rk = RetrievedKeys();
-        rk.push_back(KeyCharRecord{m, it->ch});
+        auto& rk = q.retrieved;
+        rk.push_back(RetrievedKey{m, it->ch});
         if (rk.size() > 32) rk.pop_front();
       }
       q.cooked.erase(it);
@@ -492,7 +487,7 @@ bool TakeCookedInput(MSG* pMsg, HWND hwndFilter, UINT nMin, UINT nMax, bool bRem
 }
 
 void DropCookedFor(HWND hwnd) {
-  std::erase_if(Queue().cooked, [hwnd](const Cooked& c) { return c.msg.hwnd == hwnd; });
+  std::erase_if(Queue().cooked, [hwnd](const CookedInput& c) { return c.msg.hwnd == hwnd; });
 }
 
 void ClearInput() {
@@ -500,13 +495,20 @@ void ClearInput() {
   q.raw.clear();
   q.cooked.clear();
   q.keys.fill(0);
-  RetrievedKeys().clear();
+  q.retrievedKeys.fill(0);
+  q.retrieved.clear();
+  PublishCursor(POINT{0, 0});
+}
+
+POINT CursorForMessages() {
+  const uint64_t n = g_nCursorForMessages.load(std::memory_order_relaxed);
+  return POINT{static_cast<LONG>(static_cast<uint32_t>(n >> 32)), static_cast<LONG>(static_cast<uint32_t>(n))};
 }
 
 // The character a retrieved key press types; kDeriveChar when the message
 // did not come from the input queue.
 WCHAR CharOfRetrievedKey(const MSG& msg) {
-  for (auto& r : RetrievedKeys())
+  for (auto& r : Queue().retrieved)
     if (r.msg.hwnd == msg.hwnd && r.msg.wParam == msg.wParam && r.msg.lParam == msg.lParam && r.msg.time == msg.time)
       return r.ch;
   return kDeriveChar;
@@ -517,19 +519,20 @@ WCHAR CharOfRetrievedKey(const MSG& msg) {
 using kiv::platform::win::CharForKey;
 using kiv::platform::win::CharOfRetrievedKey;
 using kiv::platform::win::kDeriveChar;
+using kiv::platform::win::RetrievedKeyState;
 using kiv::platform::win::Ui;
 using kiv::platform::win::WindowsAt;
 
 BOOL TranslateMessage(const MSG* lpMsg) {
   if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) return FALSE;
   WCHAR ch = CharOfRetrievedKey(*lpMsg);
-  if (ch == kDeriveChar) ch = CharForKey(static_cast<UINT>(lpMsg->wParam & 0xFF), Ui().keys);
+  if (ch == kDeriveChar) ch = CharForKey(static_cast<UINT>(lpMsg->wParam & 0xFF), RetrievedKeyState());
   if (ch) PostMessageW(lpMsg->hwnd, lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, ch, lpMsg->lParam);
   return TRUE;
 }
 
 SHORT GetKeyState(int nVirtKey) {
-  BYTE k = Ui().keys[nVirtKey & 0xFF];
+  BYTE k = RetrievedKeyState()[nVirtKey & 0xFF];
   return static_cast<SHORT>(((k & 0x80) ? 0xFF80 : 0) | (k & 0x01));
 }
 

@@ -9,7 +9,6 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Macros.h"
 #include "platform/base/NeverDestroyed.h"
-#include "platform/win/UiState.h"
 #include "platform/win/WinInternal.h"
 #include "platform/win/WindowingHost.h"
 
@@ -56,7 +55,7 @@ bool TakeMessage(MSG* out, HWND filter, UINT min, UINT max, bool remove) {
   {
     std::lock_guard<std::mutex> guard(q.lock);
     if (q.bQuit) {
-      *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.nQuitCode), 0, NowForMessages(), Ui().ptCursor};
+      *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.nQuitCode), 0, NowForMessages(), CursorForMessages()};
       if (remove) q.bQuit = false;
       return true;
     }
@@ -106,26 +105,49 @@ BOOL GetMessageCore(LPMSG lpMsg, HWND hWnd, UINT min, UINT max, HWND hwndIdleOwn
 thread_local DWORD t_dispatchTime = 0;
 thread_local POINT t_dispatchPt{0, 0};
 
-}  // namespace
-
-MessageQueue& ThreadQueue() {
+// The calling thread's queue, held as long as the thread lives. A queue
+// made for the thread before it asked is its own; one that a thread took
+// was left by a thread that ended and whose id this one reuses, and a fresh
+// queue takes its place.
+const std::shared_ptr<MessageQueue>& MyQueue() {
   thread_local std::shared_ptr<MessageQueue> mine;
   if (!mine) {
-    mine = std::make_shared<MessageQueue>();
-    mine->owner = std::this_thread::get_id();
     auto& t = Queues();
     std::lock_guard<std::mutex> guard(t.lock);
-    t.queues[mine->owner] = mine;
+    auto& slot = t.queues[std::this_thread::get_id()];
+    if (!slot || slot->bClaimed) {
+      slot = std::make_shared<MessageQueue>();
+      slot->owner = std::this_thread::get_id();
+    }
+    slot->bClaimed = true;
+    mine = slot;
   }
-  return *mine;
+  return mine;
 }
 
-MessageQueue* QueueOfThread(std::thread::id id) {
-  if (id == std::this_thread::get_id()) return &ThreadQueue();
+}  // namespace
+
+MessageQueue& ThreadQueue() { return *MyQueue(); }
+
+std::shared_ptr<MessageQueue> QueueOfThread(std::thread::id id) {
+  if (id == std::this_thread::get_id()) return MyQueue();
   auto& t = Queues();
   std::lock_guard<std::mutex> guard(t.lock);
-  auto it = t.queues.find(id);
-  return it == t.queues.end() ? nullptr : it->second.get();
+  auto& slot = t.queues[id];
+  if (!slot) {
+    slot = std::make_shared<MessageQueue>();
+    slot->owner = id;
+  }
+  return slot;
+}
+
+std::vector<std::shared_ptr<MessageQueue>> AllQueues() {
+  auto& t = Queues();
+  std::lock_guard<std::mutex> guard(t.lock);
+  std::vector<std::shared_ptr<MessageQueue>> all;
+  all.reserve(t.queues.size());
+  for (auto& [id, q] : t.queues) all.push_back(q);
+  return all;
 }
 
 bool MatchesFilter(HWND hwndMsg, HWND hwndFilter) {
@@ -137,9 +159,7 @@ bool MatchesFilter(HWND hwndMsg, HWND hwndFilter) {
 DWORD NowForMessages() { return static_cast<DWORD>(win::Backend().Clock().NowMilliseconds()); }
 
 void DropPostedFor(HWND hwnd) {
-  auto& t = Queues();
-  std::lock_guard<std::mutex> guard(t.lock);
-  for (auto& [id, q] : t.queues) {
+  for (auto& q : AllQueues()) {
     std::lock_guard<std::mutex> g(q->lock);
     std::erase_if(q->posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
   }
@@ -173,17 +193,13 @@ LRESULT SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  win::MessageQueue* q = nullptr;
+  std::shared_ptr<win::MessageQueue> q;
   if (!hWnd) {
-    q = &win::ThreadQueue();
+    q = win::QueueOfThread(std::this_thread::get_id());
   } else {
     auto w = win::LookupWindow(hWnd);
     if (!w) return FALSE;
     q = win::QueueOfThread(w->thread);
-    if (!q) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return FALSE;
-    }
   }
   {
     std::lock_guard<std::mutex> guard(q->lock);

@@ -1,7 +1,9 @@
 #pragma once
 // Focus, activation, capture, pointer and keyboard state shared by the input,
 // focus and geometry code. Internal to platform/win. Windows belong to the
-// GUI thread; this state is touched only from there.
+// GUI thread; this state is touched only from there: input is cooked only on
+// the thread the backend delivered it to (InputQueue.h), and what another
+// thread's messages need of it is published apart (CursorForMessages).
 
 #include <vector>
 
@@ -33,7 +35,6 @@ struct UiState {
   bool bAppActive = false;
   POINT ptCursor{0, 0};
   HCURSOR hCursor = nullptr;
-  BYTE keys[256] = {};       // as of the last input message retrieved
   BYTE rawKeys[256] = {};    // as the backend reports them now
   HWND hwndTrack = nullptr;  // TrackMouseEvent(TME_LEAVE)
   DWORD dwTrackFlags = 0;

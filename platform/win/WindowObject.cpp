@@ -1,6 +1,7 @@
 #include "platform/win/WindowObject.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/base/Errors.h"
 #include "platform/base/NeverDestroyed.h"
@@ -11,9 +12,16 @@
 namespace kiv::platform::win {
 namespace {
 
-std::vector<HWND>& Registry() {
-  static kiv::platform::NeverDestroyed<std::vector<HWND>> windows;  // creation order
-  return *windows;
+// Locked: another thread's message loop looks for its own windows to paint
+// while the GUI thread makes and ends windows.
+struct WindowRegistry {
+  std::mutex lock;
+  std::vector<HWND> windows;  // creation order
+};
+
+WindowRegistry& Registry() {
+  static kiv::platform::NeverDestroyed<WindowRegistry> registry;
+  return *registry;
 }
 
 // The desktop: gdi's fixed handle value, a window as large as the screen
@@ -63,16 +71,23 @@ WindowPtr LookupWindow(HWND hwnd) {
 
 std::vector<WindowPtr> AllWindows() {
   std::vector<WindowPtr> out;
-  for (HWND h : Registry())
+  auto& r = Registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  for (HWND h : r.windows)
     if (auto w = PeekWindow(h)) out.push_back(w);
   return out;
 }
 
-void TrackWindow(const WindowPtr& w) { Registry().push_back(w->hwnd); }
+void TrackWindow(const WindowPtr& w) {
+  auto& r = Registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.windows.push_back(w->hwnd);
+}
 
 void ForgetWindow(HWND hwnd) {
   auto& r = Registry();
-  r.erase(std::remove(r.begin(), r.end(), hwnd), r.end());
+  std::lock_guard<std::mutex> guard(r.lock);
+  std::erase(r.windows, hwnd);
 }
 
 WindowPtr RootOf(const WindowPtr& w) {
