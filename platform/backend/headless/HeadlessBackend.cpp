@@ -77,7 +77,7 @@ constexpr uint64_t kClockStart = 0x10000;  // a tick count well away from zero
 // The tick count stays virtual, but the local time starts from the machine's:
 // a headless program's log records and trace files carry the real date. The
 // test controls' Reset puts back the fixed epoch the tests compare with.
-HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart) {
+HeadlessBackend::HeadlessBackend() : m_Clock(kClockStart), m_guiThread(std::this_thread::get_id()) {
   SYSTEMTIME now;
   RealClock().LocalTime(&now);
   m_Clock.SetLocalTime(now);
@@ -108,12 +108,15 @@ const HeadlessShown* HeadlessBackend::Shown(HWND hwnd) const {
   return it == m_Shown.end() ? nullptr : it->second;
 }
 
+// Another thread's loop moves the clock to its own timers as the GUI
+// thread's does, but never runs the idle handler: that drives the GUI
+// thread's windows, and the tests set it from there.
 bool HeadlessBackend::WaitForInput(DWORD dwTimeout) {
   if (dwTimeout != kWaitForever) {
     m_Clock.Advance(dwTimeout);  // time passes only because the loop waits for a timer
     return false;
   }
-  return m_Idle && m_Idle();
+  return std::this_thread::get_id() == m_guiThread && m_Idle && m_Idle();
 }
 
 }  // namespace kiv::platform::backend

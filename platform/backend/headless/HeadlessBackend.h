@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/IBackend.h"
@@ -71,7 +72,8 @@ class HeadlessBackend : public IBackend {
   RECT m_rcWork{0, 0, 1920, 1040};
   UINT m_nDpi = 96;
   UINT m_nCursorId = 32512;
-  std::function<bool()> m_Idle;
+  std::function<bool()> m_Idle;  // the GUI thread's: the tests' script
+  std::thread::id m_guiThread;   // the thread that made the backend, where the tests drive the windows
   std::map<HWND, const HeadlessShown*> m_Shown;
   std::u16string m_sClipboard;  // the clipboard of the machine the tests pretend to run on
   std::atomic<int> m_nClipboardSets{0};
