@@ -43,16 +43,19 @@ void PublishCursor(POINT pt) {
 
 void Push(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt, WCHAR ch = 0) {
   auto& q = Queue();
-  q.cooked.push_back(CookedInput{MSG{hwnd, message, wParam, lParam, NowForMessages(), pt}, q.keys, ch});
+  q.cooked.push_back(CookedInput{MSG{hwnd, message, wParam, lParam, NowForMessages(), pt}, q.keys, ch, nullptr});
 }
 
-// A move to the same window as the move still waiting last in the queue
-// takes its place: the window hears of the latest point and key state only.
-void PushMove(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt) {
+bool IsMove(const CookedInput& c) { return c.msg.message == WM_MOUSEMOVE || c.msg.message == WM_NCMOUSEMOVE; }
+
+// A move over the same target as the move still waiting last in the queue
+// takes its place (MergesInto is the same rule for raw moves): the target
+// hears of the latest point and key state only.
+void PushMove(HWND hwndTarget, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pt) {
   auto& q = Queue();
-  if (!q.cooked.empty() && q.cooked.back().msg.hwnd == hwnd && q.cooked.back().msg.message == message)
-    q.cooked.pop_back();
+  if (!q.cooked.empty() && IsMove(q.cooked.back()) && q.cooked.back().hwndMoveTarget == hwndTarget) q.cooked.pop_back();
   Push(hwnd, message, wParam, lParam, pt);
+  q.cooked.back().hwndMoveTarget = hwndTarget;
 }
 
 WPARAM MouseKeyFlags() {
@@ -97,6 +100,27 @@ WindowPtr TopLevelAt(HWND h, POINT pt) {
   if (!w || w->bDead || w->IsChild() || !w->IsVisibleSelf()) return nullptr;
   RECT rc = ScreenWindowRect(w);
   return PtInRect(&rc, pt) ? w : nullptr;
+}
+
+// The target a move is over, by which moves merge raw or cooked: the
+// top-level window the window system delivered it to, or where it does not
+// say, the first whose rectangle holds it. A raw move cannot ask the
+// windows which child would take it, so neither stage does: the result
+// does not depend on whether the program cooked the first move (by reading
+// only keys) before the second came.
+HWND MoveTarget(const InputEvent& ev) {
+  if (ev.hwnd) return ev.hwnd;
+  for (HWND h : Ui().topLevels)
+    if (TopLevelAt(h, ev.pt)) return h;
+  return nullptr;
+}
+
+// Moves not yet read over one target merge into the latest. Whatever came
+// between two moves keeps them apart, so that each keeps its order against
+// it, and so does a move over another target.
+bool MergesInto(const std::deque<InputEvent>& raw, const InputEvent& ev) {
+  return ev.eKind == InputKind::MouseMove && !raw.empty() && raw.back().eKind == InputKind::MouseMove &&
+         MoveTarget(raw.back()) == MoveTarget(ev);
 }
 
 // The window system knows where its windows are even when the windowing
@@ -224,9 +248,10 @@ void CookMove(const InputEvent& ev) {
   if (!Ui().hwndCapture) Send(t.w, WM_SETCURSOR, reinterpret_cast<WPARAM>(t.w->hwnd), MAKELPARAM(t.hit, WM_MOUSEMOVE));
   if (t.w->bDead) return;
   if (t.hit == HTCLIENT)
-    PushMove(t.w->hwnd, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(t.w, ev.pt), ev.pt);
+    PushMove(MoveTarget(ev), t.w->hwnd, WM_MOUSEMOVE, MouseKeyFlags(), ClientPoint(t.w, ev.pt), ev.pt);
   else
-    PushMove(t.w->hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(t.hit), MAKELPARAM(ev.pt.x, ev.pt.y), ev.pt);
+    PushMove(MoveTarget(ev), t.w->hwnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(t.hit), MAKELPARAM(ev.pt.x, ev.pt.y),
+             ev.pt);
 }
 
 bool ClickActivate(const Target& t, UINT msg) {
@@ -355,23 +380,6 @@ void CookAppActivate(const InputEvent& ev) {
 // of it now, unless a capture or a move decides later.
 void CookLeave() {
   if (!Ui().sizing.hwnd) PostLeaveIfOutside(Target{});
-}
-
-// The top-level window a move is over: the one the window system delivered
-// it to, or where it does not say, the first whose rectangle holds it.
-HWND TopLevelUnder(const InputEvent& ev) {
-  if (ev.hwnd) return ev.hwnd;
-  for (HWND h : Ui().topLevels)
-    if (TopLevelAt(h, ev.pt)) return h;
-  return nullptr;
-}
-
-// Moves not yet read over one window merge into the latest. Whatever came
-// between two moves keeps them apart, so that each keeps its order against
-// it, and so does a move into another window.
-bool MergesInto(const std::deque<InputEvent>& raw, const InputEvent& ev) {
-  return ev.eKind == InputKind::MouseMove && !raw.empty() && raw.back().eKind == InputKind::MouseMove &&
-         TopLevelUnder(raw.back()) == TopLevelUnder(ev);
 }
 
 // The first of the windows that answers the hit test; *pBlocked when a

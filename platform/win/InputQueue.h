@@ -18,6 +18,7 @@ struct CookedInput {
   MSG msg;
   std::array<BYTE, 256> keys;  // key state as of this message
   WCHAR ch;                    // what TranslateMessage makes of a key press
+  HWND hwndMoveTarget;         // for a move: the top-level window it was over (MoveTarget)
 };
 
 struct RetrievedKey {

@@ -1,6 +1,7 @@
 // Input that waits in the queue until the program reads it: moves over one
-// window merge into the latest, whose point and key state the window
-// hears; buttons, the wheel and keys keep their order against the moves.
+// top-level window merge into the latest, whose point and key state the
+// window hears, whether they still wait raw or were turned into messages;
+// buttons, the wheel and keys keep their order against the moves.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ class QueuedInput : public WinTest {
     WinTest::SetUp();
     m_hA = Top("A", {100, 100, 300, 200}, WS_POPUP | WS_VISIBLE);
     m_hB = Top("B", {400, 100, 600, 200}, WS_POPUP | WS_VISIBLE);
+    Child("A1", m_hA, 1, {120, 0, 160, 100});  // on screen 220 to 260
+    Child("A2", m_hA, 2, {160, 0, 200, 100});
     SetForegroundWindow(m_hA);
     SetFocus(m_hA);
     hl::MouseMove(105, 105);
@@ -115,6 +118,30 @@ TEST_F(QueuedInput, MovesMergeAndKeepTheirOrderAgainstOtherInput) {
          PeekKeys();
        },
        {"A:move 70,50"}},
+      {"moves over two windows, each turned into a message before the next came",
+       [] {
+         hl::MouseMove(110, 110);
+         PeekKeys();
+         hl::MouseMove(450, 120);
+         PeekKeys();
+       },
+       {"A:move 10,10", "B:move 50,20"}},
+      // Which child takes a move only the windows' hit tests tell, which a
+      // raw move cannot ask: the same merge whether or not it waited raw.
+      {"moves over two children of one window, each turned into a message before the next came",
+       [] {
+         hl::MouseMove(230, 150);
+         PeekKeys();
+         hl::MouseMove(270, 150);
+         PeekKeys();
+       },
+       {"A2:move 10,50"}},
+      {"moves over two children of one window, waiting raw",
+       [] {
+         hl::MouseMove(230, 150);
+         hl::MouseMove(270, 150);
+       },
+       {"A2:move 10,50"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.psName);
