@@ -187,6 +187,8 @@ class CKivUIPanel : public IKivUIPanel,
   CKivUIPanelChildList::CView ChildSnapshot() const { return m_Children.Share(); }
   // Whether pPanel is the outer object or one of its ancestors.
   bool IsSelfOrAncestor(IKivUIPanel* pPanel);
+  // Add's and Insert's SetParent of the panel they just put in the list.
+  void TellParent(IKivUIPanel* pEntered, std::shared_ptr<IKivUIPanel> pOuter);
   void InvalidateOverlappedPanels(const PanelList& panels);
   // Replaces the hit results by those of the topmost visible child that
   // reports a surface at pt.

@@ -40,6 +40,11 @@ std::shared_ptr<IKivUIPanel> RootOf(const std::shared_ptr<IKivUIPanel>& pStart) 
 
 }  // namespace
 
+void CKivUIPanel::TellParent(IKivUIPanel* pEntered, std::shared_ptr<IKivUIPanel> pOuter) {
+  const CKivUIPanelChildList::CEntering entering(m_Children);
+  pEntered->SetParent(std::move(pOuter));
+}
+
 bool CKivUIPanel::IsSelfOrAncestor(IKivUIPanel* pPanel) { return IsOnParentChain(Outer(), pPanel); }
 
 HRESULT CKivUIPanel::GetParent(std::shared_ptr<IKivUIPanel>* ppParent) {
@@ -107,7 +112,7 @@ HRESULT CKivUIPanel::Add(std::shared_ptr<IKivUIPanel> pPanel) {
     KIV_ASSERT(pOuter, E_UNEXPECTED, u"pOuter is null.");
     m_Children.Append(pPanel);
     // An earlier entry of the same child is the one its former parent (this panel) removes.
-    pPanel->SetParent(pOuter);
+    TellParent(pPanel.get(), pOuter);
     if (pPanel->GetAdjustOwnerPanel()) {
       const RECT rcClient = ClientRectOf(m_rcRect);
       KIV_WARNING_HR(pPanel->SetRect(&rcClient), u"pPanel->SetRect() failed.[0x%08X]");
@@ -132,7 +137,7 @@ HRESULT CKivUIPanel::Insert(std::shared_ptr<IKivUIPanel> pPanel, IKivUIPanel* pP
     const auto pOuter = SharedOuter();
     KIV_ASSERT(pOuter, E_UNEXPECTED, u"pOuter is null.");
     m_Children.InsertAt(nPos, pPanel);
-    pPanel->SetParent(pOuter);
+    TellParent(pPanel.get(), pOuter);
     hr = S_OK;
   }
   KIV_CATCH(hr)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "tests/panel/support/PanelTestSupport.h"
 
 namespace {
@@ -54,6 +57,41 @@ TEST_F(PanelTree, InsertPlacesBeforeThePositionOrAtTheFront) {
   EXPECT_EQ(ChildrenOf(m_pRoot), (IKivUIPanel::PanelList{m_pC, m_pB, m_pA}));
   ASSERT_EQ(m_pRoot->Insert(m_pA, m_pC.get()), S_OK);
   EXPECT_EQ(ChildrenOf(m_pRoot), (IKivUIPanel::PanelList{m_pC, m_pB, m_pA}));
+}
+
+// A child added or inserted again loses its earlier entry wherever that
+// lies, nearer the new one or the other end.
+TEST_F(PanelTree, AddingOrInsertingAgainTakesOutTheEarlierEntry) {
+  std::vector<PanelPtr> children;
+  for (int i = 0; i < 6; ++i) {
+    children.push_back(MakePanel(m_pSystemObject));
+    m_pRoot->Add(children.back());
+  }
+  const auto Order = [&](std::initializer_list<int> indexes) {
+    IKivUIPanel::PanelList order;
+    for (const int i : indexes) order.push_back(children[static_cast<size_t>(i)]);
+    return order;
+  };
+  struct Case {
+    bool bInsert;
+    int nChild, nPos;  // nPos: the child Insert goes before, -1 for the front
+    std::initializer_list<int> expected;
+  } cases[] = {
+      {false, 4, -1, {0, 1, 2, 3, 5, 4}},  // next to the new entry at the back
+      {false, 1, -1, {0, 2, 3, 5, 4, 1}},
+      {true, 3, -1, {0, 2, 3, 5, 4, 1}},  // the new entry at the front is the first: it goes
+      {true, 0, 1, {2, 3, 5, 4, 0, 1}},   // before a later position: moves there
+      {true, 1, 0, {2, 3, 5, 4, 0, 1}},   // before an earlier one, near the back: stays
+  };
+  for (const auto& c : cases) {
+    const auto& pChild = children[static_cast<size_t>(c.nChild)];
+    if (c.bInsert)
+      ASSERT_EQ(m_pRoot->Insert(pChild, c.nPos < 0 ? nullptr : children[static_cast<size_t>(c.nPos)].get()), S_OK);
+    else
+      ASSERT_EQ(m_pRoot->Add(pChild), S_OK);
+    EXPECT_EQ(ChildrenOf(m_pRoot), Order(c.expected)) << c.nChild;
+    EXPECT_EQ(ParentOf(pChild), m_pRoot);
+  }
 }
 
 TEST_F(PanelTree, InsertBeforeAStrangerInsertsNothing) {
