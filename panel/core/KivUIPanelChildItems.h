@@ -4,8 +4,12 @@
 // and paint. The question still goes through GetChildItems, so a control that
 // answers with a list of its own, or fails, is heard. The panel of this
 // system that receives the question lends its list (shared, see
-// CKivUIPanelChildList) instead of copying it into ours, so a control that
-// edits in place what its base wrote there is not.
+// CKivUIPanelChildList) instead of copying it into ours, and a control that
+// wrote to the list after its base lent is asked again with lending off, so
+// that what it adds, puts first or writes instead is heard too. Only a
+// control that takes entries out of what its base wrote, and writes none, is
+// not: to it the lent list looks empty, and the walk reads its base's
+// children.
 
 #include "panel/IKivUIPanel.h"
 #include "panel/core/KivUIPanelChildList.h"
@@ -41,6 +45,9 @@ class CKivUIPanelChildItems {
   // one after.
   static inline thread_local CKivUIPanelChildItems* s_pAsking = nullptr;
   class CAsking;  // makes a question the one asked now while it lives
+
+  // The question once more, after a lend that the answer wrote to.
+  void AskForACopy(IKivUIPanel* pPanel);
 
   IKivUIPanel::PanelList m_Copy;  // what GetChildItems writes when it copies
   CKivUIPanelChildList::CView m_View;

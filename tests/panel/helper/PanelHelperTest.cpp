@@ -142,9 +142,10 @@ TEST_F(PanelHelper, OverlappedPanelsAreListedByTheirOwnFlagsDepthFirst) {
   EXPECT_EQ(list, (IKivUIPanel::PanelList{m_pRoot, pX1, pY, pY1, pZ1}));  // appended to what was there
 }
 
-// The walks list a control's children as its GetChildItems gives them: a
-// list of its own instead of its children, or its children after it has
-// asked another panel for that one's children while answering.
+// The walks list a control's children as its GetChildItems gives them to
+// any caller: a list of its own instead of its children, its children with
+// one more after or before them, or its children after it has asked another
+// panel for that one's children while answering.
 TEST_F(PanelHelper, TheWalksListWhatGetChildItemsAnswers) {
   const RECT rc = {0, 0, 10, 10};
   const auto pControl = std::make_shared<CListingControl>(m_pSystemObject, 0);
@@ -169,6 +170,20 @@ TEST_F(PanelHelper, TheWalksListWhatGetChildItemsAnswers) {
          return S_OK;
        },
        {pStranger}},
+      {"its base's children and one more",
+       [&](IKivUIPanel::PanelList* pList) {
+         const HRESULT hr = pControl->CKivUIPanelT::GetChildItems(pList);
+         pList->push_back(pStranger);
+         return hr;
+       },
+       {pChild, pStranger}},
+      {"one more before its base's children",
+       [&](IKivUIPanel::PanelList* pList) {
+         const HRESULT hr = pControl->CKivUIPanelT::GetChildItems(pList);
+         pList->push_front(pStranger);
+         return hr;
+       },
+       {pStranger, pChild}},
       {"after asking another panel",
        [&](IKivUIPanel::PanelList* pList) {
          otherSeen.clear();
@@ -180,9 +195,11 @@ TEST_F(PanelHelper, TheWalksListWhatGetChildItemsAnswers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pControl->m_Answer = c.answer;
-    IKivUIPanel::PanelList overlapped, focusOrder;
+    IKivUIPanel::PanelList answer, overlapped, focusOrder;
+    ASSERT_EQ(pControl->GetChildItems(&answer), S_OK);
     ASSERT_EQ(CKivUIPanelHelper::EnumOverlappedPanel(m_pRoot.get(), &overlapped), S_OK);
     ASSERT_EQ(CKivUIPanelHelper::EnumKeyEventReceivablePanel(m_pRoot.get(), &focusOrder), S_OK);
+    EXPECT_EQ(answer, c.expected);
     EXPECT_EQ(overlapped, c.expected);
     EXPECT_EQ(focusOrder, c.expected);
   }
