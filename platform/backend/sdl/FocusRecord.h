@@ -59,14 +59,14 @@ class FocusRecord {
   // a frame): the keys then go to the window under the pointer, which may
   // be a popup of the program's. The server is asked where the keys go
   // only after a focus event, and at first.
-  void FocusNews() { m_bAskServer = true; }
+  void FocusEventCame() { m_bAskServer = true; }
   bool MustAskServer() const { return m_bAskServer; }
   // What the server said: the program's window that takes the keys (0:
   // none), and whether by the pointer.
   void ServerSaid(uint32_t id, bool bByPointer);
   // The window that has the keys: the one SDL's focus names (0: none of
   // the program's), else the server's answer.
-  uint32_t KeysAt(uint32_t nSdlFocus) const { return nSdlFocus ? nSdlFocus : m_nServerFocus; }
+  uint32_t KeyboardWindow(uint32_t nSdlFocus) const { return nSdlFocus ? nSdlFocus : m_nServerFocus; }
   // Whether window id, the active one, which has the keys only while the
   // pointer stays over it, is to be given the focus outright.
   bool HoldsByPointer(uint32_t id, uint32_t nSdlFocus, bool bActive, uint64_t nNow) const;

@@ -88,7 +88,7 @@ bool SdlBackend::HandleXEvent(const SDL_SysWMEvent& ev) {
     return false;
   }
   if (IsFocusNews(ev.msg)) {
-    m_focus.FocusNews();
+    m_focus.FocusEventCame();
     return false;
   }
   if (unsigned long nDestroyed = DestroyedWindow(ev.msg)) {

@@ -48,7 +48,7 @@ SdlWindow* SdlBackend::FocusedWindow() {
       if (SdlWindow* w = FindX(nWindow)) id = w->Id();
     m_focus.ServerSaid(id, byPointer);
   }
-  return Find(m_focus.KeysAt(nSdlFocus));
+  return Find(m_focus.KeyboardWindow(nSdlFocus));
 }
 
 // Keys that reach the active window only while the pointer stays over it

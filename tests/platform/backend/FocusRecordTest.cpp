@@ -135,53 +135,57 @@ TEST(FocusRecord, AWindowGivenTheFocusIsNoLongerHandedBack) {
 TEST(FocusRecord, TheServersAnswerStandsUntilTheNextFocusEvent) {
   FocusRecord focus;
   EXPECT_TRUE(focus.MustAskServer());
-  EXPECT_EQ(focus.KeysAt(0), 0u);
+  EXPECT_EQ(focus.KeyboardWindow(0), 0u);
   focus.ServerSaid(kInspector, true);
   EXPECT_FALSE(focus.MustAskServer());
-  EXPECT_EQ(focus.KeysAt(0), kInspector) << "the popup under the pointer has the keys";
-  EXPECT_EQ(focus.KeysAt(kMain), kMain);
-  focus.FocusNews();
+  EXPECT_EQ(focus.KeyboardWindow(0), kInspector) << "the popup under the pointer has the keys";
+  EXPECT_EQ(focus.KeyboardWindow(kMain), kMain);
+  focus.FocusEventCame();
   EXPECT_TRUE(focus.MustAskServer());
-  EXPECT_EQ(focus.KeysAt(0), kInspector) << "the answer stands until the server is asked again";
+  EXPECT_EQ(focus.KeyboardWindow(0), kInspector) << "the answer stands until the server is asked again";
   focus.ServerSaid(0, false);
-  EXPECT_EQ(focus.KeysAt(0), 0u);
+  EXPECT_EQ(focus.KeyboardWindow(0), 0u);
 }
 
 TEST(FocusRecord, ADestroyedWindowUnderThePointerHasNoKeys) {
   FocusRecord focus;
   focus.ServerSaid(kInspector, true);
   focus.Destroyed(kMain);
-  EXPECT_EQ(focus.KeysAt(0), kInspector);
+  EXPECT_EQ(focus.KeyboardWindow(0), kInspector);
   focus.Destroyed(kInspector);
-  EXPECT_EQ(focus.KeysAt(0), 0u);
+  EXPECT_EQ(focus.KeyboardWindow(0), 0u);
 }
 
 // The active window that has the keys only by the pointer takes the focus
 // outright, once: not while SDL's focus is on it already, nor while a move
 // of the program's to it is on its way, nor for a window not active.
 TEST(FocusRecord, TheActiveWindowWithTheKeysByThePointerTakesTheFocusOutright) {
+  // The record and the backend's state around the main window.
+  struct Given {
+    bool byPointer = true;  // the server's answer: the keys follow the pointer
+    uint32_t sdlFocus = 0;  // the window SDL's focus names
+    bool active = true;     // the main window is the active one
+    bool moving = false;    // a move of the program's to it is on its way
+  };
   struct Case {
     const char* name;
-    bool bByPointer;
-    uint32_t nSdlFocus;
-    bool bActive;
-    bool bMoving;
-    bool bHolds;
+    Given given;
+    bool want;  // the window takes the focus outright
   } cases[] = {
-      {"by the pointer", true, 0, true, false, true},
-      {"SDL's focus on another window", true, kInspector, true, false, true},
-      {"a focus window of the server's", false, 0, true, false, false},
-      {"SDL's focus on it", true, kMain, true, false, false},
-      {"not the active window", true, 0, false, false, false},
-      {"a move to it on its way", true, 0, true, true, false},
+      {"by the pointer", {}, true},
+      {"SDL's focus on another window", {.sdlFocus = kInspector}, true},
+      {"a focus window of the server's", {.byPointer = false}, false},
+      {"SDL's focus on it", {.sdlFocus = kMain}, false},
+      {"not the active window", {.active = false}, false},
+      {"a move to it on its way", {.moving = true}, false},
   };
   for (const Case& c : cases) {
     FocusRecord focus;
-    focus.ServerSaid(kMain, c.bByPointer);
-    if (c.bMoving) {
+    focus.ServerSaid(kMain, c.given.byPointer);
+    if (c.given.moving) {
       ASSERT_TRUE(focus.Give(kMain, true, kT));
     }
-    EXPECT_EQ(focus.HoldsByPointer(kMain, c.nSdlFocus, c.bActive, kT + 1), c.bHolds) << c.name;
+    EXPECT_EQ(focus.HoldsByPointer(kMain, c.given.sdlFocus, c.given.active, kT + 1), c.want) << c.name;
   }
   FocusRecord expired;
   expired.ServerSaid(kMain, true);
