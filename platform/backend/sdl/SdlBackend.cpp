@@ -126,15 +126,14 @@ bool SdlBackend::ReadSdlBatch(DWORD dwTimeout) {
   return delivered;
 }
 
-// On X one look at the connection, a sleep on it where it has nothing,
-// and one pump of SDL's for all that came (SdlXWait.h).
+// On X one look at the connection, a sleep on it where it has nothing
+// (and SDL's queue neither), and one pump of SDL's for all that came
+// (SdlXWait.h).
 bool SdlBackend::ReadXBatch(DWORD dwTimeout) {
-  if (!m_xWait.Pending() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-    if (dwTimeout == 0) return false;
-    const int nMs =
-        dwTimeout == kWaitForever ? XEventWait::kForever : static_cast<int>(std::min<DWORD>(dwTimeout, INT_MAX));
-    if (!m_xWait.Wait(nMs)) return false;
-  }
+  const int nMs =
+      dwTimeout == kWaitForever ? XEventWait::kForever : static_cast<int>(std::min<DWORD>(dwTimeout, INT_MAX));
+  const bool bSdlHasEvents = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (!m_xWait.WaitForEvents(bSdlHasEvents ? 0 : nMs) && !bSdlHasEvents) return false;
   SDL_PumpEvents();
   bool delivered = false;
   SDL_Event ev;

@@ -28,22 +28,24 @@ void XEventWait::Attach(SDL_Window* pWindow) {
   m_pDisplay = info.info.x11.display;
 }
 
+bool XEventWait::WaitForEvents(int nMs) { return Pending() || (nMs != 0 && Sleep(nMs)); }
+
 // A flush reads the connection (twice, while a request is unanswered), and
 // pulls into Xlib's queue what a round trip read: it is made when a
 // request went out since the last one (the sequence numbers tell).
 // Otherwise nothing came but what waits on the connection.
 bool XEventWait::Pending() {
   if (XEventsQueued(m_pDisplay, QueuedAlready) > 0) return true;
-  if (NextRequest(m_pDisplay) != m_nFlushedBefore) {
+  if (NextRequest(m_pDisplay) != m_nFirstUnsent) {
     XFlush(m_pDisplay);
-    m_nFlushedBefore = NextRequest(m_pDisplay);
+    m_nFirstUnsent = NextRequest(m_pDisplay);
     if (XEventsQueued(m_pDisplay, QueuedAlready) > 0) return true;
   }
   pollfd fd{ConnectionNumber(m_pDisplay), POLLIN, 0};
   return poll(&fd, 1, 0) > 0;
 }
 
-bool XEventWait::Wait(int nMs) {
+bool XEventWait::Sleep(int nMs) {
   pollfd fds[2] = {{ConnectionNumber(m_pDisplay), POLLIN, 0}, {m_nWakeFd, POLLIN, 0}};
   int n = 0;
   do {

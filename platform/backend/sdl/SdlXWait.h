@@ -24,20 +24,22 @@ class XEventWait {
   // Learns the display from one of SDL's windows; nothing on drivers but X.
   void Attach(SDL_Window* pWindow);
   bool Attached() const { return m_pDisplay != nullptr; }
-  // Sends the requests made so far: whether the server's events wait to
-  // be pumped, read or not.
-  bool Pending();
-  // Right after Pending: sleeps until the server sends something, Wake is
-  // called or nMs pass (kForever: no limit); whether anything came.
+  // Sends the requests made so far; unless the server's events already wait
+  // to be pumped (read or not), sleeps until the server sends something,
+  // Wake is called or nMs pass (0: no sleep; kForever: no limit). Whether
+  // anything waits or came.
   static constexpr int kForever = -1;
-  bool Wait(int nMs);
-  // Ends a Wait of the GUI thread's from another thread.
+  bool WaitForEvents(int nMs);
+  // Ends a wait of the GUI thread's from another thread.
   void Wake();
 
  private:
+  bool Pending();
+  bool Sleep(int nMs);
+
   _XDisplay* m_pDisplay = nullptr;
   int m_nWakeFd = -1;
-  unsigned long m_nFlushedBefore = 0;  // the request that followed the last flush
+  unsigned long m_nFirstUnsent = 0;  // the sequence number of the first request made since the last flush
 };
 
 }  // namespace kiv::platform::backend::sdl
