@@ -16,11 +16,19 @@ bool FocusRecord::BecameViewable(uint32_t id, uint64_t nNow) {
   return true;
 }
 
+void FocusRecord::ShownInactive(uint32_t id, uint64_t nNow) {
+  m_nShownInactive = id;
+  m_nHandBackUntil = nNow + kMoveMs;
+}
+
 // While the target waits to become viewable the focus is wherever the
 // server says: a window manager may keep it unmapped for good. The window
 // manager's focus of a window shown without activation is the first that
-// comes to it, also while a move of the program's is on its way.
+// comes to it soon after it mapped, also while a move of the program's is
+// on its way; where none came (no manager, or one that honours the
+// request) the record is dropped at its deadline.
 FocusRecord::Verdict FocusRecord::Arrived(uint32_t id, uint64_t nNow) {
+  if (m_nShownInactive && nNow >= m_nHandBackUntil) m_nShownInactive = 0;
   const bool handBack = id && id == m_nShownInactive;
   if (handBack) {
     m_nShownInactive = 0;

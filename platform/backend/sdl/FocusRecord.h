@@ -39,9 +39,11 @@ class FocusRecord {
   // The target was exposed, or mapped and found viewable: true when the
   // request is to go now.
   bool BecameViewable(uint32_t id, uint64_t nNow);
-  // Window id was shown without activation under a window manager that
-  // focuses what it maps all the same.
-  void ShownInactive(uint32_t id) { m_nShownInactive = id; }
+  // Window id was shown without activation, mapped now, under a window
+  // manager that may focus what it maps all the same: a focus that comes to
+  // it within kMoveMs is the manager's. One that comes later (another
+  // client's, the user's) is not handed back.
+  void ShownInactive(uint32_t id, uint64_t nNow);
   // The user pressed a button in the window, or the program activated it:
   // a focus that comes to it is the user's or the program's.
   void Pressed(uint32_t id) { Forget(id, false); }
@@ -86,6 +88,7 @@ class FocusRecord {
   Phase m_ePhase = Phase::Settled;
   uint64_t m_nDeadline = 0;  // Moving: when the focus is taken as it is
   uint32_t m_nShownInactive = 0;
+  uint64_t m_nHandBackUntil = 0;  // m_nShownInactive: when the manager's focus is no longer waited for
   bool m_bAskServer = true;
   uint32_t m_nServerFocus = 0;  // the server's answer: where the keys go though SDL saw no focus come
   bool m_bKeysByPointer = false;

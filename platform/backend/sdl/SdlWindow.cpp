@@ -209,7 +209,7 @@ void SdlWindow::Show() {
     m_backend.GiveFocus(m_pWindow);
   } else if (pFocus && pFocus != m_pWindow) {
     m_backend.GiveFocus(pFocus);
-    if (TakesKeyboard() && !ManagerHonoursUserTime(m_pWindow)) m_backend.Focus().ShownInactive(Id());
+    if (TakesKeyboard() && !ManagerHonoursUserTime(m_pWindow)) m_backend.Focus().ShownInactive(Id(), SDL_GetTicks64());
   }
 }
 

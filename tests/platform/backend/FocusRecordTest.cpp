@@ -62,10 +62,26 @@ TEST(FocusRecord, AnUnviewableTargetWaitsForItsExposureWithoutADeadline) {
 TEST(FocusRecord, TheManagersFocusOfAWindowShownInactiveIsHandedBackOnce) {
   FocusRecord focus;
   ASSERT_TRUE(focus.Give(kMain, true, kT));
-  focus.ShownInactive(kInspector);
+  focus.ShownInactive(kInspector, kT);
   EXPECT_EQ(focus.Arrived(kInspector, kT + 5), Verdict::HandBack);
   EXPECT_EQ(focus.Arrived(kMain, kT + 10), Verdict::Report);
   EXPECT_EQ(focus.Arrived(kInspector, kT + 100000), Verdict::Report) << "the user's Alt+Tab, however soon";
+}
+
+// Where no manager's focus came soon after the map (none runs, or it kept
+// the focus where it was), a focus that comes later is another client's or
+// the user's: it is reported, not handed back, whatever came between.
+TEST(FocusRecord, AFocusLongAfterTheMapIsNotTheManagersAndIsNotHandedBack) {
+  FocusRecord focus;
+  focus.ShownInactive(kInspector, kT);
+  EXPECT_EQ(focus.Arrived(kMain, kT + 1), Verdict::Report);
+  EXPECT_EQ(focus.Arrived(kMain, kT + FocusRecord::kMoveMs + 100), Verdict::Unchanged);
+  EXPECT_EQ(focus.Arrived(kInspector, kT + FocusRecord::kMoveMs + 200), Verdict::Report);
+  FocusRecord idle;  // nothing reported in between
+  idle.ShownInactive(kInspector, kT);
+  EXPECT_EQ(idle.Arrived(kInspector, kT + FocusRecord::kMoveMs - 1), Verdict::HandBack) << "just in time";
+  idle.ShownInactive(kDialog, kT);
+  EXPECT_EQ(idle.Arrived(kDialog, kT + FocusRecord::kMoveMs), Verdict::Report) << "at the deadline";
 }
 
 TEST(FocusRecord, APressActivationHidingOrDestructionEndsTheHandBack) {
@@ -80,7 +96,7 @@ TEST(FocusRecord, APressActivationHidingOrDestructionEndsTheHandBack) {
   };
   for (const Case& c : cases) {
     FocusRecord focus;
-    focus.ShownInactive(kInspector);
+    focus.ShownInactive(kInspector, kT);
     (focus.*c.end)(kMain);
     EXPECT_EQ(focus.Arrived(kMain, kT), Verdict::Report) << c.name << " of another window";
     (focus.*c.end)(kInspector);
@@ -125,7 +141,7 @@ TEST(FocusRecord, TheSameFocusIsReportedOnceAndADestroyedOneIsForgotten) {
 // window manager's focus came keeps that focus.
 TEST(FocusRecord, AWindowGivenTheFocusIsNoLongerHandedBack) {
   FocusRecord focus;
-  focus.ShownInactive(kInspector);
+  focus.ShownInactive(kInspector, kT);
   ASSERT_TRUE(focus.Give(kInspector, true, kT));
   EXPECT_EQ(focus.Arrived(kInspector, kT + 1), Verdict::Report);
 }
