@@ -30,19 +30,8 @@ constexpr int kViewItems = 3;                 // the view menu's commands, one i
 // comes this soon after the map (the window manager's; FocusRecord::kMoveMs).
 constexpr std::chrono::milliseconds kManagersFocusWindow{500};
 
-class TestKivUIInspectorMenuE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
+class TestKivUIInspectorMenuE2e : public TestKivUIManagedE2e {
  protected:
-  void SetUp() override {
-    TestKivUIProgramE2e::SetUp();
-    if (HasFatalFailure() || std::string(GetParam()) == "none") return;
-    std::string error;
-    ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
-  }
-  void TearDown() override {
-    TestKivUIProgramE2e::TearDown();
-    m_WindowManager.Stop();
-  }
-
   // The showcase, shown with the pointer away from it (Xvfb starts the
   // pointer at the screen's centre, on the window, where a tip would
   // show), then clicked where nothing answers: the main window has the
@@ -107,8 +96,6 @@ class TestKivUIInspectorMenuE2e : public TestKivUIProgramE2e, public ::testing::
       ASSERT_TRUE(e2e::Eventually([&]() { return xs::MappedPopups() == nBase; })) << "the popup did not close";
     }
   }
-
-  e2e::WindowManager m_WindowManager;
 };
 
 TEST_P(TestKivUIInspectorMenuE2e, AfterEachInspectorOpensEachRootItemOpensItsPopup) {

@@ -30,18 +30,8 @@ constexpr int kSecondTop = 44, kSecondBottom = 74;
 // to 28, the radio button's at y 46 to 62, their captions from x 30 on.
 constexpr int kMarksWidth = 320, kMarksHeight = 80;
 
-class TestKivUIPointerE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
+class TestKivUIPointerE2e : public TestKivUIManagedE2e {
  protected:
-  void SetUp() override {
-    TestKivUIProgramE2e::SetUp();
-    if (HasFatalFailure() || std::string(GetParam()) == "none") return;
-    std::string error;
-    ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
-  }
-  void TearDown() override {
-    TestKivUIProgramE2e::TearDown();
-    m_WindowManager.Stop();
-  }
   // The screen point of a point of the frame panel, below the menu bar,
   // where the window is now.
   xi::SGeometry FramePoint(int x, int y) {
@@ -55,8 +45,6 @@ class TestKivUIPointerE2e : public TestKivUIProgramE2e, public ::testing::WithPa
       return pTip->cx > 0 && pTip->x == x && pTip->y == y;
     });
   }
-
-  e2e::WindowManager m_WindowManager;
 };
 
 TEST_P(TestKivUIPointerE2e, RestingInsideOneTipOnTheNextPanelShowsItsTip) {

@@ -86,7 +86,7 @@ void TestKivUIProgramE2e::ShowShowcase() {
 
 void TestKivUIManagedE2e::SetUp() {
   TestKivUIProgramE2e::SetUp();
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || std::string(GetParam()) == "none") return;
   std::string error;
   ASSERT_TRUE(m_WindowManager.Start(&error, GetParam())) << error;
 }

@@ -50,8 +50,8 @@ class TestKivUIProgramE2e : public e2e::XvfbTest {
   std::string m_sError;
 };
 
-// The same, under the window manager that the test's parameter names,
-// started before each test and stopped after it.
+// The same, under the window manager that the test's parameter names
+// ("none" for none), started before each test and stopped after it.
 class TestKivUIManagedE2e : public TestKivUIProgramE2e, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override;
