@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -15,12 +14,6 @@
 
 namespace kiv::platform::backend {
 namespace {
-
-std::map<std::string, BackendFactory>& Factories() {
-  static std::map<std::string, BackendFactory>* f =
-      new std::map<std::string, BackendFactory>{{"sdl", &sdl::CreateSdlBackend}};
-  return *f;
-}
 
 // The host and the backend meet here, whichever comes first.
 struct Meeting {
@@ -45,9 +38,9 @@ struct Chosen {
   BackendStart start;
 };
 
-BackendMade FromFactory(const std::string& wanted) {
-  auto it = Factories().find(wanted);
-  if (it != Factories().end()) return it->second();
+// SDL is the one backend besides headless.
+BackendMade Asked(const std::string& wanted) {
+  if (wanted == "sdl") return sdl::CreateSdlBackend();
   std::fprintf(stderr, "kiv: unknown KIV_PLATFORM \"%s\", using headless\n", wanted.c_str());
   return {nullptr, "KIV_PLATFORM \"" + wanted + "\" names no backend"};
 }
@@ -57,7 +50,7 @@ Chosen Choose() {
   const std::string wanted = env ? env : "sdl";
   Chosen chosen;
   if (wanted != "headless") {
-    BackendMade made = FromFactory(wanted);
+    BackendMade made = Asked(wanted);
     chosen.pBackend = std::move(made.pBackend);
     if (chosen.pBackend) {
       chosen.start.eOutcome = BackendStart::Outcome::ShowsWindows;
@@ -90,10 +83,6 @@ const Chosen& TheChoice() {
 }
 
 }  // namespace
-
-void RegisterBackendFactory(const char* pszName, BackendFactory factory) {
-  if (pszName) Factories()[pszName] = std::move(factory);
-}
 
 void SetWindowingHost(IWindowingHost* pHost) {
   Meeting& m = TheMeeting();

@@ -1,10 +1,9 @@
 #pragma once
 // The backend in force, chosen once at first use: KIV_PLATFORM=headless or
-// sdl; sdl (or no setting) needs a registered SDL backend and a display,
+// sdl; sdl (or no setting) needs a display SDL can start on,
 // otherwise the headless backend is used (BackendStart.h tells a program
 // which ran, and why).
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,17 +14,12 @@ namespace kiv::platform::backend {
 
 IBackend& CurrentBackend();
 
-// What a backend's factory makes: the backend, or null and why it cannot run
+// What the SDL backend's factory makes: the backend, or null and why it cannot run
 // here ("there is no display ...").
 struct BackendMade {
   std::unique_ptr<IBackend> pBackend;
   std::string sWhyNot;
 };
-
-// A backend other than headless has a factory under its KIV_PLATFORM name:
-// sdl's is built in, another registers during static initialisation.
-using BackendFactory = std::function<BackendMade()>;
-void RegisterBackendFactory(const char* pszName, BackendFactory factory);
 
 // The windowing module registers itself (not owned; it lives as long as the
 // process) before it first uses the backend. The backend in force gets the

@@ -1,5 +1,6 @@
 #pragma once
-// The factory that Backend.cpp holds as "sdl".
+// The SDL backend's start, which Backend.cpp calls for KIV_PLATFORM=sdl
+// (or unset).
 
 #include "platform/backend/Backend.h"
 
